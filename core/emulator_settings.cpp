@@ -1,0 +1,28 @@
+#include "core/emulator_settings.h"
+
+const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys()
+{
+    static const std::array<SettingsKey, kSettingsKeyCount> keys = {{
+#define VELK_KEY_ROW(key, width, tabs) {#key, width, tabs},
+        VELK_SETTINGS_KEYS(VELK_KEY_ROW)
+#undef VELK_KEY_ROW
+    }};
+    return keys;
+}
+
+FieldRef settingsField(EmulatorSettings& settings, int index)
+{
+    int i = 0;
+#define VELK_FIELD_AT(key, width, tabs)                                                            \
+    if (i++ == index)                                                                              \
+        return settings.key.ref();
+    VELK_SETTINGS_KEYS(VELK_FIELD_AT)
+#undef VELK_FIELD_AT
+    Q_ASSERT_X(false, "settingsField", "index out of range");
+    return settings.ROMpath.ref();
+}
+
+const char* settingsValue(const EmulatorSettings& settings, int index)
+{
+    return settingsField(const_cast<EmulatorSettings&>(settings), index).c_str();
+}

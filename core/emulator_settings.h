@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/settings_keys.h"
+#include "core/text_field.h"
+
+#include <array>
+
+// The emulator's settings exactly as the configuration file holds them: one
+// fixed-width field per key, in file order. Every value carries its own line
+// terminator ("1\n"); a field never set is empty.
+struct EmulatorSettings {
+#define VELK_DECLARE_FIELD(key, width, tabs) TextField<width> key;
+    VELK_SETTINGS_KEYS(VELK_DECLARE_FIELD)
+#undef VELK_DECLARE_FIELD
+};
+
+// One row of the key table: the key, its field width and the tabs written after it.
+struct SettingsKey {
+    const char* name;
+    int width;
+    int tabs;
+};
+
+constexpr int kSettingsKeyCount = 36;
+
+// The key table in file order.
+const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys();
+
+// The field of key number index (0 to 35, file order).
+FieldRef settingsField(EmulatorSettings& settings, int index);
+const char* settingsValue(const EmulatorSettings& settings, int index);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/text_field.h"
+
+// The launcher's own state beside the emulator settings. Text fields hold no
+// line terminator.
+struct LauncherState {
+    TextField<512> exe_path;
+    TextField<512> rom_dir;
+    TextField<256> rom_name;
+    TextField<512> profile_path;
+    TextField<256> switches;
+    int sound_on = 0;
+    int dsp_on = 0;
+    int bootrom_on = 0;
+    int fullscreen_on = 0;
+    int show_fps_on = 0;
+    int exe_known = 0;
+    int config_loaded = 0;
+};

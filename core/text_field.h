@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstddef>
+#include <cstring>
+
+// A fixed-capacity, zero-terminated byte string. Width counts the terminating
+// zero, so a field of width 8 holds at most 7 bytes. Bytes are kept exactly as
+// given: no character-set conversion ever happens here.
+//
+// A value longer than the field is cut to fit; when the value ends in a
+// newline, the cut keeps that newline as the last byte so the value still
+// ends its line when it is written to a file.
+class FieldRef {
+public:
+    FieldRef(char* data, std::size_t width) : data_(data), width_(width) {}
+
+    std::size_t width() const { return width_; }
+    const char* c_str() const { return data_; }
+    QByteArray bytes() const { return QByteArray(data_, int(std::strlen(data_))); }
+    bool isEmpty() const { return data_[0] == '\0'; }
+
+    void assign(QByteArrayView value);
+    void clear() { std::memset(data_, 0, width_); }
+
+private:
+    char* data_;
+    std::size_t width_;
+};
+
+template <std::size_t Width> class TextField {
+    static_assert(Width >= 2, "a field holds at least one byte and its terminator");
+
+public:
+    static constexpr std::size_t width = Width;
+
+    TextField() = default;
+
+    FieldRef ref() { return FieldRef(data_, Width); }
+    const char* c_str() const { return data_; }
+    QByteArray bytes() const { return QByteArray(data_, int(std::strlen(data_))); }
+    bool isEmpty() const { return data_[0] == '\0'; }
+
+    void assign(QByteArrayView value) { ref().assign(value); }
+    TextField& operator=(QByteArrayView value) {
+        assign(value);
+        return *this;
+    }
+    void clear() { ref().clear(); }
+
+    bool operator==(QByteArrayView other) const { return QByteArrayView(data_) == other; }
+    bool operator!=(QByteArrayView other) const { return !(*this == other); }
+
+private:
+    char data_[Width] = {};
+};

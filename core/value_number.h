@@ -1,0 +1,6 @@
+#pragma once
+
+// Reads a stored value as a decimal integer: leading white space skipped, an
+// optional sign, then digits up to the first non-digit; 0 when there are no
+// digits. "1\n" gives 1, "yes\n" and "" give 0.
+int valueAsNumber(const char* value);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+#include "core/launcher_state.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The check boxes that shape a launch.
+struct LaunchOptions {
+    bool sound = false;
+    bool dsp = false;
+    bool fullscreen = false;
+    bool bootrom = false;
+    bool showFps = false;
+    bool settingsPerGame = false;
+};
+
+enum class LaunchOutcome {
+    Started,
+    NoRomSelected,     // no ROM list entry picked
+    NotReady,          // exe_known or config_loaded is 0
+    ConfigNotWritten,  // vx.ini could not be written; nothing was started
+    StartFailed,       // the emulator could not be started
+};
+
+struct LaunchResult {
+    LaunchOutcome outcome = LaunchOutcome::Started;
+    QString error;  // for ConfigNotWritten and StartFailed: what failed, naming the file
+};
+
+// The GO! command without its window: romEntry is the ROM list's picked entry
+// (none when nothing is picked). Stores the four check-box values, builds the
+// switches, writes the profile (when asked) and the configuration file, then
+// starts exe_path detached in workingDirectory with the ROM name and switches.
+LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
+                            const std::optional<QByteArray>& romEntry,
+                            const LaunchOptions& options,
+                            const QString& configPath = QStringLiteral("vx.ini"),
+                            const QString& workingDirectory = QString());

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QListWidget>
+
+// A list box with the operations the windows are written in. Each item keeps
+// its exact bytes (a trailing newline included); it displays without that
+// newline. Programmatic changes never emit selectionChangedByUser.
+class ListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void setSorted(bool sorted);
+    bool isSorted() const;
+
+    void resetContent();                              // remove all items; no anchor afterwards
+    int insertString(int index, QByteArrayView text); // at index (-1: at the end), never sorted
+    int addString(QByteArrayView text);               // in sorted place when sorted, else at the end
+    // Selects the first item after start (-1: from the top) whose text begins
+    // with prefix, letter case ignored, and scrolls it into view. Returns its
+    // index, or -1 leaving the selection as it was.
+    int selectString(int start, QByteArrayView prefix);
+    int curSel() const;       // selected index, -1 when none
+    int anchorIndex() const;  // item the user picked last; -1 when none since the last reset
+    QByteArray text(int index) const;  // the item's exact bytes; empty for a bad index
+    int itemCount() const;
+
+signals:
+    void selectionChangedByUser();  // a user's pick (mouse or keyboard)
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
