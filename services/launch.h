@@ -20,23 +20,29 @@ struct LaunchOptions {
 
 enum class LaunchOutcome {
     Started,
-    NoRomSelected,     // no ROM list entry picked
-    NotReady,          // exe_known or config_loaded is 0
-    ConfigNotWritten,  // vx.ini could not be written; nothing was started
-    StartFailed,       // the emulator could not be started
+    NoRomSelected,    // no ROM list entry picked
+    NotReady,         // exe_known or config_loaded is 0
+    ConfigNotWritten, // vx.ini could not be written; nothing was started
+    StartFailed,      // the emulator could not be started
 };
 
 struct LaunchResult {
     LaunchOutcome outcome = LaunchOutcome::Started;
-    QString error;  // for ConfigNotWritten and StartFailed: what failed, naming the file
+    QString error; // the text of the "Error" box for every outcome but Started
 };
+
+// The messages of the two refusals.
+inline constexpr char kNoRomSelectedMessage[] = "Must select rom image";
+inline constexpr char kNotReadyMessage[] =
+    "You must select emulator executable file and a rom image first";
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
 // (none when nothing is picked). Stores the four check-box values, builds the
 // switches, writes the profile (when asked) and the configuration file, then
-// starts exe_path detached in workingDirectory with the ROM name and switches.
+// starts exe_path detached in workingDirectory (the current directory when
+// empty) with the ROM name and switches. When the configuration file cannot be
+// written nothing is started; a failed profile write goes unreported.
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
-                            const std::optional<QByteArray>& romEntry,
-                            const LaunchOptions& options,
+                            const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral("vx.ini"),
                             const QString& workingDirectory = QString());

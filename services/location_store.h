@@ -8,9 +8,9 @@
 // per-user store in the user's configuration directory.
 
 enum class LocationReadOutcome {
-    Found,         // path holds the stored location
-    StoreMissing,  // the store does not exist or cannot be read
-    ValueMissing,  // the store exists without "exe_path"
+    Found,        // path holds the stored location
+    StoreMissing, // the store does not exist or cannot be read
+    ValueMissing, // the store exists without "exe_path"
 };
 
 struct LocationRead {
@@ -20,8 +20,8 @@ struct LocationRead {
 
 enum class LocationSaveOutcome {
     Saved,
-    StoreUnavailable,  // the store's parent cannot be opened or created
-    WriteFailed,       // the value could not be written
+    StoreUnavailable, // the store's parent cannot be opened or created
+    WriteFailed,      // the value could not be written
 };
 
 LocationRead readEmulatorLocation();

@@ -1,18 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 // What one scan of the ROM directory found.
 struct RomScan {
-    QList<QByteArray> names;  // bare entry names as the file system spells them, in list order
-    int jagCount = 0;         // matches of ".jag"
-    int total = 0;            // all matches, ".zip" included when asked
-    QString status;           // the status line: "" or "Found %d ROMS" (never a count of 0)
+    QList<QByteArray> names; // bare entry names as the file system spells them, in list order
+    int jagCount = 0;        // matches of ".jag"
+    int total = 0;           // all matches, ".zip" included when asked
+    QString status;          // the status line: "" or "Found %d ROMS" (never a count of 0)
 };
 
 // Lists the entries of romDir (that directory only) whose names end in ".jag",
 // and in ".zip" too when includeZip, letter case ignored; sorted alphabetically
-// ignoring case. romDir is in the file system's own bytes.
+// ignoring case. romDir is in the file system's own bytes; an empty romDir
+// means the root directory.
 RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip);
+
+// The order of the ROM list: names compared ignoring letter case (non-ASCII
+// included), names equal that way ordered by their bytes. Negative, 0 or
+// positive like strcmp.
+int compareRomNames(QByteArrayView a, QByteArrayView b);
+
+// The status line for a count of matches: "Found %d ROMS", or "" for 0.
+QString romScanStatus(int count);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <functional>
+
+// The names of the entries of one directory (not its sub-directories' contents),
+// in the order the file system reports them, as the file system's own bytes.
+// Only names for which keep() answers true are collected; keep() sees every
+// entry but "." and "..", files and sub-directories alike, and nothing is
+// looked up per entry beyond its name. A directory that cannot be read gives
+// an empty list.
+QList<QByteArray> directoryEntries(const QByteArray& dir,
+                                   const std::function<bool(QByteArrayView name)>& keep);

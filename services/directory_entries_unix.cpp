@@ -1,0 +1,24 @@
+#include "services/directory_entries.h"
+
+#include <dirent.h>
+
+#include <cstring>
+
+QList<QByteArray> directoryEntries(const QByteArray& dir,
+                                   const std::function<bool(QByteArrayView name)>& keep) {
+    QList<QByteArray> names;
+    DIR* d = opendir(dir.constData());
+    if (!d)
+        return names;
+    // readdir alone: the name is all a match needs, so no stat per entry.
+    while (const dirent* e = readdir(d)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        const QByteArrayView view(name, qsizetype(std::strlen(name)));
+        if (keep(view))
+            names.append(view.toByteArray());
+    }
+    closedir(d);
+    return names;
+}

@@ -1,0 +1,27 @@
+#include "services/process_start.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString programProblem(const QString& program) {
+    if (program.isEmpty())
+        return QStringLiteral("No emulator executable has been chosen.");
+    const QFileInfo info(program);
+    if (!info.exists())
+        return QStringLiteral("Cannot start '%1': the file does not exist.")
+            .arg(QDir::toNativeSeparators(program));
+    if (info.isDir())
+        return QStringLiteral("Cannot start '%1': it is a directory.")
+            .arg(QDir::toNativeSeparators(program));
+    return QString();
+}
+
+ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
+                                  const QByteArray& switches, const QString& workingDirectory) {
+    if (const QString problem = programProblem(program); !problem.isEmpty())
+        return {false, problem};
+    // Absolute, so that a bare name is not looked up on PATH instead.
+    const QString absolute = QFileInfo(program).absoluteFilePath();
+    const QString dir = workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory;
+    return startCheckedProgram(absolute, romName, switches, dir);
+}
