@@ -1,0 +1,138 @@
+#include "services/rom_scan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Names = QList<QByteArray>;
+
+class TestRomScan : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scan_data();
+    void scan();
+    void missingDirectory();
+    void trailingSeparator();
+    void compareNames_data();
+    void compareNames();
+};
+
+namespace {
+
+// Entries ending in "/" are made as directories, the others as empty files.
+void populate(const QString& dir, const Names& entries) {
+    for (const QByteArray& entry : entries) {
+        const QString path = dir + QLatin1Char('/') + QFile::decodeName(entry);
+        if (entry.endsWith('/')) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        }
+    }
+}
+
+} // namespace
+
+void TestRomScan::scan_data() {
+    QTest::addColumn<Names>("entries");
+    QTest::addColumn<bool>("includeZip");
+    QTest::addColumn<Names>("expected");
+    QTest::addColumn<int>("jagCount");
+    QTest::addColumn<QString>("status");
+
+    const Names mixed{"echo.jag", "Beta.zip", "alpha.jag", "delta.zip", "Charlie.jag", "notes.txt"};
+    QTest::newRow("jag and zip interleaved")
+        << mixed << true << Names{"alpha.jag", "Beta.zip", "Charlie.jag", "delta.zip", "echo.jag"}
+        << 3 << "Found 5 ROMS";
+    QTest::newRow("zip left out") << mixed << false << Names{"alpha.jag", "Charlie.jag", "echo.jag"}
+                                  << 3 << "Found 3 ROMS";
+    QTest::newRow("only zip, asked")
+        << Names{"b.zip", "a.zip"} << true << Names{"a.zip", "b.zip"} << 0 << "Found 2 ROMS";
+    QTest::newRow("only zip, not asked") << Names{"b.zip", "a.zip"} << false << Names{} << 0 << "";
+    QTest::newRow("extension case variants")
+        << Names{"d.jAg", "a.jag", "c.Jag", "B.JAG", "e.ZiP", "f.jagx", "g.jag.bak", "hjag", ".jag"}
+        << true << Names{".jag", "a.jag", "B.JAG", "c.Jag", "d.jAg", "e.ZiP"} << 5
+        << "Found 6 ROMS";
+    QTest::newRow("same base name as jag and zip")
+        << Names{"game.zip", "game.jag"} << true << Names{"game.jag", "game.zip"} << 1
+        << "Found 2 ROMS";
+    QTest::newRow("names differing only in case sit together")
+        << Names{"b.jag", "a.jag", "A.jag", "AB.jag"} << false
+        << Names{"A.jag", "a.jag", "AB.jag", "b.jag"} << 4 << "Found 4 ROMS";
+    // A sub-directory named like an image is listed; what lies inside it is not.
+    QTest::newRow("sub-directory named like an image")
+        << Names{"folder.jag/", "folder.jag/inner.jag", "other/", "other/deep.jag", "z.jag"}
+        << false << Names{"folder.jag", "z.jag"} << 2 << "Found 2 ROMS";
+    QTest::newRow("blanks and non-ASCII")
+        << Names{"zebra.jag", "Space Game (Europe).jag", "\xc3\x89t\xc3\xa9.jag",
+                 "\xc3\xa4rger.jag", "alpha.jag"}
+        << false
+        << Names{"alpha.jag", "\xc3\xa4rger.jag", "\xc3\x89t\xc3\xa9.jag",
+                 "Space Game (Europe).jag", "zebra.jag"}
+        << 5 << "Found 5 ROMS";
+    QTest::newRow("empty directory") << Names{} << true << Names{} << 0 << "";
+}
+
+void TestRomScan::scan() {
+    QFETCH(Names, entries);
+    QFETCH(bool, includeZip);
+    QFETCH(Names, expected);
+    QFETCH(int, jagCount);
+    QFETCH(QString, status);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    populate(dir.path(), entries);
+    if (QTest::currentTestFailed())
+        return;
+
+    const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path()), includeZip);
+    QCOMPARE(scan.names, expected);
+    QCOMPARE(scan.jagCount, jagCount);
+    QCOMPARE(scan.total, int(expected.size()));
+    QCOMPARE(scan.status, status);
+}
+
+void TestRomScan::missingDirectory() {
+    QTemporaryDir dir;
+    const RomScan scan = scanRomDirectory(QFile::encodeName(dir.filePath("absent")), true);
+    QVERIFY(scan.names.isEmpty());
+    QCOMPARE(scan.total, 0);
+    QCOMPARE(scan.status, QString());
+}
+
+void TestRomScan::trailingSeparator() {
+    QTemporaryDir dir;
+    populate(dir.path(), {"one.jag"});
+    const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path() + "/"), false);
+    QCOMPARE(scan.names, Names{"one.jag"});
+}
+
+void TestRomScan::compareNames_data() {
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("sign");
+
+    QTest::newRow("case ignored") << QByteArray("apple.jag") << QByteArray("Banana.jag") << -1;
+    QTest::newRow("case ties broken by bytes") << QByteArray("A.jag") << QByteArray("a.jag") << -1;
+    QTest::newRow("equal") << QByteArray("same.jag") << QByteArray("same.jag") << 0;
+    QTest::newRow("accent sorts with its letter")
+        << QByteArray("\xc3\x84rger.jag") << QByteArray("b.jag") << -1;
+    QTest::newRow("accented after plain")
+        << QByteArray("\xc3\xa9t\xc3\xa9.jag") << QByteArray("ete.jag") << 1;
+    QTest::newRow("blank sorts before dot") << QByteArray("ab.jag") << QByteArray("AB C.jag") << 1;
+}
+
+void TestRomScan::compareNames() {
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, sign);
+    QCOMPARE(compareRomNames(a, b), sign);
+    QCOMPARE(compareRomNames(b, a), -sign);
+}
+
+QTEST_GUILESS_MAIN(TestRomScan)
+#include "tst_rom_scan.moc"
