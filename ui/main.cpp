@@ -1,11 +1,12 @@
-#include <QApplication>
-#include <QDialog>
+#include "ui/launcher_app.h"
 
-int main(int argc, char** argv)
-{
+#include <QApplication>
+
+// Its records are zero before anything runs and live until exit.
+static CLauncherApp theApp;
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QDialog placeholder;
-    placeholder.setWindowTitle(QStringLiteral("Galedrift Front-End"));
-    placeholder.show();
-    return app.exec();
+    theApp.InitInstance();
+    return 0;
 }

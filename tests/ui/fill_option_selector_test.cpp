@@ -1,0 +1,70 @@
+// Filling a selector from the option table: reverse file order, then the
+// stored value picked by case-insensitive prefix from the top.
+
+#include "ui/fill_option_selector.h"
+
+#include "ui/layer/selector.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+class FillOptionSelectorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fill_data();
+    void fill();
+    void keepsItemsOfAnEarlierList();
+};
+
+void FillOptionSelectorTest::fill_data() {
+    QTest::addColumn<QList<QByteArray>>("entries"); // in file order
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("selected");
+
+    const QList<QByteArray> three{"first\n", "second\n", "third\n"};
+    QTest::newRow("exact value") << three << QByteArray("first\n") << 2;
+    QTest::newRow("differs in case") << three << QByteArray("SECOND\n") << 1;
+    QTest::newRow("no match") << three << QByteArray("fourth\n") << -1;
+    QTest::newRow("empty value") << three << QByteArray() << -1;
+    QTest::newRow("empty list") << QList<QByteArray>{} << QByteArray("first\n") << -1;
+    // Both begin with "48": the one nearer the top, the later line, wins.
+    QTest::newRow("two prefixes") << QList<QByteArray>{"48000\n", "48\n"} << QByteArray("48") << 0;
+    QTest::newRow("entry without newline")
+        << QList<QByteArray>{"44100"} << QByteArray("44100\n") << -1;
+}
+
+void FillOptionSelectorTest::fill() {
+    QFETCH(QList<QByteArray>, entries);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, selected);
+    OptionListTable table;
+    for (int i = 0; i < entries.size(); ++i)
+        std::strcpy(table.entries[i], entries.at(i).constData());
+    Selector selector;
+
+    FillOptionSelector(selector, table, int(entries.size()), stored);
+
+    QList<QByteArray> shown;
+    for (int i = 0; i < selector.itemCount(); ++i)
+        shown << selector.text(i);
+    QList<QByteArray> reversed(entries.rbegin(), entries.rend());
+    QCOMPARE(shown, reversed);
+    QCOMPARE(selector.curSel(), selected);
+}
+
+void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
+    OptionListTable table;
+    std::strcpy(table.entries[0], "a\n");
+    Selector first;
+    FillOptionSelector(first, table, 1, "a\n");
+    std::strcpy(table.entries[0], "b\n");
+    Selector second;
+    FillOptionSelector(second, table, 1, "b\n");
+    QCOMPARE(first.text(0), QByteArray("a\n"));
+    QCOMPARE(second.text(0), QByteArray("b\n"));
+}
+
+QTEST_MAIN(FillOptionSelectorTest)
+#include "fill_option_selector_test.moc"

@@ -1,0 +1,193 @@
+// GO! from the main window to a started stand-in emulator, and the launches
+// that are refused or fail.
+
+#include "ui_fixture.h"
+
+#include "res/resource_ids.h"
+#include "standin.h"
+#include "ui/layer/list_box.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Chooses the stand-in as the executable through the real handler.
+void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
+    fx.chooserAnswers << standinPath();
+    dlg.button(ResId::ChooseExecutable)->click();
+}
+
+void setChecked(CLauncherDlg& dlg, int id, bool on) {
+    if (dlg.isButtonChecked(id) != on)
+        QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
+}
+
+QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (line.startsWith(key + '\t'))
+            return line.mid(line.lastIndexOf('\t') + 1);
+    }
+    return "<missing>";
+}
+
+} // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goStartsEmulatorWithSwitchesAndWrites_data();
+    void goStartsEmulatorWithSwitchesAndWrites();
+    void withoutSettingsPerGameOnlyConfigIsWritten();
+    void refusedLaunches();
+    void failuresAreShownAsErrors_data();
+    void failuresAreShownAsErrors();
+};
+
+void LaunchTest::goStartsEmulatorWithSwitchesAndWrites_data() {
+    // Boxes in window terms; the switches follow the launch's own order.
+    QTest::addColumn<QList<int>>("checked");
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<QByteArray>("values"); // sound fullscreen show_fps boot_from_bootrom
+    QTest::newRow("none") << QList<int>{} << QStringList{} << QByteArray("0000");
+    QTest::newRow("all five") << QList<int>{ResId::ShowFps, ResId::BootFromBootrom,
+                                            ResId::Fullscreen, ResId::Dsp, ResId::Sound}
+                              << QStringList{"-sound", "-dsp", "-fullscreen", "-bootrom",
+                                             "-showfps"}
+                              << QByteArray("1111");
+    QTest::newRow("dsp only") << QList<int>{ResId::Dsp} << QStringList{"-dsp"}
+                              << QByteArray("0000");
+    QTest::newRow("sound and fullscreen")
+        << QList<int>{ResId::Fullscreen, ResId::Sound} << QStringList{"-sound", "-fullscreen"}
+        << QByteArray("1100");
+}
+
+void LaunchTest::goStartsEmulatorWithSwitchesAndWrites() {
+    QFETCH(QList<int>, checked);
+    QFETCH(QStringList, switches);
+    QFETCH(QByteArray, values);
+    UiFixture fx;
+    const QString record = fx.path("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    StartedWindow s(fx, "joypad1_b\t\tK2\n");
+    chooseStandin(fx, *s.dlg);
+    clickItem(*s.dlg->listBox(ResId::RomList), 1); // two.jag
+    for (int id :
+         {ResId::Sound, ResId::Dsp, ResId::Fullscreen, ResId::ShowFps, ResId::BootFromBootrom})
+        setChecked(*s.dlg, id, checked.contains(id));
+    fx.boxes.clear();
+
+    QTest::mouseClick(s.dlg->button(ResId::Go), Qt::LeftButton);
+
+    QCOMPARE(fx.boxes, QStringList());
+    const StandinRecord started = waitForStandinRecord(record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList{"two.jag"} + switches);
+    QCOMPARE(started.workingDirectory, QFileInfo(fx.path()).canonicalFilePath());
+    QVERIFY(started.iniPresent);
+    QCOMPARE(started.ini, fx.read("vx.ini"));
+    const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(lineOf(started.ini, keys[i]), QByteArray(1, values[i]));
+    QCOMPARE(lineOf(started.ini, "joypad1_b"), QByteArray("K2"));
+    QCOMPARE(lineOf(started.ini, "ROMpath"), fx.romDir());
+    // "Settings per game" starts checked: the profile holds the same settings.
+    QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
+}
+
+void LaunchTest::withoutSettingsPerGameOnlyConfigIsWritten() {
+    UiFixture fx;
+    const QString record = fx.path("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    clickItem(*s.dlg->listBox(ResId::RomList), 0);
+    const QByteArray profile = fx.read("VELKcfg/one.pti");
+    QCOMPARE(lineOf(profile, "sound"), QByteArray("1"));
+    setChecked(*s.dlg, ResId::Sound, false);
+    setChecked(*s.dlg, ResId::SettingsPerGame, false);
+
+    s.dlg->button(ResId::Go)->click();
+
+    QVERIFY(waitForStandinRecord(record).found);
+    QCOMPARE(lineOf(fx.read("vx.ini"), "sound"), QByteArray("0"));
+    QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
+}
+
+void LaunchTest::refusedLaunches() {
+    UiFixture fx;
+    {
+        StartedWindow s(fx);
+        s.dlg->button(ResId::Go)->click();
+        // A rescan empties the list, so an earlier pick no longer counts.
+        clickItem(*s.dlg->listBox(ResId::RomList), 0);
+        s.dlg->button(ResId::Rescan)->click();
+        s.dlg->button(ResId::Go)->click();
+        const QStringList errors = fx.boxes.filter(QRegularExpression("^Error \\| "));
+        QCOMPARE(errors, QStringList(2, box("Error", "Must select rom image")));
+        QCOMPARE(fx.boxOwners.last(), s.dlg.get());
+    }
+
+    // Without vx.ini a launch stays refused, even once the executable is chosen.
+    QVERIFY(QFile::remove(fx.path("vx.ini")));
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    chooseStandin(fx, dlg);
+    app.state.rom_dir = fx.romDir();
+    dlg.button(ResId::Rescan)->click();
+    clickItem(*dlg.listBox(ResId::RomList), 0);
+    fx.boxes.clear();
+    dlg.button(ResId::Go)->click();
+    QCOMPARE(fx.boxes,
+             QStringList(
+                 {box("Error", "You must select emulator executable file and a rom image first")}));
+    QVERIFY(!fx.exists("vx.ini"));
+}
+
+void LaunchTest::failuresAreShownAsErrors_data() {
+    QTest::addColumn<bool>("configBlocked");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("executable gone") << false << "gone/vx.exe";
+    QTest::newRow("vx.ini not writable") << true << "vx.ini";
+}
+
+void LaunchTest::failuresAreShownAsErrors() {
+    QFETCH(bool, configBlocked);
+    QFETCH(QString, named);
+    UiFixture fx;
+    const QString record = fx.path("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    StartedWindow s(fx);
+    if (configBlocked) {
+        chooseStandin(fx, *s.dlg);
+        // A directory in its place: the file cannot be replaced.
+        QVERIFY(QFile::remove(fx.path("vx.ini")));
+        QVERIFY(QDir().mkdir(fx.path("vx.ini")));
+    } else {
+        fx.write("gone/vx.exe", "");
+        fx.chooserAnswers << fx.path("gone/vx.exe");
+        s.dlg->button(ResId::ChooseExecutable)->click();
+        QVERIFY(QDir(fx.path("gone")).removeRecursively());
+    }
+    clickItem(*s.dlg->listBox(ResId::RomList), 0);
+    fx.boxes.clear();
+
+    s.dlg->button(ResId::Go)->click();
+
+    QCOMPARE(fx.boxes.size(), 1);
+    QVERIFY2(fx.boxes.first().startsWith("Error | "), qPrintable(fx.boxes.first()));
+    QVERIFY2(fx.boxes.first().contains(QDir::toNativeSeparators(named)),
+             qPrintable(fx.boxes.first()));
+    QCOMPARE(fx.boxOwners.first(), s.dlg.get());
+    QVERIFY(!waitForStandinRecord(record, 300).found);
+}
+
+QTEST_MAIN(LaunchTest)
+#include "launch_test.moc"

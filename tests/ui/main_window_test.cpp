@@ -1,0 +1,348 @@
+// The main window's handlers: the four choosers, rescanning, the selectors,
+// the About box, the controller window's button and ending the window.
+
+#include "ui_fixture.h"
+
+#include "res/resource_ids.h"
+#include "services/location_store.h"
+#include "ui/about_box.h"
+#include "ui/controller_dlg.h"
+#include "ui/launcher_app.h"
+#include "ui/launcher_dlg.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosersAnswered_data();
+    void choosersAnswered();
+    void choosersCancelledChangeNothing_data();
+    void choosersCancelledChangeNothing();
+    void chosenExecutableIsStoredForTheNextStart();
+    void executableThatCannotBeStoredIsReported();
+    void newRomDirectoryRefillsListAndDropsPick();
+    void includeZippedAndRescanListAgain();
+    void selectorPickStoresItemWithNewline_data();
+    void selectorPickStoresItemWithNewline();
+    void endsOnCancelEscapeAndCloseWithoutWriting_data();
+    void endsOnCancelEscapeAndCloseWithoutWriting();
+    void enterPressesGo();
+    void aboutButtonOpensAboutBox();
+    void configureControllersOpensControllerWindow();
+};
+
+void MainWindowTest::choosersAnswered_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("shown"); // relative to the fixture
+
+    const QStringList none;
+    QTest::newRow("executable") << ResId::ChooseExecutable << int(ChooserRequest::File)
+                                << "Choose emulator executable file (vx.exe)"
+                                << QStringList{"executable file ( *.exe )", "All Files (*.*)"}
+                                << ResId::ExePathField << "bin/vx.exe";
+    QTest::newRow("rom directory")
+        << ResId::ChooseRomDirectory << int(ChooserRequest::Folder) << "Choose rom directory"
+        << none << ResId::RomDirField << "other";
+    QTest::newRow("eeprom directory")
+        << ResId::ChooseEeprom << int(ChooserRequest::Folder) << "Choose Eprom directory" << none
+        << ResId::EepromField << "eeprom\n";
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom << int(ChooserRequest::File)
+                                  << "Choose bootrom file (i.e. jagboot.rom)"
+                                  << QStringList{"bootrom file ( *.rom )", "All Files (*.*)"}
+                                  << ResId::BootromField << "jagboot.rom\n";
+}
+
+void MainWindowTest::choosersAnswered() {
+    QFETCH(int, button);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, filters);
+    QFETCH(int, field);
+    QFETCH(QString, shown);
+    UiFixture fx;
+    StartedWindow s(fx);
+    const QString picked = fx.path(shown.trimmed());
+    fx.write("bin/vx.exe", "");
+    fx.write("jagboot.rom", "");
+    QDir().mkpath(fx.path("other"));
+    QDir().mkpath(fx.path("eeprom"));
+    fx.chooserAnswers << picked;
+
+    QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
+
+    QCOMPARE(fx.chooserRequests.size(), 1);
+    const ChooserRequest& request = fx.chooserRequests.first();
+    QCOMPARE(int(request.kind), kind);
+    QCOMPARE(request.owner, nullptr);
+    QCOMPARE(request.title, title);
+    if (kind == ChooserRequest::File)
+        QCOMPARE(request.filters, filters);
+    const QString expected = shown.endsWith('\n') ? picked + '\n' : picked;
+    QCOMPARE(s.dlg->itemText(field), expected);
+    QCOMPARE(fx.boxes, QStringList());
+    const QByteArray bytes = QFile::encodeName(picked);
+    switch (button) {
+    case ResId::ChooseExecutable:
+        QCOMPARE(s.app.state.exe_path.bytes(), bytes);
+        break;
+    case ResId::ChooseRomDirectory:
+        QCOMPARE(s.app.state.rom_dir.bytes(), bytes);
+        QCOMPARE(s.app.settings.ROMpath.bytes(), bytes + '\n');
+        break;
+    case ResId::ChooseEeprom:
+        QCOMPARE(s.app.settings.EepromPath.bytes(), bytes + '\n');
+        break;
+    case ResId::ChooseBootrom:
+        QCOMPARE(s.app.settings.BootromPath.bytes(), bytes + '\n');
+        break;
+    }
+}
+
+void MainWindowTest::choosersCancelledChangeNothing_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("executable") << ResId::ChooseExecutable;
+    QTest::newRow("rom directory") << ResId::ChooseRomDirectory;
+    QTest::newRow("eeprom directory") << ResId::ChooseEeprom;
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom;
+}
+
+void MainWindowTest::choosersCancelledChangeNothing() {
+    QFETCH(int, button);
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    clickItem(*roms, 1);
+    fx.boxes.clear();
+    const QByteArray before(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings);
+    const QByteArray stateBefore(reinterpret_cast<const char*>(&s.app.state), sizeof s.app.state);
+    QStringList fields;
+    for (int id :
+         {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
+        fields << s.dlg->itemText(id);
+
+    QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
+
+    QCOMPARE(fx.chooserRequests.size(), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings),
+             before);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.state), sizeof s.app.state),
+             stateBefore);
+    QStringList after;
+    for (int id :
+         {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
+        after << s.dlg->itemText(id);
+    QCOMPARE(after, fields);
+    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(fx.boxes, QStringList());
+}
+
+void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
+    UiFixture fx;
+    fx.write("bin/vx.exe", "");
+    {
+        // Without vx.ini the executable is known, but a launch stays refused.
+        CLauncherApp app;
+        CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+        dlg.OnInitDialog();
+        fx.chooserAnswers << fx.path("bin/vx.exe");
+        dlg.button(ResId::ChooseExecutable)->click();
+        QCOMPARE(app.state.exe_known, 1);
+    }
+    const LocationRead read = readEmulatorLocation();
+    QCOMPARE(read.outcome, LocationReadOutcome::Found);
+    QCOMPARE(read.path, QFile::encodeName(fx.path("bin/vx.exe")));
+}
+
+void MainWindowTest::executableThatCannotBeStoredIsReported() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    fx.write("vx.exe", "");
+    fx.chooserAnswers << fx.path("vx.exe");
+    fx.blockLocationStore();
+
+    s.dlg->button(ResId::ChooseExecutable)->click();
+
+    QCOMPARE(fx.boxes,
+             QStringList({box("ERROR", "Unable to save registry key 'software/VELK/exe_path'")}));
+    QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
+    // The pick is used for this run all the same.
+    QCOMPARE(s.dlg->itemText(ResId::ExePathField), fx.path("vx.exe"));
+    QCOMPARE(s.app.state.exe_known, 1);
+}
+
+void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    clickItem(*roms, 0);
+    QCOMPARE(roms->anchorIndex(), 0);
+    fx.write("more/x.jag", "");
+    fx.write("more/y.jag", "");
+    fx.write("more/z.jag", "");
+    fx.chooserAnswers << fx.path("more");
+
+    s.dlg->button(ResId::ChooseRomDirectory)->click();
+
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
+    QCOMPARE(roms->anchorIndex(), -1);
+    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("more"));
+}
+
+void MainWindowTest::includeZippedAndRescanListAgain() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
+
+    QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "three.zip", "two.jag"}));
+    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+
+    QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
+
+    fx.addRoms({"four.jag"});
+    clickItem(*roms, 0);
+    QTest::mouseClick(s.dlg->button(ResId::Rescan), Qt::LeftButton);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag", "one.jag", "two.jag"}));
+    QCOMPARE(roms->anchorIndex(), -1);
+
+    // A directory without images leaves the status line empty, never "Found 0".
+    QDir(fx.path("roms")).removeRecursively();
+    s.dlg->button(ResId::Rescan)->click();
+    QCOMPARE(roms->itemCount(), 0);
+    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QString());
+}
+
+void MainWindowTest::selectorPickStoresItemWithNewline_data() {
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("expected");
+    // The lists show in reverse; Up steps from the stored value to the item above it.
+    QTest::newRow("frequency") << ResId::Frequency << QByteArray("sound_frequency")
+                               << QByteArray("44100\n");
+    QTest::newRow("buffer size") << ResId::BufferSize << QByteArray("soundbuffer_size")
+                                 << QByteArray("4096\n");
+    QTest::newRow("latency") << ResId::Latency << QByteArray("sound_latency") << QByteArray("40\n");
+    QTest::newRow("width") << ResId::Width << QByteArray("width") << QByteArray("640\n");
+    QTest::newRow("height") << ResId::Height << QByteArray("height") << QByteArray("480\n");
+}
+
+void MainWindowTest::selectorPickStoresItemWithNewline() {
+    QFETCH(int, selector);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, expected);
+    UiFixture fx;
+    StartedWindow s(fx);
+    const EmulatorSettings before = s.app.settings;
+    Selector* list = s.dlg->selector(selector);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+
+    for (int i = 0; i < kSettingsKeyCount; ++i) {
+        const QByteArray name = settingsKeys()[i].name;
+        const QByteArray value = settingsValue(s.app.settings, i);
+        QCOMPARE(value, name == key ? expected : QByteArray(settingsValue(before, i)));
+    }
+    QVERIFY(!fx.exists("VELKcfg/one.pti")); // nothing written
+}
+
+void MainWindowTest::endsOnCancelEscapeAndCloseWithoutWriting_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+void MainWindowTest::endsOnCancelEscapeAndCloseWithoutWriting() {
+    QFETCH(int, how);
+    UiFixture fx;
+    StartedWindow s(fx);
+    const QByteArray config = fx.read("vx.ini");
+    Selector* latency = s.dlg->selector(ResId::Latency);
+    latency->setFocus();
+    QTest::keyClick(latency, Qt::Key_Up);
+    s.dlg->setResult(-1);
+    if (how == 0)
+        QTest::mouseClick(s.dlg->button(ResId::Cancel), Qt::LeftButton);
+    else if (how == 1)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QVERIFY(s.dlg->close());
+
+    QVERIFY(!s.dlg->isVisible());
+    QCOMPARE(s.dlg->result(), int(QDialog::Rejected));
+    QCOMPARE(fx.read("vx.ini"), config);
+    QCOMPARE(QDir(fx.path("VELKcfg")).entryList(QDir::Files), QStringList());
+}
+
+void MainWindowTest::enterPressesGo() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    QVERIFY(QTest::qWaitForWindowActive(s.dlg.get()));
+    s.dlg->checkBox(ResId::Sound)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // GO! with no ROM picked.
+    QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
+}
+
+void MainWindowTest::aboutButtonOpensAboutBox() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    QString caption;
+    bool ownedByMain = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* about = qobject_cast<CAboutBox*>(modal);
+        if (!about)
+            return;
+        caption = about->windowTitle();
+        ownedByMain = about->parentWidget() == s.dlg.get();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    QTest::mouseClick(s.dlg->button(ResId::About), Qt::LeftButton);
+    QCOMPARE(caption, QStringLiteral("About VELK"));
+    QVERIFY(ownedByMain);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainWindowTest::configureControllersOpensControllerWindow() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    QString caption;
+    bool unowned = false;
+    bool appModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* controller = qobject_cast<ControllerDlg*>(QApplication::activeModalWidget());
+        if (!controller)
+            return;
+        caption = controller->windowTitle();
+        unowned = controller->parentWidget() == nullptr;
+        appModal = controller->windowModality() == Qt::ApplicationModal;
+        controller->button(ResId::ControllerOk)->click();
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(s.dlg->button(ResId::ConfigureControllers), Qt::LeftButton);
+    QCOMPARE(caption, QStringLiteral("Controller Configuration"));
+    QVERIFY(unowned);
+    QVERIFY(appModal);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,119 @@
+// Picking a ROM in the list: its profile is announced, read over the
+// settings when it exists, reflected in the selectors and check boxes, and
+// written back at once.
+
+#include "ui_fixture.h"
+
+#include "core/emulator_ini.h"
+#include "res/resource_ids.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+QString profileText(const QString& game) {
+    return QStringLiteral("VELKcfg") + QDir::separator() + game + QStringLiteral(".pti");
+}
+
+// What WriteEmulatorIni makes of the settings, to compare a written file with.
+QByteArray written(const EmulatorSettings& settings, const UiFixture& fx) {
+    WriteEmulatorIni(settings, fx.path("expected.ini"));
+    return fx.read("expected.ini");
+}
+
+} // namespace
+
+class RomSelectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstPickWithoutProfileCreatesIt();
+    void profileOverridesSettingsButNeverUnchecks();
+    void unwritableProfileAnnouncesBothBoxesEveryTime();
+};
+
+void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    Selector* latency = s.dlg->selector(ResId::Latency);
+    latency->setFocus();
+    QTest::keyClick(latency, Qt::Key_Up);
+    QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
+
+    clickItem(*roms, 0); // one.jag
+    const QString path = profileText("one");
+    QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", path),
+                                    box("No saved INI found", path)}));
+    QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get(), s.dlg.get()}));
+    QCOMPARE(fx.read("VELKcfg/one.pti"), written(s.app.settings, fx));
+
+    // The next visit finds the profile and reads the pick back.
+    clickItem(*roms, 1); // two.jag
+    latency->setFocus();
+    QTest::keyClick(latency, Qt::Key_Down);
+    QTest::keyClick(latency, Qt::Key_Down);
+    QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("10\n"));
+    fx.boxes.clear();
+    clickItem(*roms, 0);
+    QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", path)}));
+    QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
+    QCOMPARE(latency->curSel(), 0);
+}
+
+void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
+    UiFixture fx;
+    StartedWindow s(fx, "sound\t\t\t1\nwidth\t\t\t640\nsound_frequency\t\t44100\n");
+    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
+    const Selector* width = s.dlg->selector(ResId::Width);
+    QCOMPARE(width->curSel(), 1); // 800, 640, 320
+    fx.write("VELKcfg/two.pti", "ROMpath\t\t\t/elsewhere\nsound\t\t\t0\nfullscreen\t\t1\n"
+                                "show_fps\t\t1\nsound_frequency\t\t22050\nwidth\t\t\t1024\n"
+                                "joypad1_a\t\tX\n");
+
+    clickItem(*s.dlg->listBox(ResId::RomList), 1); // two.jag
+
+    QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
+    QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
+    QCOMPARE(s.app.state.sound_on, 0);
+    QVERIFY(s.dlg->isButtonChecked(ResId::Sound)); // a profile never unchecks
+    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
+    QCOMPARE(s.dlg->selector(ResId::Frequency)->curSel(), 2); // 22050
+    // No item for 1024: the selector keeps its pick, the setting the profile's value.
+    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(s.app.settings.width.bytes(), QByteArray("1024\n"));
+    // The ROM directory shown and scanned stays; the setting follows the profile.
+    QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
+    QCOMPARE(s.app.state.rom_dir.bytes(), fx.romDir());
+    QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("roms"));
+    // Written back whole: the keys it lacked are completed from the settings.
+    const QByteArray profile = fx.read("VELKcfg/two.pti");
+    QCOMPARE(profile, written(s.app.settings, fx));
+    QVERIFY(profile.contains("joypad1_a\t\tX\n"));
+    QVERIFY(profile.contains("sound_latency"));
+}
+
+void RomSelectionTest::unwritableProfileAnnouncesBothBoxesEveryTime() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    QVERIFY(QDir(fx.path("VELKcfg")).removeRecursively());
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    const QString path = profileText("one");
+    const QStringList both{box("Loading game specific INI", path), box("No saved INI found", path)};
+
+    clickItem(*roms, 0);
+    clickItem(*roms, 1);
+    clickItem(*roms, 0);
+
+    QCOMPARE(fx.boxes.mid(0, 2), both);
+    QCOMPARE(fx.boxes.mid(4, 2), both);
+    QVERIFY(!fx.exists("VELKcfg"));
+}
+
+QTEST_MAIN(RomSelectionTest)
+#include "rom_selection_test.moc"

@@ -1,0 +1,291 @@
+// The start-up sequence of the main window: boxes in their order, then what
+// the check boxes, fields, ROM list, status line and selectors show.
+
+#include "ui_fixture.h"
+
+#include "res/resource_ids.h"
+#include "services/location_store.h"
+#include "ui/launcher_app.h"
+#include "ui/launcher_dlg.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+#include "ui/owner.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kNotice = box(QStringLiteral("NOTICE"),
+                            QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be "
+                                           "created."));
+const QString kNoStore =
+    box(QStringLiteral("Error"), QStringLiteral("Unable to get registry key software/VELK/exepath. "
+                                                "Please select vx.exe manually"));
+const QString kNoConfig = box(QStringLiteral("Warning"), QStringLiteral("Can't open 'vx.ini'..."));
+
+QStringList listWarnings() {
+    return {
+        box("Warning", "Unable to open sample frequency list\n 'frequencys.lst'"),
+        box("Warning", "Unable to open sound buffer size list\n 'snd_buffer_sizes.lst'"),
+        box("Warning", "Unable to open sound latencys list\n 'snd_latencys.lst'"),
+        box("Warning", "Unable to open resolutionw list\n 'resolutionw.lst'"),
+        box("Warning", "Unable to open resolutionh list\n 'resolutionh.lst'"),
+    };
+}
+
+// The ids of the checked boxes among the six of the main window.
+QList<int> checkedBoxes(const CLauncherDlg& dlg) {
+    QList<int> checked;
+    for (int id : {ResId::Sound, ResId::Dsp, ResId::Fullscreen, ResId::ShowFps,
+                   ResId::BootFromBootrom, ResId::SettingsPerGame}) {
+        if (dlg.isButtonChecked(id))
+            checked << id;
+    }
+    return checked;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesSettingsDirectoryAfterNotice();
+    void startWithoutConfigUsesDefaults();
+    void romPathWithOrWithoutNewline_data();
+    void romPathWithOrWithoutNewline();
+    void configValuesSetCheckBoxesAndFields();
+    void missingListFileWarnsAndLeavesItsSelectorEmpty_data();
+    void missingListFileWarnsAndLeavesItsSelectorEmpty();
+    void selectorsListReversedWithStoredValuePicked();
+    void secondStartKeepsFirstBackupAndShowsNoNotice();
+    void settingsFileInPlaceOfDirectoryCountsAsPresent();
+    void storedLocationShowsWithoutBox();
+    void focusStartsOnGo();
+    void initInstanceRunsUntilCancelWithoutOwner();
+};
+
+void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
+    UiFixture fx;
+    fx.writeConfig();
+    fx.writeOptionLists();
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    QVERIFY(dlg.OnInitDialog());
+
+    QCOMPARE(fx.boxes, QStringList({kNotice, kNoStore}));
+    QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
+    QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
+    QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
+    QCOMPARE(dlg.itemText(ResId::ExePathField), QString());
+    QCOMPARE(app.state.exe_known, 1);
+    QCOMPARE(app.state.config_loaded, 1);
+}
+
+void StartupTest::startWithoutConfigUsesDefaults() {
+    UiFixture fx;
+    // A stored location must not be consulted without vx.ini.
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
+    fx.addRoms({"a.jag"});
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList({kNotice, kNoConfig}) + listWarnings());
+    QVERIFY(!fx.exists("vx.ini.BAK"));
+    QCOMPARE(checkedBoxes(dlg),
+             QList<int>({ResId::Sound, ResId::Fullscreen, ResId::ShowFps, ResId::SettingsPerGame}));
+    for (int id : {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField,
+                   ResId::StatusLine})
+        QCOMPARE(dlg.itemText(id), QString());
+    QCOMPARE(dlg.listBox(ResId::RomList)->itemCount(), 0);
+    for (int id :
+         {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
+        QCOMPARE(dlg.selector(id)->itemCount(), 0);
+    QCOMPARE(app.state.exe_known, 0);
+    QCOMPARE(app.state.config_loaded, 0);
+}
+
+void StartupTest::romPathWithOrWithoutNewline_data() {
+    QTest::addColumn<QByteArray>("terminator");
+    QTest::newRow("newline") << QByteArray("\n");
+    QTest::newRow("last line without newline") << QByteArray();
+}
+
+void StartupTest::romPathWithOrWithoutNewline() {
+    QFETCH(QByteArray, terminator);
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeOptionLists();
+    fx.addRoms({"Zeta.jag", "alpha.jag", "beta.JAG", "skip.zip", "notes.txt"});
+    fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(app.state.rom_dir.bytes(), fx.romDir());
+    QCOMPARE(dlg.itemText(ResId::RomDirField), fx.path("roms"));
+    QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
+             QList<QByteArray>({"alpha.jag", "beta.JAG", "Zeta.jag"}));
+    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(dlg.listBox(ResId::RomList)->anchorIndex(), -1);
+}
+
+void StartupTest::configValuesSetCheckBoxesAndFields() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeOptionLists();
+    // show_fps is missing: its empty value reads as 0.
+    fx.write("vx.ini", "EepromPath\t\t/e/eeprom\nBootromPath\t\t/b/jagboot.rom\nsound\t\t\t0\n"
+                       "fullscreen\t\t1\nboot_from_bootrom\t1\n");
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(checkedBoxes(dlg),
+             QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
+    QCOMPARE(dlg.itemText(ResId::EepromField), QStringLiteral("/e/eeprom\n"));
+    QCOMPARE(dlg.itemText(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
+    // Without ROMpath the ROM directory is empty.
+    QCOMPARE(dlg.itemText(ResId::RomDirField), QString());
+    QVERIFY(app.state.rom_dir.isEmpty());
+}
+
+void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("warning");
+    QTest::newRow("frequencys") << "frequencys.lst" << ResId::Frequency << 0;
+    QTest::newRow("snd_buffer_sizes") << "snd_buffer_sizes.lst" << ResId::BufferSize << 1;
+    QTest::newRow("snd_latencys") << "snd_latencys.lst" << ResId::Latency << 2;
+    QTest::newRow("resolutionw") << "resolutionw.lst" << ResId::Width << 3;
+    QTest::newRow("resolutionh") << "resolutionh.lst" << ResId::Height << 4;
+}
+
+void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
+    QFETCH(QString, file);
+    QFETCH(int, selector);
+    QFETCH(int, warning);
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig("width\t\t\t640\n");
+    fx.writeOptionLists();
+    QVERIFY(QFile::remove(fx.path(file)));
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList({kNoStore, listWarnings().at(warning)}));
+    for (int id :
+         {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
+        QCOMPARE(dlg.selector(id)->itemCount(), id == selector ? 0 : 3);
+    // A failed list leaves the stored value alone.
+    QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
+}
+
+void StartupTest::selectorsListReversedWithStoredValuePicked() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig("sound_frequency\t\t44100\nheight\t\t\t999\n");
+    fx.writeOptionLists();
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    const Selector* frequency = dlg.selector(ResId::Frequency);
+    QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
+    QCOMPARE(frequency->curSel(), 1);
+    // No match, or nothing stored: nothing selected, and the value is kept.
+    QCOMPARE(dlg.selector(ResId::Height)->curSel(), -1);
+    QCOMPARE(dlg.selector(ResId::Width)->curSel(), -1);
+    QCOMPARE(app.settings.height.bytes(), QByteArray("999\n"));
+}
+
+void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
+    UiFixture fx;
+    fx.writeConfig("sound\t\t\t1\n");
+    fx.writeOptionLists();
+    const QByteArray first = fx.read("vx.ini");
+    {
+        CLauncherApp app;
+        CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+        dlg.OnInitDialog();
+    }
+    fx.writeConfig("sound\t\t\t0\n");
+    fx.boxes.clear();
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(fx.read("vx.ini.BAK"), first);
+}
+
+void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
+    UiFixture fx;
+    fx.write("VELKcfg", "not a directory");
+    fx.writeConfig();
+    fx.writeOptionLists();
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
+}
+
+void StartupTest::storedLocationShowsWithoutBox() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+
+    QCOMPARE(fx.boxes, QStringList());
+    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    QCOMPARE(app.state.exe_path.bytes(), QByteArray("/opt/vx/vx.exe"));
+}
+
+void StartupTest::focusStartsOnGo() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(QApplication::focusWidget(), dlg.button(ResId::Go));
+}
+
+void StartupTest::initInstanceRunsUntilCancelWithoutOwner() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    g_hOwner = reinterpret_cast<QWidget*>(this); // must be replaced by "no window"
+    bool sawWindow = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CLauncherDlg*>(QApplication::activeModalWidget());
+        sawWindow = dlg && dlg->isVisible() && dlg->windowTitle() == "Galedrift Front-End";
+        if (dlg)
+            dlg->button(ResId::Cancel)->click();
+    });
+    CLauncherApp app;
+    QCOMPARE(app.InitInstance(), false);
+    QVERIFY(sawWindow);
+    QCOMPARE(g_hOwner, nullptr);
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

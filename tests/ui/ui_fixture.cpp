@@ -1,0 +1,126 @@
+#include "ui_fixture.h"
+
+#include "services/location_store.h"
+#include "ui/layer/list_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+UiFixture::UiFixture()
+    : previousDir_(QDir::currentPath()), previousConfigHome_(qgetenv("XDG_CONFIG_HOME")) {
+    QDir::setCurrent(dir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
+    setMessageBoxHandler([this](const MessageBoxRecord& record) {
+        boxes << box(record.caption, record.text);
+        boxOwners << record.owner;
+    });
+    setChooserHandler([this](const ChooserRequest& request) -> std::optional<QString> {
+        chooserRequests << request;
+        if (chooserAnswers.isEmpty())
+            return std::nullopt;
+        return chooserAnswers.takeFirst();
+    });
+}
+
+UiFixture::~UiFixture() {
+    setMessageBoxHandler(nullptr);
+    setChooserHandler(nullptr);
+    QDir::setCurrent(previousDir_);
+    qputenv("XDG_CONFIG_HOME", previousConfigHome_);
+}
+
+QString UiFixture::path(const QString& relative) const {
+    return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
+}
+
+void UiFixture::write(const QString& relative, const QByteArray& bytes) const {
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        qFatal("cannot write fixture file %s", qPrintable(file));
+}
+
+QByteArray UiFixture::read(const QString& relative) const {
+    QFile in(path(relative));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool UiFixture::exists(const QString& relative) const {
+    return QFileInfo::exists(path(relative));
+}
+
+void UiFixture::writeConfig(const QByteArray& extraLines) const {
+    // Every key set, so that a written file reads back the same; the last
+    // occurrence of a key wins, so extra lines override.
+    QByteArray config = "ROMpath\t\t\t" + romDir() + "\n";
+    config += "EepromPath\t\t/eeprom\nBootromPath\t\t/bootrom/jagboot.rom\n"
+              "sound\t\t\t1\nsound_timers\t\t0\nsound_output\t\t0\nframelimit\t\t1\n"
+              "fullscreen\t\t0\nwidth\t\t\t320\nheight\t\t\t240\nshow_fps\t\t0\n"
+              "boot_from_bootrom\t0\nsound_frequency\t\t22050\nsoundbuffer_size\t2048\n"
+              "sound_latency\t\t20\n";
+    for (const char* key :
+         {"left", "right", "up", "down", "a", "b", "c", "pause", "option", "0",    "1",
+          "2",    "3",     "4",  "5",    "6", "7", "8", "9",     "star",   "sharp"})
+        config += QByteArray("joypad1_") + key + "\t\tK1\n";
+    write(QStringLiteral("vx.ini"), config + extraLines);
+}
+
+void UiFixture::writeOptionLists() const {
+    write(QStringLiteral("frequencys.lst"), "22050\n44100\n48000\n");
+    write(QStringLiteral("snd_buffer_sizes.lst"), "1024\n2048\n4096\n");
+    write(QStringLiteral("snd_latencys.lst"), "10\n20\n40\n");
+    write(QStringLiteral("resolutionw.lst"), "320\n640\n800\n");
+    write(QStringLiteral("resolutionh.lst"), "240\n480\n600\n");
+    write(QStringLiteral("controls.lst"), "K1\nK2\nK3\n");
+}
+
+void UiFixture::addRoms(const QStringList& names) const {
+    QDir().mkpath(path(QStringLiteral("roms")));
+    for (const QString& name : names)
+        write(QStringLiteral("roms/") + name, QByteArray());
+}
+
+QByteArray UiFixture::romDir() const {
+    return QFile::encodeName(path(QStringLiteral("roms")));
+}
+
+void UiFixture::blockLocationStore() const {
+    QDir(path(QStringLiteral("config"))).removeRecursively();
+    write(QStringLiteral("config"), "a file, not a directory");
+}
+
+QString box(const QString& caption, const QString& text) {
+    return caption + QStringLiteral(" | ") + text;
+}
+
+QList<QByteArray> itemsOf(const ListBox& list) {
+    QList<QByteArray> items;
+    for (int i = 0; i < list.itemCount(); ++i)
+        items << list.text(i);
+    return items;
+}
+
+void clickItem(ListBox& list, int index) {
+    QListWidgetItem* item = list.item(index);
+    list.scrollToItem(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
+    QDir().mkdir(fx.path(QStringLiteral("VELKcfg")));
+    fx.writeConfig(extraConfig);
+    fx.writeOptionLists();
+    fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
+    if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
+        qFatal("cannot store the emulator location");
+    dlg = std::make_unique<CLauncherDlg>(app.settings, app.state, app.optionLists);
+    dlg->OnInitDialog();
+    dlg->show();
+    if (!QTest::qWaitForWindowActive(dlg.get()))
+        qFatal("main window not shown");
+    fx.boxes.clear();
+    fx.boxOwners.clear();
+}

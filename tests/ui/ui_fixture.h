@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/launcher_app.h"
+#include "ui/launcher_dlg.h"
+#include "ui/layer/choosers.h"
+#include "ui/layer/message_box.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// A scratch emulator directory made current for the length of one test, with
+// its own empty location store, every message box recorded and every chooser answered from a queue
+// instead of the screen. Restores the previous directory and the seams when it ends.
+class UiFixture {
+public:
+    UiFixture();
+    ~UiFixture();
+    UiFixture(const UiFixture&) = delete;
+    UiFixture& operator=(const UiFixture&) = delete;
+
+    QString path(const QString& relative = QString()) const;
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+
+    // A vx.ini with every key: ROMpath names the fixture's "roms" folder, the
+    // selectors' values are 22050, 2048, 20, 320 and 240, only sound is on,
+    // every joypad key is K1. Extra lines follow and override.
+    void writeConfig(const QByteArray& extraLines = QByteArray()) const;
+    // The five list files of the main window and controls.lst.
+    void writeOptionLists() const;
+    // Empty files below "roms".
+    void addRoms(const QStringList& names) const;
+    QByteArray romDir() const; // absolute, in file-system bytes
+
+    // The location store lives in the fixture's own configuration directory;
+    // this puts a file where that directory should be, so saving fails.
+    void blockLocationStore() const;
+
+    // Recorded boxes as "caption | text", in the order shown.
+    QStringList boxes;
+    QList<QWidget*> boxOwners;
+    // Chooser calls seen, and the answers handed out in turn (nullopt: cancel).
+    QList<ChooserRequest> chooserRequests;
+    QList<std::optional<QString>> chooserAnswers;
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    QByteArray previousConfigHome_;
+};
+
+// One box as the fixture records it.
+QString box(const QString& caption, const QString& text);
+
+// The list items a list box or selector shows, top to bottom, as exact bytes.
+class ListBox;
+QList<QByteArray> itemsOf(const ListBox& list);
+
+// A user's click on the list's item at index (scrolled into view first).
+void clickItem(ListBox& list, int index);
+
+// A main window started and shown over a prepared directory: vx.ini naming
+// "roms" (writeConfig, with extra lines), the lists, the settings directory, the ROMs
+// one.jag, two.jag and three.zip, and a stored location so no box shows.
+// The boxes of the start are cleared.
+struct StartedWindow {
+    explicit StartedWindow(UiFixture& fx, const QByteArray& extraConfig = QByteArray());
+    CLauncherApp app;
+    std::unique_ptr<CLauncherDlg> dlg;
+};

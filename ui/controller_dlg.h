@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+#include "core/option_list.h"
+#include "ui/layer/template_dialog.h"
+
+// The controller configuration window: 19 selectors, one per joypad 1 key,
+// each writing its pick straight into the settings. Only "OK" ends it.
+class ControllerDlg : public TemplateDialog {
+    Q_OBJECT
+
+public:
+    ControllerDlg(EmulatorSettings& settings, OptionListTable& optionLists,
+                  QWidget* owner = nullptr);
+
+    // Reads "controls.lst" afresh and fills the selectors from it.
+    void OnInitDialog();
+
+public slots:
+    // Escape and the close box give the cancel command, which this window ignores.
+    void reject() override;
+
+private:
+    void storePick(int id);
+
+    EmulatorSettings& settings_;
+    OptionListTable& optionLists_;
+};
+
+// Builds the window, initialises it and runs it modally; returns its result.
+int RunControllerDialog(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists);

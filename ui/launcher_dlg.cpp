@@ -1,0 +1,178 @@
+#include "ui/launcher_dlg.h"
+
+#include "core/emulator_ini.h"
+#include "core/value_number.h"
+#include "res/dialog_templates.h"
+#include "res/resource_ids.h"
+#include "ui/app_icon.h"
+#include "ui/fill_option_selector.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/message_box.h"
+#include "ui/layer/selector.h"
+#include "ui/main_selectors.h"
+#include "ui/system_menu.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+const char kSettingsDir[] = "VELKcfg";
+const char kConfigFile[] = "vx.ini";
+const char kConfigBackup[] = "vx.ini.BAK";
+
+QByteArray withoutTrailingNewline(QByteArray value) {
+    if (value.endsWith('\n'))
+        value.chop(1);
+    return value;
+}
+
+} // namespace
+
+CLauncherDlg::CLauncherDlg(EmulatorSettings& settings, LauncherState& state,
+                           OptionListTable& optionLists, QWidget* parent)
+    : TemplateDialog(mainWindowTemplate(), parent), app_icon(loadAppIcon()), settings_(settings),
+      state_(state), optionLists_(optionLists) {
+    bindControls();
+}
+
+void CLauncherDlg::bindControls() {
+    connect(button(ResId::About), &QPushButton::clicked, this, &CLauncherDlg::OnAbout);
+    connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,
+            &CLauncherDlg::OnChooseExecutable);
+    connect(button(ResId::Go), &QPushButton::clicked, this, &CLauncherDlg::LaunchEmulator);
+    connect(button(ResId::ChooseRomDirectory), &QPushButton::clicked, this,
+            &CLauncherDlg::OnChooseRomDirectory);
+    connect(checkBox(ResId::IncludeZipped), &QCheckBox::clicked, this,
+            &CLauncherDlg::ScanRomDirectory);
+    connect(button(ResId::Rescan), &QPushButton::clicked, this, &CLauncherDlg::ScanRomDirectory);
+    connect(button(ResId::ChooseEeprom), &QPushButton::clicked, this,
+            &CLauncherDlg::OnChooseEepromDirectory);
+    connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
+            &CLauncherDlg::OnChooseBootrom);
+    for (const MainSelector& row : mainSelectors()) {
+        const int id = row.id;
+        connect(selector(id), &ListBox::selectionChangedByUser, this,
+                [this, id] { OnSelectorChanged(id); });
+    }
+    connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
+            &CLauncherDlg::OnConfigureControllers);
+    connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
+            &CLauncherDlg::LoadGameProfile);
+    connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+
+    // Both GO! and About carry the default style in the template; Enter means GO!.
+    button(ResId::Go)->setDefault(true);
+    button(ResId::About)->setDefault(false);
+}
+
+int CLauncherDlg::DoModal() {
+    OnInitDialog();
+    return exec();
+}
+
+bool CLauncherDlg::OnInitDialog() {
+    appendAboutToSystemMenu(this);
+    setWindowIcon(app_icon);
+
+    // A file of that name counts as present as well as a directory.
+    if (!QFileInfo::exists(QString::fromLatin1(kSettingsDir))) {
+        message(QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created."),
+                "NOTICE");
+        QDir().mkdir(QString::fromLatin1(kSettingsDir));
+    }
+
+    // The first backup is kept for good: QFile::copy never replaces a target.
+    QFile::copy(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
+
+    const bool configRead = ReadEmulatorIni(settings_, QString::fromLatin1(kConfigFile)) == 1;
+    deriveLauncherState(configRead);
+    showCheckBoxes();
+    showTextFields();
+    if (state_.config_loaded)
+        ScanRomDirectory();
+    fillOptionSelectors();
+
+    button(ResId::Go)->setFocus();
+    return true;
+}
+
+void CLauncherDlg::deriveLauncherState(bool configRead) {
+    if (configRead) {
+        ReadEmulatorLocation();
+        state_.rom_dir = withoutTrailingNewline(settings_.ROMpath.bytes());
+        state_.rom_name.clear();
+        state_.switches.clear();
+        state_.bootrom_on = valueAsNumber(settings_.boot_from_bootrom.c_str());
+        state_.dsp_on = 0;
+        state_.fullscreen_on = valueAsNumber(settings_.fullscreen.c_str());
+        state_.show_fps_on = valueAsNumber(settings_.show_fps.c_str());
+        state_.sound_on = valueAsNumber(settings_.sound.c_str());
+        state_.exe_known = 1;
+        state_.config_loaded = 1;
+        return;
+    }
+    message(QStringLiteral("Can't open 'vx.ini'..."), "Warning");
+    state_.exe_path.clear();
+    state_.rom_dir.clear();
+    state_.rom_name.clear();
+    state_.switches.clear();
+    state_.bootrom_on = 0;
+    state_.dsp_on = 0;
+    state_.fullscreen_on = 1;
+    state_.show_fps_on = 1;
+    state_.sound_on = 1;
+    state_.exe_known = 0;
+    state_.config_loaded = 0;
+}
+
+void CLauncherDlg::showCheckBoxes() {
+    // Checked from a set flag only; the template starts every box unchecked.
+    const std::pair<int, int> boxes[] = {
+        {ResId::BootFromBootrom, state_.bootrom_on},
+        {ResId::Sound, state_.sound_on},
+        {ResId::Dsp, state_.dsp_on},
+        {ResId::Fullscreen, state_.fullscreen_on},
+        {ResId::ShowFps, state_.show_fps_on},
+    };
+    for (const auto& [id, flag] : boxes) {
+        if (flag)
+            checkButton(id, true);
+    }
+    checkButton(ResId::SettingsPerGame, true);
+}
+
+void CLauncherDlg::showTextFields() {
+    setItemText(ResId::ExePathField, QFile::decodeName(state_.exe_path.bytes()));
+    setItemText(ResId::RomDirField, QFile::decodeName(state_.rom_dir.bytes()));
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    setItemText(ResId::StatusLine, QString());
+}
+
+void CLauncherDlg::fillOptionSelectors() {
+    for (const MainSelector& row : mainSelectors()) {
+        int count = 0;
+        if (ReadOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
+            FillOptionSelector(*selector(row.id), optionLists_, count,
+                               (settings_.*row.field).bytes());
+        else
+            message(QString::fromLatin1(row.warning), "Warning");
+    }
+}
+
+void CLauncherDlg::message(const QString& text, const char* caption) {
+    showMessageBox(this, text, QString::fromLatin1(caption));
+}
+
+bool CLauncherDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (isAboutSystemCommand(eventType, message)) {
+        OnAbout();
+        *result = 0;
+        return true;
+    }
+    return TemplateDialog::nativeEvent(eventType, message, result);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+#include "core/launcher_state.h"
+#include "core/option_list.h"
+#include "ui/layer/template_dialog.h"
+
+#include <QIcon>
+
+// The main window. It keeps no state beyond its controls: what the handlers
+// store goes into the settings and the launcher state it was given.
+class CLauncherDlg : public TemplateDialog {
+    Q_OBJECT
+
+public:
+    CLauncherDlg(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
+                 QWidget* parent = nullptr);
+
+    // The start-up sequence; runs before the window is first shown, so its
+    // boxes come first. Leaves the keyboard focus on "GO!".
+    bool OnInitDialog();
+    // Initialises the window, then runs it modally until Cancel.
+    int DoModal();
+
+    // The window's operations over the services.
+    void ScanRomDirectory();
+    void LaunchEmulator();
+    void LoadGameProfile();
+
+    // Handlers of the buttons and selectors.
+    void OnAbout();
+    void OnChooseExecutable();
+    void OnChooseRomDirectory();
+    void OnChooseEepromDirectory();
+    void OnChooseBootrom();
+    void OnSelectorChanged(int id);
+    void OnConfigureControllers();
+
+    QIcon app_icon;
+
+protected:
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void bindControls();
+    void deriveLauncherState(bool configRead);
+    void ReadEmulatorLocation();
+    void SaveEmulatorLocation();
+    void showCheckBoxes();
+    void showTextFields();
+    void fillOptionSelectors();
+    void message(const QString& text, const char* caption);
+
+    EmulatorSettings& settings_;
+    LauncherState& state_;
+    OptionListTable& optionLists_;
+};

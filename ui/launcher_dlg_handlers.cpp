@@ -1,0 +1,105 @@
+#include "ui/launcher_dlg.h"
+
+#include "res/resource_ids.h"
+#include "services/location_store.h"
+#include "ui/about_box.h"
+#include "ui/controller_dlg.h"
+#include "ui/layer/choosers.h"
+#include "ui/layer/message_box.h"
+#include "ui/layer/selector.h"
+#include "ui/main_selectors.h"
+#include "ui/owner.h"
+
+#include <QFile>
+
+namespace {
+
+// Every chooser gets a fresh buffer of the platform's path size.
+constexpr int kPathCapacity = 260;
+
+QByteArray withNewline(const QByteArray& path) {
+    return path + '\n';
+}
+
+} // namespace
+
+void CLauncherDlg::ReadEmulatorLocation() {
+    const LocationRead read = readEmulatorLocation();
+    switch (read.outcome) {
+    case LocationReadOutcome::Found:
+        state_.exe_path = read.path;
+        break;
+    case LocationReadOutcome::StoreMissing:
+        message(QStringLiteral("Unable to get registry key software/VELK/exepath. Please select "
+                               "vx.exe manually"),
+                "Error");
+        break;
+    case LocationReadOutcome::ValueMissing:
+        break;
+    }
+}
+
+void CLauncherDlg::SaveEmulatorLocation() {
+    // A value that could not be written is reported like a store that could not be opened.
+    if (saveEmulatorLocation(state_.exe_path.bytes()) != LocationSaveOutcome::Saved)
+        message(QStringLiteral("Unable to save registry key 'software/VELK/exe_path'"), "ERROR");
+}
+
+void CLauncherDlg::OnAbout() {
+    CAboutBox box(this);
+    box.exec();
+}
+
+void CLauncherDlg::OnChooseExecutable() {
+    QByteArray path;
+    if (!ChooseFile(g_hOwner, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                    QStringLiteral("exe"), QStringLiteral("executable file"), path, kPathCapacity))
+        return;
+    state_.exe_path = path;
+    setItemText(ResId::ExePathField, QFile::decodeName(state_.exe_path.bytes()));
+    state_.exe_known = 1;
+    SaveEmulatorLocation();
+}
+
+void CLauncherDlg::OnChooseRomDirectory() {
+    QByteArray path;
+    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kPathCapacity))
+        return;
+    state_.rom_dir = path;
+    settings_.ROMpath = withNewline(state_.rom_dir.bytes());
+    ScanRomDirectory();
+    setItemText(ResId::RomDirField, QFile::decodeName(state_.rom_dir.bytes()));
+}
+
+void CLauncherDlg::OnChooseEepromDirectory() {
+    QByteArray path;
+    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path, kPathCapacity))
+        return;
+    settings_.EepromPath = withNewline(path);
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+}
+
+void CLauncherDlg::OnChooseBootrom() {
+    QByteArray path;
+    if (!ChooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+                    QStringLiteral("rom"), QStringLiteral("bootrom file"), path, kPathCapacity))
+        return;
+    settings_.BootromPath = withNewline(path);
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+}
+
+void CLauncherDlg::OnSelectorChanged(int id) {
+    for (const MainSelector& row : mainSelectors()) {
+        if (row.id != id)
+            continue;
+        const Selector* list = selector(id);
+        const int index = list->curSel();
+        if (index >= 0)
+            (settings_.*row.field) = list->text(index);
+        return;
+    }
+}
+
+void CLauncherDlg::OnConfigureControllers() {
+    RunControllerDialog(g_hOwner, settings_, optionLists_);
+}

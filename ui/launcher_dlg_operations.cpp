@@ -1,0 +1,91 @@
+#include "ui/launcher_dlg.h"
+
+#include "res/resource_ids.h"
+#include "services/game_profile.h"
+#include "services/launch.h"
+#include "services/rom_scan.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/message_box.h"
+#include "ui/layer/selector.h"
+#include "ui/main_selectors.h"
+
+#include <QFile>
+
+#include <optional>
+
+void CLauncherDlg::ScanRomDirectory() {
+    ListBox* roms = listBox(ResId::RomList);
+    roms->resetContent();
+    setItemText(ResId::StatusLine, QString());
+    const RomScan scan =
+        scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    for (const QByteArray& name : scan.names)
+        roms->addString(name);
+    setItemText(ResId::StatusLine, scan.status);
+}
+
+void CLauncherDlg::LaunchEmulator() {
+    const ListBox* roms = listBox(ResId::RomList);
+    const int anchor = roms->anchorIndex();
+    std::optional<QByteArray> romEntry;
+    if (anchor >= 0)
+        romEntry = roms->text(anchor);
+
+    LaunchOptions options;
+    options.sound = isButtonChecked(ResId::Sound);
+    options.dsp = isButtonChecked(ResId::Dsp);
+    options.fullscreen = isButtonChecked(ResId::Fullscreen);
+    options.bootrom = isButtonChecked(ResId::BootFromBootrom);
+    options.showFps = isButtonChecked(ResId::ShowFps);
+    options.settingsPerGame = isButtonChecked(ResId::SettingsPerGame);
+
+    const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
+    switch (result.outcome) {
+    case LaunchOutcome::Started:
+        break;
+    case LaunchOutcome::NoRomSelected:
+        message(QStringLiteral("Must select rom image"), "Error");
+        break;
+    case LaunchOutcome::NotReady:
+        message(QStringLiteral("You must select emulator executable file and a rom image first"),
+                "Error");
+        break;
+    case LaunchOutcome::ConfigNotWritten:
+    case LaunchOutcome::StartFailed:
+        message(result.error, "Error");
+        break;
+    }
+}
+
+void CLauncherDlg::LoadGameProfile() {
+    const ListBox* roms = listBox(ResId::RomList);
+    const int anchor = roms->anchorIndex();
+    const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
+    state_.profile_path = profilePathForEntry(entry);
+
+    const QString path = QFile::decodeName(state_.profile_path.bytes());
+    message(path, "Loading game specific INI");
+    if (!readGameProfile(settings_, state_))
+        message(path, "No saved INI found");
+
+    // A selector with no matching item keeps its selection; an unset value matches none.
+    for (const MainSelector& row : mainSelectors()) {
+        const QByteArray value = (settings_.*row.field).bytes();
+        if (!value.isEmpty())
+            selector(row.id)->selectString(-1, value);
+    }
+
+    // A profile checks boxes but never unchecks one.
+    const std::pair<int, int> boxes[] = {
+        {ResId::BootFromBootrom, state_.bootrom_on},
+        {ResId::Fullscreen, state_.fullscreen_on},
+        {ResId::Sound, state_.sound_on},
+        {ResId::ShowFps, state_.show_fps_on},
+    };
+    for (const auto& [id, flag] : boxes) {
+        if (flag)
+            checkButton(id, true);
+    }
+
+    writeGameProfile(settings_, state_);
+}

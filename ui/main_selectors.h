@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+
+#include <array>
+
+// The five option selectors of the main window: where each is filled from,
+// the settings field it edits, and the warning shown when its list is missing.
+struct MainSelector {
+    int id;
+    const char* listFile;
+    TextField<8> EmulatorSettings::*field;
+    const char* warning;
+};
+
+// In the order the window fills them and a profile load reselects them.
+const std::array<MainSelector, 5>& mainSelectors();

@@ -1,0 +1,23 @@
+#include "ui/system_menu.h"
+
+#include "res/resource_ids.h"
+#include "res/strings.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+void appendAboutToSystemMenu(QWidget* window) {
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window->winId()), FALSE);
+    if (!menu || !*ResString::AboutMenu)
+        return;
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, UINT_PTR(ResId::AboutCommand), ResString::AboutMenu);
+}
+
+bool isAboutSystemCommand(const QByteArray& eventType, void* message) {
+    if (eventType != "windows_generic_MSG")
+        return false;
+    const MSG* msg = static_cast<const MSG*>(message);
+    return msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == UINT_PTR(ResId::AboutCommand);
+}
