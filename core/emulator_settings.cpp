@@ -1,7 +1,6 @@
 #include "core/emulator_settings.h"
 
-const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys()
-{
+const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys() {
     static const std::array<SettingsKey, kSettingsKeyCount> keys = {{
 #define VELK_KEY_ROW(key, width, tabs) {#key, width, tabs},
         VELK_SETTINGS_KEYS(VELK_KEY_ROW)
@@ -10,8 +9,7 @@ const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys()
     return keys;
 }
 
-FieldRef settingsField(EmulatorSettings& settings, int index)
-{
+FieldRef settingsField(EmulatorSettings& settings, int index) {
     int i = 0;
 #define VELK_FIELD_AT(key, width, tabs)                                                            \
     if (i++ == index)                                                                              \
@@ -22,7 +20,6 @@ FieldRef settingsField(EmulatorSettings& settings, int index)
     return settings.ROMpath.ref();
 }
 
-const char* settingsValue(const EmulatorSettings& settings, int index)
-{
+const char* settingsValue(const EmulatorSettings& settings, int index) {
     return settingsField(const_cast<EmulatorSettings&>(settings), index).c_str();
 }

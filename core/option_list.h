@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-constexpr int kOptionListCapacity = 256;  // entries; further lines are ignored
-constexpr int kOptionEntryWidth = 32;     // 31 bytes and the terminating zero
+constexpr int kOptionListCapacity = 256; // entries; further lines are ignored
+constexpr int kOptionEntryWidth = 32;    // 31 bytes and the terminating zero
 
 // The scratch table that every option list read fills from entry 0 on.
 struct OptionListTable {

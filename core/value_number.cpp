@@ -2,8 +2,7 @@
 
 #include <climits>
 
-int valueAsNumber(const char* value)
-{
+int valueAsNumber(const char* value) {
     const char* p = value;
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
         ++p;

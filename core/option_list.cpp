@@ -1,0 +1,52 @@
+#include "core/option_list.h"
+
+#include "core/text_field.h"
+#include "core/text_line_reader.h"
+
+#include <QFile>
+
+#include <cstring>
+
+QByteArray OptionListTable::entry(int index) const {
+    if (index < 0 || index >= kOptionListCapacity)
+        return {};
+    return QByteArray(entries[index], qsizetype(qstrnlen(entries[index], kOptionEntryWidth)));
+}
+
+namespace {
+
+// The line's first token, delimited by the space character only: tabs stay in
+// the token, and with no space after it the token keeps the line's newline.
+QByteArrayView firstToken(const QByteArray& line) {
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == ' ')
+        ++start;
+    qsizetype stop = start;
+    while (stop < line.size() && line[stop] != ' ')
+        ++stop;
+    return QByteArrayView(line.constData() + start, stop - start);
+}
+
+} // namespace
+
+int ReadOptionList(OptionListTable& table, const QString& fileName, int& count) {
+    // The whole table is cleared, so no entry of an earlier list lingers.
+    std::memset(table.entries, 0, sizeof table.entries);
+    count = 0;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray line;
+    while (count < kOptionListCapacity && readTextLine(file, line)) {
+        const QByteArrayView token = firstToken(line);
+        // A last line of nothing but spaces names no entry.
+        if (token.isEmpty())
+            continue;
+        // An over-long entry is cut to fit and keeps its newline, the same
+        // rule as every settings field.
+        FieldRef(table.entries[count], kOptionEntryWidth).assign(token);
+        ++count;
+    }
+    return 1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Small helpers the core tests share: raw file bytes in and out, and the
+// bytes a written line ends in on this platform.
+
+QByteArray readBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// The line feeds of text turned into this platform's text line terminator.
+QByteArray withNativeLineEnds(QByteArray text);
+
+// A fixture file of the core tests, by name.
+QString coreFixture(const QString& name);
+
+// Sets every field to a value of its own, so that any field a read should
+// not touch can be told apart.
+void fillDistinct(EmulatorSettings& settings, const QByteArray& tag);

@@ -1,0 +1,26 @@
+#include "platform_files.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+QByteArray nativeLineEnd() {
+    return QByteArrayLiteral("\n");
+}
+
+bool withFileSizeLimit(long long limit, const std::function<void()>& work) {
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        return false;
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(limit);
+    // Past the limit the kernel signals SIGXFSZ; ignored, the write fails with EFBIG.
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+        std::signal(SIGXFSZ, previous);
+        return false;
+    }
+    work();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    return true;
+}

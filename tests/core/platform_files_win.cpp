@@ -1,0 +1,9 @@
+#include "platform_files.h"
+
+QByteArray nativeLineEnd() {
+    return QByteArrayLiteral("\r\n");
+}
+
+bool withFileSizeLimit(long long, const std::function<void()>&) {
+    return false;
+}

@@ -1,0 +1,113 @@
+#include "core/option_list.h"
+
+#include "core_test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Reading an option list file into the shared table.
+class OptionListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void entries_data();
+    void entries();
+    void capacity();
+    void missingFileEmptiesTable();
+    void secondReadReplacesFirst();
+
+private:
+    QByteArrayList readEntries(const QByteArray& file, int* result = nullptr);
+
+    QTemporaryDir dir;
+    OptionListTable table;
+};
+
+void OptionListTest::initTestCase() {
+    QVERIFY(dir.isValid());
+}
+
+QByteArrayList OptionListTest::readEntries(const QByteArray& file, int* result) {
+    const QString path = QDir(dir.path()).filePath("list.lst");
+    if (!writeBytes(path, file))
+        return {"<fixture not written>"};
+    int count = -1;
+    const int r = ReadOptionList(table, path, count);
+    if (result)
+        *result = r;
+    QByteArrayList entries;
+    for (int i = 0; i < count; ++i)
+        entries << table.entry(i);
+    return entries;
+}
+
+void OptionListTest::entries_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
+    QTest::newRow("one value a line")
+        << QByteArray("11025\n22050\n44100\n") << QByteArrayList{"11025\n", "22050\n", "44100\n"};
+    QTest::newRow("CR LF like LF")
+        << QByteArray("11025\r\n22050\r\n") << QByteArrayList{"11025\n", "22050\n"};
+    QTest::newRow("blank line") << QByteArray("320\n\n640\n")
+                                << QByteArrayList{"320\n", "\n", "640\n"};
+    QTest::newRow("spaces before the value") << QByteArray("   640\n") << QByteArrayList{"640\n"};
+    QTest::newRow("space after the value") << QByteArray("640 wide\n") << QByteArrayList{"640"};
+    QTest::newRow("tab stays in the entry")
+        << QByteArray("KEY\tA\n\tB\n") << QByteArrayList{"KEY\tA\n", "\tB\n"};
+    QTest::newRow("last line without newline")
+        << QByteArray("320\n640") << QByteArrayList{"320\n", "640"};
+    QTest::newRow("last line only spaces") << QByteArray("320\n   ") << QByteArrayList{"320\n"};
+    QTest::newRow("long entry cut, newline kept") << QByteArray(40, 'k') + "\n"
+                                                  << QByteArrayList{QByteArray(30, 'k') + '\n'};
+    QTest::newRow("long entry before a space cut") << QByteArray(40, 'k') + " x\n"
+                                                   << QByteArrayList{QByteArray(31, 'k')};
+    QTest::newRow("300-character line is one entry")
+        << QByteArray(254, 'a') + QByteArray(45, 'b') + "\nlast\n"
+        << QByteArrayList{QByteArray(30, 'a') + '\n', "last\n"};
+    QTest::newRow("1 MB line is one entry") << QByteArray(1 << 20, 'm') + "\nlast\n"
+                                            << QByteArrayList{QByteArray(30, 'm') + '\n', "last\n"};
+    QTest::newRow("NUL ends an entry") << QByteArray("44") + '\0' + "100\n22050\n"
+                                       << QByteArrayList{"44", "22050\n"};
+}
+
+void OptionListTest::entries() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, expected);
+
+    int result = -1;
+    QCOMPARE(readEntries(file, &result), expected);
+    QCOMPARE(result, 1);
+}
+
+void OptionListTest::capacity() {
+    QByteArray file;
+    for (int i = 0; i < 300; ++i)
+        file += "k" + QByteArray::number(i) + '\n';
+    const QByteArrayList entries = readEntries(file);
+    QCOMPARE(entries.size(), kOptionListCapacity);
+    QCOMPARE(entries.first(), QByteArray("k0\n"));
+    QCOMPARE(entries.last(), QByteArray("k255\n"));
+    QCOMPARE(table.entry(kOptionListCapacity), QByteArray());
+    QCOMPARE(table.entry(-1), QByteArray());
+}
+
+void OptionListTest::missingFileEmptiesTable() {
+    QCOMPARE(readEntries("640\n").size(), 1);
+    int count = -1;
+    QCOMPARE(ReadOptionList(table, QDir(dir.path()).filePath("absent.lst"), count), 0);
+    QCOMPARE(count, 0);
+    QCOMPARE(table.entry(0), QByteArray());
+}
+
+void OptionListTest::secondReadReplacesFirst() {
+    QCOMPARE(readEntries("KEY_UP\nKEY_DOWN\nKEY_LEFT\n").size(), 3);
+    QCOMPARE(readEntries("320\n"), QByteArrayList{"320\n"});
+    QCOMPARE(table.entry(1), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(OptionListTest)
+#include "test_option_list.moc"
