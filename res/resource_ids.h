@@ -5,11 +5,11 @@ namespace ResId {
 
 // Templates, icon, strings.
 constexpr int AboutBox = 100;
-constexpr int AboutMenuString = 101;  // "&About VELK..."
+constexpr int AboutMenuString = 101; // "&About VELK..."
 constexpr int MainWindow = 102;
 constexpr int AppIcon = 128;
 constexpr int ControllerWindow = 129;
-constexpr int AboutCommand = 16;  // system-menu command of the About entry
+constexpr int AboutCommand = 16; // system-menu command of the About entry
 
 // Main window (template 102).
 constexpr int Go = 1000;
@@ -66,4 +66,4 @@ constexpr int PadPause = 1092;
 constexpr int AboutVersionText = 1;
 constexpr int AboutCreditText = 2;
 
-}  // namespace ResId
+} // namespace ResId

@@ -13,7 +13,7 @@ struct ChooserRequest {
     enum Kind { File, Folder } kind;
     QWidget* owner;
     QString title;
-    QStringList filters;  // file chooser: "executable file ( *.exe )", "All Files (*.*)"
+    QStringList filters; // file chooser: "executable file ( *.exe )", "All Files (*.*)"
     QString startDirectory;
 };
 

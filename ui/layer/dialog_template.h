@@ -5,11 +5,11 @@
 // A dialog described as data, measured in dialog units, as resource templates are.
 enum class ControlKind {
     PushButton,
-    CheckBox,   // automatic: a click toggles it
-    Label,      // left-aligned static text
-    EditField,  // single-line, horizontally scrolling
-    ListBox,    // a multi-row list box
-    Selector,   // a list box one item high with arrows that step through the items
+    CheckBox,  // automatic: a click toggles it
+    Label,     // left-aligned static text
+    EditField, // single-line, horizontally scrolling
+    ListBox,   // a multi-row list box
+    Selector,  // a list box one item high with arrows that step through the items
     GroupBox,
     StatusLine, // sunken, one line, no wrapping
 };
@@ -19,26 +19,26 @@ enum ControlStyle : unsigned {
     TabStop = 1u << 0,
     DefaultButton = 1u << 1,
     Disabled = 1u << 2,
-    Multiline = 1u << 3,        // button text may wrap
-    Sorted = 1u << 4,           // list box keeps added items in alphabetical order
-    ScrollBarAlways = 1u << 5,  // the scroll bar shows even when not needed
-    NoPrefix = 1u << 6,         // "&" is shown as itself
+    Multiline = 1u << 3,       // button text may wrap
+    Sorted = 1u << 4,          // list box keeps added items in alphabetical order
+    ScrollBarAlways = 1u << 5, // the scroll bar shows even when not needed
+    NoPrefix = 1u << 6,        // "&" is shown as itself
 };
 
 struct ControlTemplate {
-    int id;  // -1 for a control no code addresses
+    int id; // -1 for a control no code addresses
     ControlKind kind;
     const char* text;
-    int x, y, width, height;  // dialog units
+    int x, y, width, height; // dialog units
     unsigned style;
 };
 
 struct DialogTemplate {
     int id;
     const char* caption;
-    int width, height;  // dialog units
+    int width, height; // dialog units
     const char* fontFamily;
     int pointSize;
     bool minimizeBox;
-    std::vector<ControlTemplate> controls;  // template order is tab order
+    std::vector<ControlTemplate> controls; // template order is tab order
 };

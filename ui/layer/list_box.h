@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 // A list box with the operations the windows are written in. Each item keeps
 // its exact bytes (a trailing newline included); it displays without that
@@ -18,22 +19,39 @@ public:
 
     void resetContent();                              // remove all items; no anchor afterwards
     int insertString(int index, QByteArrayView text); // at index (-1: at the end), never sorted
-    int addString(QByteArrayView text);               // in sorted place when sorted, else at the end
+    int addString(QByteArrayView text); // in sorted place when sorted, else at the end
     // Selects the first item after start (-1: from the top) whose text begins
     // with prefix, letter case ignored, and scrolls it into view. Returns its
     // index, or -1 leaving the selection as it was.
     int selectString(int start, QByteArrayView prefix);
-    int curSel() const;       // selected index, -1 when none
-    int anchorIndex() const;  // item the user picked last; -1 when none since the last reset
-    QByteArray text(int index) const;  // the item's exact bytes; empty for a bad index
+    int curSel() const;      // selected index, -1 when none
+    int anchorIndex() const; // item the user picked last; -1 when none since the last reset
+    QByteArray text(int index) const; // the item's exact bytes; empty for a bad index
     int itemCount() const;
 
 signals:
-    void selectionChangedByUser();  // a user's pick (mouse or keyboard)
+    void selectionChangedByUser(); // a user's pick (mouse or keyboard)
     void focusEntered();
     void focusLeft();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Selects row and scrolls it into view, quietly.
+    virtual void selectRow(int row);
+    // Selects row as the user's pick: it becomes the anchor and
+    // selectionChangedByUser is emitted.
+    void pickByUser(int row);
+
+private:
+    void finishUserPick();
+
+    bool sorted_ = false;
+    bool mousePick_ = false;
+    QPersistentModelIndex anchor_;
 };

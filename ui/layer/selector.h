@@ -2,6 +2,8 @@
 
 #include "ui/layer/list_box.h"
 
+class QToolButton;
+
 // A list box one item high: it shows the selected item (or the top item when
 // none is selected) and its scroll arrows, like the Up and Down keys, step the
 // selection to the previous or next item as a user's pick.
@@ -10,4 +12,31 @@ class Selector : public ListBox {
 
 public:
     explicit Selector(QWidget* parent = nullptr);
+
+    // The arrows show while there is more than one item to step through, or
+    // always (greyed when there is nothing to step to).
+    void setArrowsAlwaysShown(bool always);
+    bool arrowsAlwaysShown() const { return arrowsAlwaysShown_; }
+    bool arrowsVisible() const;
+
+    QToolButton* upArrow() const { return up_; }
+    QToolButton* downArrow() const { return down_; }
+
+    // One step as the user's pick: -1 to the previous item, +1 to the next.
+    // With no item selected either step picks the item on show.
+    void step(int direction);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void selectRow(int row) override;
+
+private:
+    void updateArrows();
+    void showSelection();
+
+    QToolButton* up_;
+    QToolButton* down_;
+    bool arrowsAlwaysShown_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +17,9 @@ class Selector;
 // A dialog whose controls are built from a template. Dialog units are turned
 // into pixels with the window font's average character width (x / 4) and
 // height (y / 8), so the layout keeps its proportions at any font size.
-// Tab order follows template order; controls are found by id.
+// Tab order follows template order; controls are found by id. The keyboard
+// focus starts on the first enabled tab stop. Enter without a default button
+// ends the dialog as accepted; Escape and the close box reject it.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
@@ -28,11 +32,13 @@ public:
     QPushButton* button(int id) const;
     QCheckBox* checkBox(int id) const;
     QLineEdit* editField(int id) const;
-    QLabel* label(int id) const;  // static text and the status line
+    QLabel* label(int id) const; // static text and the status line
     ListBox* listBox(int id) const;
     Selector* selector(int id) const;
 
-    // The platform's dialog-item calls, in Qt terms.
+    // The platform's dialog-item calls, in Qt terms. itemText gives a
+    // control's text as set; a button whose text may wrap shows it broken
+    // into lines to fit its width.
     void setItemText(int id, const QString& text);
     QString itemText(int id) const;
     void checkButton(int id, bool checked);
@@ -41,7 +47,19 @@ public:
     // Pixels of a rectangle given in this dialog's units.
     QRect dialogUnitsToPixels(int x, int y, int width, int height) const;
 
+    // The control built from the template's row index, ids or not.
+    QWidget* controlAt(int row) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    QWidget* createControl(const ControlTemplate& control);
+    void layoutControls();
+    void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
+
     DialogTemplate tmpl_;
     QHash<int, QWidget*> controls_;
+    std::vector<QWidget*> rows_; // one per template row, in template order
 };

@@ -1,0 +1,23 @@
+#include "res/dialog_templates.h"
+
+#include "res/resource_ids.h"
+#include "res/strings.h"
+
+const DialogTemplate& aboutBoxTemplate() {
+    static const DialogTemplate tmpl{
+        ResId::AboutBox,
+        "About VELK",
+        235,
+        61,
+        "MS Sans Serif",
+        8,
+        false,
+        {
+            {ResId::AboutVersionText, ControlKind::Label, ResString::AboutVersion, 38, 10, 135, 8,
+             NoPrefix},
+            {ResId::AboutCreditText, ControlKind::Label, ResString::AboutCredit, 39, 26, 86, 11,
+             StyleNone},
+        },
+    };
+    return tmpl;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/layer/dialog_template.h"
+
+// The launcher's three windows, as dialog templates.
+const DialogTemplate& aboutBoxTemplate();
+const DialogTemplate& mainWindowTemplate();
+const DialogTemplate& controllerWindowTemplate();

@@ -1,0 +1,76 @@
+#include "res/dialog_templates.h"
+
+#include "res/resource_ids.h"
+
+using namespace ResId;
+
+namespace {
+constexpr ControlKind Button = ControlKind::PushButton;
+constexpr ControlKind Check = ControlKind::CheckBox;
+constexpr ControlKind Label = ControlKind::Label;
+constexpr ControlKind Edit = ControlKind::EditField;
+constexpr ControlKind List = ControlKind::ListBox;
+constexpr ControlKind Sel = ControlKind::Selector;
+constexpr ControlKind Group = ControlKind::GroupBox;
+constexpr ControlKind Status = ControlKind::StatusLine;
+constexpr unsigned Wrap = Multiline;
+constexpr unsigned SelectorStyle = Sorted | TabStop;
+} // namespace
+
+const DialogTemplate& mainWindowTemplate() {
+    static const DialogTemplate tmpl{
+        MainWindow,
+        "Galedrift Front-End",
+        463,
+        264,
+        "MS Sans Serif",
+        8,
+        true,
+        {
+            {Go, Button, "GO!", 397, 236, 50, 15, DefaultButton | TabStop},
+            {Cancel, Button, "Cancel", 257, 236, 50, 14, TabStop},
+            {-1, Label, "Please select emulator executable file \"vx.exe\"", 13, 14, 152, 10,
+             StyleNone},
+            {-1, Label, "Choose ROM image to play", 14, 138, 91, 10, StyleNone},
+            {ExePathField, Edit, "", 13, 25, 231, 17, Disabled},
+            {ChooseExecutable, Button, "Choose executable", 249, 20, 48, 22, Wrap | TabStop},
+            {Sound, Check, "Sound", 394, 150, 38, 11, TabStop},
+            {Dsp, Check, "DSP ", 394, 163, 32, 12, TabStop},
+            {Fullscreen, Check, "Fullscreen", 314, 174, 47, 12, TabStop},
+            {ShowFps, Check, "Show FPS ", 314, 150, 48, 11, TabStop},
+            {BootFromBootrom, Check, "Boot from bootrom", 314, 163, 73, 10, TabStop},
+            {About, Button, "About", 330, 236, 50, 14, DefaultButton},
+            {-1, Label, "Choose ROM directory", 13, 45, 89, 8, StyleNone},
+            {RomDirField, Edit, "", 13, 57, 232, 16, Disabled},
+            {ChooseRomDirectory, Button, "Choose ROM directory", 249, 51, 48, 22, Wrap | TabStop},
+            {RomList, List, "", 14, 152, 233, 77, Sorted | TabStop},
+            {IncludeZipped, Check, "include zipped roms ", 110, 138, 77, 8, TabStop},
+            {StatusLine, Status, "", 14, 232, 233, 12, StyleNone},
+            {Rescan, Button, "Rescan", 185, 135, 59, 15, TabStop},
+            {-1, Group, "Command line options", 305, 139, 143, 49, StyleNone},
+            {-1, Group, "Sound options", 305, 14, 143, 79, StyleNone},
+            {-1, Label, "Frequency", 309, 26, 33, 8, StyleNone},
+            {Frequency, Sel, "", 347, 23, 63, 11, SelectorStyle | ScrollBarAlways},
+            {-1, Label, "Buffer Size", 309, 48, 35, 8, StyleNone},
+            {BufferSize, Sel, "", 347, 44, 63, 11, SelectorStyle},
+            {-1, Label, "Latency", 309, 75, 27, 9, StyleNone},
+            {Latency, Sel, "", 347, 70, 63, 11, SelectorStyle},
+            {-1, Label, "Choose Eprom directory", 13, 78, 78, 10, StyleNone},
+            {EepromField, Edit, "", 13, 88, 232, 16, Disabled | TabStop},
+            {ChooseEeprom, Button, "Choose Eprom directory", 249, 80, 48, 26, Wrap | TabStop},
+            {-1, Label, "Choose bootrom (only choose if you have a Jaguar boot rom image)", 13, 106,
+             218, 9, StyleNone},
+            {BootromField, Edit, "", 13, 116, 231, 16, Disabled | TabStop},
+            {ChooseBootrom, Button, "Choose bootrom directory", 249, 110, 47, 25, Wrap | TabStop},
+            {-1, Group, "Controller Config", 305, 191, 143, 39, StyleNone},
+            {ConfigureControllers, Button, "Configure Controllers", 336, 203, 88, 17, TabStop},
+            {-1, Group, "Display", 305, 95, 143, 42, StyleNone},
+            {-1, Label, "Width", 311, 106, 22, 10, StyleNone},
+            {Width, Sel, "", 336, 103, 36, 11, SelectorStyle},
+            {-1, Label, "Height", 379, 105, 20, 8, StyleNone},
+            {Height, Sel, "", 405, 103, 38, 11, SelectorStyle},
+            {SettingsPerGame, Check, "Settings per game", 253, 151, 46, 25, Wrap | TabStop},
+        },
+    };
+    return tmpl;
+}

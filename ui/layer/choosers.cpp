@@ -1,0 +1,99 @@
+#include "ui/layer/choosers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+
+using Handler = std::function<std::optional<QString>(const ChooserRequest&)>;
+
+Handler& handler() {
+    static Handler installed;
+    return installed;
+}
+
+constexpr int kMaxExtension = 10;
+constexpr int kMaxDescription = 100;
+
+// The user's desktop, or the home directory where there is no desktop folder.
+QString startDirectory() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir(desktop).exists())
+        return desktop;
+    return QDir::homePath();
+}
+
+std::optional<QString> runDialog(const ChooserRequest& request) {
+    if (handler())
+        return handler()(request);
+    QFileDialog dialog(request.owner, request.title, request.startDirectory);
+    // Without an owner the chooser is modal over the whole application, so a
+    // second chooser cannot be opened on top of it.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (request.kind == ChooserRequest::File) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(request.filters);
+        dialog.selectNameFilter(request.filters.value(0));
+    } else {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList picked = dialog.selectedFiles();
+    if (picked.isEmpty())
+        return std::nullopt;
+    return picked.first();
+}
+
+// The path as file-system bytes, or nothing when it does not fit capacity
+// with its terminator.
+std::optional<QByteArray> fitPath(const QString& path, int capacity) {
+    const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(path));
+    if (bytes.isEmpty() || bytes.size() > capacity - 1)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+void setChooserHandler(Handler replacement) {
+    handler() = std::move(replacement);
+}
+
+int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
+               const QString& description, QByteArray& out, int capacity) {
+    QStringList filters;
+    if (!extension.isEmpty()) {
+        if (extension.size() > kMaxExtension || description.size() > kMaxDescription)
+            return 0;
+        filters << description + QStringLiteral(" ( *.") + extension + QStringLiteral(" )");
+    }
+    filters << QStringLiteral("All Files (*.*)");
+
+    const std::optional<QString> path =
+        runDialog({ChooserRequest::File, owner, title, filters, startDirectory()});
+    if (!path)
+        return 0;
+    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
+    if (!bytes)
+        return 0;
+    out = *bytes;
+    return 1;
+}
+
+int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
+    out.clear();
+    const std::optional<QString> path =
+        runDialog({ChooserRequest::Folder, owner, title, {}, startDirectory()});
+    if (!path)
+        return 0;
+    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
+    if (!bytes)
+        return 0;
+    out = *bytes;
+    return 1;
+}

@@ -1,0 +1,181 @@
+#include "ui/layer/list_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+// Items show without the line terminator they carry.
+QString displayText(QByteArrayView text) {
+    if (text.endsWith('\n'))
+        text.chop(1);
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return QString::fromLocal8Bit(text);
+}
+
+int foldCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
+}
+
+// The order of the sorted list: letters compared without case, byte by byte.
+int compareIgnoringCase(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int ca = foldCase(a[i]);
+        const int cb = foldCase(b[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
+    return text.size() >= prefix.size() &&
+           compareIgnoringCase(text.first(prefix.size()), prefix) == 0;
+}
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+}
+
+void ListBox::setSorted(bool sorted) {
+    sorted_ = sorted;
+}
+
+bool ListBox::isSorted() const {
+    return sorted_;
+}
+
+void ListBox::resetContent() {
+    clear();
+    anchor_ = QPersistentModelIndex();
+}
+
+int ListBox::insertString(int index, QByteArrayView text) {
+    if (index == -1)
+        index = count();
+    if (index < 0 || index > count())
+        return -1;
+    auto* item = new QListWidgetItem(displayText(text));
+    item->setData(kBytesRole, text.toByteArray());
+    insertItem(index, item);
+    return index;
+}
+
+int ListBox::addString(QByteArrayView text) {
+    if (!sorted_)
+        return insertString(-1, text);
+    int index = count();
+    for (int row = 0; row < count(); ++row) {
+        if (compareIgnoringCase(text, this->text(row)) < 0) {
+            index = row;
+            break;
+        }
+    }
+    return insertString(index, text);
+}
+
+int ListBox::selectString(int start, QByteArrayView prefix) {
+    const int n = count();
+    if (n == 0 || start < -1 || start >= n)
+        return -1;
+    // The search starts after start and wraps round to it.
+    for (int step = 1; step <= n; ++step) {
+        const int row = (start + step) % n;
+        if (startsWithIgnoringCase(text(row), prefix)) {
+            selectRow(row);
+            return row;
+        }
+    }
+    return -1;
+}
+
+void ListBox::selectRow(int row) {
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(row));
+}
+
+int ListBox::curSel() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int ListBox::anchorIndex() const {
+    return anchor_.isValid() ? anchor_.row() : -1;
+}
+
+QByteArray ListBox::text(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(kBytesRole).toByteArray() : QByteArray();
+}
+
+int ListBox::itemCount() const {
+    return count();
+}
+
+void ListBox::pickByUser(int row) {
+    if (row < 0 || row >= count())
+        return;
+    selectRow(row);
+    anchor_ = QPersistentModelIndex(model()->index(row, 0));
+    emit selectionChangedByUser();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    emit focusEntered();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    emit focusLeft();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    const int before = curSel();
+    QListWidget::mousePressEvent(event);
+    if (curSel() != before || indexAt(event->position().toPoint()).isValid())
+        mousePick_ = true;
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = curSel();
+    QListWidget::mouseMoveEvent(event);
+    if (curSel() != before)
+        mousePick_ = true;
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    // A click reports its pick when the button comes up, so that a handler
+    // opening a modal box does not hold a pressed mouse.
+    if (mousePick_) {
+        mousePick_ = false;
+        finishUserPick();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = curSel();
+    QListWidget::keyPressEvent(event);
+    if (curSel() != before)
+        finishUserPick();
+}
+
+void ListBox::finishUserPick() {
+    const int row = curSel();
+    if (row < 0)
+        return;
+    anchor_ = QPersistentModelIndex(model()->index(row, 0));
+    emit selectionChangedByUser();
+}

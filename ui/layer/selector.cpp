@@ -1,0 +1,122 @@
+#include "ui/layer/selector.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type) {
+    auto* arrow = new QToolButton(parent);
+    arrow->setArrowType(type);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setAutoRepeat(true);
+    arrow->setIconSize(QSize(7, 7));
+    return arrow;
+}
+
+} // namespace
+
+Selector::Selector(QWidget* parent)
+    : ListBox(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow)) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    connect(up_, &QToolButton::clicked, this, [this] {
+        setFocus(Qt::MouseFocusReason);
+        step(-1);
+    });
+    connect(down_, &QToolButton::clicked, this, [this] {
+        setFocus(Qt::MouseFocusReason);
+        step(+1);
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Selector::updateArrows);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &Selector::updateArrows);
+    connect(model(), &QAbstractItemModel::modelReset, this, &Selector::updateArrows);
+    updateArrows();
+}
+
+void Selector::setArrowsAlwaysShown(bool always) {
+    arrowsAlwaysShown_ = always;
+    updateArrows();
+}
+
+bool Selector::arrowsVisible() const {
+    return !up_->isHidden();
+}
+
+void Selector::step(int direction) {
+    const int n = itemCount();
+    if (n == 0)
+        return;
+    const int current = curSel();
+    int row;
+    if (current < 0)
+        row = qBound(0, indexAt(QPoint(1, 1)).row(), n - 1);
+    else
+        row = qBound(0, current + (direction < 0 ? -1 : 1), n - 1);
+    if (row == current)
+        return;
+    pickByUser(row);
+}
+
+void Selector::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left) {
+            step(-1);
+            return;
+        }
+        if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right) {
+            step(+1);
+            return;
+        }
+    }
+    ListBox::keyPressEvent(event);
+    showSelection();
+}
+
+void Selector::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        step(delta > 0 ? -1 : +1);
+    event->accept();
+}
+
+void Selector::resizeEvent(QResizeEvent* event) {
+    ListBox::resizeEvent(event);
+    updateArrows();
+}
+
+void Selector::selectRow(int row) {
+    ListBox::selectRow(row);
+    showSelection();
+}
+
+void Selector::showSelection() {
+    const int row = curSel();
+    if (row >= 0)
+        scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Selector::updateArrows() {
+    const bool needed = itemCount() > 1;
+    const bool visible = needed || arrowsAlwaysShown_;
+    const int frame = frameWidth();
+    const int inner = height() - 2 * frame;
+    const int arrowWidth =
+        visible ? qMin(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 16) : 0;
+    setViewportMargins(0, 0, arrowWidth, 0);
+    up_->setVisible(visible);
+    down_->setVisible(visible);
+    up_->setEnabled(needed);
+    down_->setEnabled(needed);
+    if (visible) {
+        const int upHeight = inner / 2;
+        const int x = width() - frame - arrowWidth;
+        up_->setGeometry(x, frame, arrowWidth, upHeight);
+        down_->setGeometry(x, frame + upHeight, arrowWidth, inner - upHeight);
+    }
+    if (curSel() < 0)
+        scrollToTop();
+}

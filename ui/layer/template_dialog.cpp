@@ -1,0 +1,294 @@
+#include "ui/layer/template_dialog.h"
+
+#include "ui/layer/dialog_units.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+#include "ui/layer/text_wrap.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+const char* const kItemText = "velkItemText";
+
+Qt::WindowFlags dialogWindowFlags(const DialogTemplate& tmpl) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tmpl.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+// Static text shows "&x" as an underlined x and "&&" as "&"; a plain label
+// has no mnemonics, so the markers are dropped unless the text is NoPrefix.
+QString labelText(const QString& text, unsigned style) {
+    if (style & NoPrefix)
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+// A button's text is mnemonic text; NoPrefix asks for every "&" as itself.
+QString buttonText(const QString& text, unsigned style) {
+    if (!(style & NoPrefix))
+        return text;
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+int textWidthOf(const QAbstractButton* button) {
+    const QStyle* style = button->style();
+    if (qobject_cast<const QCheckBox*>(button)) {
+        return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2;
+    }
+    return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) - 4;
+}
+
+} // namespace
+
+TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
+    : QDialog(parent, dialogWindowFlags(tmpl)), tmpl_(tmpl) {
+    setWindowTitle(QString::fromLatin1(tmpl_.caption));
+    // The template's font where the system has it; otherwise the toolkit's
+    // own dialog font, which is the legible choice there.
+    if (tmpl_.fontFamily && QFontDatabase::hasFamily(QString::fromLatin1(tmpl_.fontFamily)))
+        setFont(QFont(QString::fromLatin1(tmpl_.fontFamily), tmpl_.pointSize));
+
+    rows_.reserve(tmpl_.controls.size());
+    for (const ControlTemplate& control : tmpl_.controls) {
+        QWidget* widget = createControl(control);
+        rows_.push_back(widget);
+        if (control.id != -1 && !controls_.contains(control.id))
+            controls_.insert(control.id, widget);
+    }
+    // Frames drawn around other controls stay beneath them.
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (tmpl_.controls[row].kind == ControlKind::GroupBox)
+            rows_[row]->lower();
+    }
+
+    QWidget* previous = nullptr;
+    QWidget* firstStop = nullptr;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (!(tmpl_.controls[row].style & TabStop))
+            continue;
+        QWidget* widget = rows_[row];
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+        if (!firstStop && widget->isEnabled())
+            firstStop = widget;
+    }
+    layoutControls();
+    if (firstStop)
+        firstStop->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
+    const QString text = QString::fromLatin1(control.text ? control.text : "");
+    const unsigned style = control.style;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(true);
+        widget = button;
+        break;
+    }
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(this);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case ControlKind::EditField:
+        widget = new QLineEdit(this);
+        break;
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(this);
+        list->setSorted(style & Sorted);
+        list->setVerticalScrollBarPolicy((style & ScrollBarAlways) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAsNeeded);
+        widget = list;
+        break;
+    }
+    case ControlKind::Selector: {
+        auto* selector = new Selector(this);
+        selector->setSorted(style & Sorted);
+        selector->setArrowsAlwaysShown(style & ScrollBarAlways);
+        widget = selector;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(this);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        break;
+    case ControlKind::StatusLine: {
+        auto* status = new QLabel(this);
+        status->setTextFormat(Qt::PlainText);
+        status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        status->setWordWrap(false);
+        widget = status;
+        break;
+    }
+    }
+
+    if (control.id != -1)
+        widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    if (auto* button = qobject_cast<QPushButton*>(widget); button && (style & DefaultButton)) {
+        // Two buttons may claim the default style; the first in template
+        // order answers Enter.
+        bool taken = false;
+        for (QWidget* earlier : rows_) {
+            if (auto* other = qobject_cast<QPushButton*>(earlier); other && other->isDefault())
+                taken = true;
+        }
+        if (!taken)
+            button->setDefault(true);
+    }
+
+    const bool focusable = control.kind != ControlKind::Label &&
+                           control.kind != ControlKind::GroupBox &&
+                           control.kind != ControlKind::StatusLine;
+    if (focusable)
+        widget->setFocusPolicy((style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    else
+        widget->setFocusPolicy(Qt::NoFocus);
+    if (style & Disabled)
+        widget->setEnabled(false);
+    applyText(widget, control, text);
+    return widget;
+}
+
+void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
+                               const QString& text) {
+    widget->setProperty(kItemText, text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QString shown = buttonText(text, control.style);
+        if ((control.style & Multiline) && button->width() > 0)
+            shown = wrapToWidth(button->fontMetrics(), shown, textWidthOf(button));
+        button->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(control.kind == ControlKind::Label ? labelText(text, control.style) : text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(labelText(text, control.style));
+    }
+}
+
+void TemplateDialog::layoutControls() {
+    const QRect client = dialogUnitsToPixels(0, 0, tmpl_.width, tmpl_.height);
+    setFixedSize(client.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const ControlTemplate& control = tmpl_.controls[row];
+        rows_[row]->setGeometry(
+            dialogUnitsToPixels(control.x, control.y, control.width, control.height));
+        if (control.style & Multiline)
+            applyText(rows_[row], control, rows_[row]->property(kItemText).toString());
+    }
+}
+
+QRect TemplateDialog::dialogUnitsToPixels(int x, int y, int width, int height) const {
+    return ::dialogUnitsToPixels(dialogBaseUnits(font()), x, y, width, height);
+}
+
+void TemplateDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !rows_.empty())
+        layoutControls();
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (const QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible())
+                return QDialog::keyPressEvent(event);
+        }
+        // No default button: Enter is the OK command.
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QWidget* TemplateDialog::control(int id) const {
+    return controls_.value(id, nullptr);
+}
+
+QWidget* TemplateDialog::controlAt(int row) const {
+    return row >= 0 && row < int(rows_.size()) ? rows_[std::size_t(row)] : nullptr;
+}
+
+QPushButton* TemplateDialog::button(int id) const {
+    return qobject_cast<QPushButton*>(control(id));
+}
+
+QCheckBox* TemplateDialog::checkBox(int id) const {
+    return qobject_cast<QCheckBox*>(control(id));
+}
+
+QLineEdit* TemplateDialog::editField(int id) const {
+    return qobject_cast<QLineEdit*>(control(id));
+}
+
+QLabel* TemplateDialog::label(int id) const {
+    return qobject_cast<QLabel*>(control(id));
+}
+
+ListBox* TemplateDialog::listBox(int id) const {
+    return qobject_cast<ListBox*>(control(id));
+}
+
+Selector* TemplateDialog::selector(int id) const {
+    return qobject_cast<Selector*>(control(id));
+}
+
+void TemplateDialog::setItemText(int id, const QString& text) {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (tmpl_.controls[row].id == id) {
+            applyText(rows_[row], tmpl_.controls[row], text);
+            return;
+        }
+    }
+}
+
+QString TemplateDialog::itemText(int id) const {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control(id)))
+        return edit->text();
+    if (const QWidget* widget = control(id))
+        return widget->property(kItemText).toString();
+    return QString();
+}
+
+void TemplateDialog::checkButton(int id, bool checked) {
+    if (auto* box = checkBox(id))
+        box->setChecked(checked);
+}
+
+bool TemplateDialog::isButtonChecked(int id) const {
+    const auto* box = checkBox(id);
+    return box && box->isChecked();
+}

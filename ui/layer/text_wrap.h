@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QFontMetrics;
+
+// Breaks text into lines at blanks so that each line fits width pixels where
+// a word allows it; a word wider than width keeps a line of its own.
+QString wrapToWidth(const QFontMetrics& metrics, const QString& text, int width);
