@@ -1,0 +1,235 @@
+#include "services/game_profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+// Profiles live in VELKcfg below the current directory: every test runs in a
+// fresh temporary directory that holds one.
+class TestGameProfile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void profilePath_data();
+    void profilePath();
+    void missingProfileThenWritten();
+    void zipAndJagShareOneProfile();
+    void profileLackingKeys();
+    void flagsFromValues_data();
+    void flagsFromValues();
+    void nonAsciiNameReachesItsFile();
+    void writeWithoutSettingsDirectory();
+    void noSelectionYet();
+
+private:
+    static QByteArray readAll(const QString& path);
+    static void writeFile(const QString& path, const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString savedCwd_;
+};
+
+namespace {
+
+// Every field holds a distinct value ending in its newline.
+EmulatorSettings filledSettings() {
+    EmulatorSettings s;
+    for (int i = 0; i < kSettingsKeyCount; ++i)
+        settingsField(s, i).assign(QByteArray::number(i + 10) + '\n');
+    return s;
+}
+
+QByteArray sep() {
+    return QByteArray(1, char(QDir::separator().toLatin1()));
+}
+
+} // namespace
+
+void TestGameProfile::init() {
+    savedCwd_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(QDir().mkdir("VELKcfg"));
+}
+
+void TestGameProfile::cleanup() {
+    QDir::setCurrent(savedCwd_);
+    dir_.reset();
+}
+
+QByteArray TestGameProfile::readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestGameProfile::writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestGameProfile::profilePath_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("name"); // what stands between "VELKcfg" + separator and ".pti"
+
+    QTest::newRow("demo.jag") << QByteArray("demo.jag") << QByteArray("demo");
+    QTest::newRow("dots inside") << QByteArray("a.b.jag") << QByteArray("a.b");
+    QTest::newRow("zip") << QByteArray("game.zip") << QByteArray("game");
+    QTest::newRow("upper-case extension") << QByteArray("GAME.JAG") << QByteArray("GAME");
+    QTest::newRow("blanks") << QByteArray("Space Game.jag") << QByteArray("Space Game");
+    QTest::newRow("shorter than four") << QByteArray("abc") << QByteArray("abc");
+    QTest::newRow("exactly four") << QByteArray(".jag") << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestGameProfile::profilePath() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, name);
+    QCOMPARE(profilePathForEntry(entry), "VELKcfg" + sep() + name + ".pti");
+}
+
+// The first selection finds no profile and leaves the settings alone; the
+// write then creates it with them, and the next read finds it.
+void TestGameProfile::missingProfileThenWritten() {
+    EmulatorSettings settings = filledSettings();
+    const EmulatorSettings before = settings;
+    LauncherState state;
+    state.profile_path = profilePathForEntry("demo.jag");
+
+    QVERIFY(!readGameProfile(settings, state));
+    QVERIFY(std::memcmp(&settings, &before, sizeof settings) == 0);
+
+    QCOMPARE(writeGameProfile(settings, state), 1);
+    const QByteArray written = readAll("VELKcfg/demo.pti");
+    QVERIFY(written.contains("sound_frequency\t\t22\n"));
+    QCOMPARE(written.count('\n'), 36);
+
+    EmulatorSettings other;
+    QVERIFY(readGameProfile(other, state));
+    QVERIFY(std::memcmp(&other, &before, sizeof other) == 0);
+}
+
+void TestGameProfile::zipAndJagShareOneProfile() {
+    EmulatorSettings settings = filledSettings();
+    settings.width = "640\n";
+    LauncherState state;
+    state.profile_path = profilePathForEntry("game.jag");
+    QCOMPARE(writeGameProfile(settings, state), 1);
+
+    EmulatorSettings loaded;
+    state.profile_path = profilePathForEntry("game.zip");
+    QVERIFY(readGameProfile(loaded, state));
+    QCOMPARE(loaded.width.bytes(), QByteArray("640\n"));
+    QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList{"game.pti"});
+}
+
+// Keys the profile does not name keep the values held before, and the write
+// back completes the profile with them.
+void TestGameProfile::profileLackingKeys() {
+    writeFile("VELKcfg/partial.pti", "sound\t\t\t0\nwidth\t\t\t320\nnot_a_key\t7\n");
+    EmulatorSettings settings = filledSettings();
+    settings.sound = "1\n";
+    settings.fullscreen = "1\n";
+    LauncherState state;
+    state.sound_on = 1;
+    state.profile_path = profilePathForEntry("partial.jag");
+
+    QVERIFY(readGameProfile(settings, state));
+    QCOMPARE(settings.sound.bytes(), QByteArray("0\n"));
+    QCOMPARE(settings.width.bytes(), QByteArray("320\n"));
+    QCOMPARE(settings.height.bytes(), QByteArray("19\n"));
+    QCOMPARE(settings.fullscreen.bytes(), QByteArray("1\n"));
+    QCOMPARE(state.sound_on, 0);
+    QCOMPARE(state.fullscreen_on, 1);
+
+    QCOMPARE(writeGameProfile(settings, state), 1);
+    const QByteArray written = readAll("VELKcfg/partial.pti");
+    QCOMPARE(written.count('\n'), 36);
+    QVERIFY(written.contains("height\t\t\t19\n"));
+    QVERIFY(written.contains("width\t\t\t320\n"));
+    QVERIFY(!written.contains("not_a_key"));
+}
+
+void TestGameProfile::flagsFromValues_data() {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<int>("bootrom");
+    QTest::addColumn<int>("fullscreen");
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<int>("showFps");
+
+    QTest::newRow("all on") << QByteArray("boot_from_bootrom\t1\nfullscreen\t\t1\n"
+                                          "sound\t\t\t1\nshow_fps\t\t1\n")
+                            << 1 << 1 << 1 << 1;
+    QTest::newRow("all off") << QByteArray("boot_from_bootrom\t0\nfullscreen\t\t0\n"
+                                           "sound\t\t\t0\nshow_fps\t\t0\n")
+                             << 0 << 0 << 0 << 0;
+    QTest::newRow("numbers other than 1 and words")
+        << QByteArray("boot_from_bootrom\t2\nfullscreen\t\t-1\nsound\t\t\tyes\nshow_fps\t\t\n") << 2
+        << -1 << 0 << 0;
+}
+
+// Flags come from the values held after the read; dsp_on is never touched.
+void TestGameProfile::flagsFromValues() {
+    QFETCH(QByteArray, profile);
+    QFETCH(int, bootrom);
+    QFETCH(int, fullscreen);
+    QFETCH(int, sound);
+    QFETCH(int, showFps);
+
+    writeFile("VELKcfg/flags.pti", profile);
+    EmulatorSettings settings;
+    LauncherState state;
+    state.dsp_on = 1;
+    state.profile_path = profilePathForEntry("flags.jag");
+
+    QVERIFY(readGameProfile(settings, state));
+    QCOMPARE(state.bootrom_on, bootrom);
+    QCOMPARE(state.fullscreen_on, fullscreen);
+    QCOMPARE(state.sound_on, sound);
+    QCOMPARE(state.show_fps_on, showFps);
+    QCOMPARE(state.dsp_on, 1);
+}
+
+void TestGameProfile::nonAsciiNameReachesItsFile() {
+    const QByteArray entry = "\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.jag";
+    EmulatorSettings settings = filledSettings();
+    LauncherState state;
+    state.profile_path = profilePathForEntry(entry);
+    QCOMPARE(writeGameProfile(settings, state), 1);
+
+    const QString expected = QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.pti");
+    QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList{expected});
+    EmulatorSettings loaded;
+    QVERIFY(readGameProfile(loaded, state));
+    QCOMPARE(loaded.joypad1_sharp.bytes(), QByteArray("45\n"));
+}
+
+void TestGameProfile::writeWithoutSettingsDirectory() {
+    QVERIFY(QDir("VELKcfg").removeRecursively());
+    EmulatorSettings settings = filledSettings();
+    LauncherState state;
+    state.profile_path = profilePathForEntry("demo.jag");
+    QCOMPARE(writeGameProfile(settings, state), 0);
+    QVERIFY(!QFile::exists("VELKcfg"));
+    QVERIFY(!readGameProfile(settings, state));
+}
+
+// Before any ROM has been selected there is no profile to read or write.
+void TestGameProfile::noSelectionYet() {
+    EmulatorSettings settings = filledSettings();
+    LauncherState state;
+    QVERIFY(!readGameProfile(settings, state));
+    QCOMPARE(writeGameProfile(settings, state), 0);
+    QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestGameProfile)
+#include "tst_game_profile.moc"

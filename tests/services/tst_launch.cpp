@@ -1,0 +1,333 @@
+#include "services/game_profile.h"
+#include "services/launch.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LaunchOptions)
+Q_DECLARE_METATYPE(LaunchOutcome)
+
+// Every test runs in a fresh current directory (where vx.ini and VELKcfg go)
+// and starts the stand-in emulator, which records how it was started.
+class TestLaunch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void launch_data();
+    void launch();
+    void settingsPerGame_data();
+    void settingsPerGame();
+    void laterLaunchDropsUncheckedBox();
+    void refused_data();
+    void refused();
+    void configNotWritten();
+    void startFails_data();
+    void startFails();
+    void bareProgramNameIsTakenFromCurrentDirectory();
+    void explicitWorkingDirectory();
+
+private:
+    LaunchResult go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
+                    const QString& configPath = QStringLiteral("vx.ini"),
+                    const QString& workingDirectory = QString());
+    QString cwd() const { return QFileInfo(work_->path()).canonicalFilePath(); }
+
+    std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<QTemporaryDir> records_;
+    QString record_;
+    QString savedCwd_;
+    EmulatorSettings settings_;
+    LauncherState state_;
+};
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LaunchOptions options(const QByteArray& boxes) {
+    LaunchOptions o;
+    o.sound = boxes.contains("sound");
+    o.dsp = boxes.contains("dsp");
+    o.fullscreen = boxes.contains("fullscreen");
+    o.bootrom = boxes.contains("bootrom");
+    o.showFps = boxes.contains("showfps");
+    o.settingsPerGame = boxes.contains("pergame");
+    return o;
+}
+
+// The four stored values as they read in a written file.
+QByteArray valueLines(const QByteArray& four) {
+    return "sound\t\t\t" + four.mid(0, 1) + "\n" + "fullscreen\t\t" + four.mid(1, 1) + "\n" +
+           "show_fps\t\t" + four.mid(2, 1) + "\n" + "boot_from_bootrom\t" + four.mid(3, 1) + "\n";
+}
+
+bool containsLines(const QByteArray& file, const QByteArray& lines) {
+    for (const QByteArray& line : lines.split('\n')) {
+        if (!line.isEmpty() && !file.contains(line + '\n'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestLaunch::init() {
+    savedCwd_ = QDir::currentPath();
+    work_ = std::make_unique<QTemporaryDir>();
+    records_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid() && records_->isValid());
+    QVERIFY(QDir::setCurrent(work_->path()));
+    QVERIFY(QDir().mkdir("VELKcfg"));
+    record_ = records_->filePath("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+
+    settings_ = EmulatorSettings();
+    for (int i = 0; i < kSettingsKeyCount; ++i)
+        settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
+    settings_.ROMpath = QFile::encodeName(work_->path()) + '\n';
+    state_ = LauncherState();
+    state_.exe_known = 1;
+    state_.config_loaded = 1;
+    state_.exe_path = QFile::encodeName(standinPath());
+}
+
+void TestLaunch::cleanup() {
+    QDir::setCurrent(savedCwd_);
+    work_.reset();
+    records_.reset();
+}
+
+LaunchResult TestLaunch::go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
+                            const QString& configPath, const QString& workingDirectory) {
+    QFile::remove(record_);
+    return launchEmulator(settings_, state_, entry, options, configPath, workingDirectory);
+}
+
+void TestLaunch::launch_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("boxes");
+    QTest::addColumn<QByteArray>("switches");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("values"); // sound, fullscreen, show_fps, boot_from_bootrom
+
+    QTest::newRow("no switch") << QByteArray("demo.jag") << QByteArray() << QByteArray()
+                               << QStringList{"demo.jag"} << QByteArray("0000");
+    QTest::newRow("all five, in table order")
+        << QByteArray("demo.jag") << QByteArray("showfps bootrom fullscreen dsp sound")
+        << QByteArray(" -sound -dsp -fullscreen -bootrom -showfps")
+        << QStringList{"demo.jag", "-sound", "-dsp", "-fullscreen", "-bootrom", "-showfps"}
+        << QByteArray("1111");
+    QTest::newRow("only dsp, which has no value")
+        << QByteArray("demo.jag") << QByteArray("dsp") << QByteArray(" -dsp")
+        << QStringList{"demo.jag", "-dsp"} << QByteArray("0000");
+    QTest::newRow("sound and fullscreen")
+        << QByteArray("demo.jag") << QByteArray("fullscreen sound")
+        << QByteArray(" -sound -fullscreen") << QStringList{"demo.jag", "-sound", "-fullscreen"}
+        << QByteArray("1100");
+    QTest::newRow("show fps after bootrom")
+        << QByteArray("demo.zip") << QByteArray("showfps bootrom")
+        << QByteArray(" -bootrom -showfps") << QStringList{"demo.zip", "-bootrom", "-showfps"}
+        << QByteArray("0011");
+    QTest::newRow("name with blanks is one argument")
+        << QByteArray("Space  Game (Europe).jag") << QByteArray("sound") << QByteArray(" -sound")
+        << QStringList{"Space  Game (Europe).jag", "-sound"} << QByteArray("1000");
+    QTest::newRow("non-ASCII name")
+        << QByteArray("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag") << QByteArray() << QByteArray()
+        << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag")}
+        << QByteArray("0000");
+}
+
+void TestLaunch::launch() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, boxes);
+    QFETCH(QByteArray, switches);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, values);
+
+    const LaunchResult result = go(entry, options(boxes));
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(state_.rom_name.bytes(), entry);
+    QCOMPARE(state_.switches.bytes(), switches);
+    QCOMPARE(settings_.sound.bytes(), values.mid(0, 1) + '\n');
+    QCOMPARE(settings_.fullscreen.bytes(), values.mid(1, 1) + '\n');
+    QCOMPARE(settings_.show_fps.bytes(), values.mid(2, 1) + '\n');
+    QCOMPARE(settings_.boot_from_bootrom.bytes(), values.mid(3, 1) + '\n');
+
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, arguments);
+    QCOMPARE(r.workingDirectory, cwd());
+    QVERIFY(r.iniPresent);
+    QCOMPARE(r.ini, readAll("vx.ini"));
+    QVERIFY2(containsLines(r.ini, valueLines(values)), r.ini.constData());
+    QVERIFY(r.ini.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
+    QVERIFY(r.ini.contains("width\t\t\t18\n")); // a selector's value goes through untouched
+}
+
+void TestLaunch::settingsPerGame_data() {
+    QTest::addColumn<bool>("perGame");
+    QTest::newRow("checked") << true;
+    QTest::newRow("not checked") << false;
+}
+
+// The profile is written with the launch's values, before vx.ini, only when asked.
+void TestLaunch::settingsPerGame() {
+    QFETCH(bool, perGame);
+    state_.profile_path = profilePathForEntry("demo.jag");
+
+    const LaunchResult result =
+        go(QByteArray("demo.jag"), options(perGame ? "sound bootrom pergame" : "sound bootrom"));
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QVERIFY(containsLines(r.ini, valueLines("1001")));
+
+    QCOMPARE(QFile::exists("VELKcfg/demo.pti"), perGame);
+    if (perGame)
+        QCOMPARE(readAll("VELKcfg/demo.pti"), r.ini);
+}
+
+void TestLaunch::laterLaunchDropsUncheckedBox() {
+    QCOMPARE(go(QByteArray("demo.jag"), options("sound fullscreen")).outcome,
+             LaunchOutcome::Started);
+    QVERIFY(waitForStandinRecord(record_).found);
+
+    QCOMPARE(go(QByteArray("demo.jag"), options("fullscreen")).outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, (QStringList{"demo.jag", "-fullscreen"}));
+    QVERIFY(containsLines(r.ini, valueLines("0100")));
+    QCOMPARE(state_.switches.bytes(), QByteArray(" -fullscreen"));
+}
+
+void TestLaunch::refused_data() {
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<int>("exeKnown");
+    QTest::addColumn<int>("configLoaded");
+    QTest::addColumn<LaunchOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no ROM picked")
+        << false << 1 << 1 << LaunchOutcome::NoRomSelected << "Must select rom image";
+    const QString notReady = "You must select emulator executable file and a rom image first";
+    QTest::newRow("emulator unknown") << true << 0 << 1 << LaunchOutcome::NotReady << notReady;
+    QTest::newRow("vx.ini never read") << true << 1 << 0 << LaunchOutcome::NotReady << notReady;
+}
+
+// A refused launch writes nothing, stores nothing and starts nothing.
+void TestLaunch::refused() {
+    QFETCH(bool, picked);
+    QFETCH(int, exeKnown);
+    QFETCH(int, configLoaded);
+    QFETCH(LaunchOutcome, outcome);
+    QFETCH(QString, message);
+
+    state_.exe_known = exeKnown;
+    state_.config_loaded = configLoaded;
+    state_.profile_path = profilePathForEntry("demo.jag");
+    state_.rom_name = "earlier.jag";
+    state_.switches = " -dsp";
+    const std::optional<QByteArray> entry =
+        picked ? std::optional<QByteArray>("demo.jag") : std::nullopt;
+
+    const LaunchResult result = go(entry, options("sound fullscreen pergame"));
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.error, message);
+    QCOMPARE(settings_.sound.bytes(), QByteArray("13\n"));
+    QCOMPARE(settings_.fullscreen.bytes(), QByteArray("17\n"));
+    // A picked entry is taken and the switches emptied before the readiness check.
+    QCOMPARE(state_.rom_name.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
+    QCOMPARE(state_.switches.bytes(), QByteArray(picked ? "" : " -dsp"));
+    QVERIFY(!QFile::exists("vx.ini"));
+    QVERIFY(!QFile::exists("VELKcfg/demo.pti"));
+    QVERIFY(!waitForStandinRecord(record_, 500).found);
+}
+
+// Starting over a stale vx.ini would run the emulator with other settings
+// than the ones just chosen.
+void TestLaunch::configNotWritten() {
+    const QString config = work_->filePath("missing/vx.ini");
+    const LaunchResult result = go(QByteArray("demo.jag"), options("sound"), config);
+    QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
+    QVERIFY2(result.error.contains(QDir::toNativeSeparators(config)), qPrintable(result.error));
+    QVERIFY(!waitForStandinRecord(record_, 500).found);
+}
+
+void TestLaunch::startFails_data() {
+    QTest::addColumn<QString>("program"); // relative to the working directory
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no emulator chosen") << QString() << QByteArray() << "No emulator executable";
+    QTest::newRow("missing file") << "gone/vx" << QByteArray() << "does not exist";
+    QTest::newRow("a directory") << "VELKcfg" << QByteArray() << "directory";
+    QTest::newRow("not a program") << "readme.txt" << QByteArray("just text\n") << "";
+}
+
+// The failure is reported with its reason and the program's name; vx.ini is
+// already written by then.
+void TestLaunch::startFails() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    QString path;
+    if (!program.isEmpty()) {
+        path = work_->filePath(program);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+    }
+    state_.exe_path = QFile::encodeName(path);
+
+    const LaunchResult result = go(QByteArray("demo.jag"), options("sound"));
+    QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    if (!path.isEmpty())
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
+    QVERIFY(QFile::exists("vx.ini"));
+}
+
+// ShellExecute-style lookup: a name without a directory is the one beside
+// vx.ini, not whatever PATH offers.
+void TestLaunch::bareProgramNameIsTakenFromCurrentDirectory() {
+    const QString local = QFileInfo(standinPath()).fileName();
+    QVERIFY(QFile::copy(standinPath(), local));
+    state_.exe_path = QFile::encodeName(local);
+
+    const LaunchResult result = go(QByteArray("demo.jag"), options(""));
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, QStringList{"demo.jag"});
+}
+
+void TestLaunch::explicitWorkingDirectory() {
+    QVERIFY(QDir().mkdir("emu"));
+    const QString emuDir = work_->filePath("emu");
+    const LaunchResult result =
+        go(QByteArray("demo.jag"), options("dsp"), emuDir + "/vx.ini", emuDir);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.workingDirectory, QFileInfo(emuDir).canonicalFilePath());
+    QCOMPARE(r.ini, readAll(emuDir + "/vx.ini"));
+    QVERIFY(!QFile::exists("vx.ini"));
+}
+
+QTEST_GUILESS_MAIN(TestLaunch)
+#include "tst_launch.moc"

@@ -1,0 +1,141 @@
+#include "services/launch.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LaunchOutcome)
+
+// A Windows build of the emulator (vx.exe) is started through wine when it
+// cannot be run directly. A stand-in "wine" script, first on PATH, hands its
+// arguments to the stand-in emulator, so the record shows exactly what wine got.
+class TestLaunchWine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startedThroughWine_data();
+    void startedThroughWine();
+    void notStarted_data();
+    void notStarted();
+
+private:
+    void makeFile(const QString& path, const QByteArray& bytes, bool executable);
+
+    std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<QTemporaryDir> bin_;
+    QString record_;
+    QString savedCwd_;
+    QByteArray savedPath_;
+    EmulatorSettings settings_;
+    LauncherState state_;
+};
+
+void TestLaunchWine::makeFile(const QString& path, const QByteArray& bytes, bool executable) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (executable)
+        perms |= QFileDevice::ExeOwner;
+    QVERIFY(file.setPermissions(perms));
+}
+
+void TestLaunchWine::init() {
+    savedCwd_ = QDir::currentPath();
+    savedPath_ = qgetenv("PATH");
+    work_ = std::make_unique<QTemporaryDir>();
+    bin_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid() && bin_->isValid());
+    QVERIFY(QDir::setCurrent(work_->path()));
+    record_ = work_->filePath("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+
+    makeFile(bin_->filePath("wine"),
+             "#!/bin/sh\nexec '" + QFile::encodeName(standinPath()) + "' \"$@\"\n", true);
+    qputenv("PATH", QFile::encodeName(bin_->path()) + ':' + savedPath_);
+
+    settings_ = EmulatorSettings();
+    state_ = LauncherState();
+    state_.exe_known = 1;
+    state_.config_loaded = 1;
+}
+
+void TestLaunchWine::cleanup() {
+    qputenv("PATH", savedPath_);
+    QDir::setCurrent(savedCwd_);
+    work_.reset();
+    bin_.reset();
+}
+
+void TestLaunchWine::startedThroughWine_data() {
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QByteArray>("entry");
+
+    QTest::newRow("not marked executable") << "vx.exe" << false << QByteArray("demo.jag");
+    QTest::newRow("marked executable but not a program here")
+        << "vx.exe" << true << QByteArray("demo.jag");
+    QTest::newRow("upper-case extension, blanks in both names")
+        << "Galedrift VX.EXE" << false << QByteArray("Space Game.jag");
+}
+
+void TestLaunchWine::startedThroughWine() {
+    QFETCH(QString, exe);
+    QFETCH(bool, executable);
+    QFETCH(QByteArray, entry);
+
+    const QString exePath = work_->filePath(exe);
+    makeFile(exePath, QByteArray("MZ\x90\0\x03\0\0\0", 8), executable);
+    state_.exe_path = QFile::encodeName(exePath);
+
+    LaunchOptions options;
+    options.sound = true;
+    options.fullscreen = true;
+    const LaunchResult result = launchEmulator(settings_, state_, entry, options);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments,
+             (QStringList{exePath, QFile::decodeName(entry), "-sound", "-fullscreen"}));
+    QCOMPARE(r.workingDirectory, QFileInfo(work_->path()).canonicalFilePath());
+    QVERIFY(r.iniPresent);
+}
+
+void TestLaunchWine::notStarted_data() {
+    QTest::addColumn<QString>("exe");
+    QTest::addColumn<bool>("wineOnPath");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no wine on PATH") << "vx.exe" << false << "no 'wine'";
+    QTest::newRow("not an .exe") << "vx.bin" << true << "not executable";
+}
+
+void TestLaunchWine::notStarted() {
+    QFETCH(QString, exe);
+    QFETCH(bool, wineOnPath);
+    QFETCH(QString, reason);
+
+    if (!wineOnPath)
+        qputenv("PATH", QFile::encodeName(work_->filePath("empty-bin")));
+    const QString exePath = work_->filePath(exe);
+    makeFile(exePath, "MZ", false);
+    state_.exe_path = QFile::encodeName(exePath);
+
+    const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"), {});
+    QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
+    QVERIFY2(result.error.contains(exePath), qPrintable(result.error));
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(!waitForStandinRecord(record_, 500).found);
+}
+
+QTEST_GUILESS_MAIN(TestLaunchWine)
+#include "tst_launch_wine.moc"

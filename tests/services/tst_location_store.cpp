@@ -1,0 +1,128 @@
+#include "services/location_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The per-user store lives under XDG_CONFIG_HOME, pointed at a fresh
+// temporary directory for every test.
+class TestLocationStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void roundTrip_data();
+    void roundTrip();
+    void laterSaveReplaces();
+    void readOutcomes_data();
+    void readOutcomes();
+    void configHomeThroughAFile();
+    void storeFileIsADirectory();
+
+private:
+    QString storeFile() const { return home_->filePath("VELK/VELK.conf"); }
+    void writeStore(const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    QByteArray savedHome_;
+};
+
+void TestLocationStore::init() {
+    savedHome_ = qgetenv("XDG_CONFIG_HOME");
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->path()));
+}
+
+void TestLocationStore::cleanup() {
+    if (savedHome_.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedHome_);
+    home_.reset();
+}
+
+void TestLocationStore::writeStore(const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(home_->filePath("VELK")));
+    QFile file(storeFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestLocationStore::roundTrip_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("plain") << QByteArray("/opt/vx/vx.exe");
+    QTest::newRow("blanks and non-ASCII") << QByteArray("/home/me/Jeux vid\xc3\xa9o/vx.exe");
+    QTest::newRow("characters INI files treat specially")
+        << QByteArray("/srv/a;b=c,d\\e[f]/\"vx\".exe");
+}
+
+void TestLocationStore::roundTrip() {
+    QFETCH(QByteArray, path);
+    QCOMPARE(saveEmulatorLocation(path), LocationSaveOutcome::Saved);
+    QVERIFY(QFile::exists(storeFile()));
+
+    const LocationRead read = readEmulatorLocation();
+    QCOMPARE(read.outcome, LocationReadOutcome::Found);
+    QCOMPARE(read.path, path);
+}
+
+void TestLocationStore::laterSaveReplaces() {
+    QCOMPARE(saveEmulatorLocation("/a/much/longer/path/to/the/emulator/vx.exe"),
+             LocationSaveOutcome::Saved);
+    QCOMPARE(saveEmulatorLocation("/b/vx"), LocationSaveOutcome::Saved);
+    QCOMPARE(readEmulatorLocation().path, QByteArray("/b/vx"));
+}
+
+void TestLocationStore::readOutcomes_data() {
+    QTest::addColumn<QByteArray>("store"); // "" for no store file
+    QTest::addColumn<LocationReadOutcome>("outcome");
+    QTest::addColumn<QByteArray>("path");
+
+    QTest::newRow("no store") << QByteArray() << LocationReadOutcome::StoreMissing << QByteArray();
+    QTest::newRow("store without the value")
+        << QByteArray("[General]\nother=1\n") << LocationReadOutcome::ValueMissing << QByteArray();
+    QTest::newRow("empty store") << QByteArray("\n") << LocationReadOutcome::ValueMissing
+                                 << QByteArray();
+    QTest::newRow("value written by hand")
+        << QByteArray("[General]\nexe_path=/usr/games/vx\n") << LocationReadOutcome::Found
+        << QByteArray("/usr/games/vx");
+}
+
+void TestLocationStore::readOutcomes() {
+    QFETCH(QByteArray, store);
+    QFETCH(LocationReadOutcome, outcome);
+    QFETCH(QByteArray, path);
+
+    if (!store.isEmpty())
+        writeStore(store);
+    const LocationRead read = readEmulatorLocation();
+    QCOMPARE(read.outcome, outcome);
+    QCOMPARE(read.path, path);
+}
+
+// A configuration home that leads through a regular file can be neither
+// created nor read.
+void TestLocationStore::configHomeThroughAFile() {
+    QFile blocker(home_->filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->filePath("blocker/config")));
+
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::StoreUnavailable);
+    QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
+}
+
+// The store's directory exists but the store itself cannot be written or read.
+void TestLocationStore::storeFileIsADirectory() {
+    QVERIFY(QDir().mkpath(storeFile()));
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::WriteFailed);
+    QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
+}
+
+QTEST_GUILESS_MAIN(TestLocationStore)
+#include "tst_location_store.moc"
