@@ -1,8 +1,8 @@
 #include "ui/layer/selector.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -17,12 +17,29 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type) {
     return arrow;
 }
 
+// Every item is as high as the view, so exactly one shows.
+class OneItemHighDelegate : public QStyledItemDelegate {
+public:
+    explicit OneItemHighDelegate(QAbstractItemView* view)
+        : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(1, view_->viewport()->height()));
+        return size;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
 } // namespace
 
 Selector::Selector(QWidget* parent)
     : ListBox(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow)) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setItemDelegate(new OneItemHighDelegate(this));
     connect(up_, &QToolButton::clicked, this, [this] {
         setFocus(Qt::MouseFocusReason);
         step(-1);
@@ -35,6 +52,11 @@ Selector::Selector(QWidget* parent)
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Selector::updateArrows);
     connect(model(), &QAbstractItemModel::modelReset, this, &Selector::updateArrows);
     updateArrows();
+}
+
+Selector::~Selector() {
+    // The model outlives this part of the object and reports its clearing.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 void Selector::setArrowsAlwaysShown(bool always) {
@@ -86,6 +108,8 @@ void Selector::wheelEvent(QWheelEvent* event) {
 void Selector::resizeEvent(QResizeEvent* event) {
     ListBox::resizeEvent(event);
     updateArrows();
+    // The items take the new height of the view.
+    scheduleDelayedItemsLayout();
 }
 
 void Selector::selectRow(int row) {

@@ -12,6 +12,7 @@ class Selector : public ListBox {
 
 public:
     explicit Selector(QWidget* parent = nullptr);
+    ~Selector() override;
 
     // The arrows show while there is more than one item to step through, or
     // always (greyed when there is nothing to step to).

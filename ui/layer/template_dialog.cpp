@@ -5,6 +5,7 @@
 #include "ui/layer/selector.h"
 #include "ui/layer/text_wrap.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -55,7 +56,8 @@ int textWidthOf(const QAbstractButton* button) {
         return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2;
     }
-    return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) - 4;
+    // Button text may run into the margins before it wraps, as on the platform.
+    return button->width() - 8;
 }
 
 } // namespace
@@ -64,9 +66,13 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
     : QDialog(parent, dialogWindowFlags(tmpl)), tmpl_(tmpl) {
     setWindowTitle(QString::fromLatin1(tmpl_.caption));
     // The template's font where the system has it; otherwise the toolkit's
-    // own dialog font, which is the legible choice there.
+    // own font family at the template's size.
+    QFont dialogFont = QApplication::font();
     if (tmpl_.fontFamily && QFontDatabase::hasFamily(QString::fromLatin1(tmpl_.fontFamily)))
-        setFont(QFont(QString::fromLatin1(tmpl_.fontFamily), tmpl_.pointSize));
+        dialogFont.setFamily(QString::fromLatin1(tmpl_.fontFamily));
+    if (tmpl_.pointSize > 0)
+        dialogFont.setPointSize(tmpl_.pointSize);
+    setFont(dialogFont);
 
     rows_.reserve(tmpl_.controls.size());
     for (const ControlTemplate& control : tmpl_.controls) {
@@ -116,7 +122,6 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
         widget = label;
         break;
     }
@@ -203,8 +208,13 @@ void TemplateDialog::layoutControls() {
     setFixedSize(client.size());
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
-        rows_[row]->setGeometry(
-            dialogUnitsToPixels(control.x, control.y, control.width, control.height));
+        const QRect rect = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        rows_[row]->setGeometry(rect);
+        // Static text wraps at word breaks; in a label one line high a wrapped
+        // word would vanish, so such a label keeps its line and clips instead.
+        if (auto* label = qobject_cast<QLabel*>(rows_[row]);
+            label && control.kind == ControlKind::Label)
+            label->setWordWrap(rect.height() >= 2 * label->fontMetrics().height());
         if (control.style & Multiline)
             applyText(rows_[row], control, rows_[row]->property(kItemText).toString());
     }

@@ -1,0 +1,141 @@
+#include "ui/layer/list_box.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+static QList<QByteArray> itemsOf(const ListBox& box) {
+    QList<QByteArray> items;
+    for (int i = 0; i < box.itemCount(); ++i)
+        items << box.text(i);
+    return items;
+}
+
+class ListBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void insertingAtTopNeverSorts() {
+        ListBox box;
+        box.setSorted(true);
+        for (const char* entry : {"first\n", "second\n", "third\n"})
+            QCOMPARE(box.insertString(0, entry), 0);
+        QCOMPARE(itemsOf(box), (QList<QByteArray>{"third\n", "second\n", "first\n"}));
+        QCOMPARE(box.insertString(-1, "last"), 3);
+        QCOMPARE(box.insertString(9, "nowhere"), -1);
+        QCOMPARE(box.itemCount(), 4);
+    }
+
+    void addingKeepsSortedOrderIgnoringCase() {
+        ListBox sorted;
+        sorted.setSorted(true);
+        for (const char* name : {"beta.jag", "Alpha.jag", "gamma.jag", "ALPHA2.jag", "alpha1.jag"})
+            sorted.addString(name);
+        QCOMPARE(itemsOf(sorted), (QList<QByteArray>{"Alpha.jag", "alpha1.jag", "ALPHA2.jag",
+                                                     "beta.jag", "gamma.jag"}));
+        ListBox plain;
+        plain.addString("b");
+        plain.addString("a");
+        QCOMPARE(itemsOf(plain), (QList<QByteArray>{"b", "a"}));
+    }
+
+    void selectStringByPrefix_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("selectedAfter");
+        // Items from the top: "K3\n", "k2\n", "K2x\n", "K1\n"; "K1\n" is selected before.
+        QTest::newRow("exact text with its newline") << -1 << QByteArray("K3\n") << 0 << 0;
+        QTest::newRow("letter case ignored") << -1 << QByteArray("k3") << 0 << 0;
+        QTest::newRow("first match from the top") << -1 << QByteArray("K2") << 1 << 1;
+        QTest::newRow("longer prefix") << -1 << QByteArray("k2X") << 2 << 2;
+        QTest::newRow("search starts after start") << 1 << QByteArray("k2") << 2 << 2;
+        QTest::newRow("search wraps round") << 2 << QByteArray("K2") << 1 << 1;
+        QTest::newRow("no match keeps selection") << -1 << QByteArray("Z") << -1 << 3;
+        QTest::newRow("value longer than item") << -1 << QByteArray("K1\nX") << -1 << 3;
+    }
+    void selectStringByPrefix() {
+        QFETCH(int, start);
+        QFETCH(QByteArray, prefix);
+        QFETCH(int, expected);
+        QFETCH(int, selectedAfter);
+        ListBox box;
+        for (const char* entry : {"K1\n", "K2x\n", "k2\n", "K3\n"})
+            box.insertString(0, entry);
+        QCOMPARE(box.selectString(-1, "K1"), 3);
+        QCOMPARE(box.selectString(start, prefix), expected);
+        QCOMPARE(box.curSel(), selectedAfter);
+    }
+
+    void selectStringInEmptyList() {
+        ListBox box;
+        QCOMPARE(box.selectString(-1, "a"), -1);
+        QCOMPARE(box.curSel(), -1);
+    }
+
+    void programmaticSelectionIsQuiet() {
+        ListBox box;
+        for (const char* name : {"a.jag", "b.jag", "c.jag"})
+            box.addString(name);
+        QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
+        box.selectString(-1, "b");
+        box.setCurrentRow(2);
+        QCOMPARE(picks.count(), 0);
+        QCOMPARE(box.anchorIndex(), -1);
+    }
+
+    void userPicksMoveTheAnchor() {
+        ListBox box;
+        for (const char* name : {"a.jag", "b.jag", "c.jag", "d.jag"})
+            box.addString(name);
+        box.resize(200, 150);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
+
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {},
+                          box.visualItemRect(box.item(2)).center());
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(box.curSel(), 2);
+        QCOMPARE(box.anchorIndex(), 2);
+
+        // A selection by the program leaves the anchor on the user's pick.
+        box.selectString(-1, "a");
+        QCOMPARE(box.curSel(), 0);
+        QCOMPARE(box.anchorIndex(), 2);
+        QCOMPARE(picks.count(), 1);
+
+        QTest::keyClick(&box, Qt::Key_Down);
+        QCOMPARE(picks.count(), 2);
+        QCOMPARE(box.anchorIndex(), 1);
+
+        box.resetContent();
+        QCOMPARE(box.anchorIndex(), -1);
+        QCOMPARE(box.curSel(), -1);
+        QCOMPARE(box.itemCount(), 0);
+    }
+
+    void itemsShowWithoutTheirTerminator_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << QByteArray("44100\n") << QStringLiteral("44100");
+        QTest::newRow("carriage return and line feed")
+            << QByteArray("KEY_UP\r\n") << QStringLiteral("KEY_UP");
+        QTest::newRow("no terminator")
+            << QByteArray("Tempest.jag") << QStringLiteral("Tempest.jag");
+        QTest::newRow("only a line feed") << QByteArray("\n") << QString();
+        QTest::newRow("non-ASCII name")
+            << QByteArray("Caf\xc3\xa9.jag") << QString::fromUtf8("Caf\xc3\xa9.jag");
+    }
+    void itemsShowWithoutTheirTerminator() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        ListBox box;
+        box.insertString(0, bytes);
+        QCOMPARE(box.item(0)->text(), shown);
+        QCOMPARE(box.text(0), bytes);
+        QCOMPARE(box.text(1), QByteArray());
+    }
+};
+
+QTEST_MAIN(ListBoxTest)
+#include "list_box_test.moc"

@@ -1,0 +1,79 @@
+#include "modal_watch.h"
+#include "ui/layer/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seamRecordsEveryBox() {
+        QList<MessageBoxRecord> boxes;
+        setMessageBoxHandler([&](const MessageBoxRecord& r) { boxes << r; });
+        QWidget owner;
+        showMessageBox(&owner, QStringLiteral("VELKcfg\\Tempest.pti"),
+                       QStringLiteral("Loading game specific INI"));
+        showMessageBox(nullptr, QStringLiteral("Can't open 'vx.ini'..."),
+                       QStringLiteral("Warning"));
+        setMessageBoxHandler(nullptr);
+
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].owner, &owner);
+        QCOMPARE(boxes[0].text, QStringLiteral("VELKcfg\\Tempest.pti"));
+        QCOMPARE(boxes[0].caption, QStringLiteral("Loading game specific INI"));
+        QCOMPARE(boxes[1].owner, nullptr);
+        QCOMPARE(boxes[1].caption, QStringLiteral("Warning"));
+    }
+
+    void realBoxShowsTextCaptionAndOneOk_data() {
+        QTest::addColumn<bool>("withOwner");
+        QTest::newRow("owned by a shown window") << true;
+        QTest::newRow("without owner") << false;
+    }
+    void realBoxShowsTextCaptionAndOneOk() {
+        QFETCH(bool, withOwner);
+        QWidget owner;
+        if (withOwner) {
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        const QString text =
+            QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created. <b>");
+        QString seenText, seenTitle;
+        int buttons = -1;
+        bool okButton = false, noIcon = false, plainText = false, appModal = false;
+        QWidget* parent = &owner;
+        whenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            buttons = int(box->buttons().size());
+            okButton = box->button(QMessageBox::Ok) != nullptr;
+            noIcon = box->icon() == QMessageBox::NoIcon;
+            plainText = box->textFormat() == Qt::PlainText;
+            appModal = box->windowModality() == Qt::ApplicationModal;
+            parent = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessageBox(withOwner ? &owner : nullptr, text, QStringLiteral("NOTICE"));
+
+        QCOMPARE(seenText, text);
+        QCOMPARE(seenTitle, QStringLiteral("NOTICE"));
+        QCOMPARE(buttons, 1);
+        QVERIFY(okButton);
+        QVERIFY(noIcon);
+        QVERIFY(plainText);
+        QVERIFY(appModal);
+        QCOMPARE(parent, withOwner ? &owner : nullptr);
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"

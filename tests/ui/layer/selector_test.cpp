@@ -1,0 +1,115 @@
+#include "ui/layer/selector.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+class SelectorTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A selector of the main window's size holding, from the top, c, b, a.
+    static void fill(Selector& selector) {
+        selector.resize(100, 19);
+        for (const char* entry : {"a\n", "b\n", "c\n"})
+            selector.insertString(0, entry);
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    }
+
+    static int shownRow(const Selector& selector) { return selector.indexAt(QPoint(2, 2)).row(); }
+
+private slots:
+    void showsOneItemAtATime() {
+        Selector selector;
+        fill(selector);
+        QCOMPARE(selector.curSel(), -1);
+        QCOMPARE(shownRow(selector), 0);
+        const QRect viewport = selector.viewport()->rect();
+        QCOMPARE(selector.visualRect(selector.model()->index(0, 0)).height(), viewport.height());
+        QVERIFY(!viewport.intersects(selector.visualRect(selector.model()->index(1, 0))));
+
+        selector.selectString(-1, "A");
+        QCOMPARE(selector.curSel(), 2);
+        QCOMPARE(shownRow(selector), 2);
+    }
+
+    void stepsAsUserPicks_data() {
+        QTest::addColumn<QByteArray>("preselect");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("picks");
+        QTest::newRow("down key") << QByteArray("c") << "down key" << 1 << 1;
+        QTest::newRow("up key") << QByteArray("b") << "up key" << 0 << 1;
+        QTest::newRow("down arrow") << QByteArray("b") << "down arrow" << 2 << 1;
+        QTest::newRow("up arrow") << QByteArray("b") << "up arrow" << 0 << 1;
+        QTest::newRow("wheel") << QByteArray("c") << "wheel down" << 1 << 1;
+        QTest::newRow("nothing selected picks the item shown")
+            << QByteArray() << "down key" << 0 << 1;
+        QTest::newRow("past the last item") << QByteArray("a") << "down arrow" << 2 << 0;
+        QTest::newRow("before the first item") << QByteArray("c") << "up key" << 0 << 0;
+    }
+    void stepsAsUserPicks() {
+        QFETCH(QByteArray, preselect);
+        QFETCH(QString, action);
+        QFETCH(int, expected);
+        QFETCH(int, picks);
+        Selector selector;
+        fill(selector);
+        if (!preselect.isEmpty())
+            selector.selectString(-1, preselect);
+        QSignalSpy spy(&selector, &ListBox::selectionChangedByUser);
+
+        if (action == QLatin1String("down key"))
+            QTest::keyClick(&selector, Qt::Key_Down);
+        else if (action == QLatin1String("up key"))
+            QTest::keyClick(&selector, Qt::Key_Up);
+        else if (action == QLatin1String("down arrow"))
+            QTest::mouseClick(selector.downArrow(), Qt::LeftButton);
+        else if (action == QLatin1String("up arrow"))
+            QTest::mouseClick(selector.upArrow(), Qt::LeftButton);
+        else {
+            QWheelEvent wheel(QPointF(5, 5), selector.viewport()->mapToGlobal(QPointF(5, 5)),
+                              QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(selector.viewport(), &wheel);
+        }
+
+        QCOMPARE(spy.count(), picks);
+        QCOMPARE(selector.curSel(), expected);
+        QCOMPARE(shownRow(selector), expected);
+        if (picks)
+            QCOMPARE(selector.anchorIndex(), expected);
+    }
+
+    void mouseClickPicksTheShownItem() {
+        Selector selector;
+        fill(selector);
+        QSignalSpy spy(&selector, &ListBox::selectionChangedByUser);
+        QTest::mouseClick(selector.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(selector.curSel(), 0);
+    }
+
+    void arrowsShowWhenThereIsSomewhereToGo() {
+        Selector selector;
+        selector.resize(100, 19);
+        selector.show();
+        QVERIFY(!selector.arrowsVisible());
+        selector.insertString(0, "only\n");
+        QVERIFY(!selector.arrowsVisible());
+        selector.insertString(0, "second\n");
+        QVERIFY(selector.arrowsVisible());
+        QVERIFY(selector.upArrow()->isEnabled());
+        selector.resetContent();
+        QVERIFY(!selector.arrowsVisible());
+
+        selector.setArrowsAlwaysShown(true);
+        QVERIFY(selector.arrowsVisible());
+        QVERIFY(!selector.downArrow()->isEnabled());
+    }
+};
+
+QTEST_MAIN(SelectorTest)
+#include "selector_test.moc"

@@ -1,0 +1,233 @@
+#include "res/dialog_templates.h"
+#include "res/resource_ids.h"
+#include "ui/layer/dialog_units.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+#include "ui/layer/template_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// A small template with the styles the builder treats specially.
+static const DialogTemplate& fixtureTemplate() {
+    static const DialogTemplate tmpl{
+        7,
+        "Fixture",
+        120,
+        60,
+        "No Such Font Family",
+        8,
+        false,
+        {
+            {10, ControlKind::Label, "Fish && &Chips", 4, 4, 100, 8, StyleNone},
+            {11, ControlKind::Label, "Fish && &Chips", 4, 14, 100, 8, NoPrefix},
+            {12, ControlKind::CheckBox, "Settings per game", 4, 24, 46, 25, Multiline | TabStop},
+            {13, ControlKind::EditField, "", 60, 24, 50, 12, Disabled},
+        },
+    };
+    return tmpl;
+}
+
+static QList<int> tabChainIds(const TemplateDialog& dialog, int firstId) {
+    QHash<QWidget*, int> ids;
+    for (int row = 0; QWidget* w = dialog.controlAt(row); ++row)
+        ids.insert(w, dialog.dialogTemplate().controls[std::size_t(row)].id);
+    QList<int> chain;
+    QWidget* first = dialog.control(firstId);
+    QWidget* w = first;
+    do {
+        if (ids.contains(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+            chain << ids.value(w);
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return chain;
+}
+
+class TemplateDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mulDivRoundsHalvesAway_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("below half") << 5 << 3 << 4 << 4;
+        QTest::newRow("half up") << 6 << 3 << 4 << 5;
+        QTest::newRow("negative half") << -6 << 3 << 4 << -5;
+        QTest::newRow("exact") << 8 << 13 << 8 << 13;
+    }
+    void mulDivRoundsHalvesAway() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, expected);
+        QCOMPARE(mulDiv(a, b, c), expected);
+    }
+
+    void dialogUnitsConvertEdges_data() {
+        QTest::addColumn<QRect>("units");
+        QTest::addColumn<QRect>("pixels");
+        // Base units 6 x 13: "GO!" and the ROM list of the main window.
+        QTest::newRow("GO!") << QRect(397, 236, 50, 15) << QRect(596, 384, 75, 24);
+        QTest::newRow("ROM list") << QRect(14, 152, 233, 77) << QRect(21, 247, 350, 125);
+    }
+    void dialogUnitsConvertEdges() {
+        QFETCH(QRect, units);
+        QFETCH(QRect, pixels);
+        const DialogBaseUnits base{6, 13};
+        QCOMPARE(dialogUnitsToPixels(base, units.x(), units.y(), units.width(), units.height()),
+                 pixels);
+        // Rectangles that touch in dialog units still touch in pixels.
+        const QRect next = dialogUnitsToPixels(base, units.x() + units.width(), units.y(), 7, 3);
+        QCOMPARE(next.left(), pixels.right() + 1);
+    }
+
+    void proportionsHoldAtAnyFontSize_data() {
+        QTest::addColumn<int>("templateId");
+        QTest::newRow("main window") << ResId::MainWindow;
+        QTest::newRow("controller window") << ResId::ControllerWindow;
+        QTest::newRow("about box") << ResId::AboutBox;
+    }
+    void proportionsHoldAtAnyFontSize() {
+        QFETCH(int, templateId);
+        const DialogTemplate& tmpl = templateId == ResId::MainWindow ? mainWindowTemplate()
+                                     : templateId == ResId::AboutBox ? aboutBoxTemplate()
+                                                                     : controllerWindowTemplate();
+        TemplateDialog dialog(tmpl);
+        int smallWidth = 0;
+        for (int pointSize : {8, 16}) {
+            QFont font = dialog.font();
+            font.setPointSize(pointSize);
+            dialog.setFont(font);
+            const QSize size = dialog.size();
+            QCOMPARE(dialog.minimumSize(), size);
+            QCOMPARE(dialog.maximumSize(), size);
+            if (pointSize == 8)
+                smallWidth = size.width();
+            else
+                QVERIFY2(size.width() > smallWidth * 3 / 2, "the layout follows the font");
+            for (std::size_t row = 0; row < tmpl.controls.size(); ++row) {
+                const ControlTemplate& c = tmpl.controls[row];
+                const QRect g = dialog.controlAt(int(row))->geometry();
+                // Each edge sits where its share of the dialog puts it, to a pixel.
+                QVERIFY(qAbs(g.left() - c.x * size.width() / double(tmpl.width)) <= 1.5);
+                QVERIFY(qAbs(g.top() - c.y * size.height() / double(tmpl.height)) <= 1.5);
+                QVERIFY(qAbs(g.right() + 1 - (c.x + c.width) * size.width() / double(tmpl.width)) <=
+                        1.5);
+                QVERIFY(qAbs(g.bottom() + 1 -
+                             (c.y + c.height) * size.height() / double(tmpl.height)) <= 1.5);
+            }
+        }
+    }
+
+    void windowFrames() {
+        TemplateDialog main(mainWindowTemplate());
+        QCOMPARE(main.windowTitle(), QStringLiteral("Galedrift Front-End"));
+        QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
+        TemplateDialog controller(controllerWindowTemplate());
+        QCOMPARE(controller.windowTitle(), QStringLiteral("Controller Configuration"));
+        QVERIFY(!(controller.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(controller.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void mainWindowControls() {
+        TemplateDialog dialog(mainWindowTemplate());
+        QCOMPARE(dialog.dialogTemplate().controls.size(), std::size_t(41));
+        QVERIFY(dialog.button(ResId::Go)->isDefault());
+        QVERIFY(!dialog.button(ResId::About)->isDefault());
+        QVERIFY(!(dialog.button(ResId::About)->focusPolicy() & Qt::TabFocus));
+        for (int id :
+             {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
+            QVERIFY(!dialog.editField(id)->isEnabled());
+        QVERIFY(dialog.listBox(ResId::RomList)->isSorted());
+        QVERIFY(dialog.selector(ResId::Frequency));
+        QVERIFY(dialog.label(ResId::StatusLine));
+        // Group boxes drawn later in the template stay beneath the controls they frame.
+        QCheckBox* sound = dialog.checkBox(ResId::Sound);
+        QCOMPARE(dialog.childAt(sound->geometry().center()), sound);
+    }
+
+    void tabOrderFollowsTemplate() {
+        TemplateDialog main(mainWindowTemplate());
+        const QList<int> mainChain{ResId::Go,
+                                   ResId::Cancel,
+                                   ResId::ChooseExecutable,
+                                   ResId::Sound,
+                                   ResId::Dsp,
+                                   ResId::Fullscreen,
+                                   ResId::ShowFps,
+                                   ResId::BootFromBootrom,
+                                   ResId::ChooseRomDirectory,
+                                   ResId::RomList,
+                                   ResId::IncludeZipped,
+                                   ResId::Rescan,
+                                   ResId::Frequency,
+                                   ResId::BufferSize,
+                                   ResId::Latency,
+                                   ResId::ChooseEeprom,
+                                   ResId::ChooseBootrom,
+                                   ResId::ConfigureControllers,
+                                   ResId::Width,
+                                   ResId::Height,
+                                   ResId::SettingsPerGame};
+        QCOMPARE(tabChainIds(main, ResId::Go), mainChain);
+
+        TemplateDialog controller(controllerWindowTemplate());
+        QList<int> controllerChain{ResId::ControllerOk};
+        for (int id = ResId::PadUp; id <= ResId::PadPause; ++id)
+            controllerChain << id;
+        QCOMPARE(tabChainIds(controller, ResId::ControllerOk), controllerChain);
+    }
+
+    void focusStartsOnFirstTabStop() {
+        TemplateDialog dialog(mainWindowTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.button(ResId::Go));
+    }
+
+    void textsAndStyles() {
+        TemplateDialog dialog(fixtureTemplate());
+        QCOMPARE(dialog.label(10)->text(), QStringLiteral("Fish & Chips"));
+        QCOMPARE(dialog.label(11)->text(), QStringLiteral("Fish && &Chips"));
+        // A check box too narrow for its words wraps them, and keeps its text.
+        QVERIFY(dialog.checkBox(12)->text().contains(QLatin1Char('\n')));
+        QCOMPARE(dialog.itemText(12), QStringLiteral("Settings per game"));
+        dialog.setItemText(13, QStringLiteral("C:\\roms\n"));
+        QCOMPARE(dialog.itemText(13), QStringLiteral("C:\\roms\n"));
+        QVERIFY(!dialog.editField(13)->isEnabled());
+        QVERIFY(!dialog.control(99));
+        QVERIFY(!dialog.button(12));
+        dialog.checkButton(12, true);
+        QVERIFY(dialog.isButtonChecked(12));
+    }
+
+    void enterWithoutDefaultButtonAccepts() {
+        TemplateDialog dialog(fixtureTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void enterClicksTheDefaultButton() {
+        TemplateDialog dialog(mainWindowTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy go(dialog.button(ResId::Go), &QPushButton::clicked);
+        QTest::keyClick(dialog.listBox(ResId::RomList), Qt::Key_Return);
+        QCOMPARE(go.count(), 1);
+        QVERIFY(dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TemplateDialogTest)
+#include "template_dialog_test.moc"
