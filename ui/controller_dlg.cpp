@@ -48,7 +48,6 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings),
       optionLists_(optionLists) {
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
-    button(ResId::ControllerOk)->setDefault(true);
     // Every notification of a selector stores its item: a pick, and focus in or out.
     for (const PadSelector& pad : kPadSelectors) {
         const int id = pad.id;

@@ -63,10 +63,6 @@ void CLauncherDlg::bindControls() {
     connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
             &CLauncherDlg::LoadGameProfile);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
-
-    // Both GO! and About carry the default style in the template; Enter means GO!.
-    button(ResId::Go)->setDefault(true);
-    button(ResId::About)->setDefault(false);
 }
 
 int CLauncherDlg::DoModal() {

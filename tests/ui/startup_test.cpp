@@ -190,7 +190,8 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
 void StartupTest::selectorsListReversedWithStoredValuePicked() {
     UiFixture fx;
     QDir().mkdir(fx.path("VELKcfg"));
-    fx.writeConfig("sound_frequency\t\t44100\nheight\t\t\t999\n");
+    // No width line: that value stays empty.
+    fx.write("vx.ini", "sound_frequency\t\t44100\nheight\t\t\t999\n");
     fx.writeOptionLists();
     CLauncherApp app;
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
