@@ -19,8 +19,10 @@ void CLauncherDlg::ScanRomDirectory() {
     setItemText(ResId::StatusLine, QString());
     const RomScan scan =
         scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    // The scan hands the names over in list order already; appending keeps
+    // that order exactly and stays linear for a large library.
     for (const QByteArray& name : scan.names)
-        roms->addString(name);
+        roms->insertString(-1, name);
     setItemText(ResId::StatusLine, scan.status);
 }
 

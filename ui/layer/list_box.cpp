@@ -75,14 +75,18 @@ int ListBox::insertString(int index, QByteArrayView text) {
 int ListBox::addString(QByteArrayView text) {
     if (!sorted_)
         return insertString(-1, text);
-    int index = count();
-    for (int row = 0; row < count(); ++row) {
-        if (compareIgnoringCase(text, this->text(row)) < 0) {
-            index = row;
-            break;
-        }
+    // After the last item that does not sort after it: equal names keep their
+    // order of arrival, and a large library fills in n log n comparisons.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (compareIgnoringCase(text, this->text(mid)) < 0)
+            high = mid;
+        else
+            low = mid + 1;
     }
-    return insertString(index, text);
+    return insertString(low, text);
 }
 
 int ListBox::selectString(int start, QByteArrayView prefix) {

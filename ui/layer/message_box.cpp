@@ -1,6 +1,8 @@
 #include "ui/layer/message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -33,5 +35,7 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& caption)
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Some styles decorate standard buttons with an icon; the box shows none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }

@@ -4,12 +4,30 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
+
+namespace {
+
+// Desktop styles that put icons on dialog buttons; the box must still show none.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new ButtonIconsStyle); }
+
     void seamRecordsEveryBox() {
         QList<MessageBoxRecord> boxes;
         setMessageBoxHandler([&](const MessageBoxRecord& r) { boxes << r; });
@@ -44,7 +62,7 @@ private slots:
             QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created. <b>");
         QString seenText, seenTitle;
         int buttons = -1;
-        bool okButton = false, noIcon = false, plainText = false, appModal = false;
+        bool okButton = false, noIcon = false, plainOk = false, plainText = false, appModal = false;
         QWidget* parent = &owner;
         whenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -57,6 +75,7 @@ private slots:
             buttons = int(box->buttons().size());
             okButton = box->button(QMessageBox::Ok) != nullptr;
             noIcon = box->icon() == QMessageBox::NoIcon;
+            plainOk = box->button(QMessageBox::Ok)->icon().isNull();
             plainText = box->textFormat() == Qt::PlainText;
             appModal = box->windowModality() == Qt::ApplicationModal;
             parent = box->parentWidget();
@@ -69,6 +88,7 @@ private slots:
         QCOMPARE(buttons, 1);
         QVERIFY(okButton);
         QVERIFY(noIcon);
+        QVERIFY(plainOk);
         QVERIFY(plainText);
         QVERIFY(appModal);
         QCOMPARE(parent, withOwner ? &owner : nullptr);
