@@ -14,8 +14,10 @@
 
 namespace {
 
-// Every chooser gets a fresh buffer of the platform's path size.
-constexpr int kPathCapacity = 260;
+// Every chooser gets a fresh buffer as large as the path fields allow: a
+// chosen path and its newline must fit a 512-byte field. Paths on today's
+// systems run well past the old 259-character limit.
+constexpr int kPathCapacity = 511;
 
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';

@@ -55,6 +55,11 @@ void MainWindowTest::choosersAnswered_data() {
     QTest::newRow("rom directory")
         << ResId::ChooseRomDirectory << int(ChooserRequest::Folder) << "Choose rom directory"
         << none << ResId::RomDirField << "other";
+    // Longer than the classic 259-character path, still within the field.
+    QTest::newRow("rom directory, long path")
+        << ResId::ChooseRomDirectory << int(ChooserRequest::Folder) << "Choose rom directory"
+        << none << ResId::RomDirField
+        << "long/" + QString(140, QLatin1Char('a')) + "/" + QString(140, QLatin1Char('b'));
     QTest::newRow("eeprom directory")
         << ResId::ChooseEeprom << int(ChooserRequest::Folder) << "Choose Eprom directory" << none
         << ResId::EepromField << "eeprom\n";
@@ -76,8 +81,8 @@ void MainWindowTest::choosersAnswered() {
     const QString picked = fx.path(shown.trimmed());
     fx.write("bin/vx.exe", "");
     fx.write("jagboot.rom", "");
-    QDir().mkpath(fx.path("other"));
-    QDir().mkpath(fx.path("eeprom"));
+    if (kind == ChooserRequest::Folder)
+        QDir().mkpath(picked);
     fx.chooserAnswers << picked;
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
