@@ -123,4 +123,4 @@ void SettingsRecordTest::valueAsNumber() {
 }
 
 QTEST_GUILESS_MAIN(SettingsRecordTest)
-#include "test_settings_record.moc"
+#include "settings_record_test.moc"

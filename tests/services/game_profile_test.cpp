@@ -232,4 +232,4 @@ void TestGameProfile::noSelectionYet() {
 }
 
 QTEST_GUILESS_MAIN(TestGameProfile)
-#include "tst_game_profile.moc"
+#include "game_profile_test.moc"

@@ -135,4 +135,4 @@ void TestRomScan::compareNames() {
 }
 
 QTEST_GUILESS_MAIN(TestRomScan)
-#include "tst_rom_scan.moc"
+#include "rom_scan_test.moc"

@@ -189,4 +189,4 @@ void EmulatorIniWriteTest::failedWriteKeepsOldFile() {
 }
 
 QTEST_GUILESS_MAIN(EmulatorIniWriteTest)
-#include "test_emulator_ini_write.moc"
+#include "emulator_ini_write_test.moc"

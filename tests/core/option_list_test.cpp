@@ -110,4 +110,4 @@ void OptionListTest::secondReadReplacesFirst() {
 }
 
 QTEST_GUILESS_MAIN(OptionListTest)
-#include "test_option_list.moc"
+#include "option_list_test.moc"

@@ -138,4 +138,4 @@ void TestLaunchWine::notStarted() {
 }
 
 QTEST_GUILESS_MAIN(TestLaunchWine)
-#include "tst_launch_wine.moc"
+#include "launch_wine_test.moc"

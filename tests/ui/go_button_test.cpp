@@ -36,7 +36,7 @@ QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
 
 } // namespace
 
-class LaunchTest : public QObject {
+class GoButtonTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -189,5 +189,5 @@ void LaunchTest::failuresAreShownAsErrors() {
     QVERIFY(!waitForStandinRecord(record, 300).found);
 }
 
-QTEST_MAIN(LaunchTest)
-#include "launch_test.moc"
+QTEST_MAIN(GoButtonTest)
+#include "go_button_test.moc"

@@ -154,4 +154,4 @@ void EmulatorIniReadTest::unreadablePath() {
 }
 
 QTEST_GUILESS_MAIN(EmulatorIniReadTest)
-#include "test_emulator_ini_read.moc"
+#include "emulator_ini_read_test.moc"

@@ -125,4 +125,4 @@ void TestLocationStore::storeFileIsADirectory() {
 }
 
 QTEST_GUILESS_MAIN(TestLocationStore)
-#include "tst_location_store.moc"
+#include "location_store_test.moc"

@@ -330,4 +330,4 @@ void TestLaunch::explicitWorkingDirectory() {
 }
 
 QTEST_GUILESS_MAIN(TestLaunch)
-#include "tst_launch.moc"
+#include "launch_test.moc"

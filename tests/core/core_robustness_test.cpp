@@ -134,4 +134,4 @@ void CoreRobustnessTest::arbitraryInput() {
 }
 
 QTEST_GUILESS_MAIN(CoreRobustnessTest)
-#include "test_core_robustness.moc"
+#include "core_robustness_test.moc"
