@@ -48,7 +48,7 @@ private slots:
     void failuresAreShownAsErrors();
 };
 
-void LaunchTest::goStartsEmulatorWithSwitchesAndWrites_data() {
+void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites_data() {
     // Boxes in window terms; the switches follow the launch's own order.
     QTest::addColumn<QList<int>>("checked");
     QTest::addColumn<QStringList>("switches");
@@ -66,7 +66,7 @@ void LaunchTest::goStartsEmulatorWithSwitchesAndWrites_data() {
         << QByteArray("1100");
 }
 
-void LaunchTest::goStartsEmulatorWithSwitchesAndWrites() {
+void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
     QFETCH(QList<int>, checked);
     QFETCH(QStringList, switches);
     QFETCH(QByteArray, values);
@@ -99,7 +99,7 @@ void LaunchTest::goStartsEmulatorWithSwitchesAndWrites() {
     QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
 }
 
-void LaunchTest::withoutSettingsPerGameOnlyConfigIsWritten() {
+void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     UiFixture fx;
     const QString record = fx.path("record");
     qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
@@ -118,7 +118,7 @@ void LaunchTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
 }
 
-void LaunchTest::refusedLaunches() {
+void GoButtonTest::refusedLaunches() {
     UiFixture fx;
     {
         StartedWindow s(fx);
@@ -151,14 +151,14 @@ void LaunchTest::refusedLaunches() {
     QVERIFY(!fx.exists("vx.ini"));
 }
 
-void LaunchTest::failuresAreShownAsErrors_data() {
+void GoButtonTest::failuresAreShownAsErrors_data() {
     QTest::addColumn<bool>("configBlocked");
     QTest::addColumn<QString>("named");
     QTest::newRow("executable gone") << false << "gone/vx.exe";
     QTest::newRow("vx.ini not writable") << true << "vx.ini";
 }
 
-void LaunchTest::failuresAreShownAsErrors() {
+void GoButtonTest::failuresAreShownAsErrors() {
     QFETCH(bool, configBlocked);
     QFETCH(QString, named);
     UiFixture fx;
