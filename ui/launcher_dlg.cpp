@@ -126,18 +126,14 @@ void CLauncherDlg::deriveLauncherState(bool configRead) {
 }
 
 void CLauncherDlg::showCheckBoxes() {
-    // Checked from a set flag only; the template starts every box unchecked.
-    const std::pair<int, int> boxes[] = {
+    // The template starts every box unchecked.
+    checkBoxesWhereOn({
         {ResId::BootFromBootrom, state_.bootrom_on},
         {ResId::Sound, state_.sound_on},
         {ResId::Dsp, state_.dsp_on},
         {ResId::Fullscreen, state_.fullscreen_on},
         {ResId::ShowFps, state_.show_fps_on},
-    };
-    for (const auto& [id, flag] : boxes) {
-        if (flag)
-            checkButton(id, true);
-    }
+    });
     checkButton(ResId::SettingsPerGame, true);
 }
 
@@ -157,6 +153,14 @@ void CLauncherDlg::fillOptionSelectors() {
                                (settings_.*row.field).bytes());
         else
             message(QString::fromLatin1(row.warning), "Warning");
+    }
+}
+
+void CLauncherDlg::checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes) {
+    // A flag that is off leaves its box alone: no code path unchecks a box from a flag.
+    for (const auto& [id, flag] : boxes) {
+        if (flag)
+            checkButton(id, true);
     }
 }
 

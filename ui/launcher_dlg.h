@@ -7,6 +7,9 @@
 
 #include <QIcon>
 
+#include <initializer_list>
+#include <utility>
+
 // The main window. It keeps no state beyond its controls: what the handlers
 // store goes into the settings and the launcher state it was given.
 class CLauncherDlg : public TemplateDialog {
@@ -47,6 +50,7 @@ private:
     void ReadEmulatorLocation();
     void SaveEmulatorLocation();
     void showCheckBoxes();
+    void checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes);
     void showTextFields();
     void fillOptionSelectors();
     void message(const QString& text, const char* caption);

@@ -78,16 +78,12 @@ void CLauncherDlg::LoadGameProfile() {
     }
 
     // A profile checks boxes but never unchecks one.
-    const std::pair<int, int> boxes[] = {
+    checkBoxesWhereOn({
         {ResId::BootFromBootrom, state_.bootrom_on},
         {ResId::Fullscreen, state_.fullscreen_on},
         {ResId::Sound, state_.sound_on},
         {ResId::ShowFps, state_.show_fps_on},
-    };
-    for (const auto& [id, flag] : boxes) {
-        if (flag)
-            checkButton(id, true);
-    }
+    });
 
     writeGameProfile(settings_, state_);
 }

@@ -58,6 +58,18 @@ std::optional<QByteArray> fitPath(const QString& path, int capacity) {
     return bytes;
 }
 
+// Runs the chooser; 1 with the picked path in out, or 0 leaving out alone.
+int choose(const ChooserRequest& request, QByteArray& out, int capacity) {
+    const std::optional<QString> path = runDialog(request);
+    if (!path)
+        return 0;
+    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
+    if (!bytes)
+        return 0;
+    out = *bytes;
+    return 1;
+}
+
 } // namespace
 
 void setChooserHandler(Handler replacement) {
@@ -74,26 +86,10 @@ int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
     }
     filters << QStringLiteral("All Files (*.*)");
 
-    const std::optional<QString> path =
-        runDialog({ChooserRequest::File, owner, title, filters, startDirectory()});
-    if (!path)
-        return 0;
-    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
-    if (!bytes)
-        return 0;
-    out = *bytes;
-    return 1;
+    return choose({ChooserRequest::File, owner, title, filters, startDirectory()}, out, capacity);
 }
 
 int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
     out.clear();
-    const std::optional<QString> path =
-        runDialog({ChooserRequest::Folder, owner, title, {}, startDirectory()});
-    if (!path)
-        return 0;
-    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
-    if (!bytes)
-        return 0;
-    out = *bytes;
-    return 1;
+    return choose({ChooserRequest::Folder, owner, title, {}, startDirectory()}, out, capacity);
 }
