@@ -38,6 +38,22 @@ QList<QByteArray> allValues(const EmulatorSettings& settings) {
     return values;
 }
 
+// The window open over padSettings(), with the fixture's controls.lst.
+struct OpenedController {
+    OpenedController() {
+        fx.writeOptionLists();
+        dlg.OnInitDialog();
+        dlg.show();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&dlg); }
+
+    UiFixture fx;
+    OptionListTable lists;
+    EmulatorSettings settings = padSettings();
+    const QList<QByteArray> before = allValues(settings);
+    ControllerDlg dlg{settings, lists};
+};
+
 } // namespace
 
 class ControllerWindowTest : public QObject {
@@ -64,15 +80,9 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField_data() {
 void ControllerWindowTest::pickChangesOnlyItsOwnField() {
     QFETCH(int, id);
     QFETCH(QByteArray, key);
-    UiFixture fx;
-    fx.writeOptionLists();
-    OptionListTable lists;
-    EmulatorSettings settings = padSettings();
-    const QList<QByteArray> before = allValues(settings);
-    ControllerDlg dlg(settings, lists);
-    dlg.OnInitDialog();
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    OpenedController c;
+    QVERIFY(c.active());
+    auto& [fx, lists, settings, before, dlg] = c;
 
     Selector* list = dlg.selector(id);
     list->setFocus();
@@ -87,14 +97,9 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
 }
 
 void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
-    UiFixture fx;
-    fx.writeOptionLists();
-    OptionListTable lists;
-    EmulatorSettings settings = padSettings();
-    ControllerDlg dlg(settings, lists);
-    dlg.OnInitDialog();
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    OpenedController c;
+    QVERIFY(c.active());
+    auto& [fx, lists, settings, before, dlg] = c;
 
     for (int id : kPadIds) {
         QCOMPARE(itemsOf(*dlg.selector(id)), QList<QByteArray>({"K3\n", "K2\n", "K1\n"}));
@@ -110,15 +115,9 @@ void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
 }
 
 void ControllerWindowTest::onlyOkEndsIt() {
-    UiFixture fx;
-    fx.writeOptionLists();
-    OptionListTable lists;
-    EmulatorSettings settings = padSettings();
-    const QList<QByteArray> before = allValues(settings);
-    ControllerDlg dlg(settings, lists);
-    dlg.OnInitDialog();
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    OpenedController c;
+    QVERIFY(c.active());
+    auto& [fx, lists, settings, before, dlg] = c;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(dlg.isVisible());
