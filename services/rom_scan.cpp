@@ -1,8 +1,7 @@
 #include "services/rom_scan.h"
 
+#include "core/name_order.h"
 #include "services/directory_entries.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <numeric>
@@ -25,45 +24,7 @@ bool endsWithIgnoringCase(QByteArrayView name, QByteArrayView suffix) {
     return true;
 }
 
-bool isAscii(QByteArrayView name) {
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// A key whose byte order is the list's order: the name folded to lower case
-// with accents set aside, then (after a NUL, which no name holds) the folded
-// name with its accents, so that "Ärger" sorts beside "arger" and not after
-// "z". ASCII names, the common case, are their own lowered bytes: both halves
-// would be equal, and dropping the second keeps the order the same because a
-// non-ASCII name's second half is greater than its first.
-QByteArray sortKey(QByteArrayView name) {
-    if (isAscii(name)) {
-        QByteArray key(name.data(), name.size());
-        for (char& c : key)
-            c = asciiLower(c);
-        return key;
-    }
-    const QString folded = QFile::decodeName(name.toByteArray()).toCaseFolded();
-    QString base = folded.normalized(QString::NormalizationForm_D);
-    base.removeIf([](QChar c) {
-        const QChar::Category cat = c.category();
-        return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining ||
-               cat == QChar::Mark_Enclosing;
-    });
-    return base.toUtf8() + '\0' + folded.toUtf8();
-}
-
 } // namespace
-
-int compareRomNames(QByteArrayView a, QByteArrayView b) {
-    if (const int byKey = sortKey(a).compare(sortKey(b)))
-        return byKey < 0 ? -1 : 1;
-    const int byBytes = a.compare(b);
-    return byBytes < 0 ? -1 : (byBytes > 0 ? 1 : 0);
-}
 
 QString romScanStatus(int count) {
     return count > 0 ? QStringLiteral("Found %1 ROMS").arg(count) : QString();
@@ -87,7 +48,7 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
     std::vector<QByteArray> keys;
     keys.reserve(found.size());
     for (const QByteArray& name : found)
-        keys.push_back(sortKey(name));
+        keys.push_back(nameSortKey(name));
     std::vector<int> order(found.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int x, int y) {

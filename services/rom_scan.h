@@ -15,14 +15,9 @@ struct RomScan {
 
 // Lists the entries of romDir (that directory only) whose names end in ".jag",
 // and in ".zip" too when includeZip, letter case ignored; sorted alphabetically
-// ignoring case. romDir is in the file system's own bytes; an empty romDir
-// means the root directory.
+// ignoring case, in the order of core/name_order.h. romDir is in the file system's own bytes; an
+// empty romDir means the root directory.
 RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip);
-
-// The order of the ROM list: names compared ignoring letter case (non-ASCII
-// included), names equal that way ordered by their bytes. Negative, 0 or
-// positive like strcmp.
-int compareRomNames(QByteArrayView a, QByteArrayView b);
 
 // The status line for a count of matches: "Found %d ROMS", or "" for 0.
 QString romScanStatus(int count);

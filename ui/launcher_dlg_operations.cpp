@@ -19,10 +19,10 @@ void CLauncherDlg::ScanRomDirectory() {
     setItemText(ResId::StatusLine, QString());
     const RomScan scan =
         scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
-    // The scan hands the names over in list order already; appending keeps
-    // that order exactly and stays linear for a large library.
+    // The list places each name by the same order the scan sorted them in,
+    // so every name lands at the end after a few comparisons.
     for (const QByteArray& name : scan.names)
-        roms->insertString(-1, name);
+        roms->addString(name);
     setItemText(ResId::StatusLine, scan.status);
 }
 

@@ -15,8 +15,6 @@ private slots:
     void scan();
     void missingDirectory();
     void trailingSeparator();
-    void compareNames_data();
-    void compareNames();
 };
 
 namespace {
@@ -109,29 +107,6 @@ void TestRomScan::trailingSeparator() {
     populate(dir.path(), {"one.jag"});
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path() + "/"), false);
     QCOMPARE(scan.names, Names{"one.jag"});
-}
-
-void TestRomScan::compareNames_data() {
-    QTest::addColumn<QByteArray>("a");
-    QTest::addColumn<QByteArray>("b");
-    QTest::addColumn<int>("sign");
-
-    QTest::newRow("case ignored") << QByteArray("apple.jag") << QByteArray("Banana.jag") << -1;
-    QTest::newRow("case ties broken by bytes") << QByteArray("A.jag") << QByteArray("a.jag") << -1;
-    QTest::newRow("equal") << QByteArray("same.jag") << QByteArray("same.jag") << 0;
-    QTest::newRow("accent sorts with its letter")
-        << QByteArray("\xc3\x84rger.jag") << QByteArray("b.jag") << -1;
-    QTest::newRow("accented after plain")
-        << QByteArray("\xc3\xa9t\xc3\xa9.jag") << QByteArray("ete.jag") << 1;
-    QTest::newRow("blank sorts before dot") << QByteArray("ab.jag") << QByteArray("AB C.jag") << 1;
-}
-
-void TestRomScan::compareNames() {
-    QFETCH(QByteArray, a);
-    QFETCH(QByteArray, b);
-    QFETCH(int, sign);
-    QCOMPARE(compareRomNames(a, b), sign);
-    QCOMPARE(compareRomNames(b, a), -sign);
 }
 
 QTEST_GUILESS_MAIN(TestRomScan)

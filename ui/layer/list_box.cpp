@@ -1,5 +1,7 @@
 #include "ui/layer/list_box.h"
 
+#include "core/name_order.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,21 +24,14 @@ int foldCase(char c) {
     return (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
 }
 
-// The order of the sorted list: letters compared without case, byte by byte.
-int compareIgnoringCase(QByteArrayView a, QByteArrayView b) {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int ca = foldCase(a[i]);
-        const int cb = foldCase(b[i]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
-    return text.size() >= prefix.size() &&
-           compareIgnoringCase(text.first(prefix.size()), prefix) == 0;
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (foldCase(text[i]) != foldCase(prefix[i]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -81,7 +76,7 @@ int ListBox::addString(QByteArrayView text) {
     int high = count();
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (compareIgnoringCase(text, this->text(mid)) < 0)
+        if (compareNames(text, this->text(mid)) < 0)
             high = mid;
         else
             low = mid + 1;

@@ -19,7 +19,8 @@ public:
 
     void resetContent();                              // remove all items; no anchor afterwards
     int insertString(int index, QByteArrayView text); // at index (-1: at the end), never sorted
-    int addString(QByteArrayView text); // in sorted place when sorted, else at the end
+    int addString(
+        QByteArrayView text); // in name order (core/name_order.h) when sorted, else at the end
     // Selects the first item after start (-1: from the top) whose text begins
     // with prefix, letter case ignored, and scrolls it into view. Returns its
     // index, or -1 leaving the selection as it was.

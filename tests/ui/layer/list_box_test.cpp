@@ -28,10 +28,12 @@ private slots:
     void addingKeepsSortedOrderIgnoringCase() {
         ListBox sorted;
         sorted.setSorted(true);
-        for (const char* name : {"beta.jag", "Alpha.jag", "gamma.jag", "ALPHA2.jag", "alpha1.jag"})
+        for (const char* name :
+             {"beta.jag", "Alpha.jag", "gamma.jag", "\xc3\x84rger.jag", "ALPHA2.jag", "alpha1.jag"})
             sorted.addString(name);
+        // The accented name sorts beside its base letter, as the ROM scan sorts it.
         QCOMPARE(itemsOf(sorted), (QList<QByteArray>{"Alpha.jag", "alpha1.jag", "ALPHA2.jag",
-                                                     "beta.jag", "gamma.jag"}));
+                                                     "\xc3\x84rger.jag", "beta.jag", "gamma.jag"}));
         ListBox plain;
         plain.addString("b");
         plain.addString("a");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// The launcher's alphabetical order of names (file-system bytes): letter case
+// ignored, accented letters beside their base letter, and names equal that way
+// ordered by their bytes. The ROM scan sorts by it and the sorted list box
+// places items by it, so both always agree.
+
+// A key whose plain byte order is the order of the names; for sorting many
+// names, each key computed once.
+QByteArray nameSortKey(QByteArrayView name);
+
+// Negative, 0 or positive like strcmp, 0 only for identical names.
+int compareNames(QByteArrayView a, QByteArrayView b);
