@@ -9,6 +9,10 @@
 
 namespace {
 
+// The texts of the two refusals.
+const char kNoRomSelectedMessage[] = "Must select rom image";
+const char kNotReadyMessage[] = "You must select emulator executable file and a rom image first";
+
 // A checked box appends its switch and, when it has one, stores "1\n" in its value.
 struct SwitchRow {
     bool LaunchOptions::*box;

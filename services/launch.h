@@ -31,11 +31,6 @@ struct LaunchResult {
     QString error; // the text of the "Error" box for every outcome but Started
 };
 
-// The messages of the two refusals.
-inline constexpr char kNoRomSelectedMessage[] = "Must select rom image";
-inline constexpr char kNotReadyMessage[] =
-    "You must select emulator executable file and a rom image first";
-
 // The GO! command without its window: romEntry is the ROM list's picked entry
 // (none when nothing is picked). Stores the four check-box values, builds the
 // switches, writes the profile (when asked) and the configuration file, then

@@ -41,22 +41,10 @@ void CLauncherDlg::LaunchEmulator() {
     options.showFps = isButtonChecked(ResId::ShowFps);
     options.settingsPerGame = isButtonChecked(ResId::SettingsPerGame);
 
+    // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
-    switch (result.outcome) {
-    case LaunchOutcome::Started:
-        break;
-    case LaunchOutcome::NoRomSelected:
-        message(QStringLiteral("Must select rom image"), "Error");
-        break;
-    case LaunchOutcome::NotReady:
-        message(QStringLiteral("You must select emulator executable file and a rom image first"),
-                "Error");
-        break;
-    case LaunchOutcome::ConfigNotWritten:
-    case LaunchOutcome::StartFailed:
+    if (result.outcome != LaunchOutcome::Started)
         message(result.error, "Error");
-        break;
-    }
 }
 
 void CLauncherDlg::LoadGameProfile() {
