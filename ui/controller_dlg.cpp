@@ -2,9 +2,9 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
-#include "ui/fill_option_selector.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
+#include "ui/option_selector.h"
 #include "ui/owner.h"
 
 #include <QPushButton>
@@ -50,12 +50,13 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
     // Every notification of a selector stores its item: a pick, and focus in or out.
     for (const PadSelector& pad : kPadSelectors) {
-        const int id = pad.id;
-        Selector* list = selector(id);
-        connect(list, &ListBox::selectionChangedByUser, this, [this, id] { storePick(id); });
-        connect(list, &ListBox::focusEntered, this, [this, id] { storePick(id); });
-        connect(list, &ListBox::focusLeft, this, [this, id] { storePick(id); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { storePick(id); });
+        Selector* list = selector(pad.id);
+        const FieldRef field = (settings_.*pad.field).ref();
+        const auto store = [list, field] { StoreSelectorPick(*list, field); };
+        connect(list, &ListBox::selectionChangedByUser, this, store);
+        connect(list, &ListBox::focusEntered, this, store);
+        connect(list, &ListBox::focusLeft, this, store);
+        connect(list, &QListWidget::itemDoubleClicked, this, store);
     }
 }
 
@@ -72,18 +73,6 @@ void ControllerDlg::OnInitDialog() {
 }
 
 void ControllerDlg::reject() {}
-
-void ControllerDlg::storePick(int id) {
-    for (const PadSelector& pad : kPadSelectors) {
-        if (pad.id != id)
-            continue;
-        const Selector* list = selector(id);
-        const int index = list->curSel();
-        if (index >= 0)
-            (settings_.*pad.field) = list->text(index);
-        return;
-    }
-}
 
 int RunControllerDialog(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
     ControllerDlg dialog(settings, optionLists, owner);

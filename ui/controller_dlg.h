@@ -21,8 +21,6 @@ public slots:
     void reject() override;
 
 private:
-    void storePick(int id);
-
     EmulatorSettings& settings_;
     OptionListTable& optionLists_;
 };

@@ -5,11 +5,11 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/app_icon.h"
-#include "ui/fill_option_selector.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
+#include "ui/option_selector.h"
 #include "ui/system_menu.h"
 
 #include <QCheckBox>
@@ -53,10 +53,12 @@ void CLauncherDlg::bindControls() {
             &CLauncherDlg::OnChooseEepromDirectory);
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
             &CLauncherDlg::OnChooseBootrom);
+    // A selector change stores the picked item; nothing is written to disk.
     for (const MainSelector& row : mainSelectors()) {
-        const int id = row.id;
-        connect(selector(id), &ListBox::selectionChangedByUser, this,
-                [this, id] { OnSelectorChanged(id); });
+        const Selector* list = selector(row.id);
+        const FieldRef field = (settings_.*row.field).ref();
+        connect(list, &ListBox::selectionChangedByUser, this,
+                [list, field] { StoreSelectorPick(*list, field); });
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &CLauncherDlg::OnConfigureControllers);

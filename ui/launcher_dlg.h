@@ -36,7 +36,6 @@ public:
     void OnChooseRomDirectory();
     void OnChooseEepromDirectory();
     void OnChooseBootrom();
-    void OnSelectorChanged(int id);
     void OnConfigureControllers();
 
     QIcon app_icon;

@@ -6,8 +6,6 @@
 #include "ui/controller_dlg.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
-#include "ui/layer/selector.h"
-#include "ui/main_selectors.h"
 #include "ui/owner.h"
 
 #include <QFile>
@@ -88,18 +86,6 @@ void CLauncherDlg::OnChooseBootrom() {
         return;
     settings_.BootromPath = withNewline(path);
     setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
-}
-
-void CLauncherDlg::OnSelectorChanged(int id) {
-    for (const MainSelector& row : mainSelectors()) {
-        if (row.id != id)
-            continue;
-        const Selector* list = selector(id);
-        const int index = list->curSel();
-        if (index >= 0)
-            (settings_.*row.field) = list->text(index);
-        return;
-    }
 }
 
 void CLauncherDlg::OnConfigureControllers() {

@@ -1,4 +1,4 @@
-#include "ui/fill_option_selector.h"
+#include "ui/option_selector.h"
 
 #include "ui/layer/list_box.h"
 
@@ -9,4 +9,10 @@ void FillOptionSelector(ListBox& selector, const OptionListTable& table, int cou
     // An empty prefix would match the top item; an unset value picks nothing.
     if (!stored.isEmpty())
         selector.selectString(-1, stored);
+}
+
+void StoreSelectorPick(const ListBox& selector, FieldRef field) {
+    const int index = selector.curSel();
+    if (index >= 0)
+        field.assign(selector.text(index));
 }

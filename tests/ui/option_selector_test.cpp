@@ -1,7 +1,7 @@
 // Filling a selector from the option table: reverse file order, then the
 // stored value picked by case-insensitive prefix from the top.
 
-#include "ui/fill_option_selector.h"
+#include "ui/option_selector.h"
 
 #include "ui/layer/selector.h"
 
@@ -67,4 +67,4 @@ void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
 }
 
 QTEST_MAIN(FillOptionSelectorTest)
-#include "fill_option_selector_test.moc"
+#include "option_selector_test.moc"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/option_list.h"
+#include "core/text_field.h"
 
 #include <QByteArrayView>
 
@@ -12,3 +13,7 @@ class ListBox;
 // ignored. An empty stored value or one that matches nothing selects nothing.
 void FillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
                         QByteArrayView stored);
+
+// Copies the selector's selected item, exact bytes and newline included, into
+// the field it edits. Without a selected item the field keeps its value.
+void StoreSelectorPick(const ListBox& selector, FieldRef field);
