@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// The reason a program cannot be started at all, or "" when it might be:
+// no program, no such file, or a directory.
 QString programProblem(const QString& program) {
     if (program.isEmpty())
         return QStringLiteral("No emulator executable has been chosen.");
@@ -15,6 +19,8 @@ QString programProblem(const QString& program) {
             .arg(QDir::toNativeSeparators(program));
     return QString();
 }
+
+} // namespace
 
 ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
                                   const QByteArray& switches, const QString& workingDirectory) {

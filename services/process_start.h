@@ -15,10 +15,6 @@ struct ProcessStart {
 ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
                                   const QByteArray& switches, const QString& workingDirectory);
 
-// The reason a program cannot be started at all, or "" when it might be:
-// no program, no such file, or a directory.
-QString programProblem(const QString& program);
-
 // Where the platform part starts from: the argument list, checks done.
 ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
                                  const QByteArray& switches, const QString& workingDirectory);
