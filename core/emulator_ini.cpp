@@ -1,9 +1,10 @@
 #include "core/emulator_ini.h"
 
+#include "core/file_open.h"
+#include "core/file_save.h"
 #include "core/text_line_reader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -76,9 +77,9 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
 
 } // namespace
 
-int ReadEmulatorIni(EmulatorSettings& settings, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+    QFile file;
+    if (!openForReading(file, path))
         return 0;
     QByteArray line;
     while (readTextLine(file, line))
@@ -86,7 +87,7 @@ int ReadEmulatorIni(EmulatorSettings& settings, const QString& path) {
     return 1;
 }
 
-int WriteEmulatorIni(const EmulatorSettings& settings, const QString& path) {
+int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
     QByteArray text;
     const auto& keys = settingsKeys();
     for (int i = 0; i < kSettingsKeyCount; ++i) {
@@ -99,14 +100,5 @@ int WriteEmulatorIni(const EmulatorSettings& settings, const QString& path) {
             text.append('\n');
     }
 
-    // Text mode turns each newline into the platform's line terminator.
-    // Unbuffered, because a buffered write that the system accepts only in
-    // part (a full disk, a file size limit) would still commit, truncated.
-    // Without commit() the previous file stays as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
-        return 0;
-    if (file.write(text) != text.size())
-        return 0;
-    return file.commit() ? 1 : 0;
+    return saveFile(path, text) ? 1 : 0;
 }

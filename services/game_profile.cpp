@@ -4,7 +4,6 @@
 #include "core/value_number.h"
 
 #include <QDir>
-#include <QFile>
 
 QByteArray profilePathForEntry(QByteArrayView entry) {
     // The last four characters are the extension with its dot as the scan
@@ -19,8 +18,7 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
 
 bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
     const bool found =
-        !state.profile_path.isEmpty() &&
-        ReadEmulatorIni(settings, QFile::decodeName(state.profile_path.bytes())) == 1;
+        !state.profile_path.isEmpty() && ReadEmulatorIni(settings, state.profile_path.bytes()) == 1;
     state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
     state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
     state.sound_on = valueAsNumber(settings.sound.c_str());
@@ -31,5 +29,6 @@ bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
 int writeGameProfile(const EmulatorSettings& settings, const LauncherState& state) {
     if (state.profile_path.isEmpty())
         return 0;
-    return WriteEmulatorIni(settings, QFile::decodeName(state.profile_path.bytes()));
+    // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
+    return WriteEmulatorIni(settings, state.profile_path.bytes());
 }

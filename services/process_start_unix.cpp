@@ -3,29 +3,108 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
-// Each switch is its own argument and the ROM name exactly one, blanks and all.
-QStringList emulatorArguments(const QByteArray& romName, const QByteArray& switches) {
-    QStringList args{QFile::decodeName(romName)};
+// Each switch is its own argument and the ROM name exactly one, blanks and
+// all, in the bytes the directory gave it: a name that is not valid UTF-8
+// reaches the emulator unchanged.
+QList<QByteArray> emulatorArguments(const QByteArray& romName, const QByteArray& switches) {
+    QList<QByteArray> args{romName};
     for (const QByteArray& sw : switches.split(' ')) {
         if (!sw.isEmpty())
-            args << QString::fromLatin1(sw);
+            args << sw;
     }
     return args;
 }
 
-bool start(const QString& program, const QStringList& args, const QString& dir, QString& error) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(args);
-    process.setWorkingDirectory(dir);
-    if (process.startDetached())
+// What the started side reports back when the program could not be run.
+struct StartFailure {
+    enum Step : int { Fork, EnterFolder, Run } step;
+    int error;
+};
+
+QString failureText(const StartFailure& failure, const QByteArray& dir) {
+    const QString reason = qt_error_string(failure.error);
+    if (failure.step == StartFailure::EnterFolder)
+        return QStringLiteral("cannot enter the folder '%1': %2")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
+    return reason;
+}
+
+// Starts program with exactly these argument bytes in dir and returns once it
+// runs or has failed to. A short-lived middle process starts it, so that it
+// is no child of ours: it needs no reaping and outlives the launcher. After
+// fork() only calls that are safe there are made; everything is built before.
+bool startDetached(const QByteArray& program, const QList<QByteArray>& args, const QByteArray& dir,
+                   QString& error) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.constData()));
+    for (const QByteArray& arg : args)
+        argv.push_back(const_cast<char*>(arg.constData()));
+    argv.push_back(nullptr);
+
+    // Closed by a successful exec, so the parent reads either a failure or nothing.
+    int report[2];
+    if (::pipe(report) != 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
+
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        ::close(report[0]);
+        StartFailure failure{StartFailure::Fork, 0};
+        const pid_t started = ::fork();
+        if (started == 0) {
+            ::setsid();
+            // The launcher ignores this signal for its own saves; the emulator
+            // starts with the default.
+            ::signal(SIGXFSZ, SIG_DFL);
+            failure.step = StartFailure::EnterFolder;
+            if (::chdir(dir.constData()) == 0) {
+                failure.step = StartFailure::Run;
+                ::execv(argv[0], argv.data());
+            }
+        }
+        if (started > 0)
+            ::_exit(0);
+        // Here the second fork or the start itself failed.
+        failure.error = errno;
+        (void)!::write(report[1], &failure, sizeof failure);
+        ::_exit(127);
+    }
+
+    const int forkError = errno;
+    ::close(report[1]);
+    if (middle < 0) {
+        ::close(report[0]);
+        error = qt_error_string(forkError);
+        return false;
+    }
+    int status = 0;
+    while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    StartFailure failure{};
+    ssize_t n = 0;
+    do {
+        n = ::read(report[0], &failure, sizeof failure);
+    } while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n != ssize_t(sizeof failure))
         return true;
-    error = process.errorString();
+    error = failureText(failure, dir);
     return false;
 }
 
@@ -33,12 +112,13 @@ bool start(const QString& program, const QStringList& args, const QString& dir, 
 
 ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
                                  const QByteArray& switches, const QString& workingDirectory) {
-    const QStringList args = emulatorArguments(romName, switches);
+    const QList<QByteArray> args = emulatorArguments(romName, switches);
+    const QByteArray dir = QFile::encodeName(workingDirectory);
     const QString shown = QDir::toNativeSeparators(program);
 
     QString error;
     if (QFileInfo(program).isExecutable()) {
-        if (start(program, args, workingDirectory, error))
+        if (startDetached(QFile::encodeName(program), args, dir, error))
             return {true, QString()};
     } else {
         error = QStringLiteral("the file is not executable");
@@ -51,7 +131,8 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
             error += QStringLiteral(", and no 'wine' was found to run it");
         } else {
             QString wineError;
-            if (start(wine, QStringList{program} + args, workingDirectory, wineError))
+            if (startDetached(QFile::encodeName(wine),
+                              QList<QByteArray>{QFile::encodeName(program)} + args, dir, wineError))
                 return {true, QString()};
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }

@@ -1,3 +1,4 @@
+#include "core/file_size_signal.h"
 #include "ui/launcher_app.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 static CLauncherApp theApp;
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     theApp.InitInstance();
     return 0;

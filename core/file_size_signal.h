@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes a write past the process's file size limit fail, as every save
+// checks and reports, instead of killing the process in the middle of it.
+// Called first thing at start.
+void ignoreFileSizeSignal();
