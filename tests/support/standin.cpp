@@ -52,6 +52,7 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
     for (int i = 0; i < argc; ++i) {
         if (!takeLine(bytes, pos, line) || !line.startsWith("arg "))
             return {};
+        r.argumentBytes << line.mid(4);
         r.arguments << QFile::decodeName(line.mid(4));
     }
 

@@ -17,15 +17,17 @@
 // Remove the record file (or use a fresh name) before a second start.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 struct StandinRecord {
-    bool found = false;       // a complete record appeared in time
-    QString workingDirectory; // as the child saw it (symbolic links resolved)
-    QStringList arguments;    // after the program name, one entry per argument
-    bool iniPresent = false;  // ./vx.ini existed at start
-    QByteArray ini;           // its bytes
+    bool found = false;              // a complete record appeared in time
+    QString workingDirectory;        // as the child saw it (symbolic links resolved)
+    QStringList arguments;           // after the program name, one entry per argument
+    QList<QByteArray> argumentBytes; // the same, exactly as the child received them
+    bool iniPresent = false;         // ./vx.ini existed at start
+    QByteArray ini;                  // its bytes
 };
 
 // Full path of the stand-in executable.
