@@ -1,0 +1,165 @@
+#include "services/launch.h"
+
+#include "ordinary_user.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LaunchOutcome)
+
+// GO! by an ordinary user over an emulator folder whose permission bits the
+// test sets: what that user may write decides what is saved, and a save the
+// folder forbids but the file allows still happens, in place.
+class PermissionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void launchAsOrdinaryUser_data();
+    void launchAsOrdinaryUser();
+
+private:
+    QString emu(const QString& relative = QString()) const {
+        return relative.isEmpty() ? work_->filePath("emu") : work_->filePath("emu/" + relative);
+    }
+
+    QTemporaryDir tools_; // copies of the helper and the stand-in any user can run
+    QString helper_;
+    QString standin_;
+    std::unique_ptr<QTemporaryDir> work_;
+    QString record_;
+};
+
+namespace {
+
+bool setMode(const QString& path, int mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+const QByteArray kOldIni = "sound\t\t\t0\nwidth\t\t\t320\n";
+const QByteArray kOldProfile = "width\t\t\t640\n";
+
+} // namespace
+
+void PermissionTest::initTestCase() {
+    QVERIFY(tools_.isValid());
+    helper_ = usableByAnyone(faultHelperPath(), tools_.path());
+    standin_ = usableByAnyone(standinPath(), tools_.path());
+    QVERIFY(!helper_.isEmpty() && !standin_.isEmpty());
+}
+
+void PermissionTest::init() {
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid());
+    QVERIFY(setMode(work_->path(), 0777));
+    QVERIFY(QDir(work_->path()).mkpath("emu/VELKcfg"));
+    record_ = work_->filePath("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+}
+
+// Open again, so that the temporary folder can be removed by any user.
+void PermissionTest::cleanup() {
+    setMode(emu(), 0777);
+    setMode(emu("VELKcfg"), 0777);
+}
+
+void PermissionTest::launchAsOrdinaryUser_data() {
+    QTest::addColumn<int>("folderMode");   // of the emulator folder
+    QTest::addColumn<int>("iniMode");      // of its vx.ini
+    QTest::addColumn<int>("settingsMode"); // of VELKcfg
+    QTest::addColumn<int>("profileMode");  // of VELKcfg/demo.pti, or -1 when there is none
+    QTest::addColumn<LaunchOutcome>("outcome");
+    QTest::addColumn<bool>("profileWritten");
+
+    QTest::newRow("read-only folder, writable vx.ini")
+        << 0555 << 0666 << 0777 << 0666 << LaunchOutcome::Started << true;
+    QTest::newRow("read-only settings folder, writable profile")
+        << 0555 << 0666 << 0555 << 0666 << LaunchOutcome::Started << true;
+    QTest::newRow("read-only settings folder, no profile yet")
+        << 0777 << 0666 << 0555 << -1 << LaunchOutcome::Started << false;
+    QTest::newRow("another user's writable vx.ini in an open folder")
+        << 0777 << 0666 << 0777 << 0666 << LaunchOutcome::Started << true;
+    QTest::newRow("read-only vx.ini in a read-only folder")
+        << 0555 << 0444 << 0777 << 0666 << LaunchOutcome::ConfigNotWritten << true;
+}
+
+void PermissionTest::launchAsOrdinaryUser() {
+    QFETCH(int, folderMode);
+    QFETCH(int, iniMode);
+    QFETCH(int, settingsMode);
+    QFETCH(int, profileMode);
+    QFETCH(LaunchOutcome, outcome);
+    QFETCH(bool, profileWritten);
+
+    QVERIFY(writeAll(emu("vx.ini"), kOldIni) && setMode(emu("vx.ini"), iniMode));
+    if (profileMode >= 0)
+        QVERIFY(writeAll(emu("VELKcfg/demo.pti"), kOldProfile) &&
+                setMode(emu("VELKcfg/demo.pti"), profileMode));
+    QVERIFY(setMode(emu("VELKcfg"), settingsMode) && setMode(emu(), folderMode));
+    const QStringList folderBefore = entries(emu());
+    const QStringList settingsBefore = entries(emu("VELKcfg"));
+    const struct stat iniBefore = statOf(emu("vx.ini"));
+
+    const UserRun run = runAsOrdinaryUser(helper_, {"launch", standin_, "demo.jag"}, emu());
+    if (!run.skip.isEmpty())
+        QSKIP(qPrintable(run.skip));
+    QVERIFY(!run.crashed);
+    QCOMPARE(LaunchOutcome(run.exitCode), outcome);
+
+    // Nothing is left beside either file, and vx.ini is the same file.
+    QCOMPARE(entries(emu()), folderBefore);
+    QCOMPARE(entries(emu("VELKcfg")), settingsBefore);
+    const struct stat iniAfter = statOf(emu("vx.ini"));
+    QCOMPARE(iniAfter.st_uid, iniBefore.st_uid);
+    QCOMPARE(iniAfter.st_mode, iniBefore.st_mode);
+
+    if (outcome != LaunchOutcome::Started) {
+        QVERIFY2(run.output.contains("Cannot write 'vx.ini'"), run.output.constData());
+        QCOMPARE(readAll(emu("vx.ini")), kOldIni);
+        QVERIFY(!waitForStandinRecord(record_, 500).found);
+        return;
+    }
+    // The emulator saw the settings of this GO!, vx.ini holds them, and so
+    // does the profile where the user may write it.
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.argumentBytes, (QList<QByteArray>{"demo.jag", "-sound"}));
+    QVERIFY2(r.ini.contains("width\t\t\t108\n"), r.ini.constData());
+    QCOMPARE(readAll(emu("vx.ini")), r.ini);
+    if (profileWritten)
+        QCOMPARE(readAll(emu("VELKcfg/demo.pti")), r.ini);
+    else
+        QVERIFY(!QFile::exists(emu("VELKcfg/demo.pti")));
+}
+
+QTEST_GUILESS_MAIN(PermissionTest)
+#include "permission_test.moc"

@@ -1,0 +1,52 @@
+// Does one GO! the way the launcher does, in a process of its own, for tests
+// that must run it as an ordinary user. It starts as the launcher does
+// (core/file_size_signal.h).
+//
+//   velk_fault_helper launch EMULATOR ENTRY
+//       GO! in the current directory for the ROM list entry ENTRY, with
+//       "Sound" and "Settings per game" checked; prints the error text, if
+//       any, and exits with the LaunchOutcome's number (0: started)
+//
+// The record: every field holds its key's number plus 100 and a newline,
+// so field 9 (width) holds "108\n".
+
+#include "core/file_size_signal.h"
+#include "services/game_profile.h"
+#include "services/launch.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+EmulatorSettings record() {
+    EmulatorSettings settings;
+    for (int i = 0; i < kSettingsKeyCount; ++i)
+        settingsField(settings, i).assign(QByteArray::number(i + 100) + '\n');
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
+
+    if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
+        EmulatorSettings settings = record();
+        LauncherState state;
+        state.exe_known = 1;
+        state.config_loaded = 1;
+        state.exe_path = QByteArray(argv[2]);
+        const QByteArray entry(argv[3]);
+        state.profile_path = profilePathForEntry(entry);
+        LaunchOptions options;
+        options.sound = true;
+        options.settingsPerGame = true;
+        const LaunchResult result = launchEmulator(settings, state, entry, options);
+        std::fputs(result.error.toLocal8Bit().constData(), stdout);
+        return int(result.outcome);
+    }
+
+    std::fputs("usage: velk_fault_helper launch EMULATOR ENTRY\n", stderr);
+    return 64;
+}
