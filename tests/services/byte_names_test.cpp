@@ -1,0 +1,129 @@
+#include "services/directory_entries.h"
+#include "services/game_profile.h"
+#include "services/launch.h"
+#include "services/rom_scan.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+Q_DECLARE_METATYPE(LaunchOutcome)
+
+// ROM names from an old disk are often Latin-1, not UTF-8. Such a name keeps
+// its bytes from the directory listing to its profile's file name and to the
+// emulator's command line, so "Caf\xe9.jag" and "Caf\xe8.jag" never share a
+// profile and the emulator gets the file it can open.
+class ByteNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void eachNameKeepsItsOwnProfile();
+    void emulatorGetsTheNameBytes();
+
+private:
+    std::unique_ptr<QTemporaryDir> work_;
+    QString savedCwd_;
+    QByteArray roms_;
+};
+
+namespace {
+
+const QByteArray kAcute("Caf\xe9.jag");
+const QByteArray kGrave("Caf\xe8.jag");
+
+QList<QByteArray> sorted(QList<QByteArray> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QList<QByteArray> entriesOf(const QByteArray& dir) {
+    return sorted(directoryEntries(dir, [](QByteArrayView) { return true; }));
+}
+
+} // namespace
+
+void ByteNamesTest::init() {
+    savedCwd_ = QDir::currentPath();
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid());
+    QVERIFY(QDir::setCurrent(work_->path()));
+    QVERIFY(QDir().mkdir("VELKcfg") && QDir().mkdir("roms"));
+    roms_ = QFile::encodeName(work_->filePath("roms"));
+    for (const QByteArray& name : {kAcute, kGrave}) {
+        const int fd = ::open(QByteArray("roms/" + name).constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd < 0 && errno == EILSEQ)
+            QSKIP("this file system takes UTF-8 names only");
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+}
+
+// Qt's own removal goes by text and so cannot find these names.
+void ByteNamesTest::cleanup() {
+    for (const QByteArray& dir : {QByteArray("roms"), QByteArray("VELKcfg")}) {
+        for (const QByteArray& name : entriesOf(dir))
+            ::unlink(QByteArray(dir + '/' + name).constData());
+    }
+    QDir::setCurrent(savedCwd_);
+    work_.reset();
+}
+
+// Each game's settings go to its own file, and each reads back its own.
+void ByteNamesTest::eachNameKeepsItsOwnProfile() {
+    const RomScan scan = scanRomDirectory(roms_, false);
+    QCOMPARE(sorted(scan.names), (QList<QByteArray>{kGrave, kAcute}));
+
+    EmulatorSettings settings;
+    LauncherState state;
+    for (const QByteArray& entry : scan.names) {
+        state.profile_path = profilePathForEntry(entry);
+        settings.width = QByteArray::number(uchar(entry[3])) + '\n';
+        QCOMPARE(writeGameProfile(settings, state), 1);
+    }
+    QCOMPARE(entriesOf("VELKcfg"),
+             (QList<QByteArray>{QByteArray("Caf\xe8.pti"), QByteArray("Caf\xe9.pti")}));
+
+    for (const QByteArray& entry : {kAcute, kGrave}) {
+        state.profile_path = profilePathForEntry(entry);
+        EmulatorSettings read;
+        QVERIFY(readGameProfile(read, state));
+        QCOMPARE(read.width.bytes(), QByteArray::number(uchar(entry[3])) + '\n');
+    }
+}
+
+void ByteNamesTest::emulatorGetsTheNameBytes() {
+    const QTemporaryDir records;
+    const QString record = records.filePath("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+
+    EmulatorSettings settings;
+    LauncherState state;
+    state.exe_known = 1;
+    state.config_loaded = 1;
+    state.exe_path = QFile::encodeName(standinPath());
+    state.profile_path = profilePathForEntry(kAcute);
+    LaunchOptions options;
+    options.sound = true;
+    options.settingsPerGame = true;
+
+    const LaunchResult result = launchEmulator(settings, state, kAcute, options);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record);
+    QVERIFY(r.found);
+    QCOMPARE(r.argumentBytes, (QList<QByteArray>{kAcute, "-sound"}));
+    QCOMPARE(entriesOf("VELKcfg"), QList<QByteArray>{QByteArray("Caf\xe9.pti")});
+}
+
+QTEST_GUILESS_MAIN(ByteNamesTest)
+#include "byte_names_test.moc"

@@ -1,0 +1,265 @@
+#include "core/emulator_ini.h"
+#include "core/option_list.h"
+#include "services/game_profile.h"
+#include "services/launch.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LaunchOutcome)
+
+// Real faults around the files a launch writes: a disk that fills, a file
+// size limit, names taken by the wrong kind of file. In each the launcher
+// fails and says so, keeps every old file whole, and never answers that a
+// save happened when it did not.
+class FileFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void wrongKindOfFile_data();
+    void wrongKindOfFile();
+    void listFileIsADirectory();
+    void fileSizeLimit();
+    void diskFills_data();
+    void diskFills();
+
+private:
+    LaunchResult go();
+    QStringList entries(const QString& dir = QStringLiteral(".")) const;
+
+    std::unique_ptr<QTemporaryDir> work_;
+    QTemporaryDir records_;
+    QString record_;
+    QString savedCwd_;
+    QString mounted_;     // the small disk of a test, when one is mounted
+    QString cannotMount_; // why no disk can be mounted here
+    EmulatorSettings settings_;
+    LauncherState state_;
+};
+
+namespace {
+
+const QByteArray kOldIni = "; my notes\nsound\t\t\t0\nwidth\t\t\t320\n";
+const QByteArray kOldProfile = "width\t\t\t640\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Writes to path until the disk refuses; then frees `room` bytes of it again.
+bool fillDisk(const QString& path, int room) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    off_t size = 0;
+    ssize_t n = 0;
+    while ((n = ::write(fd, block.constData(), size_t(block.size()))) > 0)
+        size += n;
+    const bool full = n < 0 && errno == ENOSPC;
+    const bool freed = ::ftruncate(fd, size - room) == 0;
+    ::close(fd);
+    return full && freed;
+}
+
+} // namespace
+
+// The small disks are mounted in a mount namespace of this process alone, so
+// that nothing outside it ever sees them.
+void FileFaultsTest::initTestCase() {
+    QVERIFY(records_.isValid());
+    record_ = records_.filePath("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        cannotMount_ = QStringLiteral("cannot mount a small tmpfs here (it takes root with "
+                                      "CAP_SYS_ADMIN): %1")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void FileFaultsTest::init() {
+    savedCwd_ = QDir::currentPath();
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid());
+    QVERIFY(QDir::setCurrent(work_->path()));
+    QFile::remove(record_);
+
+    settings_ = EmulatorSettings();
+    for (int i = 0; i < kSettingsKeyCount; ++i)
+        settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
+    state_ = LauncherState();
+    state_.exe_known = 1;
+    state_.config_loaded = 1;
+    state_.exe_path = QFile::encodeName(standinPath());
+    state_.profile_path = profilePathForEntry("demo.jag");
+}
+
+void FileFaultsTest::cleanup() {
+    QDir::setCurrent(savedCwd_);
+    if (!mounted_.isEmpty())
+        ::umount2(QFile::encodeName(mounted_).constData(), MNT_DETACH);
+    mounted_.clear();
+    work_.reset();
+}
+
+LaunchResult FileFaultsTest::go() {
+    LaunchOptions options;
+    options.sound = true;
+    options.settingsPerGame = true;
+    return launchEmulator(settings_, state_, QByteArray("demo.jag"), options);
+}
+
+QStringList FileFaultsTest::entries(const QString& dir) const {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void FileFaultsTest::wrongKindOfFile_data() {
+    QTest::addColumn<bool>("iniIsDirectory");
+    QTest::addColumn<bool>("settingsIsFile");
+    QTest::addColumn<LaunchOutcome>("outcome");
+
+    QTest::newRow("vx.ini is a directory") << true << false << LaunchOutcome::ConfigNotWritten;
+    QTest::newRow("VELKcfg is a regular file") << false << true << LaunchOutcome::Started;
+}
+
+// A directory is never read as a settings file nor replaced by one; a profile
+// that cannot be saved is answered as not saved, and the launch goes on.
+void FileFaultsTest::wrongKindOfFile() {
+    QFETCH(bool, iniIsDirectory);
+    QFETCH(bool, settingsIsFile);
+    QFETCH(LaunchOutcome, outcome);
+
+    if (iniIsDirectory)
+        QVERIFY(QDir().mkpath("vx.ini/inside"));
+    else
+        QVERIFY(writeAll("vx.ini", kOldIni));
+    if (settingsIsFile)
+        QVERIFY(writeAll("VELKcfg", kOldProfile));
+    else
+        QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", kOldProfile));
+    const QStringList before = entries();
+
+    EmulatorSettings read;
+    QCOMPARE(ReadEmulatorIni(read, "vx.ini"), iniIsDirectory ? 0 : 1);
+    QCOMPARE(readGameProfile(read, state_), !settingsIsFile);
+    QCOMPARE(writeGameProfile(settings_, state_), settingsIsFile ? 0 : 1);
+
+    const LaunchResult result = go();
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(entries(), before);
+    if (iniIsDirectory) {
+        QCOMPARE(result.error,
+                 QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+        QCOMPARE(entries("vx.ini"), QStringList{"inside"});
+        QVERIFY(!waitForStandinRecord(record_, 500).found);
+    } else {
+        QCOMPARE(readAll("VELKcfg"), kOldProfile);
+        QVERIFY(waitForStandinRecord(record_).found);
+    }
+}
+
+void FileFaultsTest::listFileIsADirectory() {
+    QVERIFY(QDir().mkdir("resolutionw.lst"));
+    OptionListTable table;
+    int count = -1;
+    QCOMPARE(ReadOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
+    QCOMPARE(count, 0);
+}
+
+// The launcher ignores SIGXFSZ (ui/main.cpp); so does this test, which the
+// limit would otherwise end.
+void FileFaultsTest::fileSizeLimit() {
+    QVERIFY(writeAll("vx.ini", kOldIni));
+    QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", kOldProfile));
+
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 100; // each file written holds about 400 bytes
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &lowered) == 0);
+    const LaunchResult result = go();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
+    QCOMPARE(readAll("vx.ini"), kOldIni);
+    QCOMPARE(readAll("VELKcfg/demo.pti"), kOldProfile);
+    QCOMPARE(entries(), (QStringList{"VELKcfg", "vx.ini"}));
+    QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
+    QVERIFY(!waitForStandinRecord(record_, 500).found);
+}
+
+void FileFaultsTest::diskFills_data() {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QByteArray>("oldProfile");
+    QTest::addColumn<bool>("profileSaved");
+
+    QTest::newRow("full before the profile") << 0 << kOldProfile << false;
+    // An empty profile takes no room, so its replacement frees none for vx.ini.
+    QTest::newRow("full after the profile") << 4096 << QByteArray() << true;
+}
+
+// A small tmpfs holds the emulator folder; a filler file takes its room,
+// all of it or all but one page, the room of one more small file.
+void FileFaultsTest::diskFills() {
+    QFETCH(int, room);
+    QFETCH(QByteArray, oldProfile);
+    QFETCH(bool, profileSaved);
+    if (!cannotMount_.isEmpty())
+        QSKIP(qPrintable(cannotMount_));
+
+    QVERIFY(QDir().mkdir("disk"));
+    const QString disk = work_->filePath("disk");
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    mounted_ = disk;
+    QVERIFY(QDir::setCurrent(disk));
+    QVERIFY(writeAll("vx.ini", kOldIni));
+    QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", oldProfile));
+    QVERIFY(fillDisk("filler", room));
+
+    const LaunchResult result = go();
+    QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
+    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+    QCOMPARE(readAll("vx.ini"), kOldIni);
+    QCOMPARE(entries(), (QStringList{"filler", "VELKcfg", "vx.ini"}));
+    QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
+    QVERIFY(!waitForStandinRecord(record_, 500).found);
+
+    const QByteArray profile = readAll("VELKcfg/demo.pti");
+    if (profileSaved) {
+        QVERIFY2(profile.contains("width\t\t\t18\n"), profile.constData());
+    } else {
+        QCOMPARE(profile, oldProfile);
+        QCOMPARE(writeGameProfile(settings_, state_), 0);
+        QCOMPARE(readAll("VELKcfg/demo.pti"), oldProfile);
+    }
+}
+
+QTEST_GUILESS_MAIN(FileFaultsTest)
+#include "file_faults_test.moc"
