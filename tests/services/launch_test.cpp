@@ -267,31 +267,23 @@ void TestLaunch::configNotWritten() {
 
 void TestLaunch::startFails_data() {
     QTest::addColumn<QString>("program"); // relative to the working directory
-    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no emulator chosen") << QString() << QByteArray() << "No emulator executable";
-    QTest::newRow("missing file") << "gone/vx" << QByteArray() << "does not exist";
-    QTest::newRow("a directory") << "VELKcfg" << QByteArray() << "directory";
-    QTest::newRow("not a program") << "readme.txt" << QByteArray("just text\n") << "";
+    // A file that is no program: launch_wine_test, where the rules for .exe apply.
+    QTest::newRow("no emulator chosen") << QString() << "No emulator executable";
+    QTest::newRow("missing file") << "gone/vx"
+                                  << "does not exist";
+    QTest::newRow("a directory") << "VELKcfg"
+                                 << "directory";
 }
 
 // The failure is reported with its reason and the program's name; vx.ini is
 // already written by then.
 void TestLaunch::startFails() {
     QFETCH(QString, program);
-    QFETCH(QByteArray, content);
     QFETCH(QString, reason);
 
-    QString path;
-    if (!program.isEmpty()) {
-        path = work_->filePath(program);
-        if (!content.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
-    }
+    const QString path = program.isEmpty() ? QString() : work_->filePath(program);
     state_.exe_path = QFile::encodeName(path);
 
     const LaunchResult result = go(QByteArray("demo.jag"), options("sound"));

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <memory>
 
 Q_DECLARE_METATYPE(LaunchOutcome)
@@ -112,22 +114,27 @@ void TestLaunchWine::startedThroughWine() {
 
 void TestLaunchWine::notStarted_data() {
     QTest::addColumn<QString>("exe");
+    QTest::addColumn<bool>("executable");
     QTest::addColumn<bool>("wineOnPath");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no wine on PATH") << "vx.exe" << false << "no 'wine'";
-    QTest::newRow("not an .exe") << "vx.bin" << true << "not executable";
+    QTest::newRow("no wine on PATH") << "vx.exe" << false << false << "no 'wine'";
+    QTest::newRow("not an .exe") << "vx.bin" << false << true << "not executable";
+    // The system's own reason, as the start reports it back.
+    QTest::newRow("marked executable, not a program, not an .exe")
+        << "vx.bin" << true << true << qt_error_string(ENOEXEC);
 }
 
 void TestLaunchWine::notStarted() {
     QFETCH(QString, exe);
+    QFETCH(bool, executable);
     QFETCH(bool, wineOnPath);
     QFETCH(QString, reason);
 
     if (!wineOnPath)
         qputenv("PATH", QFile::encodeName(work_->filePath("empty-bin")));
     const QString exePath = work_->filePath(exe);
-    makeFile(exePath, "MZ", false);
+    makeFile(exePath, "MZ", executable);
     state_.exe_path = QFile::encodeName(exePath);
 
     const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"), {});

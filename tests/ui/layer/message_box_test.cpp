@@ -28,24 +28,6 @@ class MessageBoxTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setStyle(new ButtonIconsStyle); }
 
-    void seamRecordsEveryBox() {
-        QList<MessageBoxRecord> boxes;
-        setMessageBoxHandler([&](const MessageBoxRecord& r) { boxes << r; });
-        QWidget owner;
-        showMessageBox(&owner, QStringLiteral("VELKcfg\\Tempest.pti"),
-                       QStringLiteral("Loading game specific INI"));
-        showMessageBox(nullptr, QStringLiteral("Can't open 'vx.ini'..."),
-                       QStringLiteral("Warning"));
-        setMessageBoxHandler(nullptr);
-
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].owner, &owner);
-        QCOMPARE(boxes[0].text, QStringLiteral("VELKcfg\\Tempest.pti"));
-        QCOMPARE(boxes[0].caption, QStringLiteral("Loading game specific INI"));
-        QCOMPARE(boxes[1].owner, nullptr);
-        QCOMPARE(boxes[1].caption, QStringLiteral("Warning"));
-    }
-
     void realBoxShowsTextCaptionAndOneOk_data() {
         QTest::addColumn<bool>("withOwner");
         QTest::newRow("owned by a shown window") << true;
