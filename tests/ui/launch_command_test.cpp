@@ -248,6 +248,8 @@ void LaunchCommandTest::refusalsAndFailures_data() {
                                << "--dsp goes with --launch NAME." + usage << QStringList();
     QTest::newRow("a second name") << game + QStringList{"other.zip"} << "" << 2
                                    << "Unexpected argument 'other.zip'." + usage << QStringList();
+    QTest::newRow("two games") << game + QStringList{"--launch", "other.zip"} << "" << 2
+                               << "Only one --launch NAME at a time." + usage << QStringList();
     QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << "Can't open 'vx.ini'..."
                                << QStringList();
     const QString noLocation = QStringLiteral(
