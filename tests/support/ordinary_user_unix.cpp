@@ -8,32 +8,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QString faultHelperPath() {
-    return QStringLiteral(VELK_FAULT_HELPER_PATH);
-}
-
-bool runningAsRoot() {
-    return ::geteuid() == 0;
+std::optional<QStringList> commandAsOrdinaryUser(const QStringList& command) {
+    if (geteuid() != 0)
+        return command;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        return std::nullopt;
+    return QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                       QStringLiteral("--clear-groups")} +
+           command;
 }
 
 UserRun runAsOrdinaryUser(const QString& program, const QStringList& args, const QString& workDir) {
     UserRun run;
+    const std::optional<QStringList> command = commandAsOrdinaryUser(QStringList{program} + args);
+    if (!command) {
+        run.skip = QStringLiteral("running as root and no 'setpriv' to run as an ordinary "
+                                  "user: permission bits would stop nothing");
+        return run;
+    }
     QProcess process;
     process.setWorkingDirectory(workDir);
-    if (runningAsRoot()) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty()) {
-            run.skip = QStringLiteral("running as root and no 'setpriv' to run as an ordinary "
-                                      "user: permission bits would stop nothing");
-            return run;
-        }
-        process.setProgram(setpriv);
-        process.setArguments(
-            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", program} + args);
-    } else {
-        process.setProgram(program);
-        process.setArguments(args);
-    }
+    process.setProgram(command->first());
+    process.setArguments(command->mid(1));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
     if (!process.waitForFinished(60000)) {
@@ -55,4 +52,8 @@ QString usableByAnyone(const QString& program, const QString& folder) {
         ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
         return QString();
     return copy;
+}
+
+QString faultHelperPath() {
+    return QStringLiteral(VELK_FAULT_HELPER_PATH);
 }
