@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything, the windows included, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test under them and the leak
+# checker. Any finding fails the test that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 2)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=ON -DVELK_BUILD_UI=ON
+cmake --build build-sanitize -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
