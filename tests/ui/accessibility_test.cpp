@@ -5,13 +5,16 @@
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
+#include "ui/about_box.h"
 #include "ui/controller_dlg.h"
+#include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QMessageBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,12 +37,18 @@ QString problemWith(const QString& name) {
     return QString();
 }
 
-// One of the two windows built from its template, shown and initialised.
+// A window built from its template, initialised and shown.
 struct OpenWindow {
     explicit OpenWindow(const QString& which) {
         if (which == QLatin1String("main")) {
             main = std::make_unique<StartedWindow>(fx);
             dlg = main->dlg.get();
+        } else if (which == QLatin1String("about")) {
+            about = std::make_unique<CAboutBox>();
+            about->show();
+            if (!QTest::qWaitForWindowExposed(about.get()))
+                qFatal("About box not shown");
+            dlg = about.get();
         } else {
             fx.writeOptionLists();
             controller = std::make_unique<ControllerDlg>(settings, lists);
@@ -56,6 +65,7 @@ struct OpenWindow {
     EmulatorSettings settings;
     OptionListTable lists;
     std::unique_ptr<ControllerDlg> controller;
+    std::unique_ptr<CAboutBox> about;
     TemplateDialog* dlg = nullptr;
 };
 
@@ -73,22 +83,29 @@ private slots:
     void focusLandsOnTheNamedObject_data();
     void focusLandsOnTheNamedObject();
     void messageBoxShowsCaptionAndText();
+    void choosersNameTheirControls_data();
+    void choosersNameTheirControls();
 };
 
 void AccessibilityTest::everyControlIsNamed_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << QStringLiteral("main");
-    QTest::newRow("controller window") << QStringLiteral("controller");
+    QTest::addColumn<int>("controls");
+    QTest::newRow("main window") << QStringLiteral("main") << 41;
+    QTest::newRow("controller window") << QStringLiteral("controller") << 60;
+    QTest::newRow("About box") << QStringLiteral("about") << 2;
 }
 
 // Walks the window's accessible children, as a screen reader's review does,
 // and sees every control of the template among them.
 void AccessibilityTest::everyControlIsNamed() {
     QFETCH(QString, window);
+    QFETCH(int, controls);
     OpenWindow open(window);
 
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(open.dlg);
     QVERIFY(root);
+    QCOMPARE(root->text(QAccessible::Name),
+             QString::fromLatin1(open.dlg->dialogTemplate().caption));
     QSet<QObject*> walked;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
@@ -102,7 +119,7 @@ void AccessibilityTest::everyControlIsNamed() {
     }
 
     const std::size_t rows = open.dlg->dialogTemplate().controls.size();
-    QCOMPARE(rows, std::size_t(window == QLatin1String("main") ? 41 : 60));
+    QCOMPARE(rows, std::size_t(controls));
     for (std::size_t row = 0; row < rows; ++row)
         QVERIFY2(walked.contains(open.dlg->controlAt(int(row))), qPrintable(QString::number(row)));
 
@@ -188,7 +205,9 @@ void AccessibilityTest::captionFollowsItsLabel() {
 }
 
 void AccessibilityTest::focusLandsOnTheNamedObject_data() {
-    everyControlIsNamed_data();
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("main");
+    QTest::newRow("controller window") << QStringLiteral("controller");
 }
 
 // Tabbing through the window: the object that holds the focus, the one a
@@ -230,6 +249,59 @@ void AccessibilityTest::messageBoxShowsCaptionAndText() {
     QCOMPARE(name, QStringLiteral("Warning"));
     QCOMPARE(value, text);
     QVERIFY2(labels.contains(text), qPrintable(labels.join(QLatin1Char('|'))));
+}
+
+void AccessibilityTest::choosersNameTheirControls_data() {
+    QTest::addColumn<bool>("file");
+    QTest::newRow("file") << true;
+    QTest::newRow("folder") << false;
+}
+
+// The choosers are the toolkit's own dialogs; whatever a user can reach in
+// them is named too.
+void AccessibilityTest::choosersNameTheirControls() {
+    QFETCH(bool, file);
+    const QString title = file ? QStringLiteral("Choose bootrom file (i.e. jagboot.rom)")
+                               : QStringLiteral("Choose rom directory");
+    QString windowName;
+    QStringList problems;
+    int reachable = 0;
+    whenModalOpens([&](QWidget* modal) {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(modal);
+        windowName = root->text(QAccessible::Name);
+        QList<QAccessibleInterface*> pending{root};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* iface = pending.takeFirst();
+            const QAccessible::State state = iface->state();
+            if (state.invisible)
+                continue;
+            if (state.focusable && iface->object()) {
+                ++reachable;
+                const QString problem = problemWith(iface->text(QAccessible::Name));
+                if (!problem.isEmpty())
+                    problems << iface->object()->objectName() + QStringLiteral(": ") + problem;
+            }
+            // A list's items are named by their own text.
+            if (iface->role() == QAccessible::List || iface->role() == QAccessible::Tree)
+                continue;
+            for (int i = 0; i < iface->childCount(); ++i)
+                pending << iface->child(i);
+        }
+        modal->close();
+    });
+    // The chooser opens on the desktop; give it an empty home of its own.
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QByteArray out;
+    if (file)
+        ChooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260);
+    else
+        ChooseFolder(nullptr, title, out, 260);
+    qputenv("HOME", previousHome);
+    QCOMPARE(windowName, title);
+    QVERIFY(reachable > 3);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(AccessibilityTest)
