@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -17,6 +18,8 @@ ReportWindow::ReportWindow(const StartReport& report, QWidget* parent) : QWidget
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // vx.ini lines up its values on tab stops every eight columns.
+    text->setTabStopDistance(QFontMetricsF(text->font()).horizontalAdvance(QLatin1Char(' ')) * 8);
     text->setAccessibleName(QStringLiteral("What the launcher handed over"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
