@@ -13,6 +13,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs" --target velk vx
 
 demo="$root/.velk-demo"
+# An older run command left only an empty VELKcfg here; rmdir takes nothing else.
+rmdir "$demo/VELKcfg" "$demo" 2>/dev/null || true
 bash scripts/prepare_demo.sh "$demo" "$root/build/tools/vx/vx"
 cd "$demo/emulator"
 export XDG_CONFIG_HOME="$demo/config"

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 namespace {
@@ -77,12 +78,20 @@ class DemoTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void exampleIsCompleteAndFitsItsFields();
     void startsFilledWithoutBoxAndLaunchesPickedRom_data();
     void startsFilledWithoutBoxAndLaunchesPickedRom();
     void preparingAgainStartsAfresh();
     void neverEmptiesAFolderItDidNotMake();
 };
+
+void DemoTest::initTestCase() {
+    // Only there can the demo's settings store be kept apart from the user's.
+    const QString os = QSysInfo::productType();
+    if (os == QLatin1String("macos") || os == QLatin1String("windows"))
+        QSKIP("The demo runs on Linux and other XDG systems only.");
+}
 
 void DemoTest::exampleIsCompleteAndFitsItsFields() {
     // Every key of vx.ini and of the profile set, each value whole with its
