@@ -22,29 +22,44 @@ void FillOptionSelectorTest::fill_data() {
     QTest::addColumn<QList<QByteArray>>("entries"); // in file order
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("fieldWidth");
 
     const QList<QByteArray> three{"first\n", "second\n", "third\n"};
-    QTest::newRow("exact value") << three << QByteArray("first\n") << 2;
-    QTest::newRow("differs in case") << three << QByteArray("SECOND\n") << 1;
-    QTest::newRow("no match") << three << QByteArray("fourth\n") << -1;
-    QTest::newRow("empty value") << three << QByteArray() << -1;
-    QTest::newRow("empty list") << QList<QByteArray>{} << QByteArray("first\n") << -1;
+    QTest::newRow("exact value") << three << QByteArray("first\n") << 2 << 16;
+    QTest::newRow("differs in case") << three << QByteArray("SECOND\n") << 1 << 16;
+    QTest::newRow("no match") << three << QByteArray("fourth\n") << -1 << 16;
+    QTest::newRow("empty value") << three << QByteArray() << -1 << 16;
+    QTest::newRow("empty list") << QList<QByteArray>{} << QByteArray("first\n") << -1 << 16;
     // Both begin with "48": the one nearer the top, the later line, wins.
-    QTest::newRow("two prefixes") << QList<QByteArray>{"48000\n", "48\n"} << QByteArray("48") << 0;
+    QTest::newRow("two prefixes") << QList<QByteArray>{"48000\n", "48\n"} << QByteArray("48") << 0
+                                  << 16;
     QTest::newRow("entry without newline")
-        << QList<QByteArray>{"44100"} << QByteArray("44100\n") << -1;
+        << QList<QByteArray>{"44100"} << QByteArray("44100\n") << -1 << 16;
+
+    // A picked entry too long for its field is stored cut, newline kept.
+    const QList<QByteArray> keys{"KEY_UP\n", "KEY_PAGE_UP_OR_WHATEVER\n", "KEY_PAGE_UP\n"};
+    QTest::newRow("entry cut to its field") << keys << QByteArray("KEY_PAGE_UP_OR\n") << 1 << 16;
+    QTest::newRow("entry cut, other case") << keys << QByteArray("key_page_up_or\n") << 1 << 16;
+    QTest::newRow("cut for another width") << keys << QByteArray("KEY_PAGE_UP_OR\n") << -1 << 8;
+    QTest::newRow("prefix before a cut entry")
+        << QList<QByteArray>{"KEY_PAGE_UP_OR\n", "KEY_PAGE_UP_OR_WHATEVER\n"}
+        << QByteArray("KEY_PAGE_UP_OR\n") << 1 << 16;
+    QTest::newRow("full entry stored without newline")
+        << QList<QByteArray>{"KEY_KP_SUBTRACT\n", "KEY_KP_SUB\n"} << QByteArray("KEY_KP_SUBTRACT")
+        << 1 << 16;
 }
 
 void FillOptionSelectorTest::fill() {
     QFETCH(QList<QByteArray>, entries);
     QFETCH(QByteArray, stored);
     QFETCH(int, selected);
+    QFETCH(int, fieldWidth);
     OptionListTable table;
     for (int i = 0; i < entries.size(); ++i)
         std::strcpy(table.entries[i], entries.at(i).constData());
     Selector selector;
 
-    FillOptionSelector(selector, table, int(entries.size()), stored);
+    FillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
     for (int i = 0; i < selector.itemCount(); ++i)
@@ -58,10 +73,10 @@ void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
     OptionListTable table;
     std::strcpy(table.entries[0], "a\n");
     Selector first;
-    FillOptionSelector(first, table, 1, "a\n");
+    FillOptionSelector(first, table, 1, "a\n", 8);
     std::strcpy(table.entries[0], "b\n");
     Selector second;
-    FillOptionSelector(second, table, 1, "b\n");
+    FillOptionSelector(second, table, 1, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
 }
