@@ -53,13 +53,9 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
     if (index < 0)
         return;
 
-    const qsizetype valueStart = skipSeparators(line, keyStop);
-    const bool pathValue = isPathKey(index);
-    const qsizetype valueStop = pathValue ? line.size() : tokenEnd(line, valueStart);
     FieldRef field = settingsField(settings, index);
     const QByteArray value =
-        storedValue(QByteArrayView(line.constData() + valueStart, valueStop - valueStart),
-                    field.width(), pathValue);
+        storedValue(QByteArrayView(line).sliced(keyStop), field.width(), isPathKey(index));
     // A key without any value (nothing, or only CRs before the end of the
     // file or a NUL) leaves its field as it was.
     if (!value.isEmpty())

@@ -7,6 +7,8 @@
 #include "core/emulator_ini.h"
 #include "fuzz_files.h"
 
+#include <QByteArrayList>
+
 #include <cstring>
 
 namespace {

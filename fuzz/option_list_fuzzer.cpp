@@ -8,6 +8,8 @@
 #include "core/stored_value.h"
 #include "fuzz_files.h"
 
+#include <QByteArrayList>
+
 #include <algorithm>
 #include <cstring>
 

@@ -11,9 +11,14 @@ seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
 targets=(config_file option_list profile_path)
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELK_FUZZ=ON -DVELK_BUILD_UI=OFF -DBUILD_TESTING=OFF
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/%/_fuzzer}"
+
+# The targets write small files at every run; a memory file system spares the disk's syncs.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 for target in "${targets[@]}"; do
     # New inputs go to the build folder; the seeds in the repository stay as they are.

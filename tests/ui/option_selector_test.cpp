@@ -3,8 +3,11 @@
 
 #include "ui/option_selector.h"
 
+#include "core/emulator_ini.h"
+
 #include "ui/layer/selector.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -16,6 +19,8 @@ private slots:
     void fill_data();
     void fill();
     void keepsItemsOfAnEarlierList();
+    void pickStoredAsTheFileReadsIt_data();
+    void pickStoredAsTheFileReadsIt();
 };
 
 void FillOptionSelectorTest::fill_data() {
@@ -79,6 +84,46 @@ void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
     FillOptionSelector(second, table, 1, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
+}
+
+void FillOptionSelectorTest::pickStoredAsTheFileReadsIt_data() {
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("stored"); // in the 16-byte joypad field
+
+    QTest::newRow("plain") << QByteArray("KEY_A\n") << QByteArray("KEY_A\n");
+    QTest::newRow("too long, cut")
+        << QByteArray("KEY_PAGE_UP_OR_WHATEVER\n") << QByteArray("KEY_PAGE_UP_OR\n");
+    QTest::newRow("full but for the newline")
+        << QByteArray("KEY_KP_SUBTRACT\n") << QByteArray("KEY_KP_SUBTRACT");
+    QTest::newRow("tab ends the value") << QByteArray("KEY\tA\n") << QByteArray("KEY");
+    QTest::newRow("only tabs") << QByteArray("\t\t\t") << QByteArray();
+    QTest::newRow("CR before the cut")
+        << QByteArray("KEY_PAGE_UP_OR\rX\n") << QByteArray("KEY_PAGE_UP_OR\n");
+    QTest::newRow("CR at the end") << QByteArray("KEY_A\r") << QByteArray("KEY_A");
+}
+
+// A pick stores what a read of the saved file gives back, so the first save
+// is already a fixed point.
+void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, stored);
+    Selector selector;
+    selector.insertString(0, item);
+    QCOMPARE(selector.setCurSel(0), 0);
+
+    EmulatorSettings settings;
+    settings.joypad1_a = QByteArrayView("old\n");
+    StoreSelectorPick(selector, settings.joypad1_a.ref());
+    QCOMPARE(settings.joypad1_a.bytes(), stored);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vx.ini");
+    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    EmulatorSettings read;
+    QCOMPARE(ReadEmulatorIni(read, path), 1);
+    const QByteArray value = read.joypad1_a.bytes();
+    QVERIFY2(value == stored || value == stored + '\n', value.constData());
 }
 
 QTEST_MAIN(FillOptionSelectorTest)
