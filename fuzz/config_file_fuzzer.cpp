@@ -29,8 +29,7 @@ bool isPlain(char c) {
 // The value that the last line naming key must give when that line is plain
 // ("key", separators, one plain token, then only CRs before its end) and
 // short, and the token fits the field; empty when the check does not apply.
-QByteArray expectedValue(const QByteArray& file, const QByteArray& key, int width) {
-    const QByteArrayList lines = file.split('\n');
+QByteArray expectedValue(const QByteArrayList& lines, const QByteArray& key, int width) {
     for (qsizetype n = lines.size() - 1; n >= 0; --n) {
         const QByteArray& line = lines[n];
         const bool hasNewline = n < lines.size() - 1;
@@ -69,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeFuzzFile(input, data, size);
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
 
+    const QByteArrayList lines = file.split('\n');
     EmulatorSettings read;
     if (ReadEmulatorIni(read, input) != 1)
         propertyBroken("an existing file reads as missing", file);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QByteArray v = value(read, i);
         if (v.size() >= key.width || (v.contains('\n') && v.indexOf('\n') != v.size() - 1))
             propertyBroken(key.name, v);
-        const QByteArray expected = expectedValue(file, key.name, key.width);
+        const QByteArray expected = expectedValue(lines, key.name, key.width);
         if (!expected.isEmpty() && v != expected)
             propertyBroken("a plain value that fits was not read whole", key.name + (' ' + v));
     }

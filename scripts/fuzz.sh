@@ -27,6 +27,6 @@ for target in "${targets[@]}"; do
     echo "== fuzzing $target for ${seconds}s"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "build-fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -dict=fuzz/settings_keys.dict -artifact_prefix="build-fuzz/$target-" \
+        -max_len=4096 -dict=fuzz/settings_keys.dict -artifact_prefix="build-fuzz/$target-" \
         -print_final_stats=1 "$corpus" "fuzz/corpus/$target"
 done
