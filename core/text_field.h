@@ -6,10 +6,6 @@
 #include <cstddef>
 #include <cstring>
 
-// A fixed-capacity, zero-terminated byte string. Width counts the terminating
-// zero, so a field of width 8 holds at most 7 bytes. Bytes are kept exactly as
-// given: no character-set conversion ever happens here.
-//
 // The bytes a field of width keeps of value: those before an embedded NUL,
 // cut to fit. A value that fits only without its newline keeps every other
 // byte and loses the newline, which the configuration file writer puts back,
@@ -18,6 +14,10 @@
 // the value still ends its line when it is written to a file.
 QByteArray fitToField(QByteArrayView value, std::size_t width);
 
+// A fixed-capacity, zero-terminated byte string. Width counts the terminating
+// zero, so a field of width 8 holds at most 7 bytes. Bytes are kept exactly as
+// given: no character-set conversion ever happens here. A value is kept as
+// fitToField gives it.
 class FieldRef {
 public:
     FieldRef(char* data, std::size_t width) : data_(data), width_(width) {}

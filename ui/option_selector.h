@@ -21,7 +21,8 @@ void FillOptionSelector(ListBox& selector, const OptionListTable& table, int cou
 // selection as it was.
 int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth);
 
-// Copies the selector's selected item, exact bytes and newline included, into
-// the field it edits, cut to the field like any value read from a file (see
-// storedValue). Without a selected item the field keeps its value.
+// Stores the selector's selected item in the field it edits as a read of the
+// saved file would give it back (storedValue): as a rule the item's exact
+// bytes, newline included, cut to the field. Without a selected item the
+// field keeps its value.
 void StoreSelectorPick(const ListBox& selector, FieldRef field);

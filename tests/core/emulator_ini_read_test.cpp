@@ -167,7 +167,7 @@ void EmulatorIniReadTest::hugeLineKeepsOnlyItsStart() {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(head), head.size());
-        // A sparse stretch of 'w's would cost real disk; zeros are free here.
+        // The long line is a sparse stretch of zeros: no disk spent on it.
         QVERIFY(file.resize(head.size() + hugeLine));
         QVERIFY(file.seek(file.size()));
         QCOMPARE(file.write(tail), tail.size());
