@@ -15,3 +15,5 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/test_install.sh build
 
 bash scripts/test_sanitized.sh
+
+bash scripts/fuzz.sh 20
