@@ -45,14 +45,31 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
     scan.total = int(found.size());
     scan.status = romScanStatus(scan.total);
 
-    std::vector<QByteArray> keys;
-    keys.reserve(found.size());
+    // The sort keys share one buffer instead of one allocation per name, so a
+    // large library's scan holds little more than its names.
+    struct KeySpan {
+        qsizetype offset;
+        qsizetype size;
+    };
+    qsizetype nameBytes = 0;
     for (const QByteArray& name : found)
-        keys.push_back(nameSortKey(name));
+        nameBytes += name.size();
+    QByteArray keys;
+    keys.reserve(nameBytes);
+    std::vector<KeySpan> spans;
+    spans.reserve(found.size());
+    for (const QByteArray& name : found) {
+        const QByteArray key = nameSortKey(name);
+        spans.push_back({keys.size(), key.size()});
+        keys.append(key);
+    }
+    const auto keyOf = [&](int i) {
+        return QByteArrayView(keys.constData() + spans[i].offset, spans[i].size);
+    };
     std::vector<int> order(found.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int x, int y) {
-        if (const int byKey = keys[x].compare(keys[y]))
+        if (const int byKey = keyOf(x).compare(keyOf(y)))
             return byKey < 0;
         return found[x] < found[y];
     });
