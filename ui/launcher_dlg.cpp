@@ -1,9 +1,8 @@
 #include "ui/launcher_dlg.h"
 
-#include "core/emulator_ini.h"
-#include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
+#include "services/startup.h"
 #include "ui/app_icon.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/message_box.h"
@@ -13,25 +12,14 @@
 #include "ui/system_menu.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
 
-const char kSettingsDir[] = "VELKcfg";
-const char kConfigFile[] = "vx.ini";
-const char kConfigBackup[] = "vx.ini.BAK";
 // A window's frame and task bar show the icon at 48 pixels at most; a window
 // system that takes every size offered is not handed the 256-pixel picture.
 constexpr int kWindowIconLargest = 48;
-
-QByteArray withoutTrailingNewline(QByteArray value) {
-    if (value.endsWith('\n'))
-        value.chop(1);
-    return value;
-}
 
 } // namespace
 
@@ -79,18 +67,18 @@ bool CLauncherDlg::OnInitDialog() {
     appendAboutToSystemMenu(this);
     setWindowIcon(app_icon);
 
-    // A file of that name counts as present as well as a directory.
-    if (!QFileInfo::exists(QString::fromLatin1(kSettingsDir))) {
+    if (!settingsDirectoryExists()) {
         message(QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created."),
                 "NOTICE");
-        QDir().mkdir(QString::fromLatin1(kSettingsDir));
+        createSettingsDirectory();
     }
+    backupEmulatorConfig();
 
-    // The first backup is kept for good: QFile::copy never replaces a target.
-    QFile::copy(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
-
-    const bool configRead = ReadEmulatorIni(settings_, QString::fromLatin1(kConfigFile)) == 1;
-    deriveLauncherState(configRead);
+    const StartupRead read = readStartupFiles(settings_, state_);
+    if (!read.configRead)
+        message(configUnreadableMessage(), "Warning");
+    else if (read.location == LocationReadOutcome::StoreMissing)
+        message(locationUnreadableMessage(), "Error");
     showCheckBoxes();
     showTextFields();
     if (state_.config_loaded)
@@ -99,35 +87,6 @@ bool CLauncherDlg::OnInitDialog() {
 
     button(ResId::Go)->setFocus();
     return true;
-}
-
-void CLauncherDlg::deriveLauncherState(bool configRead) {
-    if (configRead) {
-        ReadEmulatorLocation();
-        state_.rom_dir = withoutTrailingNewline(settings_.ROMpath.bytes());
-        state_.rom_name.clear();
-        state_.switches.clear();
-        state_.bootrom_on = valueAsNumber(settings_.boot_from_bootrom.c_str());
-        state_.dsp_on = 0;
-        state_.fullscreen_on = valueAsNumber(settings_.fullscreen.c_str());
-        state_.show_fps_on = valueAsNumber(settings_.show_fps.c_str());
-        state_.sound_on = valueAsNumber(settings_.sound.c_str());
-        state_.exe_known = 1;
-        state_.config_loaded = 1;
-        return;
-    }
-    message(QStringLiteral("Can't open 'vx.ini'..."), "Warning");
-    state_.exe_path.clear();
-    state_.rom_dir.clear();
-    state_.rom_name.clear();
-    state_.switches.clear();
-    state_.bootrom_on = 0;
-    state_.dsp_on = 0;
-    state_.fullscreen_on = 1;
-    state_.show_fps_on = 1;
-    state_.sound_on = 1;
-    state_.exe_known = 0;
-    state_.config_loaded = 0;
 }
 
 void CLauncherDlg::showCheckBoxes() {

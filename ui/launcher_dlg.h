@@ -45,8 +45,6 @@ protected:
 
 private:
     void bindControls();
-    void deriveLauncherState(bool configRead);
-    void ReadEmulatorLocation();
     void SaveEmulatorLocation();
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes);

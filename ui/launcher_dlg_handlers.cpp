@@ -23,22 +23,6 @@ QByteArray withNewline(const QByteArray& path) {
 
 } // namespace
 
-void CLauncherDlg::ReadEmulatorLocation() {
-    const LocationRead read = readEmulatorLocation();
-    switch (read.outcome) {
-    case LocationReadOutcome::Found:
-        state_.exe_path = read.path;
-        break;
-    case LocationReadOutcome::StoreMissing:
-        message(QStringLiteral("Unable to get registry key software/VELK/exepath. Please select "
-                               "vx.exe manually"),
-                "Error");
-        break;
-    case LocationReadOutcome::ValueMissing:
-        break;
-    }
-}
-
 void CLauncherDlg::SaveEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
     if (saveEmulatorLocation(state_.exe_path.bytes()) != LocationSaveOutcome::Saved)

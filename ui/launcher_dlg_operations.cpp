@@ -1,7 +1,7 @@
 #include "ui/launcher_dlg.h"
 
 #include "res/resource_ids.h"
-#include "services/game_profile.h"
+#include "services/game_profile_load.h"
 #include "services/launch.h"
 #include "services/rom_scan.h"
 #include "ui/layer/list_box.h"
@@ -50,27 +50,28 @@ void CLauncherDlg::LoadGameProfile() {
     const ListBox* roms = listBox(ResId::RomList);
     const int anchor = roms->anchorIndex();
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
-    state_.profile_path = profilePathForEntry(entry);
 
-    const QString path = QFile::decodeName(state_.profile_path.bytes());
-    message(path, "Loading game specific INI");
-    if (!readGameProfile(settings_, state_))
-        message(path, "No saved INI found");
-
-    // A selector with no matching item keeps its selection; an unset value matches none.
-    for (const MainSelector& row : mainSelectors()) {
-        const QByteArray value = (settings_.*row.field).bytes();
-        if (!value.isEmpty())
-            selector(row.id)->selectString(-1, value);
-    }
-
-    // A profile checks boxes but never unchecks one.
-    checkBoxesWhereOn({
-        {ResId::BootFromBootrom, state_.bootrom_on},
-        {ResId::Fullscreen, state_.fullscreen_on},
-        {ResId::Sound, state_.sound_on},
-        {ResId::ShowFps, state_.show_fps_on},
-    });
-
-    writeGameProfile(settings_, state_);
+    GameProfileLoadSteps steps;
+    steps.loading = [this](const QByteArray& path) {
+        message(QFile::decodeName(path), "Loading game specific INI");
+    };
+    steps.notFound = [this](const QByteArray& path) {
+        message(QFile::decodeName(path), "No saved INI found");
+    };
+    steps.loaded = [this] {
+        // A selector with no matching item keeps its selection; an unset value matches none.
+        for (const MainSelector& row : mainSelectors()) {
+            const QByteArray value = (settings_.*row.field).bytes();
+            if (!value.isEmpty())
+                selector(row.id)->selectString(-1, value);
+        }
+        // A profile checks boxes but never unchecks one.
+        checkBoxesWhereOn({
+            {ResId::BootFromBootrom, state_.bootrom_on},
+            {ResId::Fullscreen, state_.fullscreen_on},
+            {ResId::Sound, state_.sound_on},
+            {ResId::ShowFps, state_.show_fps_on},
+        });
+    };
+    loadGameProfile(settings_, state_, entry, steps);
 }

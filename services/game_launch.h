@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+#include "core/launcher_state.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Starting one game by name without a window: what a start-up, a selection
+// of the game in the ROM list and GO! would do, with the check boxes taken
+// from the game's settings.
+
+enum class GameLaunchOutcome {
+    Started,
+    NoConfig,         // vx.ini cannot be read in the current directory
+    NoEmulator,       // no emulator location is stored
+    RomNotFound,      // the name is not a ROM image of the ROM directory
+    ConfigNotWritten, // vx.ini could not be written; nothing was started
+    StartFailed,      // the emulator could not be started
+};
+
+struct GameLaunchResult {
+    GameLaunchOutcome outcome = GameLaunchOutcome::Started;
+    QString error; // what the window would say, for every outcome but Started
+};
+
+// name is a ROM file name as the ROM list shows it (the scan lists .zip
+// images too), or a path to one whose directory is the ROM directory. Reads
+// vx.ini and the stored location as the start-up does; once nothing stands in
+// the way, prepares the settings directory and backup as the start-up does,
+// loads and writes back the game's profile, and launches with sound,
+// fullscreen, boot from bootrom and show FPS from the values now held, DSP
+// as asked and the profile written at launch.
+GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& state,
+                                  const QByteArray& name, bool dsp);

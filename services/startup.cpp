@@ -1,0 +1,87 @@
+#include "services/startup.h"
+
+#include "core/emulator_ini.h"
+#include "core/value_number.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char kSettingsDir[] = "VELKcfg";
+const char kConfigFile[] = "vx.ini";
+const char kConfigBackup[] = "vx.ini.BAK";
+
+QByteArray withoutTrailingNewline(QByteArray value) {
+    if (value.endsWith('\n'))
+        value.chop(1);
+    return value;
+}
+
+void setStateFromConfig(const EmulatorSettings& settings, LauncherState& state) {
+    state.rom_dir = withoutTrailingNewline(settings.ROMpath.bytes());
+    state.rom_name.clear();
+    state.switches.clear();
+    state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
+    state.dsp_on = 0;
+    state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
+    state.show_fps_on = valueAsNumber(settings.show_fps.c_str());
+    state.sound_on = valueAsNumber(settings.sound.c_str());
+    // Known even when the store held no location: the launch reports that.
+    state.exe_known = 1;
+    state.config_loaded = 1;
+}
+
+void setStateWithoutConfig(LauncherState& state) {
+    state.exe_path.clear();
+    state.rom_dir.clear();
+    state.rom_name.clear();
+    state.switches.clear();
+    state.bootrom_on = 0;
+    state.dsp_on = 0;
+    state.fullscreen_on = 1;
+    state.show_fps_on = 1;
+    state.sound_on = 1;
+    state.exe_known = 0;
+    state.config_loaded = 0;
+}
+
+} // namespace
+
+bool settingsDirectoryExists() {
+    return QFileInfo::exists(QString::fromLatin1(kSettingsDir));
+}
+
+void createSettingsDirectory() {
+    QDir().mkdir(QString::fromLatin1(kSettingsDir));
+}
+
+void backupEmulatorConfig() {
+    // QFile::copy never replaces an existing target.
+    QFile::copy(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
+}
+
+StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
+    StartupRead read;
+    read.configRead = ReadEmulatorIni(settings, QString::fromLatin1(kConfigFile)) == 1;
+    if (!read.configRead) {
+        setStateWithoutConfig(state);
+        return read;
+    }
+    const LocationRead location = readEmulatorLocation();
+    read.location = location.outcome;
+    if (location.outcome == LocationReadOutcome::Found)
+        state.exe_path = location.path;
+    setStateFromConfig(settings, state);
+    return read;
+}
+
+QString configUnreadableMessage() {
+    return QStringLiteral("Can't open 'vx.ini'...");
+}
+
+QString locationUnreadableMessage() {
+    return QStringLiteral(
+        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+}

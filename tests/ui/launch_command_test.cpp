@@ -1,0 +1,349 @@
+// `velk --launch NAME` run as its own process in a prepared emulator folder,
+// with no display to be had: what the stand-in emulator received, and for
+// each refusal its message, its exit status and the files left alone.
+
+#include "ordinary_user.h"
+#include "res/version.h"
+#include "services/location_store.h"
+#include "standin.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A scratch directory holding the emulator folder "emu" (vx.ini naming
+// "emu/roms", the ROMs, no settings directory or backup yet) and the
+// launcher's own configuration directory "config" with the stand-in stored
+// as the emulator. The record of a started stand-in lands in "record".
+class EmulatorFolder {
+public:
+    EmulatorFolder() {
+        // The ordinary user of the permission case must be able to get in.
+        QFile::setPermissions(root_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther |
+                                                QFile::ReadGroup | QFile::ExeGroup);
+        write("emu/vx.ini", config());
+        for (const char* rom : {"my game.jag", "-dash.jag", "other.zip", "notes.txt"})
+            write(QStringLiteral("emu/roms/") + QString::fromUtf8(rom), "rom image");
+        storeLocation(standinPath());
+    }
+    ~EmulatorFolder() {
+        // Write access back, so the scratch directory can be removed.
+        for (const QString& dir : {path("emu"), path("emu/VELKcfg")})
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path(const QString& relative = QString()) const {
+        return relative.isEmpty() ? root_.path() : root_.filePath(relative);
+    }
+    QString romDir() const { return path(QStringLiteral("emu/roms")); }
+
+    void write(const QString& relative, const QByteArray& bytes) const {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(file));
+    }
+    QByteArray read(const QString& relative) const {
+        QFile in(path(relative));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+
+    // Stores exe through the launcher's own location store, pointed here.
+    void storeLocation(const QString& exe) const {
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        const LocationSaveOutcome saved = saveEmulatorLocation(QFile::encodeName(exe));
+        qputenv("XDG_CONFIG_HOME", previous);
+        if (saved != LocationSaveOutcome::Saved)
+            qFatal("cannot store the emulator location");
+    }
+
+    // Every file and directory below the root but the record, with its bytes.
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString relative = QDir(path()).relativeFilePath(file);
+            if (relative != QLatin1String("record"))
+                files[relative] = it.fileInfo().isDir() ? QByteArray("<dir>") : read(relative);
+        }
+        return files;
+    }
+
+    // The vx.ini the folder starts with: only sound of the four boxes is on.
+    QByteArray config() const {
+        QByteArray ini = "ROMpath\t\t\t" + QFile::encodeName(romDir()) + "\n";
+        ini += "EepromPath\t\t/eeprom\nBootromPath\t\t/bootrom/jagboot.rom\nsound\t\t\t1\n"
+               "sound_timers\t\t0\nsound_output\t\t0\nframelimit\t\t1\nfullscreen\t\t0\n"
+               "width\t\t\t320\nheight\t\t\t240\nshow_fps\t\t0\nboot_from_bootrom\t0\n"
+               "sound_frequency\t\t22050\nsoundbuffer_size\t2048\nsound_latency\t\t20\n";
+        for (const char* key :
+             {"left", "right", "up", "down", "a", "b", "c", "pause", "option", "0",    "1",
+              "2",    "3",     "4",  "5",    "6", "7", "8", "9",     "star",   "sharp"})
+            ini += QByteArray("joypad1_") + key + "\t\tK1\n";
+        return ini;
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs command (the launcher first, perhaps wrapped) in the emulator folder
+// with no display and no usable GUI platform: making a GUI application there
+// would abort the process.
+Run runIn(const EmulatorFolder& folder, const QStringList& command) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
+    env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("velk-no-such-platform"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder.path(QStringLiteral("emu")));
+    process.start(command.first(), command.mid(1));
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+Run velk(const EmulatorFolder& folder, const QStringList& args) {
+    return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args);
+}
+
+// Replaces @ROOT@ and @ROMS@ with the folder's paths.
+QString placed(QString text, const EmulatorFolder& folder) {
+    return text.replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.romDir()))
+        .replace(QLatin1String("@ROOT@"), folder.path());
+}
+
+QStringList placed(QStringList texts, const EmulatorFolder& folder) {
+    for (QString& text : texts)
+        text = placed(text, folder);
+    return texts;
+}
+
+QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (line.startsWith(key + '\t'))
+            return line.mid(line.lastIndexOf('\t') + 1);
+    }
+    return "<missing>";
+}
+
+} // namespace
+
+class LaunchCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launchStartsTheGameWithItsSettings_data();
+    void launchStartsTheGameWithItsSettings();
+    void refusalsAndFailures_data();
+    void refusalsAndFailures();
+    void helpAndVersionNeedNoDisplay();
+};
+
+void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("storedProfile"); // lines over the profile, or none
+    QTest::addColumn<QStringList>("emulatorArgs");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QByteArray>("values"); // sound fullscreen show_fps boot_from_bootrom
+
+    // The game's profile turns sound off and the other three on: its values
+    // decide, not those of vx.ini.
+    QTest::newRow("blank in the name, with a profile")
+        << QStringList{"--launch", "my game.jag"}
+        << QByteArray("sound\t0\nfullscreen\t1\nshow_fps\t1\nboot_from_bootrom\t1\nwidth\t640\n"
+                      "joypad1_b\tK2\n")
+        << QStringList{"my game.jag", "-fullscreen", "-bootrom", "-showfps"}
+        << "VELKcfg/my game.pti" << QByteArray("0111");
+    QTest::newRow("leading dash, DSP on")
+        << QStringList{"--launch", "-dash.jag", "--dsp"} << QByteArray()
+        << QStringList{"-dash.jag", "-sound", "-dsp"} << "VELKcfg/-dash.pti" << QByteArray("1000");
+    QTest::newRow("leading dash after =")
+        << QStringList{"--launch=-dash.jag"} << QByteArray() << QStringList{"-dash.jag", "-sound"}
+        << "VELKcfg/-dash.pti" << QByteArray("1000");
+    QTest::newRow("relative path to a zipped image")
+        << QStringList{"--launch", "roms/other.zip"} << QByteArray()
+        << QStringList{"other.zip", "-sound"} << "VELKcfg/other.pti" << QByteArray("1000");
+    QTest::newRow("absolute path")
+        << QStringList{"--dsp", "--launch", "@ROOT@/emu/roms/../roms/my game.jag"} << QByteArray()
+        << QStringList{"my game.jag", "-sound", "-dsp"} << "VELKcfg/my game.pti"
+        << QByteArray("1000");
+}
+
+void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, storedProfile);
+    QFETCH(QStringList, emulatorArgs);
+    QFETCH(QString, profile);
+    QFETCH(QByteArray, values);
+    EmulatorFolder folder;
+    if (!storedProfile.isEmpty())
+        folder.write("emu/" + profile, storedProfile);
+
+    const Run run = velk(folder, placed(args, folder));
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"));
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, emulatorArgs);
+    QCOMPARE(started.workingDirectory, QFileInfo(folder.path("emu")).canonicalFilePath());
+    QVERIFY(started.iniPresent);
+    QCOMPARE(started.ini, folder.read("emu/vx.ini"));
+    const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(valueOf(started.ini, keys[i]), QByteArray(1, values[i]));
+    const bool fromProfile = !storedProfile.isEmpty();
+    QCOMPARE(valueOf(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
+    QCOMPARE(valueOf(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
+    QCOMPARE(valueOf(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
+    // "Settings per game" is on: the game's profile holds what the emulator saw.
+    QCOMPARE(folder.read("emu/" + profile), started.ini);
+    // As at a first start, the vx.ini found is kept before it is rewritten.
+    QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
+}
+
+void LaunchCommandTest::refusalsAndFailures_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("changed"); // every file that may change
+
+    const QStringList game{"--launch", "my game.jag"};
+    const QString usage = QStringLiteral("\nTry 'velk --help' for more information.");
+    QTest::newRow("unknown option") << QStringList{"--lanch", "my game.jag"} << "" << 2
+                                    << "Unknown option 'lanch'." + usage << QStringList();
+    QTest::newRow("no name") << QStringList{"--launch"} << "" << 2
+                             << "Missing value after '--launch'." + usage << QStringList();
+    QTest::newRow("DSP alone") << QStringList{"--dsp"} << "" << 2
+                               << "--dsp goes with --launch NAME." + usage << QStringList();
+    QTest::newRow("a second name") << game + QStringList{"other.zip"} << "" << 2
+                                   << "Unexpected argument 'other.zip'." + usage << QStringList();
+    QTest::newRow("two games") << game + QStringList{"--launch", "other.zip"} << "" << 2
+                               << "Only one --launch NAME at a time." + usage << QStringList();
+    QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << "Can't open 'vx.ini'..."
+                               << QStringList();
+    const QString noLocation = QStringLiteral(
+        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+    QTest::newRow("no location store")
+        << game << "remove store" << 4 << noLocation << QStringList();
+    QTest::newRow("store without a location")
+        << game << "empty store" << 4 << noLocation << QStringList();
+    QTest::newRow("name not in the directory")
+        << QStringList{"--launch", "missing.jag"} << "" << 5
+        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+    QTest::newRow("file the ROM list does not show")
+        << QStringList{"--launch", "notes.txt"} << "" << 5
+        << "Must select rom image: 'notes.txt' is not a ROM image in '@ROMS@'" << QStringList();
+    QTest::newRow("image in another directory")
+        << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
+        << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
+        << QStringList();
+    QTest::newRow("vx.ini not writable")
+        << game << "lock folder" << 6 << "Cannot write 'vx.ini'. The emulator was not started."
+        << QStringList{"emu/VELKcfg/my game.pti"};
+    QTest::newRow("emulator gone")
+        << game << "store gone emulator" << 7
+        << "Cannot start '@ROOT@/gone/vx': the file does not exist."
+        << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti"};
+}
+
+void LaunchCommandTest::refusalsAndFailures() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, setup);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QStringList, changed);
+    EmulatorFolder folder;
+    QStringList command{QStringLiteral(VELK_EXE_PATH)};
+    if (setup == "remove vx.ini") {
+        QVERIFY(QFile::remove(folder.path("emu/vx.ini")));
+    } else if (setup == "remove store") {
+        QVERIFY(QDir(folder.path("config")).removeRecursively());
+    } else if (setup == "empty store") {
+        folder.write("config/VELK/VELK.conf", "[General]\nother=1\n");
+    } else if (setup == "image elsewhere") {
+        folder.write("elsewhere/my game.jag", "rom image");
+    } else if (setup == "store gone emulator") {
+        folder.storeLocation(folder.path("gone/vx"));
+    } else if (setup == "lock folder") {
+        // The profile can be written, vx.ini cannot be replaced.
+        QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
+        const auto everyone = QFileDevice::Permissions(0x7777); // rwx for all
+        QVERIFY(QFile::setPermissions(folder.path("emu/VELKcfg"), everyone));
+        QVERIFY(QFile::setPermissions(folder.path("emu"), QFile::ReadOwner | QFile::ExeOwner |
+                                                              QFile::ReadOther | QFile::ExeOther |
+                                                              QFile::ReadGroup | QFile::ExeGroup));
+        const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
+        if (!asUser)
+            QSKIP("directory permissions cannot be made to bind here");
+        command = *asUser;
+    }
+    QMap<QString, QByteArray> expected = folder.snapshot();
+
+    const Run run = runIn(folder, command + placed(args, folder));
+
+    QCOMPARE(QString::fromLocal8Bit(run.err), placed(message, folder) + '\n');
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, status);
+    QVERIFY(!waitForStandinRecord(folder.path("record"), 300).found);
+    QMap<QString, QByteArray> after = folder.snapshot();
+    for (const QString& file : changed) {
+        QVERIFY2(after.contains(file), qPrintable(file));
+        expected.remove(file);
+        after.remove(file);
+    }
+    QCOMPARE(after, expected);
+}
+
+void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
+    EmulatorFolder folder;
+    const QMap<QString, QByteArray> before = folder.snapshot();
+
+    const Run version = velk(folder, {"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.err, QByteArray());
+    QCOMPARE(version.out, QByteArray("velk " VELK_VERSION_STRING "\n"));
+
+    const Run help = velk(folder, {"--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    QVERIFY2(help.out.startsWith("Usage: "), help.out.constData());
+    for (const char* line : {"--launch <NAME>", "--dsp", "--version", "\n  0  ", "\n  2  ",
+                             "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  "})
+        QVERIFY2(help.out.contains(line), line);
+
+    QCOMPARE(folder.snapshot(), before);
+}
+
+QTEST_GUILESS_MAIN(LaunchCommandTest)
+#include "launch_command_test.moc"

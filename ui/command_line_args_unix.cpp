@@ -1,0 +1,14 @@
+#include "ui/command_line_args.h"
+
+// Latin-1 maps every byte to one character and back, so no byte sequence is
+// lost on the way through the parser, whatever its encoding.
+QStringList commandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLatin1(argv[i]);
+    return arguments;
+}
+
+QByteArray argumentBytes(const QString& argument) {
+    return argument.toLatin1();
+}
