@@ -71,6 +71,16 @@ void TestRomScan::scan_data() {
         << Names{"alpha.jag", "\xc3\xa4rger.jag", "\xc3\x89t\xc3\xa9.jag",
                  "Space Game (Europe).jag", "zebra.jag"}
         << 5 << "Found 5 ROMS";
+    // Keys alike in their first eight bytes are told apart by the rest, then by the bytes.
+    QTest::newRow("long common beginnings")
+        << Names{"Spiel \xc3\xbc"
+                 "ber.jag",
+                 "spiel ubEr.jag", "Spiel uber.jag", "Spiel u.jag"}
+        << false
+        << Names{"Spiel u.jag", "Spiel uber.jag", "spiel ubEr.jag",
+                 "Spiel \xc3\xbc"
+                 "ber.jag"}
+        << 4 << "Found 4 ROMS";
     QTest::newRow("empty directory") << Names{} << true << Names{} << 0 << "";
 }
 
