@@ -43,9 +43,10 @@ int compareAsciiIgnoringCase(QByteArrayView a, QByteArrayView b) {
 void appendNameSortKey(QByteArray& out, QByteArrayView name) {
     if (isAscii(name)) {
         const qsizetype start = out.size();
-        out.append(name.data(), name.size());
-        for (char* c = out.data() + start; c != out.data() + out.size(); ++c)
-            *c = asciiLower(*c);
+        out.resize(start + name.size());
+        char* key = out.data() + start;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            key[i] = asciiLower(name[i]);
         return;
     }
     const QString folded = QFile::decodeName(name.toByteArray()).toCaseFolded();
