@@ -162,11 +162,13 @@ int main(int argc, char** argv) {
                     ? qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM"))
                     : "default");
     std::printf("| entries | launcher | bare dialog | ratio | CPU launcher | CPU bare | CPU ratio "
-                "| peak memory | above bare | cost per entry |\n"
+                "| peak memory | above bare | CPU per entry |\n"
                 "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     const Row& empty = rows.front();
+    // From CPU time: the wall time of one start swings by more than a large
+    // library adds while the machine is shared.
     auto costPerEntryUs = [&](const Row& row) {
-        return row.entries ? (row.launcherMs - empty.launcherMs) * 1000.0 / row.entries : 0.0;
+        return row.entries ? (row.launcherCpuMs - empty.launcherCpuMs) * 1000.0 / row.entries : 0.0;
     };
     for (const Row& row : rows) {
         std::printf(
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
         }
     }
     if (rows.size() == 5) {
-        std::printf("  cost per entry 100,000 -> 1,000,000 grows at most 30%%: %+.0f%%\n",
+        std::printf("  CPU per entry 100,000 -> 1,000,000 grows at most 30%%: %+.0f%%\n",
                     (costPerEntryUs(rows[4]) / costPerEntryUs(rows[3]) - 1) * 100);
     }
     return 0;
