@@ -49,10 +49,10 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
 
     // The sort keys share one buffer instead of one allocation per name, so a
     // large library's scan holds little more than its names. Each entry
-    // carries its key's first eight bytes as a number: most comparisons end
-    // there without touching the buffer.
+    // carries its key's first sixteen bytes as two numbers: most comparisons
+    // end there without touching the buffer.
     struct SortEntry {
-        quint64 head; // big-endian, so numbers order as the bytes do; zero-padded
+        quint64 head[2]; // big-endian, so numbers order as the bytes do; zero-padded
         quint32 offset;
         quint32 size;
         int index; // into found
@@ -68,16 +68,21 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
         const qsizetype offset = keys.size();
         appendNameSortKey(keys, found[i]);
         const qsizetype size = keys.size() - offset;
-        uchar head[8] = {};
-        std::memcpy(head, keys.constData() + offset, size_t(qMin<qsizetype>(size, 8)));
-        entries.push_back({qFromBigEndian<quint64>(head), quint32(offset), quint32(size), i});
+        uchar head[16] = {};
+        std::memcpy(head, keys.constData() + offset, size_t(qMin<qsizetype>(size, 16)));
+        entries.push_back({{qFromBigEndian<quint64>(head), qFromBigEndian<quint64>(head + 8)},
+                           quint32(offset),
+                           quint32(size),
+                           i});
     }
     const auto keyOf = [&keys](const SortEntry& e) {
         return QByteArrayView(keys.constData() + e.offset, e.size);
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& x, const SortEntry& y) {
-        if (x.head != y.head)
-            return x.head < y.head;
+        if (x.head[0] != y.head[0])
+            return x.head[0] < y.head[0];
+        if (x.head[1] != y.head[1])
+            return x.head[1] < y.head[1];
         if (const int byKey = keyOf(x).compare(keyOf(y)))
             return byKey < 0;
         return found[x.index] < found[y.index];

@@ -81,6 +81,13 @@ void TestRomScan::scan_data() {
                  "Spiel \xc3\xbc"
                  "ber.jag"}
         << 4 << "Found 4 ROMS";
+    QTest::newRow("alike past sixteen bytes")
+        << Names{"Long Common Beginning B.jag", "long common beginning a.jag",
+                 "LONG COMMON BEGINNING A.jag"}
+        << false
+        << Names{"LONG COMMON BEGINNING A.jag", "long common beginning a.jag",
+                 "Long Common Beginning B.jag"}
+        << 3 << "Found 3 ROMS";
     QTest::newRow("empty directory") << Names{} << true << Names{} << 0 << "";
 }
 
