@@ -1,5 +1,6 @@
 #include "core/emulator_ini.h"
 
+#include "core/stored_value.h"
 #include "core/text_line_reader.h"
 
 #include <QFile>
@@ -38,20 +39,10 @@ bool isPathKey(int index) {
     return index < 3;
 }
 
-// The rest of the line from start, trailing blanks and tabs dropped, the
-// newline kept when the line has one.
-QByteArray pathValue(const QByteArray& line, qsizetype start) {
-    qsizetype end = line.size();
-    const bool hasNewline = line.endsWith('\n');
-    if (hasNewline)
-        --end;
-    while (end > start && isSeparator(line[end - 1]))
-        --end;
-    QByteArray value = line.mid(start, end - start);
-    if (hasNewline)
-        value.append('\n');
-    return value;
-}
+// Of a longer line only this much counts: the longest key, its blanks and
+// tabs and the longest value (511 bytes and the newline), with room to spare
+// to see that a value is longer than its field.
+constexpr qsizetype kLineKept = 1024;
 
 void applyLine(EmulatorSettings& settings, const QByteArray& line) {
     const qsizetype keyStart = skipSeparators(line, 0);
@@ -62,16 +53,13 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
     if (index < 0)
         return;
 
-    const qsizetype valueStart = skipSeparators(line, keyStop);
-    if (valueStart == line.size())
-        return; // a key without any value leaves its field as it was
     FieldRef field = settingsField(settings, index);
-    if (isPathKey(index)) {
-        field.assign(pathValue(line, valueStart));
-        return;
-    }
-    const qsizetype valueStop = tokenEnd(line, valueStart);
-    field.assign(QByteArrayView(line.constData() + valueStart, valueStop - valueStart));
+    const QByteArray value =
+        storedValue(QByteArrayView(line).sliced(keyStop), field.width(), isPathKey(index));
+    // A key without any value (nothing, or only CRs before the end of the
+    // file or a NUL) leaves its field as it was.
+    if (!value.isEmpty())
+        field.assign(value);
 }
 
 } // namespace
@@ -81,7 +69,7 @@ int ReadEmulatorIni(EmulatorSettings& settings, const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     QByteArray line;
-    while (readTextLine(file, line))
+    while (readTextLine(file, line, kLineKept))
         applyLine(settings, line);
     return 1;
 }

@@ -15,6 +15,10 @@ QByteArray OptionListTable::entry(int index) const {
 
 namespace {
 
+// Of a longer line only this much counts: an entry (31 bytes) after any
+// reasonable run of leading spaces.
+constexpr qsizetype kLineKept = 1024;
+
 // The line's first token, delimited by the space character only: tabs stay in
 // the token, and with no space after it the token keeps the line's newline.
 QByteArrayView firstToken(const QByteArray& line) {
@@ -38,7 +42,7 @@ int ReadOptionList(OptionListTable& table, const QString& fileName, int& count) 
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     QByteArray line;
-    while (count < kOptionListCapacity && readTextLine(file, line)) {
+    while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);
         // A last line of nothing but spaces names no entry.
         if (token.isEmpty())

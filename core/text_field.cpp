@@ -1,28 +1,30 @@
 #include "core/text_field.h"
 
-void FieldRef::assign(QByteArrayView value) {
-    std::memset(data_, 0, width_);
+QByteArray fitToField(QByteArrayView value, std::size_t width) {
     // An empty view may carry no data pointer at all; the C string functions
     // must not see it.
-    if (value.isEmpty())
-        return;
+    if (value.isEmpty() || width < 2)
+        return {};
 
     // Only the bytes before an embedded NUL can be held by a zero-terminated field.
     qsizetype len = value.size();
     if (const void* nul = std::memchr(value.data(), '\0', std::size_t(len)))
         len = static_cast<const char*>(nul) - value.data();
 
-    const std::size_t room = width_ - 1;
-    if (std::size_t(len) <= room) {
-        if (len > 0)
-            std::memcpy(data_, value.data(), std::size_t(len));
-        return;
-    }
+    const qsizetype room = qsizetype(width) - 1;
+    if (len <= room)
+        return QByteArray(value.data(), len);
     const bool endsInNewline = value.data()[len - 1] == '\n';
-    if (endsInNewline) {
-        std::memcpy(data_, value.data(), room - 1);
-        data_[room - 1] = '\n';
-    } else {
-        std::memcpy(data_, value.data(), room);
-    }
+    if (endsInNewline && len == room + 1)
+        return QByteArray(value.data(), room);
+    if (endsInNewline)
+        return QByteArray(value.data(), room - 1) + '\n';
+    return QByteArray(value.data(), room);
+}
+
+void FieldRef::assign(QByteArrayView value) {
+    const QByteArray kept = fitToField(value, width_);
+    std::memset(data_, 0, width_);
+    if (!kept.isEmpty())
+        std::memcpy(data_, kept.constData(), std::size_t(kept.size()));
 }

@@ -6,13 +6,18 @@
 #include <cstddef>
 #include <cstring>
 
+// The bytes a field of width keeps of value: those before an embedded NUL,
+// cut to fit. A value that fits only without its newline keeps every other
+// byte and loses the newline, which the configuration file writer puts back,
+// so a full-width value survives any number of saves. A longer value is cut;
+// when it ends in a newline the cut keeps that newline as the last byte so
+// the value still ends its line when it is written to a file.
+QByteArray fitToField(QByteArrayView value, std::size_t width);
+
 // A fixed-capacity, zero-terminated byte string. Width counts the terminating
 // zero, so a field of width 8 holds at most 7 bytes. Bytes are kept exactly as
-// given: no character-set conversion ever happens here.
-//
-// A value longer than the field is cut to fit; when the value ends in a
-// newline, the cut keeps that newline as the last byte so the value still
-// ends its line when it is written to a file.
+// given: no character-set conversion ever happens here. A value is kept as
+// fitToField gives it.
 class FieldRef {
 public:
     FieldRef(char* data, std::size_t width) : data_(data), width_(width) {}

@@ -2,25 +2,34 @@
 
 #include <QIODevice>
 
-bool readTextLine(QIODevice& device, QByteArray& line) {
-    if (device.atEnd())
-        return false;
-    // readLine() without a limit returns the whole line: a long line is never
-    // split into pieces that could be mistaken for lines of their own.
-    line = device.readLine();
-    if (line.isEmpty())
-        return false;
-    // CRs right before the LF belong to the line end, however many there are
-    // (a file converted twice has two), so no value ever ends in a CR that
-    // the next write and read would change.
-    if (line.endsWith('\n')) {
-        qsizetype end = line.size() - 1;
-        while (end > 0 && line[end - 1] == '\r')
-            --end;
-        if (end < line.size() - 1) {
-            line.truncate(end);
-            line.append('\n');
-        }
+#include <algorithm>
+
+bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep) {
+    line.clear();
+    bool readSome = false;
+    bool hasNewline = false;
+    // The line passes through a small buffer piece by piece; only what is
+    // kept ever reaches the line.
+    char piece[4096];
+    while (!hasNewline) {
+        const qint64 n = device.readLine(piece, qint64(sizeof piece));
+        if (n <= 0)
+            break;
+        readSome = true;
+        hasNewline = piece[n - 1] == '\n';
+        const qsizetype body = qsizetype(hasNewline ? n - 1 : n);
+        const qsizetype room = keep - line.size();
+        if (room > 0)
+            line.append(piece, std::min(body, room));
     }
+    if (!readSome)
+        return false;
+
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == '\r')
+        --end;
+    line.truncate(end);
+    if (hasNewline)
+        line.append('\n');
     return true;
 }

@@ -4,8 +4,12 @@
 
 class QIODevice;
 
-// Reads the next line of a text file whole, however long, with its newline
-// when it has one. A CR LF ending (or any run of CRs before the LF) reads as
-// one LF on every platform, since these files travel between Windows and
-// other machines. Returns false at the end of the file or on a read error.
-bool readTextLine(QIODevice& device, QByteArray& line);
+// Reads the next line of a text file to its end, however long, so a long line
+// is never taken for several, but keeps only its first keep bytes and its
+// newline, if it has one: a hostile file of one huge line costs no more
+// memory than a line the caller can use. CRs at the end of a line belong to
+// its line end (a CR LF, or a file converted twice with two CRs, or a CR LF
+// cut short at the end of the file): they read as one LF, or as nothing at
+// the end of the file, since these files travel between Windows and other
+// machines. Returns false at the end of the file or on a read error.
+bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep);

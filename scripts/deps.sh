@@ -3,6 +3,10 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
+# Validators of the installed desktop entry and AppStream metadata.
+packages+=(desktop-file-utils appstream)
+# clang and libFuzzer for the fuzz targets (scripts/fuzz.sh)
+packages+=(clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

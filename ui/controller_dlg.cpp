@@ -69,7 +69,8 @@ void ControllerDlg::OnInitDialog() {
         return;
     }
     for (const PadSelector& pad : kPadSelectors)
-        FillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes());
+        FillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
+                           TextField<16>::width);
 }
 
 void ControllerDlg::reject() {}

@@ -114,7 +114,7 @@ void CLauncherDlg::fillOptionSelectors() {
         int count = 0;
         if (ReadOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
             FillOptionSelector(*selector(row.id), optionLists_, count,
-                               (settings_.*row.field).bytes());
+                               (settings_.*row.field).bytes(), TextField<8>::width);
         else
             message(QString::fromLatin1(row.warning), "Warning");
     }

@@ -8,6 +8,7 @@
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
+#include "ui/option_selector.h"
 
 #include <QFile>
 
@@ -60,11 +61,9 @@ void CLauncherDlg::LoadGameProfile() {
     };
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
-        for (const MainSelector& row : mainSelectors()) {
-            const QByteArray value = (settings_.*row.field).bytes();
-            if (!value.isEmpty())
-                selector(row.id)->selectString(-1, value);
-        }
+        for (const MainSelector& row : mainSelectors())
+            SelectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
+                              TextField<8>::width);
         // A profile checks boxes but never unchecks one.
         checkBoxesWhereOn({
             {ResId::BootFromBootrom, state_.bootrom_on},

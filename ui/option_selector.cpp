@@ -1,18 +1,33 @@
 #include "ui/option_selector.h"
 
+#include "core/stored_value.h"
 #include "ui/layer/list_box.h"
 
 void FillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
-                        QByteArrayView stored) {
+                        QByteArrayView stored, std::size_t fieldWidth) {
     for (int i = 0; i < count && i < kOptionListCapacity; ++i)
         selector.insertString(0, table.entry(i));
+    SelectStoredValue(selector, stored, fieldWidth);
+}
+
+int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth) {
     // An empty prefix would match the top item; an unset value picks nothing.
-    if (!stored.isEmpty())
-        selector.selectString(-1, stored);
+    if (stored.isEmpty())
+        return -1;
+    const int row = selector.selectString(-1, stored);
+    if (row >= 0)
+        return row;
+    // toLower() folds ASCII letters only, as the prefix match does.
+    const QByteArray wanted = stored.toByteArray().toLower();
+    for (int i = 0; i < selector.itemCount(); ++i) {
+        if (storedValue(selector.text(i), fieldWidth, false).toLower() == wanted)
+            return selector.setCurSel(i);
+    }
+    return -1;
 }
 
 void StoreSelectorPick(const ListBox& selector, FieldRef field) {
     const int index = selector.curSel();
     if (index >= 0)
-        field.assign(selector.text(index));
+        field.assign(storedValue(selector.text(index), field.width(), false));
 }

@@ -9,11 +9,20 @@ class ListBox;
 
 // Puts the first count entries of the table at the top of the selector one
 // after the other, so the list shows in reverse file order, then selects the
-// first item from the top that begins with the stored value, letter case
-// ignored. An empty stored value or one that matches nothing selects nothing.
+// item of the stored value (SelectStoredValue).
 void FillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
-                        QByteArrayView stored);
+                        QByteArrayView stored, std::size_t fieldWidth);
 
-// Copies the selector's selected item, exact bytes and newline included, into
-// the field it edits. Without a selected item the field keeps its value.
+// Selects the first item from the top that begins with the stored value,
+// letter case ignored; failing that, the first item whose pick a field of
+// fieldWidth would store as that value, since a picked entry too long for its
+// field is stored cut and must still find the entry it came from. An empty
+// stored value selects nothing. Returns the index, or -1 leaving the
+// selection as it was.
+int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth);
+
+// Stores the selector's selected item in the field it edits as a read of the
+// saved file would give it back (storedValue): as a rule the item's exact
+// bytes, newline included, cut to the field. Without a selected item the
+// field keeps its value.
 void StoreSelectorPick(const ListBox& selector, FieldRef field);

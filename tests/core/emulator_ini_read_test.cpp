@@ -1,8 +1,10 @@
 #include "core/emulator_ini.h"
+#include "core/text_line_reader.h"
 
 #include "core_test_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@ private slots:
     void overlay();
     void unreadablePath_data();
     void unreadablePath();
+    void hugeLineKeepsOnlyItsStart();
 
 private:
     void compareFields(const EmulatorSettings& settings, const FieldValues& changed);
@@ -151,6 +154,43 @@ void EmulatorIniReadTest::unreadablePath() {
     EmulatorSettings settings = before;
     QCOMPARE(ReadEmulatorIni(settings, dir.filePath(relativePath)), 0);
     compareFields(settings, {});
+}
+
+// A hostile file of one 256 MB line is read to its end, and the line after
+// it still counts, but no more of the line is kept than a key and value use.
+void EmulatorIniReadTest::hugeLineKeepsOnlyItsStart() {
+    const QString path = dir.filePath("vx.ini");
+    const QByteArray head = "sound\t\t\t1\nwidth\t\t\t";
+    const QByteArray tail = "\nheight\t\t\t200\n";
+    const qint64 hugeLine = 256LL << 20;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head), head.size());
+        // The long line is a sparse stretch of zeros: no disk spent on it.
+        QVERIFY(file.resize(head.size() + hugeLine));
+        QVERIFY(file.seek(file.size()));
+        QCOMPARE(file.write(tail), tail.size());
+    }
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray line;
+    QVERIFY(readTextLine(file, line, 1024));
+    QCOMPARE(line, QByteArray("sound\t\t\t1\n"));
+    QVERIFY(readTextLine(file, line, 1024));
+    QCOMPARE(line.size(), 1025);
+    QVERIFY(line.startsWith("width\t\t\t"));
+    QVERIFY(line.endsWith('\n'));
+    QVERIFY2(line.capacity() < 64 * 1024, qPrintable(QString::number(line.capacity())));
+    QVERIFY(readTextLine(file, line, 1024));
+    QCOMPARE(line, QByteArray("height\t\t\t200\n"));
+    QVERIFY(!readTextLine(file, line, 1024));
+
+    // The zeros name no value, so width keeps what it held.
+    EmulatorSettings settings = before;
+    QCOMPARE(ReadEmulatorIni(settings, path), 1);
+    compareFields(settings, {{"sound", "1\n"}, {"height", "200\n"}});
 }
 
 QTEST_GUILESS_MAIN(EmulatorIniReadTest)

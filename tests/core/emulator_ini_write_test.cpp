@@ -19,6 +19,8 @@ private slots:
     void knownRecordMatchesFixture();
     void roundTrip_data();
     void roundTrip();
+    void fixedPointAfterOneSave_data();
+    void fixedPointAfterOneSave();
     void replacesLongerFile();
     void unwritablePath_data();
     void unwritablePath();
@@ -142,6 +144,57 @@ void EmulatorIniWriteTest::roundTrip() {
     const QString second = dir.filePath("second.ini");
     QCOMPARE(WriteEmulatorIni(read, second), 1);
     QCOMPARE(readBytes(second), bytes);
+}
+
+void EmulatorIniWriteTest::fixedPointAfterOneSave_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("line"); // the key's line in the first save
+
+    QTest::newRow("full value without newline at the end")
+        << QByteArray("width\t1234567") << QByteArray("width\t\t\t1234567\n");
+    QTest::newRow("full joypad key on the last line without newline")
+        << QByteArray("joypad1_sharp\t\tKEY_KP_SUBTRACT")
+        << QByteArray("joypad1_sharp\t\tKEY_KP_SUBTRACT\n");
+    QTest::newRow("full joypad key with its newline")
+        << QByteArray("joypad1_sharp\t\tKEY_KP_SUBTRACT\r\n")
+        << QByteArray("joypad1_sharp\t\tKEY_KP_SUBTRACT\n");
+    const QByteArray fullPath = "/" + QByteArray(510, 'p');
+    QTest::newRow("full path without newline at the end")
+        << "ROMpath\t" + fullPath << "ROMpath\t\t\t" + fullPath + '\n';
+    QTest::newRow("only a CR at the end of the file")
+        << QByteArray("width \r") << QByteArray("width\t\t\t\n");
+    QTest::newRow("CR at the end of a cut value")
+        << QByteArray("width\t12345\rXY\n") << QByteArray("width\t\t\t12345\n");
+    QTest::newRow("CR before a blank")
+        << QByteArray("width\t12\r 5\n") << QByteArray("width\t\t\t12\n");
+    QTest::newRow("path blank before a NUL")
+        << QByteArray("ROMpath\tr\t\0", 11) << QByteArray("ROMpath\t\t\tr\n");
+    const QByteArray cutPath = "/" + QByteArray(508, 'p');
+    QTest::newRow("path blank at the end of a cut") << "ROMpath\t" + cutPath + " bc\n"
+                                                    << "ROMpath\t\t\t" + cutPath + '\n';
+}
+
+// Whatever the file held, the first save writes each value that fits its
+// field whole, and a second read and save gives the same bytes.
+void EmulatorIniWriteTest::fixedPointAfterOneSave() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, line);
+
+    const QString input = dir.filePath("vx.ini");
+    QVERIFY(writeBytes(input, file));
+    EmulatorSettings settings;
+    QCOMPARE(ReadEmulatorIni(settings, input), 1);
+    const QString first = dir.filePath("first.ini");
+    QCOMPARE(WriteEmulatorIni(settings, first), 1);
+    const QByteArray firstBytes = readBytes(first);
+    QVERIFY2(('\n' + firstBytes).contains('\n' + withNativeLineEnds(line)),
+             firstBytes.toPercentEncoding().constData());
+
+    EmulatorSettings again;
+    QCOMPARE(ReadEmulatorIni(again, first), 1);
+    const QString second = dir.filePath("second.ini");
+    QCOMPARE(WriteEmulatorIni(again, second), 1);
+    QCOMPARE(readBytes(second), firstBytes);
 }
 
 void EmulatorIniWriteTest::replacesLongerFile() {

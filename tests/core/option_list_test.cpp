@@ -60,6 +60,8 @@ void OptionListTest::entries_data() {
         << QByteArray("KEY\tA\n\tB\n") << QByteArrayList{"KEY\tA\n", "\tB\n"};
     QTest::newRow("last line without newline")
         << QByteArray("320\n640") << QByteArrayList{"320\n", "640"};
+    QTest::newRow("CR at the end of the file ends the line")
+        << QByteArray("320\r\n640\r") << QByteArrayList{"320\n", "640"};
     QTest::newRow("last line only spaces") << QByteArray("320\n   ") << QByteArrayList{"320\n"};
     QTest::newRow("long entry cut, newline kept") << QByteArray(40, 'k') + "\n"
                                                   << QByteArrayList{QByteArray(30, 'k') + '\n'};

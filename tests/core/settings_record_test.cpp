@@ -58,8 +58,12 @@ void SettingsRecordTest::fieldAssign_data() {
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("exactly full") << QByteArray("123456\n") << QByteArray("123456\n")
                                   << QByteArray("123456\n");
-    QTest::newRow("one over, newline kept")
-        << QByteArray("1234567\n") << QByteArray("123456\n") << QByteArray("1234567\n");
+    // The writer ends the line, so a value that fills the field loses its
+    // newline rather than a byte.
+    QTest::newRow("full but for the newline")
+        << QByteArray("1234567\n") << QByteArray("1234567") << QByteArray("1234567\n");
+    QTest::newRow("two over, newline kept")
+        << QByteArray("12345678\n") << QByteArray("123456\n") << QByteArray("12345678\n");
     QTest::newRow("one over, no newline")
         << QByteArray("12345678") << QByteArray("1234567") << QByteArray("12345678");
     QTest::newRow("only a newline") << QByteArray("\n") << QByteArray("\n") << QByteArray("\n");

@@ -3,6 +3,7 @@
 
 #include "ui_fixture.h"
 
+#include "core/emulator_ini.h"
 #include "core/emulator_settings.h"
 #include "res/resource_ids.h"
 #include "ui/controller_dlg.h"
@@ -66,6 +67,7 @@ private slots:
     void onlyOkEndsIt();
     void missingControlsListWarnsWithoutOwner();
     void listIsReadAgainAtEachOpening();
+    void overLongPickPreselectedAtNextOpening();
 };
 
 void ControllerWindowTest::pickChangesOnlyItsOwnField_data() {
@@ -172,6 +174,33 @@ void ControllerWindowTest::listIsReadAgainAtEachOpening() {
     s.dlg->button(ResId::ConfigureControllers)->click();
 
     QCOMPARE(seen, QList<QByteArray>({"K3\n", "K2\n", "K1\n", "Z\n"}));
+}
+
+// An entry longer than a joypad field is stored cut, goes through vx.ini as
+// the next start reads it, and is still the entry shown at the next opening.
+void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
+    UiFixture fx;
+    fx.write("controls.lst", "KEY_UP\nKEY_PAGE_UP_OR_WHATEVER\nKEY_PAGE_UP\n");
+    OptionListTable lists;
+    EmulatorSettings settings = padSettings();
+    {
+        ControllerDlg dlg(settings, lists);
+        dlg.OnInitDialog();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        Selector* up = dlg.selector(ResId::PadUp);
+        QCOMPARE(up->text(1), QByteArray("KEY_PAGE_UP_OR_WHATEVER\n"));
+        clickItem(*up, 1);
+        QCOMPARE(settings.joypad1_up.bytes(), QByteArray("KEY_PAGE_UP_OR\n"));
+    }
+
+    QCOMPARE(WriteEmulatorIni(settings, fx.path("vx.ini")), 1);
+    EmulatorSettings next;
+    QCOMPARE(ReadEmulatorIni(next, fx.path("vx.ini")), 1);
+    ControllerDlg dlg(next, lists);
+    dlg.OnInitDialog();
+    QCOMPARE(dlg.selector(ResId::PadUp)->curSel(), 1);
+    QCOMPARE(dlg.selector(ResId::PadDown)->curSel(), -1); // k2 is in no entry
 }
 
 QTEST_MAIN(ControllerWindowTest)

@@ -32,6 +32,7 @@ private slots:
     void includeZippedAndRescanListAgain();
     void selectorPickStoresItemWithNewline_data();
     void selectorPickStoresItemWithNewline();
+    void overLongPickPreselectedAtStartAndProfileLoad();
     void endsOnCancelEscapeAndCloseWithoutWriting_data();
     void endsOnCancelEscapeAndCloseWithoutWriting();
     void enterPressesGo();
@@ -263,6 +264,35 @@ void MainWindowTest::selectorPickStoresItemWithNewline() {
         QCOMPARE(value, name == key ? expected : QByteArray(settingsValue(before, i)));
     }
     QVERIFY(!fx.exists("VELKcfg/one.pti")); // nothing written
+}
+
+// An entry longer than its field is stored cut; the start-up fill and a
+// profile load still select the entry it came from.
+void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
+    UiFixture fx;
+    StartedWindow s(fx, "width\t\t\t123456\n");
+    fx.write("resolutionw.lst", "12345678\n320\n");
+
+    // The next start over the same directory.
+    CLauncherDlg next(s.app.settings, s.app.state, s.app.optionLists);
+    next.OnInitDialog();
+    next.show();
+    QVERIFY(QTest::qWaitForWindowActive(&next));
+    Selector* width = next.selector(ResId::Width);
+    QCOMPARE(itemsOf(*width), QList<QByteArray>({"320\n", "12345678\n"}));
+    QCOMPARE(width->curSel(), 1);
+
+    clickItem(*width, 0);
+    QCOMPARE(s.app.settings.width.bytes(), QByteArray("320\n"));
+    clickItem(*width, 1);
+    QCOMPARE(s.app.settings.width.bytes(), QByteArray("123456\n"));
+
+    clickItem(*width, 0);
+    fx.write("VELKcfg/one.pti", "width\t\t\t123456\n");
+    ListBox* roms = next.listBox(ResId::RomList);
+    clickItem(*roms, int(itemsOf(*roms).indexOf("one.jag")));
+    QCOMPARE(s.app.settings.width.bytes(), QByteArray("123456\n"));
+    QCOMPARE(width->curSel(), 1);
 }
 
 void MainWindowTest::endsOnCancelEscapeAndCloseWithoutWriting_data() {

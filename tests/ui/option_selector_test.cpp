@@ -3,8 +3,11 @@
 
 #include "ui/option_selector.h"
 
+#include "core/emulator_ini.h"
+
 #include "ui/layer/selector.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -16,35 +19,52 @@ private slots:
     void fill_data();
     void fill();
     void keepsItemsOfAnEarlierList();
+    void pickStoredAsTheFileReadsIt_data();
+    void pickStoredAsTheFileReadsIt();
 };
 
 void FillOptionSelectorTest::fill_data() {
     QTest::addColumn<QList<QByteArray>>("entries"); // in file order
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("fieldWidth");
 
     const QList<QByteArray> three{"first\n", "second\n", "third\n"};
-    QTest::newRow("exact value") << three << QByteArray("first\n") << 2;
-    QTest::newRow("differs in case") << three << QByteArray("SECOND\n") << 1;
-    QTest::newRow("no match") << three << QByteArray("fourth\n") << -1;
-    QTest::newRow("empty value") << three << QByteArray() << -1;
-    QTest::newRow("empty list") << QList<QByteArray>{} << QByteArray("first\n") << -1;
+    QTest::newRow("exact value") << three << QByteArray("first\n") << 2 << 16;
+    QTest::newRow("differs in case") << three << QByteArray("SECOND\n") << 1 << 16;
+    QTest::newRow("no match") << three << QByteArray("fourth\n") << -1 << 16;
+    QTest::newRow("empty value") << three << QByteArray() << -1 << 16;
+    QTest::newRow("empty list") << QList<QByteArray>{} << QByteArray("first\n") << -1 << 16;
     // Both begin with "48": the one nearer the top, the later line, wins.
-    QTest::newRow("two prefixes") << QList<QByteArray>{"48000\n", "48\n"} << QByteArray("48") << 0;
+    QTest::newRow("two prefixes") << QList<QByteArray>{"48000\n", "48\n"} << QByteArray("48") << 0
+                                  << 16;
     QTest::newRow("entry without newline")
-        << QList<QByteArray>{"44100"} << QByteArray("44100\n") << -1;
+        << QList<QByteArray>{"44100"} << QByteArray("44100\n") << -1 << 16;
+
+    // A picked entry too long for its field is stored cut, newline kept.
+    const QList<QByteArray> keys{"KEY_UP\n", "KEY_PAGE_UP_OR_WHATEVER\n", "KEY_PAGE_UP\n"};
+    QTest::newRow("entry cut to its field") << keys << QByteArray("KEY_PAGE_UP_OR\n") << 1 << 16;
+    QTest::newRow("entry cut, other case") << keys << QByteArray("key_page_up_or\n") << 1 << 16;
+    QTest::newRow("cut for another width") << keys << QByteArray("KEY_PAGE_UP_OR\n") << -1 << 8;
+    QTest::newRow("prefix before a cut entry")
+        << QList<QByteArray>{"KEY_PAGE_UP_OR\n", "KEY_PAGE_UP_OR_WHATEVER\n"}
+        << QByteArray("KEY_PAGE_UP_OR\n") << 1 << 16;
+    QTest::newRow("full entry stored without newline")
+        << QList<QByteArray>{"KEY_KP_SUBTRACT\n", "KEY_KP_SUB\n"} << QByteArray("KEY_KP_SUBTRACT")
+        << 1 << 16;
 }
 
 void FillOptionSelectorTest::fill() {
     QFETCH(QList<QByteArray>, entries);
     QFETCH(QByteArray, stored);
     QFETCH(int, selected);
+    QFETCH(int, fieldWidth);
     OptionListTable table;
     for (int i = 0; i < entries.size(); ++i)
         std::strcpy(table.entries[i], entries.at(i).constData());
     Selector selector;
 
-    FillOptionSelector(selector, table, int(entries.size()), stored);
+    FillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
     for (int i = 0; i < selector.itemCount(); ++i)
@@ -58,12 +78,52 @@ void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
     OptionListTable table;
     std::strcpy(table.entries[0], "a\n");
     Selector first;
-    FillOptionSelector(first, table, 1, "a\n");
+    FillOptionSelector(first, table, 1, "a\n", 8);
     std::strcpy(table.entries[0], "b\n");
     Selector second;
-    FillOptionSelector(second, table, 1, "b\n");
+    FillOptionSelector(second, table, 1, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
+}
+
+void FillOptionSelectorTest::pickStoredAsTheFileReadsIt_data() {
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("stored"); // in the 16-byte joypad field
+
+    QTest::newRow("plain") << QByteArray("KEY_A\n") << QByteArray("KEY_A\n");
+    QTest::newRow("too long, cut")
+        << QByteArray("KEY_PAGE_UP_OR_WHATEVER\n") << QByteArray("KEY_PAGE_UP_OR\n");
+    QTest::newRow("full but for the newline")
+        << QByteArray("KEY_KP_SUBTRACT\n") << QByteArray("KEY_KP_SUBTRACT");
+    QTest::newRow("tab ends the value") << QByteArray("KEY\tA\n") << QByteArray("KEY");
+    QTest::newRow("only tabs") << QByteArray("\t\t\t") << QByteArray();
+    QTest::newRow("CR before the cut")
+        << QByteArray("KEY_PAGE_UP_OR\rX\n") << QByteArray("KEY_PAGE_UP_OR\n");
+    QTest::newRow("CR at the end") << QByteArray("KEY_A\r") << QByteArray("KEY_A");
+}
+
+// A pick stores what a read of the saved file gives back, so the first save
+// is already a fixed point.
+void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, stored);
+    Selector selector;
+    selector.insertString(0, item);
+    QCOMPARE(selector.setCurSel(0), 0);
+
+    EmulatorSettings settings;
+    settings.joypad1_a = QByteArrayView("old\n");
+    StoreSelectorPick(selector, settings.joypad1_a.ref());
+    QCOMPARE(settings.joypad1_a.bytes(), stored);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vx.ini");
+    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    EmulatorSettings read;
+    QCOMPARE(ReadEmulatorIni(read, path), 1);
+    const QByteArray value = read.joypad1_a.bytes();
+    QVERIFY2(value == stored || value == stored + '\n', value.constData());
 }
 
 QTEST_MAIN(FillOptionSelectorTest)

@@ -100,6 +100,13 @@ void ListBox::selectRow(int row) {
     scrollTo(index);
 }
 
+int ListBox::setCurSel(int index) {
+    if (index < 0 || index >= count())
+        return -1;
+    selectRow(index);
+    return index;
+}
+
 int ListBox::curSel() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();

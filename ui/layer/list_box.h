@@ -33,6 +33,9 @@ public:
     // with prefix, letter case ignored, and scrolls it into view. Returns its
     // index, or -1 leaving the selection as it was.
     int selectString(int start, QByteArrayView prefix);
+    // Selects the item at index quietly and scrolls it into view. Returns
+    // index, or -1 for no such item, leaving the selection as it was.
+    int setCurSel(int index);
     int curSel() const;      // selected index, -1 when none
     int anchorIndex() const; // item the user picked last; -1 when none since the last reset
     QByteArray text(int index) const; // the item's exact bytes; empty for a bad index

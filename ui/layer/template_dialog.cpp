@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
+
+#include <climits>
 
 namespace {
 
@@ -50,6 +53,41 @@ QString buttonText(const QString& text, unsigned style) {
     return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+bool namedByCaption(ControlKind kind) {
+    return kind == ControlKind::EditField || kind == ControlKind::ListBox ||
+           kind == ControlKind::Selector;
+}
+
+// The label that names a control without text of its own: the nearest label
+// before it in template order, as screen readers take it, but among those
+// beside the control (to its left on the same line, or above it over the same
+// columns) where there are any, since a template may list a control's label
+// long before it or put another label in between.
+int captionRow(const std::vector<ControlTemplate>& controls, std::size_t row) {
+    const ControlTemplate& c = controls[row];
+    int beside = -1;
+    int besideGap = INT_MAX;
+    int nearest = -1;
+    for (std::size_t i = 0; i < row; ++i) {
+        const ControlTemplate& l = controls[i];
+        if (l.kind != ControlKind::Label || !l.text || !*l.text)
+            continue;
+        nearest = int(i);
+        const bool sameLine = l.y < c.y + c.height && c.y < l.y + l.height;
+        const bool sameColumns = l.x < c.x + c.width && c.x < l.x + l.width;
+        int gap = -1;
+        if (sameLine && l.x + l.width <= c.x)
+            gap = c.x - (l.x + l.width);
+        else if (sameColumns && l.y + l.height <= c.y)
+            gap = c.y - (l.y + l.height);
+        if (gap >= 0 && gap <= besideGap) {
+            beside = int(i);
+            besideGap = gap;
+        }
+    }
+    return beside != -1 ? beside : nearest;
+}
+
 int textWidthOf(const QAbstractButton* button) {
     const QStyle* style = button->style();
     if (qobject_cast<const QCheckBox*>(button)) {
@@ -80,6 +118,15 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
         rows_.push_back(widget);
         if (control.id != -1 && !controls_.contains(control.id))
             controls_.insert(control.id, widget);
+    }
+    // Controls without text of their own take their name from a label.
+    captions_.assign(rows_.size(), -1);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (!namedByCaption(tmpl_.controls[row].kind))
+            continue;
+        captions_[row] = captionRow(tmpl_.controls, row);
+        if (captions_[row] != -1)
+            nameFromCaption(row);
     }
     // Frames drawn around other controls stay beneath them.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
@@ -140,6 +187,8 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
         auto* selector = new Selector(this);
         selector->setSorted(style & Sorted);
         selector->setArrowsAlwaysShown(style & ScrollBarAlways);
+        selector->upArrow()->setAccessibleName(QStringLiteral("Previous item"));
+        selector->downArrow()->setAccessibleName(QStringLiteral("Next item"));
         widget = selector;
         break;
     }
@@ -194,14 +243,25 @@ void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
         if ((control.style & Multiline) && button->testAttribute(Qt::WA_Resized))
             shown = wrapToWidth(button->fontMetrics(), shown, textWidthOf(button));
         button->setText(shown);
+        // The name is the text as written: no markers, no breaks from wrapping.
+        button->setAccessibleName(labelText(text, control.style));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(control.kind == ControlKind::Label ? labelText(text, control.style) : text);
+        for (std::size_t row = 0; row < captions_.size(); ++row) {
+            if (captions_[row] != -1 && rows_[std::size_t(captions_[row])] == widget)
+                nameFromCaption(row);
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
         edit->setCursorPosition(0);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(labelText(text, control.style));
     }
+}
+
+void TemplateDialog::nameFromCaption(std::size_t row) {
+    if (const auto* caption = qobject_cast<const QLabel*>(rows_[std::size_t(captions_[row])]))
+        rows_[row]->setAccessibleName(caption->text());
 }
 
 void TemplateDialog::layoutControls() {

@@ -20,6 +20,9 @@ class Selector;
 // Tab order follows template order; controls are found by id. The keyboard
 // focus starts on the first enabled tab stop. Enter without a default button
 // ends the dialog as accepted; Escape and the close box reject it.
+// Every control gets the accessible name a screen reader announces: a
+// button's own text without mnemonic markers or wrapping breaks, and for an
+// edit field, list or selector the text of the label that captions it.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
@@ -58,8 +61,12 @@ private:
     QWidget* createControl(const ControlTemplate& control);
     void layoutControls();
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
+    void nameFromCaption(std::size_t row);
 
     DialogTemplate tmpl_;
     QHash<int, QWidget*> controls_;
     std::vector<QWidget*> rows_; // one per template row, in template order
+    // Per row, the row of the label whose text is the control's accessible
+    // name, or -1 where the control names itself.
+    std::vector<int> captions_;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstddef>
+
+// The value a settings field of width keeps of text that follows its key on a
+// configuration line, or of a picked list entry, taken as the configuration
+// reader takes it: blanks and tabs before it skipped, then one token up to the
+// next blank or tab (with the line's newline when it runs to the line end),
+// or for a path (pathValue) the rest of the line. An embedded NUL ends the
+// value and its line; the value is cut to the field (fitToField); and it
+// never ends in what the next read of the written file would not give back:
+// a CR (it would join the line end, CR LF) or, for a path, a blank or tab.
+// So whatever is stored is written in a form that reads back the same. Empty
+// when the text names no value at all.
+QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue);

@@ -1,0 +1,94 @@
+// Any bytes as an option list: the reader stays inside its table, every
+// entry fits with its newline last and holds no space, a plain line gives
+// its value whole, and an entry picked into a joypad or display field is
+// saved in a form that the next read gives back unchanged.
+
+#include "core/emulator_ini.h"
+#include "core/option_list.h"
+#include "core/stored_value.h"
+#include "fuzz_files.h"
+
+#include <QByteArrayList>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isPlain(char c) {
+    return c > ' ' && c < 127;
+}
+
+// The entry a short line of one plain token (after leading spaces, before
+// its newline) must give; empty when the check does not apply.
+QByteArray expectedEntry(const QByteArray& line, bool hasNewline) {
+    qsizetype pos = 0;
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
+    const QByteArray token = line.mid(pos);
+    if (line.size() > 512 || token.isEmpty() || !std::all_of(token.begin(), token.end(), isPlain))
+        return {};
+    if (token.size() > kOptionEntryWidth - 1)
+        return {};
+    return hasNewline && token.size() < kOptionEntryWidth - 1 ? token + '\n' : token;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QString input = fuzzPath("list.lst");
+    static const QString saved = fuzzPath("picked.ini");
+    writeFuzzFile(input, data, size);
+    const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    static OptionListTable table;
+    int count = -1;
+    if (ReadOptionList(table, input, count) != 1)
+        propertyBroken("an existing list reads as missing", file);
+    if (count < 0 || count > kOptionListCapacity)
+        propertyBroken("count out of range", QByteArray::number(count));
+
+    // Every line gives an entry, up to the table's size, but for a last line
+    // of nothing but spaces; the file's plain lines give their values whole.
+    const QByteArrayList lines = file.split('\n');
+    qsizetype lineCount = lines.size() - (lines.last().isEmpty() ? 1 : 0);
+    for (qsizetype n = 0; n < lineCount && n < kOptionListCapacity; ++n) {
+        const QByteArray expected = expectedEntry(lines[n], n < lines.size() - 1);
+        if (!expected.isEmpty() && table.entry(int(n)) != expected)
+            propertyBroken("a plain line was not read whole", table.entry(int(n)));
+    }
+    if (count > qMin<qsizetype>(lineCount, kOptionListCapacity))
+        propertyBroken("more entries than lines", QByteArray::number(count));
+
+    EmulatorSettings settings;
+    for (int i = 0; i < count; ++i) {
+        const char* raw = table.entries[i];
+        const void* nul = std::memchr(raw, '\0', kOptionEntryWidth);
+        if (!nul)
+            propertyBroken("entry without its terminating zero",
+                           QByteArray(raw, kOptionEntryWidth));
+        const QByteArray entry = table.entry(i);
+        if (entry.contains(' ') || (entry.contains('\n') && !entry.endsWith('\n')) ||
+            entry.count('\n') > 1)
+            propertyBroken("malformed entry", entry);
+
+        // As a pick of the width selector and of a joypad selector; a few
+        // entries are enough, each costs a save and a read.
+        if (i >= 8)
+            continue;
+        settings.width.assign(storedValue(entry, settings.width.width, false));
+        settings.joypad1_up.assign(storedValue(entry, settings.joypad1_up.width, false));
+        if (WriteEmulatorIni(settings, saved) != 1)
+            propertyBroken("save failed", {});
+        EmulatorSettings next;
+        if (ReadEmulatorIni(next, saved) != 1)
+            propertyBroken("saved file unreadable", {});
+        for (const auto& [before, after] :
+             {std::pair{settings.width.bytes(), next.width.bytes()},
+              std::pair{settings.joypad1_up.bytes(), next.joypad1_up.bytes()}}) {
+            if (after != before && !(!before.endsWith('\n') && after == before + '\n'))
+                propertyBroken("a picked entry changed on saving", before + " became " + after);
+        }
+    }
+    return 0;
+}

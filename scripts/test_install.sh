@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary root and checks what lands there: the
+# executable, the icons in the icon theme's sizes, and the desktop entry and
+# AppStream metadata, validated offline by the distribution's own validators.
+#
+#   scripts/test_install.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+share=$stage/usr/share
+
+fail() {
+    echo "install check: $*" >&2
+    exit 1
+}
+
+[ -x "$stage/usr/bin/velk" ] || fail "no executable usr/bin/velk"
+
+shopt -s nullglob
+entries=("$share"/applications/*.desktop)
+[ ${#entries[@]} -eq 1 ] || fail "expected one desktop entry, found ${#entries[@]}"
+entry=${entries[0]}
+id=$(basename "$entry" .desktop)
+
+for size in 16 32 48 256; do
+    icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$icon" ] || fail "no icon $icon"
+done
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
+grep -qx "Exec=velk" "$entry" || fail "the desktop entry does not start velk"
+
+metainfo=$share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metadata $metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not name the desktop entry"
+
+desktop-file-validate "$entry"
+appstreamcli validate --no-net "$metainfo"
+echo "install check: passed ($id)"
