@@ -101,7 +101,7 @@ void ListBox::selectRow(int row) {
 }
 
 int ListBox::setCurSel(int index) {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= itemCount())
         return -1;
     selectRow(index);
     return index;
