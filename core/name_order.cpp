@@ -40,12 +40,14 @@ int compareAsciiIgnoringCase(QByteArrayView a, QByteArrayView b) {
 // sorts beside "arger" and not after "z". An ASCII name's key is its lowered
 // bytes alone: both halves would be equal, and dropping the second keeps the
 // order because a non-ASCII name's second half is greater than its first.
-QByteArray nameSortKey(QByteArrayView name) {
+void appendNameSortKey(QByteArray& out, QByteArrayView name) {
     if (isAscii(name)) {
-        QByteArray key(name.data(), name.size());
-        for (char& c : key)
-            c = asciiLower(c);
-        return key;
+        const qsizetype start = out.size();
+        out.resize(start + name.size());
+        char* key = out.data() + start;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            key[i] = asciiLower(name[i]);
+        return;
     }
     const QString folded = QFile::decodeName(name.toByteArray()).toCaseFolded();
     QString base = folded.normalized(QString::NormalizationForm_D);
@@ -54,7 +56,13 @@ QByteArray nameSortKey(QByteArrayView name) {
         return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining ||
                cat == QChar::Mark_Enclosing;
     });
-    return base.toUtf8() + '\0' + folded.toUtf8();
+    out += base.toUtf8() + '\0' + folded.toUtf8();
+}
+
+QByteArray nameSortKey(QByteArrayView name) {
+    QByteArray key;
+    appendNameSortKey(key, name);
+    return key;
 }
 
 int compareNames(QByteArrayView a, QByteArrayView b) {

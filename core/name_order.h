@@ -11,6 +11,8 @@
 // A key whose plain byte order is the order of the names; for sorting many
 // names, each key computed once.
 QByteArray nameSortKey(QByteArrayView name);
+// The same key appended to out, for many keys kept in one buffer.
+void appendNameSortKey(QByteArray& out, QByteArrayView name);
 
 // Negative, 0 or positive like strcmp, 0 only for identical names.
 int compareNames(QByteArrayView a, QByteArrayView b);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layer/dialog_template.h"
+#include "res/dialog_template.h"
 
 // The launcher's three windows, as dialog templates.
 const DialogTemplate& aboutBoxTemplate();

@@ -3,8 +3,10 @@
 #include "core/name_order.h"
 #include "services/directory_entries.h"
 
+#include <QtEndian>
+
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -45,20 +47,49 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
     scan.total = int(found.size());
     scan.status = romScanStatus(scan.total);
 
-    std::vector<QByteArray> keys;
-    keys.reserve(found.size());
+    // The sort keys share one buffer instead of one allocation per name, so a
+    // large library's scan holds little more than its names. Each entry
+    // carries its key's first sixteen bytes as two numbers: most comparisons
+    // end there without touching the buffer.
+    struct SortEntry {
+        quint64 head[2]; // big-endian, so numbers order as the bytes do; zero-padded
+        quint32 offset;
+        quint32 size;
+        int index; // into found
+    };
+    qsizetype nameBytes = 0;
     for (const QByteArray& name : found)
-        keys.push_back(nameSortKey(name));
-    std::vector<int> order(found.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int x, int y) {
-        if (const int byKey = keys[x].compare(keys[y]))
+        nameBytes += name.size();
+    QByteArray keys;
+    keys.reserve(nameBytes);
+    std::vector<SortEntry> entries;
+    entries.reserve(found.size());
+    for (int i = 0; i < int(found.size()); ++i) {
+        const qsizetype offset = keys.size();
+        appendNameSortKey(keys, found[i]);
+        const qsizetype size = keys.size() - offset;
+        uchar head[16] = {};
+        std::memcpy(head, keys.constData() + offset, size_t(qMin<qsizetype>(size, 16)));
+        entries.push_back({{qFromBigEndian<quint64>(head), qFromBigEndian<quint64>(head + 8)},
+                           quint32(offset),
+                           quint32(size),
+                           i});
+    }
+    const auto keyOf = [&keys](const SortEntry& e) {
+        return QByteArrayView(keys.constData() + e.offset, e.size);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& x, const SortEntry& y) {
+        if (x.head[0] != y.head[0])
+            return x.head[0] < y.head[0];
+        if (x.head[1] != y.head[1])
+            return x.head[1] < y.head[1];
+        if (const int byKey = keyOf(x).compare(keyOf(y)))
             return byKey < 0;
-        return found[x] < found[y];
+        return found[x.index] < found[y.index];
     });
 
     scan.names.reserve(found.size());
-    for (int i : order)
-        scan.names.append(std::move(found[i]));
+    for (const SortEntry& e : entries)
+        scan.names.append(std::move(found[e.index]));
     return scan;
 }

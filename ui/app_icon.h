@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// Icon 128: the launcher's own picture at 16, 32, 48 and 256 pixels.
-QIcon loadAppIcon();
+// Icon 128: the launcher's own picture at 16, 32, 48 and 256 pixels, or at
+// the sizes up to largest. Nothing is decoded until a size is painted.
+QIcon loadAppIcon(int largest = 256);

@@ -56,7 +56,7 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
         connect(list, &ListBox::selectionChangedByUser, this, store);
         connect(list, &ListBox::focusEntered, this, store);
         connect(list, &ListBox::focusLeft, this, store);
-        connect(list, &QListWidget::itemDoubleClicked, this, store);
+        connect(list, &QAbstractItemView::doubleClicked, this, store);
     }
 }
 

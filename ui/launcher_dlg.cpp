@@ -15,10 +15,18 @@
 #include <QFile>
 #include <QPushButton>
 
+namespace {
+
+// A window's frame and task bar show the icon at 48 pixels at most; a window
+// system that takes every size offered is not handed the 256-pixel picture.
+constexpr int kWindowIconLargest = 48;
+
+} // namespace
+
 CLauncherDlg::CLauncherDlg(EmulatorSettings& settings, LauncherState& state,
                            OptionListTable& optionLists, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent), app_icon(loadAppIcon()), settings_(settings),
-      state_(state), optionLists_(optionLists) {
+    : TemplateDialog(mainWindowTemplate(), parent), app_icon(loadAppIcon(kWindowIconLargest)),
+      settings_(settings), state_(state), optionLists_(optionLists) {
     bindControls();
 }
 

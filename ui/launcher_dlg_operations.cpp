@@ -13,17 +13,16 @@
 #include <QFile>
 
 #include <optional>
+#include <utility>
 
 void CLauncherDlg::ScanRomDirectory() {
     ListBox* roms = listBox(ResId::RomList);
     roms->resetContent();
     setItemText(ResId::StatusLine, QString());
-    const RomScan scan =
-        scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
-    // The list places each name by the same order the scan sorted them in,
-    // so every name lands at the end after a few comparisons.
-    for (const QByteArray& name : scan.names)
-        roms->addString(name);
+    RomScan scan = scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    // The scan sorts in the list's own order, so its names become the list's
+    // rows in one step.
+    roms->resetContent(std::move(scan.names));
     setItemText(ResId::StatusLine, scan.status);
 }
 

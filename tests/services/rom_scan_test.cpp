@@ -71,6 +71,23 @@ void TestRomScan::scan_data() {
         << Names{"alpha.jag", "\xc3\xa4rger.jag", "\xc3\x89t\xc3\xa9.jag",
                  "Space Game (Europe).jag", "zebra.jag"}
         << 5 << "Found 5 ROMS";
+    // Keys alike in their first eight bytes are told apart by the rest, then by the bytes.
+    QTest::newRow("long common beginnings")
+        << Names{"Spiel \xc3\xbc"
+                 "ber.jag",
+                 "spiel ubEr.jag", "Spiel uber.jag", "Spiel u.jag"}
+        << false
+        << Names{"Spiel u.jag", "Spiel uber.jag", "spiel ubEr.jag",
+                 "Spiel \xc3\xbc"
+                 "ber.jag"}
+        << 4 << "Found 4 ROMS";
+    QTest::newRow("alike past sixteen bytes")
+        << Names{"Long Common Beginning B.jag", "long common beginning a.jag",
+                 "LONG COMMON BEGINNING A.jag"}
+        << false
+        << Names{"LONG COMMON BEGINNING A.jag", "long common beginning a.jag",
+                 "Long Common Beginning B.jag"}
+        << 3 << "Found 3 ROMS";
     QTest::newRow("empty directory") << Names{} << true << Names{} << 0 << "";
 }
 

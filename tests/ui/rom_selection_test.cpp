@@ -33,6 +33,7 @@ private slots:
     void firstPickWithoutProfileCreatesIt();
     void profileOverridesSettingsButNeverUnchecks();
     void unwritableProfileAnnouncesBothBoxesEveryTime();
+    void otherButtonsAndCtrlClickLoadNothing();
 };
 
 void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
@@ -113,6 +114,31 @@ void RomSelectionTest::unwritableProfileAnnouncesBothBoxesEveryTime() {
     QCOMPARE(fx.boxes.mid(0, 2), both);
     QCOMPARE(fx.boxes.mid(4, 2), both);
     QVERIFY(!fx.exists("VELKcfg"));
+}
+
+void RomSelectionTest::otherButtonsAndCtrlClickLoadNothing() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    const auto centreOf = [roms](int row) {
+        return roms->visualRect(roms->model()->index(row, 0)).center();
+    };
+
+    // A right or middle click on a ROM neither loads nor writes its profile.
+    QTest::mouseClick(roms->viewport(), Qt::RightButton, {}, centreOf(0));
+    QTest::mouseClick(roms->viewport(), Qt::MiddleButton, {}, centreOf(1));
+    QVERIFY(fx.boxes.isEmpty());
+    QVERIFY(!fx.exists("VELKcfg/one.pti"));
+    QVERIFY(!fx.exists("VELKcfg/two.pti"));
+    QCOMPARE(roms->curSel(), -1);
+
+    // Ctrl+click on the picked ROM keeps it picked and shown as selected.
+    clickItem(*roms, 1);
+    fx.boxes.clear();
+    QTest::mouseClick(roms->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(1));
+    QCOMPARE(roms->curSel(), 1);
+    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(fx.boxes.first(), box("Loading game specific INI", profileText("two")));
 }
 
 QTEST_MAIN(RomSelectionTest)

@@ -104,9 +104,9 @@ QList<QByteArray> itemsOf(const ListBox& list) {
 }
 
 void clickItem(ListBox& list, int index) {
-    QListWidgetItem* item = list.item(index);
-    list.scrollToItem(item);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    const QModelIndex item = list.model()->index(index, 0);
+    list.scrollTo(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
 }
 
 StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {

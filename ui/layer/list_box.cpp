@@ -1,23 +1,13 @@
 #include "ui/layer/list_box.h"
 
 #include "core/name_order.h"
+#include "ui/layer/name_list_model.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
-
-constexpr int kBytesRole = Qt::UserRole + 1;
-
-// Items show without the line terminator they carry.
-QString displayText(QByteArrayView text) {
-    if (text.endsWith('\n'))
-        text.chop(1);
-    if (text.endsWith('\r'))
-        text.chop(1);
-    return QString::fromLocal8Bit(text);
-}
 
 int foldCase(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -34,12 +24,19 @@ bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
     return true;
 }
 
+// Picking is the left button's; the others leave the list alone.
+bool isLeftButtonEvent(const QMouseEvent* event) {
+    return event->button() == Qt::LeftButton;
+}
+
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(this)) {
+    setModel(names_);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One row height for all: the view never measures row by row.
     setUniformItemSizes(true);
 }
 
@@ -51,19 +48,17 @@ bool ListBox::isSorted() const {
     return sorted_;
 }
 
-void ListBox::resetContent() {
-    clear();
+void ListBox::resetContent(QList<QByteArray> names) {
+    names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
 }
 
 int ListBox::insertString(int index, QByteArrayView text) {
     if (index == -1)
-        index = count();
-    if (index < 0 || index > count())
+        index = itemCount();
+    if (index < 0 || index > itemCount())
         return -1;
-    auto* item = new QListWidgetItem(displayText(text));
-    item->setData(kBytesRole, text.toByteArray());
-    insertItem(index, item);
+    names_->insert(index, text.toByteArray());
     return index;
 }
 
@@ -71,12 +66,12 @@ int ListBox::addString(QByteArrayView text) {
     if (!sorted_)
         return insertString(-1, text);
     // After the last item that does not sort after it: equal names keep their
-    // order of arrival, and a large library fills in n log n comparisons.
+    // order of arrival, found in log n comparisons.
     int low = 0;
-    int high = count();
+    int high = itemCount();
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (compareNames(text, this->text(mid)) < 0)
+        if (compareNames(text, names_->name(mid)) < 0)
             high = mid;
         else
             low = mid + 1;
@@ -85,13 +80,13 @@ int ListBox::addString(QByteArrayView text) {
 }
 
 int ListBox::selectString(int start, QByteArrayView prefix) {
-    const int n = count();
+    const int n = itemCount();
     if (n == 0 || start < -1 || start >= n)
         return -1;
     // The search starts after start and wraps round to it.
     for (int step = 1; step <= n; ++step) {
         const int row = (start + step) % n;
-        if (startsWithIgnoringCase(text(row), prefix)) {
+        if (startsWithIgnoringCase(names_->name(row), prefix)) {
             selectRow(row);
             return row;
         }
@@ -100,12 +95,13 @@ int ListBox::selectString(int start, QByteArrayView prefix) {
 }
 
 void ListBox::selectRow(int row) {
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(row));
+    const QModelIndex index = names_->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }
 
 int ListBox::setCurSel(int index) {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= itemCount())
         return -1;
     selectRow(index);
     return index;
@@ -121,48 +117,58 @@ int ListBox::anchorIndex() const {
 }
 
 QByteArray ListBox::text(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it ? it->data(kBytesRole).toByteArray() : QByteArray();
+    return index >= 0 && index < itemCount() ? names_->name(index) : QByteArray();
 }
 
 int ListBox::itemCount() const {
-    return count();
+    return names_->size();
 }
 
 void ListBox::pickByUser(int row) {
-    if (row < 0 || row >= count())
+    if (row < 0 || row >= itemCount())
         return;
     selectRow(row);
-    anchor_ = QPersistentModelIndex(model()->index(row, 0));
+    anchor_ = QPersistentModelIndex(names_->index(row, 0));
     emit selectionChangedByUser();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     emit focusEntered();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     emit focusLeft();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (!isLeftButtonEvent(event)) {
+        event->accept();
+        return;
+    }
     const int before = curSel();
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     if (curSel() != before || indexAt(event->position().toPoint()).isValid())
         mousePick_ = true;
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging with another button held selects nothing.
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton))
+        return;
     const int before = curSel();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
     if (curSel() != before)
         mousePick_ = true;
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
+    if (!isLeftButtonEvent(event)) {
+        event->accept();
+        return;
+    }
+    QListView::mouseReleaseEvent(event);
     // A click reports its pick when the button comes up, so that a handler
     // opening a modal box does not hold a pressed mouse.
     if (mousePick_) {
@@ -171,17 +177,37 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!isLeftButtonEvent(event)) {
+        event->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = curSel();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (curSel() != before)
         finishUserPick();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    // Ctrl with a click or Space would take the selected item out of a
+    // single-selection list, leaving nothing shown while the anchor still
+    // names the last pick; the item stays selected instead.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (selectionMode() == QAbstractItemView::SingleSelection &&
+        command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 void ListBox::finishUserPick() {
     const int row = curSel();
     if (row < 0)
         return;
-    anchor_ = QPersistentModelIndex(model()->index(row, 0));
+    anchor_ = QPersistentModelIndex(names_->index(row, 0));
     emit selectionChangedByUser();
 }

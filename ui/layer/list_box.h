@@ -2,13 +2,18 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QListWidget>
+#include <QList>
+#include <QListView>
 #include <QPersistentModelIndex>
 
-// A list box with the operations the windows are written in. Each item keeps
-// its exact bytes (a trailing newline included); it displays without that
-// newline. Programmatic changes never emit selectionChangedByUser.
-class ListBox : public QListWidget {
+class NameListModel;
+
+// A list box with the operations the windows are written in, as a view over
+// one vector of names (NameListModel). Each item keeps its exact bytes (a
+// trailing newline included); it displays without that newline. Programmatic
+// changes never emit selectionChangedByUser. Only the left mouse button picks,
+// and no click or key leaves the list with its selection emptied.
+class ListBox : public QListView {
     Q_OBJECT
 
 public:
@@ -17,7 +22,10 @@ public:
     void setSorted(bool sorted);
     bool isSorted() const;
 
-    void resetContent();                              // remove all items; no anchor afterwards
+    // Removes all items (no anchor afterwards), then shows names, in the order
+    // given, in one step. A sorted list takes them as they come: the caller
+    // hands them over in name order (core/name_order.h).
+    void resetContent(QList<QByteArray> names = {});
     int insertString(int index, QByteArrayView text); // at index (-1: at the end), never sorted
     int addString(
         QByteArrayView text); // in name order (core/name_order.h) when sorted, else at the end
@@ -44,7 +52,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
     // Selects row and scrolls it into view, quietly.
     virtual void selectRow(int row);
@@ -55,6 +66,7 @@ protected:
 private:
     void finishUserPick();
 
+    NameListModel* names_;
     bool sorted_ = false;
     bool mousePick_ = false;
     QPersistentModelIndex anchor_;

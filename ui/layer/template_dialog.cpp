@@ -239,7 +239,8 @@ void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
     widget->setProperty(kItemText, text);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QString shown = buttonText(text, control.style);
-        if ((control.style & Multiline) && button->width() > 0)
+        // Wrapped once the button has its size, not at its creation as well.
+        if ((control.style & Multiline) && button->testAttribute(Qt::WA_Resized))
             shown = wrapToWidth(button->fontMetrics(), shown, textWidthOf(button));
         button->setText(shown);
         // The name is the text as written: no markers, no breaks from wrapping.

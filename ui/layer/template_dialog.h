@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layer/dialog_template.h"
+#include "res/dialog_template.h"
 
 #include <QDialog>
 #include <QHash>

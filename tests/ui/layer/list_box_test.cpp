@@ -1,5 +1,6 @@
 #include "ui/layer/list_box.h"
 
+#include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,6 +10,21 @@ static QList<QByteArray> itemsOf(const ListBox& box) {
         items << box.text(i);
     return items;
 }
+
+// A list of four shown, "c.jag" picked by a left click.
+struct PickedList {
+    ListBox box;
+    PickedList() {
+        for (const char* name : {"a.jag", "b.jag", "c.jag", "d.jag"})
+            box.addString(name);
+        box.resize(200, 150);
+        box.show();
+        if (!QTest::qWaitForWindowExposed(&box))
+            qFatal("list not shown");
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, centreOf(2));
+    }
+    QPoint centreOf(int row) const { return box.visualRect(box.model()->index(row, 0)).center(); }
+};
 
 class ListBoxTest : public QObject {
     Q_OBJECT
@@ -80,7 +96,7 @@ private slots:
             box.addString(name);
         QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
         box.selectString(-1, "b");
-        box.setCurrentRow(2);
+        box.setCurrentIndex(box.model()->index(2, 0));
         QCOMPARE(picks.count(), 0);
         QCOMPARE(box.anchorIndex(), -1);
     }
@@ -95,7 +111,7 @@ private slots:
         QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
 
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {},
-                          box.visualItemRect(box.item(2)).center());
+                          box.visualRect(box.model()->index(2, 0)).center());
         QCOMPARE(picks.count(), 1);
         QCOMPARE(box.curSel(), 2);
         QCOMPARE(box.anchorIndex(), 2);
@@ -116,6 +132,61 @@ private slots:
         QCOMPARE(box.itemCount(), 0);
     }
 
+    void resetContentFillsInOneStep() {
+        ListBox box;
+        box.setSorted(true);
+        box.addString("old.jag");
+        QSignalSpy resets(box.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(box.model(), &QAbstractItemModel::rowsInserted);
+        // The names are taken in the order given, even by a sorted list.
+        box.resetContent({"b.jag", "a.jag", "C.zip"});
+        QCOMPARE(itemsOf(box), (QList<QByteArray>{"b.jag", "a.jag", "C.zip"}));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(inserts.count(), 0);
+        QVERIFY(box.uniformItemSizes());
+        QCOMPARE(box.curSel(), -1);
+        QCOMPARE(box.anchorIndex(), -1);
+    }
+
+    void onlyTheLeftButtonPicks_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void onlyTheLeftButtonPicks() {
+        QFETCH(Qt::MouseButton, button);
+        PickedList list;
+        QCOMPARE(list.box.anchorIndex(), 2);
+        QSignalSpy picks(&list.box, &ListBox::selectionChangedByUser);
+        QTest::mouseClick(list.box.viewport(), button, {}, list.centreOf(0));
+        QTest::mouseDClick(list.box.viewport(), button, {}, list.centreOf(1));
+        QTest::mousePress(list.box.viewport(), button, {}, list.centreOf(3));
+        QTest::mouseMove(list.box.viewport(), list.centreOf(0));
+        QTest::mouseRelease(list.box.viewport(), button, {}, list.centreOf(0));
+        QCOMPARE(picks.count(), 0);
+        QCOMPARE(list.box.curSel(), 2);
+        QCOMPARE(list.box.anchorIndex(), 2);
+    }
+
+    void controlNeverEmptiesTheSelection() {
+        PickedList list;
+        QSignalSpy picks(&list.box, &ListBox::selectionChangedByUser);
+        // Ctrl+click on the selected item is a click on it: picked again, still selected.
+        QTest::mouseClick(list.box.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.centreOf(2));
+        QCOMPARE(list.box.curSel(), 2);
+        QCOMPARE(picks.count(), 1);
+        list.box.setFocus();
+        QTest::keyClick(&list.box, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(list.box.curSel(), 2);
+        // Ctrl+click elsewhere moves the pick as a plain click does.
+        QTest::mouseClick(list.box.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list.centreOf(0));
+        QCOMPARE(list.box.curSel(), 0);
+        QCOMPARE(list.box.anchorIndex(), 0);
+        QCOMPARE(picks.count(), 2);
+    }
+
     void itemsShowWithoutTheirTerminator_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
@@ -133,7 +204,7 @@ private slots:
         QFETCH(QString, shown);
         ListBox box;
         box.insertString(0, bytes);
-        QCOMPARE(box.item(0)->text(), shown);
+        QCOMPARE(box.model()->index(0, 0).data().toString(), shown);
         QCOMPARE(box.text(0), bytes);
         QCOMPARE(box.text(1), QByteArray());
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Scratch directories for the benchmarks.
+
+// Fills dir (created when missing) with count empty files: 60% named
+// "*.jag" (some in capitals), 20% "*.zip", 20% other names, with scrambled
+// stems so the file system does not list them in order.
+bool makeRomDirectory(const QString& dir, int count);
+
+// An emulator directory the launcher starts in without a box: vx.ini naming
+// romDir, the five option lists, the settings directory and its backup. The
+// stored emulator location lives in configHome, which becomes
+// XDG_CONFIG_HOME of this process and so of its children.
+bool makeEmulatorDirectory(const QString& dir, const QByteArray& romDir, const QString& configHome);
+
+// The median of samples (sorted in place).
+double median(std::vector<double>& samples);

@@ -1,0 +1,94 @@
+// A rescan of a 100,000-entry ROM directory in the main window, the way the
+// "include zipped roms " box runs it (scan and list refill, laid out), against
+// `find DIR -maxdepth 1 -iname '*.jag' | sort -f` on the same directory; runs
+// alternate, each figure is the median of RUNS after one warm-up each.
+//
+//   bench_rescan [RUNS]
+
+#include "bench_dirs.h"
+
+#include "res/resource_ids.h"
+#include "ui/launcher_app.h"
+#include "ui/launcher_dlg.h"
+#include "ui/layer/list_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 100000;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+
+    QTemporaryDir temp;
+    const QString roms = temp.filePath(QStringLiteral("roms"));
+    const QString emu = temp.filePath(QStringLiteral("emu"));
+    if (!makeRomDirectory(roms, kEntries) ||
+        !makeEmulatorDirectory(emu, QFile::encodeName(roms),
+                               temp.filePath(QStringLiteral("config")))) {
+        std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
+        return 2;
+    }
+    QDir::setCurrent(emu);
+
+    CLauncherApp records;
+    CLauncherDlg dlg(records.settings, records.state, records.optionLists);
+    dlg.OnInitDialog();
+    dlg.show();
+    QApplication::processEvents();
+    QCheckBox* includeZipped = dlg.checkBox(ResId::IncludeZipped);
+    const ListBox* list = dlg.listBox(ResId::RomList);
+
+    const QString pipeline =
+        QStringLiteral("find '%1' -maxdepth 1 -iname '*.jag' | sort -f > /dev/null").arg(roms);
+    std::vector<double> rescanMs, pipeMs;
+    int listed[2] = {0, 0};
+    for (int run = 0; run <= runs; ++run) {
+        // Each run toggles the box twice: with and without the archives.
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            QElapsedTimer timer;
+            timer.start();
+            includeZipped->click();
+            QApplication::processEvents(); // the view's layout and paint of the new rows
+            const double ms = timer.nsecsElapsed() / 1e6;
+            listed[includeZipped->isChecked()] = list->itemCount();
+            if (run > 0)
+                rescanMs.push_back(ms);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), pipeline}) != 0) {
+            std::fprintf(stderr, "the find | sort pipeline failed\n");
+            return 2;
+        }
+        if (run > 0)
+            pipeMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
+    const double rescan = median(rescanMs);
+    const double pipe = median(pipeMs);
+    std::printf("rescan of %d entries (%d listed with archives, %d without), median of %d runs\n",
+                kEntries, listed[1], listed[0], runs);
+    std::printf("| rescan and refill | find \\| sort -f | ratio |\n|---:|---:|---:|\n");
+    std::printf("| %.1f ms | %.1f ms | %.2f |\n", rescan, pipe, rescan / pipe);
+    std::printf("\ngoal: at most half the time of find | sort -f: %.2f\n", rescan / pipe);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "ui/layer/name_list_model.h"
+
+QString displayText(QByteArrayView text) {
+    if (text.endsWith('\n'))
+        text.chop(1);
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return QString::fromLocal8Bit(text);
+}
+
+int NameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(names_.size());
+}
+
+QVariant NameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= names_.size())
+        return QVariant();
+    const QByteArray& name = names_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return displayText(name);
+    case BytesRole:
+        return name;
+    default:
+        return QVariant();
+    }
+}
+
+void NameListModel::reset(QList<QByteArray> names) {
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+void NameListModel::insert(int row, QByteArray name) {
+    beginInsertRows(QModelIndex(), row, row);
+    names_.insert(row, std::move(name));
+    endInsertRows();
+}
