@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds and runs every test again under
-# AddressSanitizer, UndefinedBehaviorSanitizer and the leak checker.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test under them and the leak checker; checks what an install puts
+# in place; then fuzzes the configuration core for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
-export QT_QPA_PLATFORM=offscreen
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-bash scripts/test_install.sh build
-
+# One full build serves every check: the sanitizers find what a plain run would
+# and more, and a second full build would double the time the command takes.
 bash scripts/test_sanitized.sh
+bash scripts/test_install.sh build-sanitize
 
 bash scripts/fuzz.sh 20

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "test_files.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Small helpers the core tests share: raw file bytes in and out, and the
-// bytes a written line ends in on this platform.
-
-QByteArray readBytes(const QString& path);
-bool writeBytes(const QString& path, const QByteArray& bytes);
+// Small helpers the core tests share beside the raw file bytes of
+// test_files.h: the bytes a written line ends in on this platform.
 
 // The line feeds of text turned into this platform's text line terminator.
 QByteArray withNativeLineEnds(QByteArray text);

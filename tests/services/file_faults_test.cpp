@@ -3,6 +3,7 @@
 #include "services/game_profile.h"
 #include "services/launch.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,16 +59,6 @@ namespace {
 
 const QByteArray kOldIni = "; my notes\nsound\t\t\t0\nwidth\t\t\t320\n";
 const QByteArray kOldProfile = "width\t\t\t640\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Writes to path until the disk refuses; then frees `room` bytes of it again.
 bool fillDisk(const QString& path, int room) {
@@ -155,11 +146,11 @@ void FileFaultsTest::wrongKindOfFile() {
     if (iniIsDirectory)
         QVERIFY(QDir().mkpath("vx.ini/inside"));
     else
-        QVERIFY(writeAll("vx.ini", kOldIni));
+        QVERIFY(writeBytes("vx.ini", kOldIni));
     if (settingsIsFile)
-        QVERIFY(writeAll("VELKcfg", kOldProfile));
+        QVERIFY(writeBytes("VELKcfg", kOldProfile));
     else
-        QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", kOldProfile));
+        QVERIFY(QDir().mkdir("VELKcfg") && writeBytes("VELKcfg/demo.pti", kOldProfile));
     const QStringList before = entries();
 
     EmulatorSettings read;
@@ -176,7 +167,7 @@ void FileFaultsTest::wrongKindOfFile() {
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
     } else {
-        QCOMPARE(readAll("VELKcfg"), kOldProfile);
+        QCOMPARE(readBytes("VELKcfg"), kOldProfile);
         QVERIFY(waitForStandinRecord(record_).found);
     }
 }
@@ -192,8 +183,8 @@ void FileFaultsTest::listFileIsADirectory() {
 // The launcher ignores SIGXFSZ (ui/main.cpp); so does this test, which the
 // limit would otherwise end.
 void FileFaultsTest::fileSizeLimit() {
-    QVERIFY(writeAll("vx.ini", kOldIni));
-    QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", kOldProfile));
+    QVERIFY(writeBytes("vx.ini", kOldIni));
+    QVERIFY(QDir().mkdir("VELKcfg") && writeBytes("VELKcfg/demo.pti", kOldProfile));
 
     rlimit saved{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
@@ -206,8 +197,8 @@ void FileFaultsTest::fileSizeLimit() {
     std::signal(SIGXFSZ, previous);
 
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QCOMPARE(readAll("vx.ini"), kOldIni);
-    QCOMPARE(readAll("VELKcfg/demo.pti"), kOldProfile);
+    QCOMPARE(readBytes("vx.ini"), kOldIni);
+    QCOMPARE(readBytes("VELKcfg/demo.pti"), kOldProfile);
     QCOMPARE(entries(), (QStringList{"VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
     QVERIFY(!waitForStandinRecord(record_, 500).found);
@@ -239,25 +230,25 @@ void FileFaultsTest::diskFills() {
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     mounted_ = disk;
     QVERIFY(QDir::setCurrent(disk));
-    QVERIFY(writeAll("vx.ini", kOldIni));
-    QVERIFY(QDir().mkdir("VELKcfg") && writeAll("VELKcfg/demo.pti", oldProfile));
+    QVERIFY(writeBytes("vx.ini", kOldIni));
+    QVERIFY(QDir().mkdir("VELKcfg") && writeBytes("VELKcfg/demo.pti", oldProfile));
     QVERIFY(fillDisk("filler", room));
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
     QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
-    QCOMPARE(readAll("vx.ini"), kOldIni);
+    QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(entries(), (QStringList{"filler", "VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 
-    const QByteArray profile = readAll("VELKcfg/demo.pti");
+    const QByteArray profile = readBytes("VELKcfg/demo.pti");
     if (profileSaved) {
         QVERIFY2(profile.contains("width\t\t\t18\n"), profile.constData());
     } else {
         QCOMPARE(profile, oldProfile);
         QCOMPARE(writeGameProfile(settings_, state_), 0);
-        QCOMPARE(readAll("VELKcfg/demo.pti"), oldProfile);
+        QCOMPARE(readBytes("VELKcfg/demo.pti"), oldProfile);
     }
 }
 

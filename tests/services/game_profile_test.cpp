@@ -1,4 +1,5 @@
 #include "services/game_profile.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +29,6 @@ private slots:
     void noSelectionYet();
 
 private:
-    static QByteArray readAll(const QString& path);
-    static void writeFile(const QString& path, const QByteArray& bytes);
-
     std::unique_ptr<QTemporaryDir> dir_;
     QString savedCwd_;
 };
@@ -62,17 +60,6 @@ void TestGameProfile::init() {
 void TestGameProfile::cleanup() {
     QDir::setCurrent(savedCwd_);
     dir_.reset();
-}
-
-QByteArray TestGameProfile::readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void TestGameProfile::writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void TestGameProfile::profilePath_data() {
@@ -107,7 +94,7 @@ void TestGameProfile::missingProfileThenWritten() {
     QVERIFY(std::memcmp(&settings, &before, sizeof settings) == 0);
 
     QCOMPARE(writeGameProfile(settings, state), 1);
-    const QByteArray written = readAll("VELKcfg/demo.pti");
+    const QByteArray written = readBytes("VELKcfg/demo.pti");
     QVERIFY(written.contains("sound_frequency\t\t22\n"));
     QCOMPARE(written.count('\n'), 36);
 
@@ -133,7 +120,7 @@ void TestGameProfile::zipAndJagShareOneProfile() {
 // Keys the profile does not name keep the values held before, and the write
 // back completes the profile with them.
 void TestGameProfile::profileLackingKeys() {
-    writeFile("VELKcfg/partial.pti", "sound\t\t\t0\nwidth\t\t\t320\nnot_a_key\t7\n");
+    QVERIFY(writeBytes("VELKcfg/partial.pti", "sound\t\t\t0\nwidth\t\t\t320\nnot_a_key\t7\n"));
     EmulatorSettings settings = filledSettings();
     settings.sound = "1\n";
     settings.fullscreen = "1\n";
@@ -150,7 +137,7 @@ void TestGameProfile::profileLackingKeys() {
     QCOMPARE(state.fullscreen_on, 1);
 
     QCOMPARE(writeGameProfile(settings, state), 1);
-    const QByteArray written = readAll("VELKcfg/partial.pti");
+    const QByteArray written = readBytes("VELKcfg/partial.pti");
     QCOMPARE(written.count('\n'), 36);
     QVERIFY(written.contains("height\t\t\t19\n"));
     QVERIFY(written.contains("width\t\t\t320\n"));
@@ -183,7 +170,7 @@ void TestGameProfile::flagsFromValues() {
     QFETCH(int, sound);
     QFETCH(int, showFps);
 
-    writeFile("VELKcfg/flags.pti", profile);
+    QVERIFY(writeBytes("VELKcfg/flags.pti", profile));
     EmulatorSettings settings;
     LauncherState state;
     state.dsp_on = 1;

@@ -1,6 +1,7 @@
 #include "services/game_profile.h"
 #include "services/launch.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +50,6 @@ private:
 };
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 LaunchOptions options(const QByteArray& boxes) {
     LaunchOptions o;
@@ -170,7 +166,7 @@ void TestLaunch::launch() {
     QCOMPARE(r.arguments, arguments);
     QCOMPARE(r.workingDirectory, cwd());
     QVERIFY(r.iniPresent);
-    QCOMPARE(r.ini, readAll("vx.ini"));
+    QCOMPARE(r.ini, readBytes("vx.ini"));
     QVERIFY2(containsLines(r.ini, valueLines(values)), r.ini.constData());
     QVERIFY(r.ini.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
     QVERIFY(r.ini.contains("width\t\t\t18\n")); // a selector's value goes through untouched
@@ -196,7 +192,7 @@ void TestLaunch::settingsPerGame() {
 
     QCOMPARE(QFile::exists("VELKcfg/demo.pti"), perGame);
     if (perGame)
-        QCOMPARE(readAll("VELKcfg/demo.pti"), r.ini);
+        QCOMPARE(readBytes("VELKcfg/demo.pti"), r.ini);
 }
 
 void TestLaunch::laterLaunchDropsUncheckedBox() {
@@ -317,7 +313,7 @@ void TestLaunch::explicitWorkingDirectory() {
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QCOMPARE(r.workingDirectory, QFileInfo(emuDir).canonicalFilePath());
-    QCOMPARE(r.ini, readAll(emuDir + "/vx.ini"));
+    QCOMPARE(r.ini, readBytes(emuDir + "/vx.ini"));
     QVERIFY(!QFile::exists("vx.ini"));
 }
 

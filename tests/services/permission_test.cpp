@@ -2,6 +2,7 @@
 
 #include "ordinary_user.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,16 +50,6 @@ struct stat statOf(const QString& path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList entries(const QString& dir) {
@@ -120,9 +111,9 @@ void PermissionTest::launchAsOrdinaryUser() {
     QFETCH(LaunchOutcome, outcome);
     QFETCH(bool, profileWritten);
 
-    QVERIFY(writeAll(emu("vx.ini"), kOldIni) && setMode(emu("vx.ini"), iniMode));
+    QVERIFY(writeBytes(emu("vx.ini"), kOldIni) && setMode(emu("vx.ini"), iniMode));
     if (profileMode >= 0)
-        QVERIFY(writeAll(emu("VELKcfg/demo.pti"), kOldProfile) &&
+        QVERIFY(writeBytes(emu("VELKcfg/demo.pti"), kOldProfile) &&
                 setMode(emu("VELKcfg/demo.pti"), profileMode));
     QVERIFY(setMode(emu("VELKcfg"), settingsMode) && setMode(emu(), folderMode));
     const QStringList folderBefore = entries(emu());
@@ -144,7 +135,7 @@ void PermissionTest::launchAsOrdinaryUser() {
 
     if (outcome != LaunchOutcome::Started) {
         QVERIFY2(run.output.contains("Cannot write 'vx.ini'"), run.output.constData());
-        QCOMPARE(readAll(emu("vx.ini")), kOldIni);
+        QCOMPARE(readBytes(emu("vx.ini")), kOldIni);
         QVERIFY(!waitForStandinRecord(record_, 500).found);
         return;
     }
@@ -154,9 +145,9 @@ void PermissionTest::launchAsOrdinaryUser() {
     QVERIFY(r.found);
     QCOMPARE(r.argumentBytes, (QList<QByteArray>{"demo.jag", "-sound"}));
     QVERIFY2(r.ini.contains("width\t\t\t108\n"), r.ini.constData());
-    QCOMPARE(readAll(emu("vx.ini")), r.ini);
+    QCOMPARE(readBytes(emu("vx.ini")), r.ini);
     if (profileWritten)
-        QCOMPARE(readAll(emu("VELKcfg/demo.pti")), r.ini);
+        QCOMPARE(readBytes(emu("VELKcfg/demo.pti")), r.ini);
     else
         QVERIFY(!QFile::exists(emu("VELKcfg/demo.pti")));
 }

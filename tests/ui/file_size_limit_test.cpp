@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,20 +24,6 @@ private slots:
     void launcherOutlivesTheLimit();
 };
 
-namespace {
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 void FileSizeLimitTest::launcherOutlivesTheLimit() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -44,9 +32,9 @@ void FileSizeLimitTest::launcherOutlivesTheLimit() {
     for (const char* line : {"ROMpath\t\t\troms\n", "sound\t\t\t1\n", "width\t\t\t320\n",
                              "height\t\t\t240\n", "sound_frequency\t\t44100\n"})
         ini += line;
-    QVERIFY(writeAll(here.filePath("vx.ini"), ini));
+    QVERIFY(writeBytes(here.filePath("vx.ini"), ini));
     QVERIFY(here.mkdir("VELKcfg") && here.mkpath("config/VELK"));
-    QVERIFY(writeAll(here.filePath("config/VELK/VELK.conf"), "[General]\nexe_path=/bin/true\n"));
+    QVERIFY(writeBytes(here.filePath("config/VELK/VELK.conf"), "[General]\nexe_path=/bin/true\n"));
     // The first list is read after the backup: the launcher opening this
     // pipe shows it got past the backup alive.
     const QString list = here.filePath("frequencys.lst");
@@ -86,10 +74,10 @@ void FileSizeLimitTest::launcherOutlivesTheLimit() {
     QVERIFY2(reachedLists, launcher.exitStatus() == QProcess::CrashExit
                                ? "the launcher was killed before it read its lists"
                                : "the launcher never read its lists");
-    QCOMPARE(readAll(here.filePath("vx.ini")), ini);
+    QCOMPARE(readBytes(here.filePath("vx.ini")), ini);
     // A backup cut short would stand for good, since it is never replaced.
     QVERIFY(!QFile::exists(here.filePath("vx.ini.BAK")) ||
-            readAll(here.filePath("vx.ini.BAK")) == ini);
+            readBytes(here.filePath("vx.ini.BAK")) == ini);
 }
 
 QTEST_GUILESS_MAIN(FileSizeLimitTest)
