@@ -1,7 +1,8 @@
 // A rescan of a 100,000-entry ROM directory in the main window, the way the
-// "include zipped roms " box runs it (scan and list refill, laid out), against
-// `find DIR -maxdepth 1 -iname '*.jag' | sort -f` on the same directory; runs
-// alternate, each figure is the median of RUNS after one warm-up each.
+// "include zipped roms " box runs it (scan and list refill, every row placed
+// and the view painted), against `find DIR -maxdepth 1 -iname '*.jag' |
+// sort -f` on the same directory; runs alternate, each figure is the median of
+// RUNS after one warm-up each.
 //
 //   bench_rescan [RUNS]
 
@@ -67,7 +68,13 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             includeZipped->click();
-            QApplication::processEvents(); // the view's layout and paint of the new rows
+            // The list places its rows in batches between events: the refill
+            // is done once the last row has its place and the view is painted.
+            const QModelIndex last = list->model()->index(list->itemCount() - 1, 0);
+            do
+                QApplication::processEvents();
+            while (last.isValid() && list->visualRect(last).isNull());
+            QApplication::processEvents();
             const double ms = timer.nsecsElapsed() / 1e6;
             listed[includeZipped->isChecked()] = list->itemCount();
             if (run > 0)

@@ -29,6 +29,10 @@ bool isLeftButtonEvent(const QMouseEvent* event) {
     return event->button() == Qt::LeftButton;
 }
 
+// Rows placed per turn of the event loop: the first batch fills any list box
+// on screen; each one takes well under a millisecond.
+constexpr int kLayoutBatch = 1000;
+
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(this)) {
@@ -38,6 +42,10 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // One row height for all: the view never measures row by row.
     setUniformItemSizes(true);
+    // A long list is placed a batch at a time between events, so the window
+    // paints its first rows without waiting for the places of all the others.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLayoutBatch);
 }
 
 void ListBox::setSorted(bool sorted) {
@@ -202,6 +210,27 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
         command.testFlag(QItemSelectionModel::Deselect))
         return QItemSelectionModel::NoUpdate;
     return command;
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // A row that has no place yet cannot be scrolled to.
+    finishLayoutFor(index);
+    QListView::scrollTo(index, hint);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // End goes to the last row placed so far: that is the last row only once all are placed.
+    if (cursorAction == MoveEnd && itemCount() > 0)
+        finishLayoutFor(names_->index(itemCount() - 1, 0));
+    return QListView::moveCursor(cursorAction, modifiers);
+}
+
+void ListBox::finishLayoutFor(const QModelIndex& index) {
+    if (!index.isValid() || !rectForIndex(index).isNull())
+        return;
+    setLayoutMode(QListView::SinglePass);
+    doItemsLayout();
+    setLayoutMode(QListView::Batched);
 }
 
 void ListBox::finishUserPick() {

@@ -41,6 +41,9 @@ public:
     QByteArray text(int index) const; // the item's exact bytes; empty for a bad index
     int itemCount() const;
 
+    // Places the rows before scrolling when index is not placed yet.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void selectionChangedByUser(); // a user's pick (mouse or keyboard)
     void focusEntered();
@@ -56,6 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
     // Selects row and scrolls it into view, quietly.
     virtual void selectRow(int row);
@@ -65,6 +69,8 @@ protected:
 
 private:
     void finishUserPick();
+    // Places the rows still waiting for their batch when index is one of them.
+    void finishLayoutFor(const QModelIndex& index);
 
     NameListModel* names_;
     bool sorted_ = false;

@@ -1,6 +1,7 @@
 #include "ui/layer/list_box.h"
 
 #include <QAbstractItemModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -185,6 +186,48 @@ private slots:
         QCOMPARE(list.box.curSel(), 0);
         QCOMPARE(list.box.anchorIndex(), 0);
         QCOMPARE(picks.count(), 2);
+    }
+
+    // A long list is placed a batch at a time after it is filled; every way to
+    // a row beyond the first batch reaches it at once, and the list ends up
+    // scrolling to its last row by itself.
+    void rowsBeyondTheFirstBatchAreReachedAtOnce() {
+        ListBox box;
+        box.resize(200, 150);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QList<QByteArray> names;
+        for (int i = 0; i < 5000; ++i)
+            names << QByteArray::number(i).rightJustified(5, '0') + ".jag";
+        auto lastRect = [&] { return box.visualRect(box.model()->index(4999, 0)); };
+        auto lastIsShown = [&] { return box.viewport()->rect().contains(lastRect()); };
+
+        box.resetContent(names);
+        QCOMPARE(box.setCurSel(4999), 4999);
+        QVERIFY(lastIsShown());
+
+        box.resetContent(names);
+        QCOMPARE(box.selectString(-1, "04999"), 4999);
+        QVERIFY(lastIsShown());
+
+        // One turn of the event loop places the first batch only; End still goes to the last row.
+        box.resetContent(names);
+        QCoreApplication::processEvents();
+        QVERIFY(lastRect().isNull());
+        box.setCurSel(0);
+        box.setFocus();
+        QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
+        QTest::keyClick(&box, Qt::Key_End);
+        QCOMPARE(box.curSel(), 4999);
+        QCOMPARE(box.anchorIndex(), 4999);
+        QCOMPARE(picks.count(), 1);
+        QVERIFY(lastIsShown());
+
+        box.resetContent(names);
+        QScrollBar* bar = box.verticalScrollBar();
+        QTRY_VERIFY(!lastRect().isNull());
+        bar->setValue(bar->maximum());
+        QVERIFY(lastIsShown());
     }
 
     void itemsShowWithoutTheirTerminator_data() {
