@@ -10,3 +10,8 @@ QByteArray readBytes(const QString& path);
 
 // Replaces the file with bytes; false unless every byte was written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// A vx.ini that names every key once, its ROM directory romDir (file-system
+// bytes); of the four boxes only sound is on, and every joypad key is "K1".
+// Lines added after it override, since the last occurrence of a key wins.
+QByteArray completeConfig(const QByteArray& romDir);

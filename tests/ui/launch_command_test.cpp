@@ -6,6 +6,7 @@
 #include "res/version.h"
 #include "services/location_store.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,18 +84,7 @@ public:
     }
 
     // The vx.ini the folder starts with: only sound of the four boxes is on.
-    QByteArray config() const {
-        QByteArray ini = "ROMpath\t\t\t" + QFile::encodeName(romDir()) + "\n";
-        ini += "EepromPath\t\t/eeprom\nBootromPath\t\t/bootrom/jagboot.rom\nsound\t\t\t1\n"
-               "sound_timers\t\t0\nsound_output\t\t0\nframelimit\t\t1\nfullscreen\t\t0\n"
-               "width\t\t\t320\nheight\t\t\t240\nshow_fps\t\t0\nboot_from_bootrom\t0\n"
-               "sound_frequency\t\t22050\nsoundbuffer_size\t2048\nsound_latency\t\t20\n";
-        for (const char* key :
-             {"left", "right", "up", "down", "a", "b", "c", "pause", "option", "0",    "1",
-              "2",    "3",     "4",  "5",    "6", "7", "8", "9",     "star",   "sharp"})
-            ini += QByteArray("joypad1_") + key + "\t\tK1\n";
-        return ini;
-    }
+    QByteArray config() const { return completeConfig(QFile::encodeName(romDir())); }
 
 private:
     QTemporaryDir root_;

@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include "services/location_store.h"
+#include "test_files.h"
 #include "ui/layer/list_box.h"
 
 #include <QDir>
@@ -53,19 +54,8 @@ bool UiFixture::exists(const QString& relative) const {
 }
 
 void UiFixture::writeConfig(const QByteArray& extraLines) const {
-    // Every key set, so that a written file reads back the same; the last
-    // occurrence of a key wins, so extra lines override.
-    QByteArray config = "ROMpath\t\t\t" + romDir() + "\n";
-    config += "EepromPath\t\t/eeprom\nBootromPath\t\t/bootrom/jagboot.rom\n"
-              "sound\t\t\t1\nsound_timers\t\t0\nsound_output\t\t0\nframelimit\t\t1\n"
-              "fullscreen\t\t0\nwidth\t\t\t320\nheight\t\t\t240\nshow_fps\t\t0\n"
-              "boot_from_bootrom\t0\nsound_frequency\t\t22050\nsoundbuffer_size\t2048\n"
-              "sound_latency\t\t20\n";
-    for (const char* key :
-         {"left", "right", "up", "down", "a", "b", "c", "pause", "option", "0",    "1",
-          "2",    "3",     "4",  "5",    "6", "7", "8", "9",     "star",   "sharp"})
-        config += QByteArray("joypad1_") + key + "\t\tK1\n";
-    write(QStringLiteral("vx.ini"), config + extraLines);
+    // Every key set, so that a written file reads back the same.
+    write(QStringLiteral("vx.ini"), completeConfig(romDir()) + extraLines);
 }
 
 void UiFixture::writeOptionLists() const {
