@@ -9,22 +9,6 @@
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t';
-}
-
-qsizetype skipSeparators(const QByteArray& line, qsizetype pos) {
-    while (pos < line.size() && isSeparator(line[pos]))
-        ++pos;
-    return pos;
-}
-
-qsizetype tokenEnd(const QByteArray& line, qsizetype pos) {
-    while (pos < line.size() && !isSeparator(line[pos]))
-        ++pos;
-    return pos;
-}
-
 int keyIndex(QByteArrayView token) {
     const auto& keys = settingsKeys();
     for (int i = 0; i < kSettingsKeyCount; ++i) {

@@ -16,17 +16,21 @@ QByteArrayView withoutTrailing(QByteArrayView text, bool pathValue) {
 
 } // namespace
 
+qsizetype skipSeparators(QByteArrayView text, qsizetype pos) {
+    while (pos < text.size() && isSeparator(text[pos]))
+        ++pos;
+    return pos;
+}
+
+qsizetype tokenEnd(QByteArrayView text, qsizetype pos) {
+    while (pos < text.size() && !isSeparator(text[pos]))
+        ++pos;
+    return pos;
+}
+
 QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue) {
-    qsizetype start = 0;
-    while (start < text.size() && isSeparator(text[start]))
-        ++start;
-    qsizetype stop = start;
-    if (pathValue) {
-        stop = text.size();
-    } else {
-        while (stop < text.size() && !isSeparator(text[stop]))
-            ++stop;
-    }
+    const qsizetype start = skipSeparators(text, 0);
+    const qsizetype stop = pathValue ? text.size() : tokenEnd(text, start);
     QByteArrayView raw = text.sliced(start, stop - start);
     if (const qsizetype nul = raw.indexOf('\0'); nul >= 0)
         raw = raw.first(nul);

@@ -16,3 +16,8 @@
 // So whatever is stored is written in a form that reads back the same. Empty
 // when the text names no value at all.
 QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue);
+
+// The line's tokens are separated by blanks and tabs: the position of the
+// first byte at or after pos that is not one, and of the first that is.
+qsizetype skipSeparators(QByteArrayView text, qsizetype pos);
+qsizetype tokenEnd(QByteArrayView text, qsizetype pos);
