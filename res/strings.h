@@ -1,5 +1,7 @@
 #pragma once
 
+#include "res/version.h"
+
 // String resources.
 namespace ResString {
 
@@ -7,7 +9,7 @@ namespace ResString {
 constexpr const char* AboutMenu = "&About VELK...";
 
 // The About box's lines.
-constexpr const char* AboutVersion = "Galedrift Front-End version 0.71";
+constexpr const char* AboutVersion = "Galedrift Front-End version " VELK_VERSION_STRING;
 constexpr const char* AboutCredit = "A launcher for VX";
 
 } // namespace ResString

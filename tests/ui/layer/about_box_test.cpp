@@ -1,5 +1,6 @@
 #include "modal_watch.h"
 #include "res/resource_ids.h"
+#include "res/version.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 
@@ -15,8 +16,9 @@ private slots:
     void showsItsTexts() {
         CAboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About VELK"));
+        // The same version as --version and the Windows resource.
         QCOMPARE(box.label(ResId::AboutVersionText)->text(),
-                 QStringLiteral("Galedrift Front-End version 0.71"));
+                 QStringLiteral("Galedrift Front-End version " VELK_VERSION_STRING));
         QVERIFY(!box.label(ResId::AboutCreditText)->text().isEmpty());
         QVERIFY(box.findChildren<QPushButton*>().isEmpty());
         QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
