@@ -1,6 +1,6 @@
 #include "core/file_size_signal.h"
-#include "ui/command_line.h"
-#include "ui/command_line_args.h"
+#include "cli/command_line.h"
+#include "cli/command_line_args.h"
 #include "ui/launcher_app.h"
 
 #include <QApplication>

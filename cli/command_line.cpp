@@ -1,8 +1,8 @@
-#include "ui/command_line.h"
+#include "cli/command_line.h"
 
 #include "res/version.h"
 #include "services/game_launch.h"
-#include "ui/command_line_args.h"
+#include "cli/command_line_args.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "ui/command_line_args.h"
+#include "cli/command_line_args.h"
 
 #include <QCoreApplication>
 #include <QFile>

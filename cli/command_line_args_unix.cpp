@@ -1,4 +1,4 @@
-#include "ui/command_line_args.h"
+#include "cli/command_line_args.h"
 
 // Latin-1 maps every byte to one character and back, so no byte sequence is
 // lost on the way through the parser, whatever its encoding.
