@@ -1,6 +1,7 @@
 # velk_add_test(NAME SOURCES src... [LIBS lib...] [GUI] [LABELS label...])
 # One QtTest executable per concern. Warnings are errors in the test build.
-# GUI tests run on the offscreen platform.
+# GUI tests make widgets and run on the offscreen platform; the others get no
+# platform, so a test that needs a window without saying GUI fails.
 function(velk_add_test name)
     cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -10,9 +11,8 @@ function(velk_add_test name)
         target_compile_options(${name} PRIVATE -Werror)
     endif()
     add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen")
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT 120
-        LABELS "${T_LABELS}"
-        ENVIRONMENT "${env}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS "${T_LABELS}")
+    if(T_GUI)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

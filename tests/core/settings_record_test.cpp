@@ -11,7 +11,7 @@ class SettingsRecordTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void keyTableOrderAndWidths();
+    void keyTableOrder();
     void fieldAssign_data();
     void fieldAssign();
     void fieldsAreIndependent();
@@ -19,7 +19,7 @@ private slots:
     void valueAsNumber();
 };
 
-void SettingsRecordTest::keyTableOrderAndWidths() {
+void SettingsRecordTest::keyTableOrder() {
     const QByteArrayList expected = {
         "ROMpath",         "EepromPath",       "BootromPath",   "sound",
         "sound_timers",    "sound_output",     "framelimit",    "fullscreen",
@@ -32,20 +32,12 @@ void SettingsRecordTest::keyTableOrderAndWidths() {
         "joypad1_8",       "joypad1_9",        "joypad1_star",  "joypad1_sharp"};
     QCOMPARE(expected.size(), kSettingsKeyCount);
 
-    EmulatorSettings settings;
+    // The file's key order: the writer follows the table, and the emulator
+    // and every stored file rely on this order. (The widths are exercised by
+    // the cuts below and by the writer's byte-exact tests.)
     const auto& keys = settingsKeys();
-    for (int i = 0; i < kSettingsKeyCount; ++i) {
-        const QByteArray name = keys[i].name;
-        QCOMPARE(name, expected[i]);
-        const int width = i < 3 ? 512 : i < 15 ? 8 : 16;
-        QCOMPARE(keys[i].width, width);
-        QCOMPARE(int(settingsField(settings, i).width()), width);
-        // Values line up in column 24 with tab stops every eight columns.
-        QCOMPARE(keys[i].tabs, 3 - name.size() / 8);
-    }
-    QCOMPARE(sizeof settings.ROMpath, std::size_t(512));
-    QCOMPARE(sizeof settings.sound_latency, std::size_t(8));
-    QCOMPARE(sizeof settings.joypad1_sharp, std::size_t(16));
+    for (int i = 0; i < kSettingsKeyCount; ++i)
+        QCOMPARE(QByteArray(keys[i].name), expected[i]);
 }
 
 void SettingsRecordTest::fieldAssign_data() {

@@ -1,6 +1,7 @@
 // The controller configuration window: its 19 selectors, each bound to one
 // joypad field, "OK", and the cancel command it ignores.
 
+#include "modal_watch.h"
 #include "ui_fixture.h"
 
 #include "core/emulator_ini.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -159,18 +159,18 @@ void ControllerWindowTest::listIsReadAgainAtEachOpening() {
     UiFixture fx;
     StartedWindow s(fx);
     QList<QByteArray> seen;
-    auto readAndClose = [&] {
-        auto* controller = qobject_cast<ControllerDlg*>(QApplication::activeModalWidget());
+    auto readAndClose = [&](QWidget* modal) {
+        auto* controller = qobject_cast<ControllerDlg*>(modal);
         if (!controller)
-            return;
+            return closeModal(modal);
         seen << itemsOf(*controller->selector(ResId::Pad9));
         controller->button(ResId::ControllerOk)->click();
     };
 
-    QTimer::singleShot(0, readAndClose);
+    whenModalOpens(readAndClose);
     s.dlg->button(ResId::ConfigureControllers)->click();
     fx.write("controls.lst", "Z\n");
-    QTimer::singleShot(0, readAndClose);
+    whenModalOpens(readAndClose);
     s.dlg->button(ResId::ConfigureControllers)->click();
 
     QCOMPARE(seen, QList<QByteArray>({"K3\n", "K2\n", "K1\n", "Z\n"}));

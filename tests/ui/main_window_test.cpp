@@ -1,6 +1,7 @@
 // The main window's handlers: the four choosers, rescanning, the selectors,
 // the About box, the controller window's button and ending the window.
 
+#include "modal_watch.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 class MainWindowTest : public QObject {
@@ -339,11 +339,10 @@ void MainWindowTest::aboutButtonOpensAboutBox() {
     StartedWindow s(fx);
     QString caption;
     bool ownedByMain = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
+    whenModalOpens([&](QWidget* modal) {
         auto* about = qobject_cast<CAboutBox*>(modal);
         if (!about)
-            return;
+            return closeModal(modal);
         caption = about->windowTitle();
         ownedByMain = about->parentWidget() == s.dlg.get();
         QTest::keyClick(about, Qt::Key_Escape);
@@ -360,18 +359,14 @@ void MainWindowTest::configureControllersOpensControllerWindow() {
     QString caption;
     bool unowned = false;
     bool appModal = false;
-    QTimer::singleShot(0, [&] {
-        auto* controller = qobject_cast<ControllerDlg*>(QApplication::activeModalWidget());
+    whenModalOpens([&](QWidget* modal) {
+        auto* controller = qobject_cast<ControllerDlg*>(modal);
         if (!controller)
-            return;
+            return closeModal(modal);
         caption = controller->windowTitle();
         unowned = controller->parentWidget() == nullptr;
         appModal = controller->windowModality() == Qt::ApplicationModal;
         controller->button(ResId::ControllerOk)->click();
-    });
-    QTimer::singleShot(3000, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->done(QDialog::Rejected);
     });
     QTest::mouseClick(s.dlg->button(ResId::ConfigureControllers), Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("Controller Configuration"));

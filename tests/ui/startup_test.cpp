@@ -1,6 +1,7 @@
 // The start-up sequence of the main window: boxes in their order, then what
 // the check boxes, fields, ROM list, status line and selectors show.
 
+#include "modal_watch.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -274,11 +274,12 @@ void StartupTest::initInstanceRunsUntilCancelWithoutOwner() {
     fx.writeOptionLists();
     g_hOwner = reinterpret_cast<QWidget*>(this); // must be replaced by "no window"
     bool sawWindow = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<CLauncherDlg*>(QApplication::activeModalWidget());
-        sawWindow = dlg && dlg->isVisible() && dlg->windowTitle() == "Galedrift Front-End";
-        if (dlg)
-            dlg->button(ResId::Cancel)->click();
+    whenModalOpens([&](QWidget* modal) {
+        auto* dlg = qobject_cast<CLauncherDlg*>(modal);
+        if (!dlg)
+            return closeModal(modal);
+        sawWindow = dlg->isVisible() && dlg->windowTitle() == "Galedrift Front-End";
+        dlg->button(ResId::Cancel)->click();
     });
     CLauncherApp app;
     QCOMPARE(app.InitInstance(), false);
