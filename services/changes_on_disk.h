@@ -12,10 +12,11 @@
 
 // Reads the configuration file at path afresh and takes into held what
 // changed there since base (mergeSettings); base becomes what the file holds
-// now. A file that cannot be read is not merged from and leaves base as it
-// was. Returns the keys whose held values changed.
+// now. The keys in kept stay as held whatever the file holds. A file that
+// cannot be read is not merged from and leaves base as it was. Returns the
+// keys whose held values changed.
 SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
-                                   const FilePath& path);
+                                   const FilePath& path, const SettingsKeySet& kept = {});
 
 // Writes settings to path (WriteEmulatorIni); once written, base is what the
 // file holds. Returns 1 on success, else 0 and base stays as it was.

@@ -62,11 +62,15 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     // changes too. vx.ini goes first: where both changed a key this window
     // left alone, its value wins, as the emulator saves there after the last
     // GO! wrote both.
+    // The ROM directory stays the one the picked ROM was listed from: another
+    // one taken in now would start another game of that name, or none.
+    SettingsKeySet kept;
+    kept[settingsKeyIndex("ROMpath")] = true;
     LaunchResult result;
-    result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath);
+    result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
     if (options.settingsPerGame && !state.profile_path.isEmpty())
         result.takenIn |=
-            takeInChangesOnDisk(settings, state.profileBase, state.profile_path.bytes());
+            takeInChangesOnDisk(settings, state.profileBase, state.profile_path.bytes(), kept);
 
     // A box whose value was taken in from disk now shows that value, and its
     // switch follows it.

@@ -231,6 +231,10 @@ void TestLaunch::launchTakesInChangesOnDisk_data() {
         << vx << pti << QByteArray("1024\n") << true << QByteArray("1024") << QByteArray("K9");
     QTest::newRow("profile not used without settings per game")
         << QByteArray() << pti << QByteArray() << false << QByteArray("18") << QByteArray("29");
+    // The picked ROM is in the directory it was listed from.
+    QTest::newRow("another ROM directory in vx.ini")
+        << vx + "ROMpath\t\t\t/elsewhere\n"
+        << QByteArray() << QByteArray() << true << QByteArray("640") << QByteArray("K9");
     // Nothing to merge from: vx.ini is written from what the window holds.
     QTest::newRow("vx.ini removed") << QByteArray("removed") << pti << QByteArray() << true
                                     << QByteArray("800") << QByteArray("29");
@@ -263,6 +267,7 @@ void TestLaunch::launchTakesInChangesOnDisk() {
     const QByteArray written = readBytes("vx.ini");
     QVERIFY2(written.contains("\nwidth\t\t\t" + width + '\n'), written.constData());
     QVERIFY2(written.contains("\njoypad1_a\t\t" + joypadA + '\n'), written.constData());
+    QVERIFY(written.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
     QCOMPARE(settings_.width.bytes(), width + '\n');
     QCOMPARE(result.takenIn[settingsKeyIndex("width")], held.isEmpty() && width != "18");
     if (perGame)

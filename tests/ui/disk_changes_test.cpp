@@ -58,6 +58,7 @@ private slots:
     void handEditReachesGo_data();
     void handEditReachesGo();
     void twoWindowsKeepEachOthersChanges();
+    void romDirectoryTakenInAtSelection();
 };
 
 // The stand-in saves its settings on exit as an emulator does; the user picks
@@ -162,6 +163,33 @@ void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
     const StandinRecord fromA = go(*a.dlg, record);
     QVERIFY(fromA.found);
     QCOMPARE(fromA.ini, fromB.ini);
+}
+
+// Another ROM directory in vx.ini reaches the window at the next selection:
+// its field and the list show it, and the earlier pick no longer counts.
+void DiskChangesTest::romDirectoryTakenInAtSelection() {
+    UiFixture fx;
+    const QString record = fx.path("record");
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    fx.write("other/four.jag", "");
+    const QByteArray other = QFile::encodeName(fx.path("other"));
+    fx.writeConfig("ROMpath\t\t\t" + other + '\n');
+
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    pick(*roms, "one.jag");
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag"}));
+    QCOMPARE(s.dlg->itemText(ResId::RomDirField), QFile::decodeName(other));
+    fx.boxes.clear();
+    s.dlg->button(ResId::Go)->click();
+    QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
+
+    pick(*roms, "four.jag");
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
+    QCOMPARE(lineOf(started.ini, "ROMpath"), other);
 }
 
 QTEST_MAIN(DiskChangesTest)
