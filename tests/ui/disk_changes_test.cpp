@@ -15,20 +15,6 @@
 
 namespace {
 
-void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
-    fx.chooserAnswers << standinPath();
-    dlg.button(ResId::ChooseExecutable)->click();
-}
-
-// The value of key on its line of a written file.
-QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
-}
-
 void pick(ListBox& list, const QByteArray& item) {
     const int index = int(itemsOf(list).indexOf(item));
     QVERIFY2(index >= 0, item.constData());
@@ -65,8 +51,7 @@ private slots:
 // another width in between. The second GO! keeps both.
 void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     pick(*s.dlg->listBox(ResId::RomList), "one.jag");
@@ -113,8 +98,7 @@ void DiskChangesTest::handEditReachesGo() {
     QFETCH(QByteArray, profile);
     QFETCH(QByteArray, width);
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     if (!profile.isEmpty())
@@ -139,8 +123,7 @@ void DiskChangesTest::handEditReachesGo() {
 // the other window changed and the user did not.
 void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow a(fx);
     StartedWindow b(fx);
     for (StartedWindow* s : {&a, &b}) {
@@ -169,8 +152,7 @@ void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
 // its field and the list show it, and the earlier pick no longer counts.
 void DiskChangesTest::romDirectoryTakenInAtSelection() {
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     fx.write("other/four.jag", "");
