@@ -5,18 +5,10 @@
 #include "core/stored_value.h"
 #include "core/text_line_reader.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace {
-
-int keyIndex(QByteArrayView token) {
-    const auto& keys = settingsKeys();
-    for (int i = 0; i < kSettingsKeyCount; ++i) {
-        if (token == QByteArrayView(keys[i].name))
-            return i;
-    }
-    return -1;
-}
 
 // The three folder and file keys come first in the key table. A path may hold
 // blanks ("My Games"), so its value is the rest of the line, not one token.
@@ -34,7 +26,8 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
     const qsizetype keyStop = tokenEnd(line, keyStart);
     if (keyStop == keyStart)
         return;
-    const int index = keyIndex(QByteArrayView(line.constData() + keyStart, keyStop - keyStart));
+    const int index =
+        settingsKeyIndex(QByteArrayView(line.constData() + keyStart, keyStop - keyStart));
     if (index < 0)
         return;
 
@@ -47,19 +40,13 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
         field.assign(value);
 }
 
-} // namespace
-
-int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
-    QFile file;
-    if (!openForReading(file, path))
-        return 0;
+void readLines(EmulatorSettings& settings, QIODevice& device) {
     QByteArray line;
-    while (readTextLine(file, line, kLineKept))
+    while (readTextLine(device, line, kLineKept))
         applyLine(settings, line);
-    return 1;
 }
 
-int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+QByteArray configText(const EmulatorSettings& settings) {
     QByteArray text;
     const auto& keys = settingsKeys();
     for (int i = 0; i < kSettingsKeyCount; ++i) {
@@ -71,6 +58,30 @@ int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
         if (!value.endsWith('\n'))
             text.append('\n');
     }
+    return text;
+}
 
-    return saveFile(path, text) ? 1 : 0;
+} // namespace
+
+int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+    QFile file;
+    if (!openForReading(file, path))
+        return 0;
+    readLines(settings, file);
+    return 1;
+}
+
+int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+    return saveFile(path, configText(settings)) ? 1 : 0;
+}
+
+EmulatorSettings savedForm(const EmulatorSettings& settings) {
+    // The writer's own text through the reader's own lines: no second account
+    // of what a save keeps that could drift from theirs.
+    QByteArray text = configText(settings);
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    EmulatorSettings read = settings;
+    readLines(read, buffer);
+    return read;
 }

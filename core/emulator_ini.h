@@ -13,3 +13,8 @@ int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path);
 // (core/file_save.h): on any failure the previous file stays whole and 0 is
 // returned.
 int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path);
+
+// The settings as the file that WriteEmulatorIni makes of them reads back (a
+// value gains its line end, a path loses blanks at its end): what a file holds
+// once they have been saved to it.
+EmulatorSettings savedForm(const EmulatorSettings& settings);

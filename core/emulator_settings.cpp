@@ -9,6 +9,15 @@ const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys() {
     return keys;
 }
 
+int settingsKeyIndex(QByteArrayView name) {
+    const auto& keys = settingsKeys();
+    for (int i = 0; i < kSettingsKeyCount; ++i) {
+        if (name == QByteArrayView(keys[i].name))
+            return i;
+    }
+    return -1;
+}
+
 FieldRef settingsField(EmulatorSettings& settings, int index) {
     int i = 0;
 #define VELK_FIELD_AT(key, width, tabs)                                                            \

@@ -3,6 +3,8 @@
 #include "core/settings_keys.h"
 #include "core/text_field.h"
 
+#include <QByteArrayView>
+
 #include <array>
 
 // The emulator's settings exactly as the configuration file holds them: one
@@ -25,6 +27,9 @@ constexpr int kSettingsKeyCount = 36;
 
 // The key table in file order.
 const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys();
+
+// The number of the key named name, exactly as spelled, or -1.
+int settingsKeyIndex(QByteArrayView name);
 
 // The field of key number index (0 to 35, file order).
 FieldRef settingsField(EmulatorSettings& settings, int index);

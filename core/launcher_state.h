@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/emulator_settings.h"
 #include "core/text_field.h"
 
 // The launcher's own state beside the emulator settings. Text fields hold no
@@ -17,4 +18,9 @@ struct LauncherState {
     int show_fps_on = 0;
     int exe_known = 0;
     int config_loaded = 0;
+    // What vx.ini and the profile at profile_path held when the launcher last
+    // read or wrote them. A held value equal to its base is one the launcher
+    // has not changed since, so a newer value on disk may take its place.
+    EmulatorSettings configBase;
+    EmulatorSettings profileBase;
 };

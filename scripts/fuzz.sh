@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
-targets=(config_file option_list profile_path)
+targets=(config_file option_list profile_path settings_merge)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELK_FUZZ=ON -DVELK_BUILD_UI=OFF -DBUILD_TESTING=OFF

@@ -2,6 +2,7 @@
 
 #include "core/emulator_ini.h"
 #include "core/value_number.h"
+#include "services/changes_on_disk.h"
 
 #include <QDir>
 
@@ -26,9 +27,9 @@ bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
     return found;
 }
 
-int writeGameProfile(const EmulatorSettings& settings, const LauncherState& state) {
+int writeGameProfile(const EmulatorSettings& settings, LauncherState& state) {
     if (state.profile_path.isEmpty())
         return 0;
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
-    return WriteEmulatorIni(settings, state.profile_path.bytes());
+    return saveSettings(settings, state.profileBase, state.profile_path.bytes());
 }

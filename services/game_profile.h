@@ -14,5 +14,6 @@ QByteArray profilePathForEntry(QByteArrayView entry);
 // flags from the values now held. Returns true when the profile was found.
 bool readGameProfile(EmulatorSettings& settings, LauncherState& state);
 
-// Writes the settings to state.profile_path. Returns 1 on success.
-int writeGameProfile(const EmulatorSettings& settings, const LauncherState& state);
+// Writes the settings to state.profile_path; once written, they are the
+// profile's base (state.profileBase). Returns 1 on success.
+int writeGameProfile(const EmulatorSettings& settings, LauncherState& state);

@@ -1,14 +1,24 @@
 #include "services/game_profile_load.h"
 
+#include "services/changes_on_disk.h"
 #include "services/game_profile.h"
+#include "services/startup.h"
 
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps) {
+    // The profile is read over current values, so it still wins over an older
+    // vx.ini value while a change made on disk since reaches a game without one.
+    const SettingsKeySet taken = takeInChangesOnDisk(settings, state.configBase, configFileName());
+    if (taken.any() && steps.configTakenIn)
+        steps.configTakenIn(taken);
+
     state.profile_path = profilePathForEntry(entry);
     const QByteArray path = state.profile_path.bytes();
     if (steps.loading)
         steps.loading(path);
     const bool found = readGameProfile(settings, state);
+    // What the file holds, should the write below fail.
+    state.profileBase = settings;
     if (!found && steps.notFound)
         steps.notFound(path);
     if (steps.loaded)

@@ -2,6 +2,7 @@
 
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
+#include "core/settings_merge.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,14 +11,17 @@
 
 // What a caller shows between the steps of a profile load. Any may be empty.
 struct GameProfileLoadSteps {
+    // vx.ini had changed on disk: these keys now hold its values.
+    std::function<void(const SettingsKeySet& keys)> configTakenIn;
     std::function<void(const QByteArray& profilePath)> loading;  // before the read
     std::function<void(const QByteArray& profilePath)> notFound; // the read found none
     std::function<void()> loaded; // the flags are derived; the write follows
 };
 
-// Selecting a ROM entry: profile_path becomes the entry's profile, which is
-// read over the settings when it exists; the four check-box flags follow the
-// values now held; then the profile is written back with them, found or not.
-// Returns whether a profile was found.
+// Selecting a ROM entry: first what changed in vx.ini since it was last read
+// or written is taken in (takeInChangesOnDisk), then profile_path becomes the entry's profile,
+// which is read over the settings when it exists; the four check-box flags follow the values now
+// held; then the profile is written back with them, found or not. Returns whether a profile was
+// found.
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps = {});

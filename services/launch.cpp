@@ -1,6 +1,7 @@
 #include "services/launch.h"
 
-#include "core/emulator_ini.h"
+#include "core/value_number.h"
+#include "services/changes_on_disk.h"
 #include "services/game_profile.h"
 #include "services/process_start.h"
 
@@ -31,7 +32,10 @@ const SwitchRow kSwitchTable[] = {
 };
 
 LaunchResult failure(LaunchOutcome outcome, const QString& error) {
-    return {outcome, error};
+    LaunchResult result;
+    result.outcome = outcome;
+    result.error = error;
+    return result;
 }
 
 } // namespace
@@ -47,18 +51,35 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     if (!state.exe_known || !state.config_loaded)
         return failure(LaunchOutcome::NotReady, QString::fromLatin1(kNotReadyMessage));
 
-    settings.sound = "0\n";
-    settings.fullscreen = "0\n";
-    settings.show_fps = "0\n";
-    settings.boot_from_bootrom = "0\n";
+    // A box's value is the window's own: it counts as changed where it differs
+    // from what the files held.
+    for (const SwitchRow& row : kSwitchTable) {
+        if (row.value)
+            row.value(settings).assign(options.*row.box ? "1\n" : "0\n");
+    }
 
+    // Both files are written from one record, so each takes in the other's
+    // changes too. vx.ini goes first: where both changed a key this window
+    // left alone, its value wins, as the emulator saves there after the last
+    // GO! wrote both.
+    // The ROM directory stays the one the picked ROM was listed from: another
+    // one taken in now would start another game of that name, or none.
+    SettingsKeySet kept;
+    kept[settingsKeyIndex("ROMpath")] = true;
+    LaunchResult result;
+    result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
+    if (options.settingsPerGame && !state.profile_path.isEmpty())
+        result.takenIn |=
+            takeInChangesOnDisk(settings, state.profileBase, state.profile_path.bytes(), kept);
+
+    // A box whose value was taken in from disk now shows that value, and its
+    // switch follows it.
     QByteArray switches;
     for (const SwitchRow& row : kSwitchTable) {
-        if (!(options.*row.box))
-            continue;
-        switches += row.switchText;
-        if (row.value)
-            row.value(settings).assign("1\n");
+        const bool on =
+            row.value ? valueAsNumber(row.value(settings).c_str()) != 0 : options.*row.box;
+        if (on)
+            switches += row.switchText;
     }
     state.switches = switches;
 
@@ -67,16 +88,19 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.
-    if (!WriteEmulatorIni(settings, configPath)) {
-        return failure(LaunchOutcome::ConfigNotWritten,
-                       QStringLiteral("Cannot write '%1'. The emulator was not started.")
-                           .arg(QDir::toNativeSeparators(configPath)));
+    if (!saveSettings(settings, state.configBase, configPath)) {
+        result.outcome = LaunchOutcome::ConfigNotWritten;
+        result.error = QStringLiteral("Cannot write '%1'. The emulator was not started.")
+                           .arg(QDir::toNativeSeparators(configPath));
+        return result;
     }
 
     const ProcessStart start =
         startEmulatorProcess(QFile::decodeName(state.exe_path.bytes()), state.rom_name.bytes(),
                              state.switches.bytes(), workingDirectory);
-    if (!start.started)
-        return failure(LaunchOutcome::StartFailed, start.error);
-    return {};
+    if (!start.started) {
+        result.outcome = LaunchOutcome::StartFailed;
+        result.error = start.error;
+    }
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
+#include "core/settings_merge.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,10 +30,15 @@ enum class LaunchOutcome {
 struct LaunchResult {
     LaunchOutcome outcome = LaunchOutcome::Started;
     QString error; // the text of the "Error" box for every outcome but Started
+    // Keys whose values were taken in from vx.ini or the profile, changed on
+    // disk since they were last read or written; the window shows them.
+    SettingsKeySet takenIn;
 };
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
-// (none when nothing is picked). Stores the four check-box values, builds the
+// (none when nothing is picked). Stores the four check-box values, takes in
+// what changed on disk in the configuration file and (when asked) the profile
+// since they were last read or written (takeInChangesOnDisk), builds the
 // switches, writes the profile (when asked) and the configuration file, then
 // starts exe_path detached in workingDirectory (the current directory when
 // empty) with the ROM name and switches. When the configuration file cannot be

@@ -64,17 +64,22 @@ void backupEmulatorConfig() {
 
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     StartupRead read;
-    read.configRead = ReadEmulatorIni(settings, QString::fromLatin1(kConfigFile)) == 1;
+    read.configRead = ReadEmulatorIni(settings, configFileName()) == 1;
     if (!read.configRead) {
         setStateWithoutConfig(state);
         return read;
     }
+    state.configBase = settings;
     const LocationRead location = readEmulatorLocation();
     read.location = location.outcome;
     if (location.outcome == LocationReadOutcome::Found)
         state.exe_path = location.path;
     setStateFromConfig(settings, state);
     return read;
+}
+
+QString configFileName() {
+    return QString::fromLatin1(kConfigFile);
 }
 
 QString configUnreadableMessage() {

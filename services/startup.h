@@ -10,6 +10,9 @@
 // current directory), without a window: the window and the command line
 // both start from here and report the outcomes each in its own way.
 
+// The emulator's configuration file in the current directory, "vx.ini".
+QString configFileName();
+
 // The settings directory "VELKcfg"; a file of that name counts as present.
 bool settingsDirectoryExists();
 // Creates it; a failure shows later, when a profile cannot be written.

@@ -1,5 +1,6 @@
 #include "ui/launcher_dlg.h"
 
+#include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "services/startup.h"
@@ -107,6 +108,39 @@ void CLauncherDlg::showTextFields() {
     setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
     setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
     setItemText(ResId::StatusLine, QString());
+}
+
+void CLauncherDlg::showTakenIn(const SettingsKeySet& keys) {
+    if (keys.none())
+        return;
+    for (const MainSelector& row : mainSelectors())
+        SelectStoredValue(*selector(row.id), (settings_.*row.field).bytes(), TextField<8>::width);
+    // A value taken in from disk unchecks a box as well: the next GO! writes
+    // what the box shows.
+    const std::pair<int, const char*> boxes[] = {
+        {ResId::Sound, "sound"},
+        {ResId::Fullscreen, "fullscreen"},
+        {ResId::ShowFps, "show_fps"},
+        {ResId::BootFromBootrom, "boot_from_bootrom"},
+    };
+    for (const auto& [id, key] : boxes) {
+        const int index = settingsKeyIndex(key);
+        if (keys[index])
+            checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
+    }
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    // The ROM list shows the ROM directory the emulator is told of.
+    if (keys[settingsKeyIndex("ROMpath")]) {
+        QByteArray romDir = settings_.ROMpath.bytes();
+        if (romDir.endsWith('\n'))
+            romDir.chop(1);
+        if (romDir != state_.rom_dir.bytes()) {
+            state_.rom_dir = romDir;
+            setItemText(ResId::RomDirField, QFile::decodeName(state_.rom_dir.bytes()));
+            ScanRomDirectory();
+        }
+    }
 }
 
 void CLauncherDlg::fillOptionSelectors() {

@@ -3,6 +3,7 @@
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
 #include "core/option_list.h"
+#include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
 #include <QIcon>
@@ -49,6 +50,7 @@ private:
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes);
     void showTextFields();
+    void showTakenIn(const SettingsKeySet& keys);
     void fillOptionSelectors();
     void message(const QString& text, const char* caption);
 

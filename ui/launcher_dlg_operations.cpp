@@ -43,6 +43,7 @@ void CLauncherDlg::LaunchEmulator() {
 
     // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
+    showTakenIn(result.takenIn);
     if (result.outcome != LaunchOutcome::Started)
         message(result.error, "Error");
 }
@@ -53,6 +54,7 @@ void CLauncherDlg::LoadGameProfile() {
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
 
     GameProfileLoadSteps steps;
+    steps.configTakenIn = [this](const SettingsKeySet& keys) { showTakenIn(keys); };
     steps.loading = [this](const QByteArray& path) {
         message(QFile::decodeName(path), "Loading game specific INI");
     };

@@ -27,6 +27,8 @@ private slots:
     void settingsPerGame_data();
     void settingsPerGame();
     void laterLaunchDropsUncheckedBox();
+    void launchTakesInChangesOnDisk_data();
+    void launchTakesInChangesOnDisk();
     void refused_data();
     void refused();
     void configNotWritten();
@@ -206,6 +208,70 @@ void TestLaunch::laterLaunchDropsUncheckedBox() {
     QCOMPARE(r.arguments, (QStringList{"demo.jag", "-fullscreen"}));
     QVERIFY(containsLines(r.ini, valueLines("0100")));
     QCOMPARE(state_.switches.bytes(), QByteArray(" -fullscreen"));
+}
+
+void TestLaunch::launchTakesInChangesOnDisk_data() {
+    QTest::addColumn<QByteArray>("config");  // appended to vx.ini; "removed": vx.ini deleted
+    QTest::addColumn<QByteArray>("profile"); // appended to the profile
+    QTest::addColumn<QByteArray>("held");    // the window's width; empty: left alone
+    QTest::addColumn<bool>("perGame");
+    QTest::addColumn<QByteArray>("width");   // written to both files
+    QTest::addColumn<QByteArray>("joypadA"); // joypad1_a, which only vx.ini changes
+
+    const QByteArray vx = "width\t\t640\njoypad1_a\tK9\n";
+    const QByteArray pti = "width\t\t800\n";
+    QTest::newRow("vx.ini changed")
+        << vx << QByteArray() << QByteArray() << true << QByteArray("640") << QByteArray("K9");
+    QTest::newRow("profile changed")
+        << QByteArray() << pti << QByteArray() << true << QByteArray("800") << QByteArray("29");
+    // The emulator saves to vx.ini after a GO! that wrote both files: its value is the newer.
+    QTest::newRow("both changed: vx.ini wins")
+        << vx << pti << QByteArray() << true << QByteArray("640") << QByteArray("K9");
+    QTest::newRow("both changed and the window too")
+        << vx << pti << QByteArray("1024\n") << true << QByteArray("1024") << QByteArray("K9");
+    QTest::newRow("profile not used without settings per game")
+        << QByteArray() << pti << QByteArray() << false << QByteArray("18") << QByteArray("29");
+    // The picked ROM is in the directory it was listed from.
+    QTest::newRow("another ROM directory in vx.ini")
+        << vx + "ROMpath\t\t\t/elsewhere\n"
+        << QByteArray() << QByteArray() << true << QByteArray("640") << QByteArray("K9");
+    // Nothing to merge from: vx.ini is written from what the window holds.
+    QTest::newRow("vx.ini removed") << QByteArray("removed") << pti << QByteArray() << true
+                                    << QByteArray("800") << QByteArray("29");
+}
+
+// A second launch takes in what changed in vx.ini and the profile since the
+// first one wrote them, key by key, and keeps the window's own changes.
+void TestLaunch::launchTakesInChangesOnDisk() {
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, profile);
+    QFETCH(QByteArray, held);
+    QFETCH(bool, perGame);
+    QFETCH(QByteArray, width);
+    QFETCH(QByteArray, joypadA);
+    state_.profile_path = profilePathForEntry("demo.jag");
+    QCOMPARE(go(QByteArray("demo.jag"), options("pergame")).outcome, LaunchOutcome::Started);
+    QVERIFY(waitForStandinRecord(record_).found);
+
+    if (config == "removed")
+        QVERIFY(QFile::remove("vx.ini"));
+    else
+        QVERIFY(writeBytes("vx.ini", readBytes("vx.ini") + config));
+    QVERIFY(writeBytes("VELKcfg/demo.pti", readBytes("VELKcfg/demo.pti") + profile));
+    if (!held.isEmpty())
+        settings_.width = held;
+
+    const LaunchResult result = go(QByteArray("demo.jag"), options(perGame ? "pergame" : ""));
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    QVERIFY(waitForStandinRecord(record_).found);
+    const QByteArray written = readBytes("vx.ini");
+    QVERIFY2(written.contains("\nwidth\t\t\t" + width + '\n'), written.constData());
+    QVERIFY2(written.contains("\njoypad1_a\t\t" + joypadA + '\n'), written.constData());
+    QVERIFY(written.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
+    QCOMPARE(settings_.width.bytes(), width + '\n');
+    QCOMPARE(result.takenIn[settingsKeyIndex("width")], held.isEmpty() && width != "18");
+    if (perGame)
+        QCOMPARE(readBytes("VELKcfg/demo.pti"), written);
 }
 
 void TestLaunch::refused_data() {

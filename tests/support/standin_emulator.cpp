@@ -11,15 +11,55 @@
 // The record is written beside its final name and renamed into place, so a
 // reader never sees half of it. Plain C++ only: it must start quickly and
 // depend on nothing.
+//
+// With VELK_STANDIN_SAVE set to "key value" pairs separated by ';', it then
+// saves its settings as an emulator does on exit: ./vx.ini is rewritten with
+// those keys' lines given the new values (a key the file lacks is added),
+// before the record appears.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
+
+namespace {
+
+// Rewrites ./vx.ini with the values of pairs ("key value;key value").
+bool saveSettings(const std::string& pairs) {
+    std::map<std::string, std::string> values;
+    std::istringstream items(pairs);
+    for (std::string item; std::getline(items, item, ';');) {
+        const std::size_t blank = item.find(' ');
+        if (blank != std::string::npos)
+            values[item.substr(0, blank)] = item.substr(blank + 1);
+    }
+
+    std::ifstream in("vx.ini", std::ios::binary);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        const std::string key = line.substr(0, line.find_first_of(" \t"));
+        const auto value = values.find(key);
+        if (value != values.end()) {
+            line = key + "\t\t" + value->second;
+            values.erase(value);
+        }
+        text += line + '\n';
+    }
+    for (const auto& [key, value] : values)
+        text += key + "\t\t" + value + '\n';
+    in.close();
+
+    std::ofstream out("vx.ini", std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out.flush());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const char* recordPath = std::getenv("VELK_STANDIN_RECORD");
@@ -50,6 +90,10 @@ int main(int argc, char** argv) {
         std::ofstream record(partPath, std::ios::binary | std::ios::trunc);
         record << out.str();
         if (!record.flush())
+            return 3;
+    }
+    if (const char* save = std::getenv("VELK_STANDIN_SAVE"); save && *save) {
+        if (!saveSettings(save))
             return 3;
     }
     std::filesystem::rename(partPath, finalPath, ec);

@@ -140,8 +140,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     const QMap<QString, QByteArray> example = snapshot(kExample);
     QVERIFY(example.contains("vx.ini"));
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     QCOMPARE(prepareDemo(fx.path(demoName)), 0);
     DemoPlace place(fx.path(demoName));
 

@@ -15,23 +15,9 @@
 
 namespace {
 
-// Chooses the stand-in as the executable through the real handler.
-void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
-    fx.chooserAnswers << standinPath();
-    dlg.button(ResId::ChooseExecutable)->click();
-}
-
 void setChecked(CLauncherDlg& dlg, int id, bool on) {
     if (dlg.isButtonChecked(id) != on)
         QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
-}
-
-QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
 }
 
 } // namespace
@@ -71,8 +57,7 @@ void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
     QFETCH(QStringList, switches);
     QFETCH(QByteArray, values);
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx, "joypad1_b\t\tK2\n");
     chooseStandin(fx, *s.dlg);
     clickItem(*s.dlg->listBox(ResId::RomList), 1); // two.jag
@@ -101,8 +86,7 @@ void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
 
 void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     clickItem(*s.dlg->listBox(ResId::RomList), 0);
@@ -162,8 +146,7 @@ void GoButtonTest::failuresAreShownAsErrors() {
     QFETCH(bool, configBlocked);
     QFETCH(QString, named);
     UiFixture fx;
-    const QString record = fx.path("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = fx.standinRecord();
     StartedWindow s(fx);
     if (configBlocked) {
         chooseStandin(fx, *s.dlg);

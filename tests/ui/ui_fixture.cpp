@@ -1,12 +1,15 @@
 #include "ui_fixture.h"
 
+#include "res/resource_ids.h"
 #include "services/location_store.h"
+#include "standin.h"
 #include "test_files.h"
 #include "ui/layer/list_box.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 UiFixture::UiFixture()
@@ -77,6 +80,12 @@ QByteArray UiFixture::romDir() const {
     return QFile::encodeName(path(QStringLiteral("roms")));
 }
 
+QString UiFixture::standinRecord() const {
+    const QString record = path(QStringLiteral("record"));
+    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    return record;
+}
+
 void UiFixture::blockLocationStore() const {
     QDir(path(QStringLiteral("config"))).removeRecursively();
     write(QStringLiteral("config"), "a file, not a directory");
@@ -97,6 +106,19 @@ void clickItem(ListBox& list, int index) {
     const QModelIndex item = list.model()->index(index, 0);
     list.scrollTo(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
+}
+
+void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
+    fx.chooserAnswers << standinPath();
+    dlg.button(ResId::ChooseExecutable)->click();
+}
+
+QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (line.startsWith(key + '\t'))
+            return line.mid(line.lastIndexOf('\t') + 1);
+    }
+    return "<missing>";
 }
 
 StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {

@@ -41,6 +41,10 @@ public:
     void addRoms(const QStringList& names) const;
     QByteArray romDir() const; // absolute, in file-system bytes
 
+    // Points the stand-in emulator's record at the fixture's "record" file
+    // (standin.h) and answers its path.
+    QString standinRecord() const;
+
     // The location store lives in the fixture's own configuration directory;
     // this puts a file where that directory should be, so saving fails.
     void blockLocationStore() const;
@@ -67,6 +71,12 @@ QList<QByteArray> itemsOf(const ListBox& list);
 
 // A user's click on the list's item at index (scrolled into view first).
 void clickItem(ListBox& list, int index);
+
+// Chooses the stand-in emulator as the executable through the window's handler.
+void chooseStandin(UiFixture& fx, CLauncherDlg& dlg);
+
+// The value on key's line of a written vx.ini or profile, or "<missing>".
+QByteArray lineOf(const QByteArray& ini, const QByteArray& key);
 
 // A main window started and shown over a prepared directory: vx.ini naming
 // "roms" (writeConfig, with extra lines), the lists, the settings directory, the ROMs

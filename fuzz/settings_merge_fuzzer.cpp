@@ -1,0 +1,82 @@
+// Three configuration files in one input, split at "%%": what a file held
+// when it was last read or written (base), and the changes the launcher (held)
+// and another program (disk) made to it since. For any of them: a held value
+// equal to its base gives the disk's value and any other the held one;
+// merging twice changes nothing; taking in the file just saved changes
+// nothing, and a second save writes the same bytes.
+
+#include "core/emulator_ini.h"
+#include "core/settings_merge.h"
+#include "fuzz_files.h"
+#include "services/changes_on_disk.h"
+
+#include <QByteArrayList>
+
+#include <cstring>
+
+namespace {
+
+bool same(const EmulatorSettings& a, const EmulatorSettings& b) {
+    return differingKeys(a, b).none();
+}
+
+// The file's settings read over from.
+EmulatorSettings readOver(const EmulatorSettings& from, const QString& path,
+                          const QByteArray& text) {
+    writeFuzzFile(path, reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()));
+    EmulatorSettings read = from;
+    if (ReadEmulatorIni(read, path) != 1)
+        propertyBroken("an existing file reads as missing", text);
+    return read;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QString file = fuzzPath("vx.ini");
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArrayList texts;
+    qsizetype from = 0;
+    for (qsizetype at; texts.size() < 2 && (at = input.indexOf("%%", from)) >= 0; from = at + 2)
+        texts << input.mid(from, at - from);
+    texts << input.mid(from);
+    while (texts.size() < 3)
+        texts << QByteArray();
+
+    // Held and disk start from the base, so most of their keys agree with it.
+    const EmulatorSettings base = readOver(EmulatorSettings(), file, texts[0]);
+    const EmulatorSettings held = readOver(base, file, texts[1]);
+    const EmulatorSettings disk = readOver(base, file, texts[2]);
+
+    const EmulatorSettings merged = mergeSettings(base, held, disk);
+    for (int i = 0; i < kSettingsKeyCount; ++i) {
+        const bool unchanged = std::strcmp(settingsValue(held, i), settingsValue(base, i)) == 0;
+        const char* expected = settingsValue(unchanged ? disk : held, i);
+        if (std::strcmp(settingsValue(merged, i), expected) != 0)
+            propertyBroken(settingsKeys()[i].name, settingsValue(merged, i));
+    }
+    if (!same(mergeSettings(base, merged, disk), merged) ||
+        !same(mergeSettings(disk, merged, disk), merged))
+        propertyBroken("a second merge changed the result", {});
+
+    // The same through the files, as the launcher does it.
+    EmulatorSettings taken = held;
+    EmulatorSettings movedBase = base;
+    writeFuzzFile(file, reinterpret_cast<const uint8_t*>(texts[2].constData()),
+                  size_t(texts[2].size()));
+    const SettingsKeySet keys = takeInChangesOnDisk(taken, movedBase, file);
+    if (!same(taken, merged) || !same(movedBase, disk) || keys != differingKeys(held, merged))
+        propertyBroken("taking in the file differs from the merge", {});
+
+    if (saveSettings(taken, movedBase, file) != 1)
+        propertyBroken("save failed", {});
+    const QByteArray saved = readFuzzFile(file);
+    if (!same(movedBase, readOver(taken, file, saved)))
+        propertyBroken("the base after a save is not what the file holds", saved);
+    EmulatorSettings again = taken;
+    if (takeInChangesOnDisk(again, movedBase, file).any() || !same(again, taken))
+        propertyBroken("taking in the file just saved changed the settings", saved);
+    if (saveSettings(again, movedBase, file) != 1 || readFuzzFile(file) != saved)
+        propertyBroken("a second save wrote other bytes", saved);
+    return 0;
+}

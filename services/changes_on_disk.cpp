@@ -1,0 +1,27 @@
+#include "services/changes_on_disk.h"
+
+#include "core/emulator_ini.h"
+
+SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
+                                   const FilePath& path, const SettingsKeySet& kept) {
+    // Read over the base: a key the file no longer names has not changed.
+    EmulatorSettings disk = base;
+    if (ReadEmulatorIni(disk, path) != 1)
+        return {};
+    EmulatorSettings merged = mergeSettings(base, held, disk);
+    for (int i = 0; i < kSettingsKeyCount; ++i) {
+        if (kept[i])
+            settingsField(merged, i).assign(settingsValue(held, i));
+    }
+    const SettingsKeySet changed = differingKeys(held, merged);
+    held = merged;
+    base = disk;
+    return changed;
+}
+
+int saveSettings(const EmulatorSettings& settings, EmulatorSettings& base, const FilePath& path) {
+    if (WriteEmulatorIni(settings, path) != 1)
+        return 0;
+    base = savedForm(settings);
+    return 1;
+}

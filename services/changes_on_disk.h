@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/emulator_settings.h"
+#include "core/file_path.h"
+#include "core/settings_merge.h"
+
+// Other programs write the files the launcher holds settings of: the emulator
+// saves its own settings to vx.ini on exit, a second window or a "--launch"
+// writes vx.ini and the profiles. Before the launcher uses or writes what it
+// holds, it takes in what changed on disk since it last read or wrote a file
+// (its base), so it never undoes a change it did not make.
+
+// Reads the configuration file at path afresh and takes into held what
+// changed there since base (mergeSettings); base becomes what the file holds
+// now. The keys in kept stay as held whatever the file holds. A file that
+// cannot be read is not merged from and leaves base as it was. Returns the
+// keys whose held values changed.
+SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
+                                   const FilePath& path, const SettingsKeySet& kept = {});
+
+// Writes settings to path (WriteEmulatorIni); once written, base is what the
+// file holds. Returns 1 on success, else 0 and base stays as it was.
+int saveSettings(const EmulatorSettings& settings, EmulatorSettings& base, const FilePath& path);

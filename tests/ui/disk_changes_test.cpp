@@ -1,0 +1,178 @@
+// Settings changed on disk while the window is open (the emulator saving its
+// own settings, a hand edit, a second window) survive the window's next GO!,
+// and what the user set in the window still wins.
+
+#include "ui_fixture.h"
+
+#include "res/resource_ids.h"
+#include "standin.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void pick(ListBox& list, const QByteArray& item) {
+    const int index = int(itemsOf(list).indexOf(item));
+    QVERIFY2(index >= 0, item.constData());
+    clickItem(list, index);
+}
+
+// The selector's selected item as the user sees it.
+QByteArray shown(const ListBox& list) {
+    return list.text(list.curSel());
+}
+
+// Presses GO! and answers the record of the stand-in's start; the record is
+// removed for the next one.
+StandinRecord go(CLauncherDlg& dlg, const QString& record) {
+    QFile::remove(record);
+    dlg.button(ResId::Go)->click();
+    return waitForStandinRecord(record);
+}
+
+} // namespace
+
+class DiskChangesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emulatorSavedSettingsSurviveNextGo();
+    void handEditReachesGo_data();
+    void handEditReachesGo();
+    void twoWindowsKeepEachOthersChanges();
+    void romDirectoryTakenInAtSelection();
+};
+
+// The stand-in saves its settings on exit as an emulator does; the user picks
+// another width in between. The second GO! keeps both.
+void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+
+    qputenv("VELK_STANDIN_SAVE", "joypad1_b K3;sound_latency 40;width 640;fullscreen 1");
+    const StandinRecord first = go(*s.dlg, record);
+    qunsetenv("VELK_STANDIN_SAVE");
+    QVERIFY(first.found);
+    QCOMPARE(lineOf(fx.read("vx.ini"), "joypad1_b"), QByteArray("K3"));
+    pick(*s.dlg->selector(ResId::Width), "800\n");
+
+    const StandinRecord second = go(*s.dlg, record);
+    QVERIFY(second.found);
+    QCOMPARE(lineOf(second.ini, "joypad1_b"), QByteArray("K3"));
+    QCOMPARE(lineOf(second.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(lineOf(second.ini, "fullscreen"), QByteArray("1"));
+    QCOMPARE(lineOf(second.ini, "width"), QByteArray("800"));
+    QCOMPARE(lineOf(second.ini, "height"), QByteArray("240"));
+    // The box shows the value taken in, and the switch follows it.
+    QCOMPARE(second.arguments, QStringList({"one.jag", "-sound", "-fullscreen"}));
+    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
+    QCOMPARE(shown(*s.dlg->selector(ResId::Latency)), QByteArray("40\n"));
+    // The game's profile holds the same.
+    QCOMPARE(fx.read("VELKcfg/one.pti"), second.ini);
+    QCOMPARE(fx.boxes.filter("Error"), QStringList());
+}
+
+void DiskChangesTest::handEditReachesGo_data() {
+    QTest::addColumn<bool>("afterSelection");
+    QTest::addColumn<QByteArray>("profile"); // the game's profile before; none when empty
+    QTest::addColumn<QByteArray>("width");   // what GO! writes
+    QTest::newRow("before the selection") << false << QByteArray() << QByteArray("640");
+    QTest::newRow("after the selection") << true << QByteArray() << QByteArray("640");
+    // The value a game's profile brings wins over vx.ini's, whenever vx.ini
+    // changed; the keys the profile does not name still take the edit.
+    QTest::newRow("before the selection, with a profile")
+        << false << QByteArray("width\t\t\t800\n") << QByteArray("800");
+    QTest::newRow("after the selection, with a profile")
+        << true << QByteArray("width\t\t\t800\n") << QByteArray("800");
+}
+
+void DiskChangesTest::handEditReachesGo() {
+    QFETCH(bool, afterSelection);
+    QFETCH(QByteArray, profile);
+    QFETCH(QByteArray, width);
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    if (!profile.isEmpty())
+        fx.write("VELKcfg/one.pti", profile);
+    const auto edit = [&] { fx.writeConfig("width 640\nheight 480 by hand\njoypad1_a K3\n"); };
+    if (!afterSelection)
+        edit();
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    if (afterSelection)
+        edit();
+
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(lineOf(started.ini, "width"), width);
+    QCOMPARE(lineOf(started.ini, "height"), QByteArray("480"));
+    QCOMPARE(lineOf(started.ini, "joypad1_a"), QByteArray("K3"));
+    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), width + '\n');
+    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+}
+
+// Two windows in one emulator folder on the same game: each GO! keeps what
+// the other window changed and the user did not.
+void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow a(fx);
+    StartedWindow b(fx);
+    for (StartedWindow* s : {&a, &b}) {
+        chooseStandin(fx, *s->dlg);
+        pick(*s->dlg->listBox(ResId::RomList), "one.jag");
+    }
+
+    pick(*a.dlg->selector(ResId::Width), "800\n");
+    QVERIFY(go(*a.dlg, record).found);
+    pick(*b.dlg->selector(ResId::Latency), "40\n");
+    const StandinRecord fromB = go(*b.dlg, record);
+
+    QVERIFY(fromB.found);
+    QCOMPARE(lineOf(fromB.ini, "width"), QByteArray("800"));
+    QCOMPARE(lineOf(fromB.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(fx.read("VELKcfg/one.pti"), fromB.ini);
+    QCOMPARE(shown(*b.dlg->selector(ResId::Width)), QByteArray("800\n"));
+
+    // And back: A takes B's latency, selecting the game again or not.
+    const StandinRecord fromA = go(*a.dlg, record);
+    QVERIFY(fromA.found);
+    QCOMPARE(fromA.ini, fromB.ini);
+}
+
+// Another ROM directory in vx.ini reaches the window at the next selection:
+// its field and the list show it, and the earlier pick no longer counts.
+void DiskChangesTest::romDirectoryTakenInAtSelection() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    fx.write("other/four.jag", "");
+    const QByteArray other = QFile::encodeName(fx.path("other"));
+    fx.writeConfig("ROMpath\t\t\t" + other + '\n');
+
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    pick(*roms, "one.jag");
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag"}));
+    QCOMPARE(s.dlg->itemText(ResId::RomDirField), QFile::decodeName(other));
+    fx.boxes.clear();
+    s.dlg->button(ResId::Go)->click();
+    QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
+
+    pick(*roms, "four.jag");
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
+    QCOMPARE(lineOf(started.ini, "ROMpath"), other);
+}
+
+QTEST_MAIN(DiskChangesTest)
+#include "disk_changes_test.moc"
