@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTest>
 
 UiFixture::UiFixture()
@@ -16,6 +17,11 @@ UiFixture::UiFixture()
     setMessageBoxHandler([this](const MessageBoxRecord& record) {
         boxes << box(record.caption, record.text);
         boxOwners << record.owner;
+    });
+    setQuestionHandler([this](const MessageBoxRecord& record) {
+        boxes << box(record.caption, record.text);
+        boxOwners << record.owner;
+        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
     });
     setChooserHandler([this](const ChooserRequest& request) -> std::optional<QString> {
         chooserRequests << request;
@@ -27,6 +33,7 @@ UiFixture::UiFixture()
 
 UiFixture::~UiFixture() {
     setMessageBoxHandler(nullptr);
+    setQuestionHandler(nullptr);
     setChooserHandler(nullptr);
     QDir::setCurrent(previousDir_);
     qputenv("XDG_CONFIG_HOME", previousConfigHome_);
@@ -84,6 +91,16 @@ void UiFixture::blockLocationStore() const {
 
 QString box(const QString& caption, const QString& text) {
     return caption + QStringLiteral(" | ") + text;
+}
+
+QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists) {
+    if (QSysInfo::productType() == QLatin1String("windows"))
+        return box(QStringLiteral("Error"),
+                   QStringLiteral("Unable to get registry key software/VELK/exepath. Please "
+                                  "select vx.exe manually"));
+    return box(storeExists ? QStringLiteral("Error") : QStringLiteral("NOTICE"),
+               QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
+                   .arg(fx.path(QStringLiteral("config/VELK/VELK.conf"))));
 }
 
 QList<QByteArray> itemsOf(const ListBox& list) {
