@@ -99,17 +99,20 @@ struct Run {
 // Runs command (the launcher first, perhaps wrapped) in the emulator folder
 // with no display and no usable GUI platform: making a GUI application there
 // would abort the process.
-Run runIn(const EmulatorFolder& folder, const QStringList& command,
-          const QString& workingDirectory = QStringLiteral("emu")) {
+QProcessEnvironment environmentFor(const EmulatorFolder& folder, const QString& platform) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("velk-no-such-platform"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
 
+Run runIn(const EmulatorFolder& folder, const QStringList& command,
+          const QString& workingDirectory = QStringLiteral("emu")) {
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environmentFor(folder, QStringLiteral("velk-no-such-platform")));
     process.setWorkingDirectory(folder.path(workingDirectory));
     process.start(command.first(), command.mid(1));
     Run run;
@@ -158,6 +161,7 @@ private slots:
     void helpAndVersionNeedNoDisplay();
     void findsTheEmulatorsFolder_data();
     void findsTheEmulatorsFolder();
+    void windowRunsInTheFolderItIsGiven();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -433,6 +437,26 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({"config", "emu"}) +
                  (started.found ? QStringList{"record"} : QStringList()));
+}
+
+// -C without --launch opens the window there: its start-up keeps the first
+// backup of that folder's vx.ini, and nothing is made where it was started.
+void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
+    EmulatorFolder folder;
+    QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg"))); // no notice box before the backup
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(folder, QStringLiteral("offscreen")));
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral(VELK_EXE_PATH), {"-C", folder.path("emu")});
+    QVERIFY(process.waitForStarted());
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path("emu/vx.ini.BAK")), 30000);
+    QCOMPARE(process.state(), QProcess::Running); // the window is open
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"config", "emu"}));
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)
