@@ -46,8 +46,18 @@ home=$stage/home
 mkdir "$home"
 bash scripts/prepare_demo.sh "$stage/demo" "$build/tools/vx/vx"
 command=$(sed -n 's/^Exec=//p' "$entry")
-windows=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$stage/demo/config PATH=$stage/usr/bin:$PATH \
-    xvfb-run -a bash -c '
+# A display of its own: the server names a free number itself (-displayfd),
+# so a test run beside another X server cannot take the same one.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$stage/display" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$stage"' EXIT
+for _ in $(seq 300); do
+    [ -s "$stage/display" ] && break
+    sleep 0.1
+done
+[ -s "$stage/display" ] || fail "the virtual X server did not start"
+windows=$(cd "$home" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(cat "$stage/display")" \
+    HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH" bash -c '
         $0 & pid=$!
         for _ in $(seq 600); do
             xwininfo -root -tree | grep -q "\"Galedrift Front-End\"" && break
@@ -56,11 +66,12 @@ windows=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$stage/demo/config PATH=$stag
         # Qt names two hidden windows of its own after the program: not shown.
         xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\([^\"]*\)\".*/\1/p" |
             grep -vx -e "velk" -e "Qt Selection Owner for velk" | sort -u
-        kill "$pid"
+        kill "$pid" 2>/dev/null || true
     ' "$command")
 [ "$windows" = "Galedrift Front-End" ] ||
     fail "started from the menu, expected only the main window, got: ${windows:-no window}"
-[ -f "$stage/demo/emulator/vx.ini.BAK" ] || fail "started from the menu, it did not work in the emulator's folder"
+[ -f "$stage/demo/emulator/vx.ini.BAK" ] ||
+    fail "started from the menu, it did not work in the emulator's folder"
 [ -z "$(ls -A "$home")" ] || fail "started from the menu, it made files at home: $(ls -A "$home")"
 
 desktop-file-validate "$entry"
