@@ -46,16 +46,23 @@ home=$stage/home
 mkdir "$home"
 bash scripts/prepare_demo.sh "$stage/demo" "$build/tools/vx/vx"
 command=$(sed -n 's/^Exec=//p' "$entry")
-# A display of its own: the server names a free number itself (-displayfd),
-# so a test run beside another X server cannot take the same one.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$stage/display" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$stage"' EXIT
-for _ in $(seq 300); do
+# A display of its own, away from the low numbers other X servers and
+# xvfb-run take; the server says when it is ready (-displayfd).
+server=
+for try in 1 2 3 4 5; do
+    : >"$stage/display"
+    Xvfb ":$((200 + (RANDOM % 700)))" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+        3>"$stage/display" 2>/dev/null &
+    server=$!
+    for _ in $(seq 300); do
+        [ -s "$stage/display" ] || ! kill -0 "$server" 2>/dev/null && break
+        sleep 0.1
+    done
     [ -s "$stage/display" ] && break
-    sleep 0.1
+    kill "$server" 2>/dev/null || true
 done
-[ -s "$stage/display" ] || fail "the virtual X server did not start"
+trap 'kill "$server" 2>/dev/null; rm -rf "$stage"' EXIT
+[ -s "$stage/display" ] || fail "no virtual X server would start"
 windows=$(cd "$home" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(cat "$stage/display")" \
     HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH" bash -c '
         $0 & pid=$!
