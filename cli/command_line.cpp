@@ -3,33 +3,75 @@
 #include "res/version.h"
 #include "services/game_launch.h"
 #include "cli/command_line_args.h"
+#include "services/startup.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
 
 const char kDescription[] =
-    "A launcher for the VX emulator. Without arguments it opens its window; start it from the\n"
-    "emulator's directory, where it reads vx.ini.\n"
+    "A launcher for the VX emulator. Without arguments it opens its window; it works in the\n"
+    "emulator's folder, the one that holds vx.ini. Started elsewhere, it goes to the folder of\n"
+    "the emulator it remembers, and asks for that folder at the very first start.\n"
     "\n"
-    "--launch NAME starts one game without a window, from the current directory, as selecting\n"
-    "it in the ROM list and pressing GO! would: the game's profile in VELKcfg is loaded and\n"
-    "saved, Sound, Fullscreen, Boot from bootrom and Show FPS follow the settings then held,\n"
-    "and the profile and vx.ini are written before the emulator starts. NAME is a file name in\n"
-    "the ROM directory that vx.ini names, or a path to a ROM image in that directory.\n"
+    "--launch NAME starts one game without a window, as selecting it in the ROM list and\n"
+    "pressing GO! would: the game's profile in VELKcfg is loaded and saved, Sound, Fullscreen,\n"
+    "Boot from bootrom and Show FPS follow the settings then held, and the profile and vx.ini\n"
+    "are written before the emulator starts. NAME is a file name in the ROM directory that\n"
+    "vx.ini names, with or without its .jag or .zip, or a path to a ROM image in that directory.\n"
     "\n"
     "Exit status:\n"
     "  0  the emulator was started\n"
     "  2  the command line was not understood\n"
-    "  3  vx.ini cannot be read in the current directory\n"
+    "  3  vx.ini cannot be read in the emulator's folder\n"
     "  4  no emulator executable is stored (choose it once in the window)\n"
     "  5  NAME is not a ROM image in the ROM directory\n"
     "  6  vx.ini could not be written; the emulator was not started\n"
     "  7  the emulator could not be started";
+
+const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more information.");
+
+// The options of the command line. Single-dash words are whole option names,
+// as the toolkit's own options (-style) are spelt: an unknown one is refused
+// by its name, not letter by letter.
+struct Options {
+    Options() {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(QString::fromLatin1(kDescription));
+        parser.addOptions({help, helpAll, version, directory, launch, dsp});
+    }
+    QCommandLineParser parser;
+    const QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+        QStringLiteral("Displays help on commandline options.")};
+    // The toolkit's own help-all names options of a GUI application this
+    // never accepts; here it shows the same help.
+    const QCommandLineOption helpAll = hidden(QCommandLineOption(QStringLiteral("help-all")));
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information.")};
+    const QCommandLineOption directory{
+        {QStringLiteral("C"), QStringLiteral("directory")},
+        QStringLiteral("Run in DIR, the emulator's folder, as if started there."),
+        QStringLiteral("DIR")};
+    const QCommandLineOption launch{QStringLiteral("launch"),
+                                    QStringLiteral("Start the game NAME without a window."),
+                                    QStringLiteral("NAME")};
+    const QCommandLineOption dsp{QStringLiteral("dsp"),
+                                 QStringLiteral("With --launch: start with the DSP on.")};
+
+private:
+    static QCommandLineOption hidden(QCommandLineOption option) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    }
+};
 
 // Parser texts carry arguments decoded for the parser: their own bytes go out.
 void printParserText(FILE* stream, const QString& text) {
@@ -44,9 +86,11 @@ void printError(const QString& text) {
     std::fflush(stderr);
 }
 
-int usageError(const QString& text) {
-    printParserText(stderr, text + QStringLiteral("\nTry 'velk --help' for more information.\n"));
-    return ExitUsage;
+CommandLine refusal(const QString& text) {
+    CommandLine line;
+    line.action = CommandLine::Refuse;
+    line.error = text;
+    return line;
 }
 
 int statusOf(GameLaunchOutcome outcome) {
@@ -69,48 +113,88 @@ int statusOf(GameLaunchOutcome outcome) {
 
 } // namespace
 
-int runCommandLine(EmulatorSettings& settings, LauncherState& state, const QStringList& arguments) {
+CommandLine readCommandLine(const QStringList& arguments) {
+    Options options;
+    QCommandLineParser& parser = options.parser;
+    if (!parser.parse(arguments))
+        return refusal(parser.errorText());
+    CommandLine line;
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        line.action = CommandLine::Help;
+        return line;
+    }
+    if (parser.isSet(options.version)) {
+        line.action = CommandLine::Version;
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+    const QStringList directories = parser.values(options.directory);
+    if (directories.size() > 1)
+        return refusal(QStringLiteral("Only one -C DIR at a time."));
+    line.directory = directories.value(0);
+    line.dsp = parser.isSet(options.dsp);
+    const QStringList names = parser.values(options.launch);
+    if (names.size() > 1)
+        return refusal(QStringLiteral("Only one --launch NAME at a time."));
+    if (names.isEmpty()) {
+        if (line.dsp)
+            return refusal(QStringLiteral("--dsp goes with --launch NAME."));
+        return line;
+    }
+    line.action = CommandLine::Launch;
+    line.name = names.constFirst();
+    return line;
+}
+
+bool enterRequestedDirectory(const CommandLine& line) {
+    if (line.directory.isEmpty())
+        return true;
+    const QString dir = QFile::decodeName(argumentBytes(line.directory));
+    if (QFileInfo(dir).isDir() && QDir::setCurrent(dir))
+        return true;
+    const char* why = QFileInfo::exists(dir)
+                          ? (QFileInfo(dir).isDir() ? "it cannot be entered" : "it is not a folder")
+                          : "it does not exist";
+    printError(QStringLiteral("Cannot run in '%1': %2.").arg(dir, QLatin1String(why)));
+    return false;
+}
+
+int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption launch(QStringLiteral("launch"),
-                                    QStringLiteral("Start the game NAME without a window."),
-                                    QStringLiteral("NAME"));
-    const QCommandLineOption dsp(QStringLiteral("dsp"),
-                                 QStringLiteral("With --launch: start with the DSP on."));
-    parser.addOption(launch);
-    parser.addOption(dsp);
-
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
-    // --help-all would add the options of a GUI application, which this never makes.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        printParserText(stdout, parser.helpText());
+    switch (line.action) {
+    case CommandLine::Help:
+        printParserText(stdout, Options().parser.helpText());
         return ExitStarted;
-    }
-    if (parser.isSet(version)) {
+    case CommandLine::Version:
         printParserText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return ExitStarted;
+    case CommandLine::Refuse:
+        printParserText(stderr, line.error + kUsageHint + QLatin1Char('\n'));
+        return ExitUsage;
+    case CommandLine::OpenWindow:
+        printParserText(stderr, QStringLiteral("Nothing to do without --launch NAME.") +
+                                    kUsageHint + QLatin1Char('\n'));
+        return ExitUsage;
+    case CommandLine::Launch:
+        break;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.")
-                              .arg(parser.positionalArguments().constFirst()));
-    const QStringList names = parser.values(launch);
-    if (names.isEmpty())
-        return usageError(parser.isSet(dsp)
-                              ? QStringLiteral("--dsp goes with --launch NAME.")
-                              : QStringLiteral("Nothing to do without --launch NAME."));
-    if (names.size() > 1)
-        return usageError(QStringLiteral("Only one --launch NAME at a time."));
 
+    if (!enterRequestedDirectory(line))
+        return ExitUsage;
+    // A folder named on the command line is used as named.
+    if (line.directory.isEmpty())
+        enterEmulatorFolder();
     const GameLaunchResult result =
-        launchGameByName(settings, state, argumentBytes(names.constFirst()), parser.isSet(dsp));
-    if (result.outcome != GameLaunchOutcome::Started)
+        launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
+    if (result.outcome == GameLaunchOutcome::NoConfig)
+        printError(result.error + QStringLiteral("\nRun velk in the emulator's folder, the one "
+                                                 "that holds vx.ini, or name it with -C DIR."));
+    else if (result.outcome != GameLaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);
 }

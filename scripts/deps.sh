@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
 # Validators of the installed desktop entry and AppStream metadata.
 packages+=(desktop-file-utils appstream)
+# The window list of the install check's start from a menu (xwininfo).
+packages+=(x11-utils)
 # clang and libFuzzer for the fuzz targets (scripts/fuzz.sh)
 packages+=(clang-14 libclang-rt-14-dev)
 missing=()

@@ -66,6 +66,11 @@ else
     done
 fi
 
+# The emulator lives in its own folder, as a real one does: started from
+# anywhere, the launcher finds the folder through the stored emulator.
+ln -s "$emulator" "$copy/vx"
+emulator=$copy/vx
+
 # The launcher's store, as it writes it itself: an INI file with the value
 # quoted, so that no character of the path is taken for syntax.
 store=$demo/config/VELK

@@ -39,6 +39,48 @@ metainfo=$share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not name the desktop entry"
 
+# Started as the menu starts it, by its Exec line in an empty home folder,
+# with the demo's emulator stored: the launcher goes to the emulator's folder
+# and opens its window there, no box before it, nothing made at home.
+home=$stage/home
+mkdir "$home"
+bash scripts/prepare_demo.sh "$stage/demo" "$build/tools/vx/vx"
+command=$(sed -n 's/^Exec=//p' "$entry")
+# A display of its own, away from the low numbers other X servers and
+# xvfb-run take; the server says when it is ready (-displayfd).
+server=
+for try in 1 2 3 4 5; do
+    : >"$stage/display"
+    Xvfb ":$((200 + (RANDOM % 700)))" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+        3>"$stage/display" 2>/dev/null &
+    server=$!
+    for _ in $(seq 300); do
+        [ -s "$stage/display" ] || ! kill -0 "$server" 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$stage/display" ] && break
+    kill "$server" 2>/dev/null || true
+done
+trap 'kill "$server" 2>/dev/null; rm -rf "$stage"' EXIT
+[ -s "$stage/display" ] || fail "no virtual X server would start"
+windows=$(cd "$home" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(cat "$stage/display")" \
+    HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH" bash -c '
+        $0 & pid=$!
+        for _ in $(seq 600); do
+            xwininfo -root -tree | grep -q "\"Galedrift Front-End\"" && break
+            sleep 0.1
+        done
+        # Qt names two hidden windows of its own after the program: not shown.
+        xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\([^\"]*\)\".*/\1/p" |
+            grep -vx -e "velk" -e "Qt Selection Owner for velk" | sort -u
+        kill "$pid" 2>/dev/null || true
+    ' "$command")
+[ "$windows" = "Galedrift Front-End" ] ||
+    fail "started from the menu, expected only the main window, got: ${windows:-no window}"
+[ -f "$stage/demo/emulator/vx.ini.BAK" ] ||
+    fail "started from the menu, it did not work in the emulator's folder"
+[ -z "$(ls -A "$home")" ] || fail "started from the menu, it made files at home: $(ls -A "$home")"
+
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"
 echo "install check: passed ($id)"

@@ -31,8 +31,10 @@ qsizetype lastSeparator(const QByteArray& path) {
     return at;
 }
 
-// The ROM list entry that name stands for, when the scan of romDir lists it.
-std::optional<QByteArray> findRomEntry(const QByteArray& romDir, const QByteArray& name) {
+// The ROM list entry that name stands for when the scan of romDir lists it;
+// a name without its extension stands for the .jag or .zip image it names.
+// Several such images are all returned, and none is chosen.
+QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     QByteArray entry = name;
     const qsizetype slash = lastSeparator(name);
     if (slash >= 0) {
@@ -40,14 +42,35 @@ std::optional<QByteArray> findRomEntry(const QByteArray& romDir, const QByteArra
         const QString dir = QFile::decodeName(name.left(slash + 1));
         const QString canonical = canonicalDirectory(QDir(dir).absolutePath());
         if (canonical.isEmpty() || canonical != canonicalDirectory(scannedDirectory(romDir)))
-            return std::nullopt;
+            return {};
         entry = name.mid(slash + 1);
     }
     if (entry.isEmpty())
-        return std::nullopt;
-    if (!scanRomDirectory(romDir, true).names.contains(entry))
-        return std::nullopt;
-    return entry;
+        return {};
+    const QList<QByteArray> names = scanRomDirectory(romDir, true).names;
+    if (names.contains(entry))
+        return {entry};
+    QList<QByteArray> images;
+    for (const QByteArray& image : names) {
+        // The scan lists only .jag and .zip names: four bytes of extension.
+        if (image.size() == entry.size() + 4 && image.startsWith(entry) &&
+            image[entry.size()] == '.')
+            images << image;
+    }
+    return images;
+}
+
+QString romNotFoundMessage(const QByteArray& romDir, const QByteArray& name,
+                           const QList<QByteArray>& entries) {
+    const QString dir = QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath());
+    if (entries.isEmpty())
+        return QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
+            .arg(QFile::decodeName(name), dir);
+    QStringList quoted;
+    for (const QByteArray& entry : entries)
+        quoted << QLatin1Char('\'') + QFile::decodeName(entry) + QLatin1Char('\'');
+    return QStringLiteral("Must select rom image: '%1' names %2 in '%3'")
+        .arg(QFile::decodeName(name), quoted.join(QStringLiteral(" and ")), dir);
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
@@ -77,19 +100,19 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     // Every refusal comes before anything is written.
     const StartupRead read = readStartupFiles(settings, state);
     if (!read.configRead)
-        return failure(GameLaunchOutcome::NoConfig, configUnreadableMessage());
+        return failure(GameLaunchOutcome::NoConfig,
+                       QStringLiteral("Can't open 'vx.ini' in '%1'...")
+                           .arg(QDir::toNativeSeparators(QDir::currentPath())));
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
     if (read.location != LocationReadOutcome::Found || state.exe_path.isEmpty())
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
-    const std::optional<QByteArray> entry = findRomEntry(state.rom_dir.bytes(), name);
-    if (!entry) {
-        const QString dir = QDir::toNativeSeparators(scannedDirectory(state.rom_dir.bytes()));
+    const QList<QByteArray> entries = findRomEntries(state.rom_dir.bytes(), name);
+    if (entries.size() != 1)
         return failure(GameLaunchOutcome::RomNotFound,
-                       QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
-                           .arg(QFile::decodeName(name), dir));
-    }
+                       romNotFoundMessage(state.rom_dir.bytes(), name, entries));
+    const std::optional<QByteArray> entry = entries.constFirst();
 
     if (!settingsDirectoryExists())
         createSettingsDirectory();

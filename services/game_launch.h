@@ -12,7 +12,7 @@
 
 enum class GameLaunchOutcome {
     Started,
-    NoConfig,         // vx.ini cannot be read in the current directory
+    NoConfig,         // vx.ini cannot be read in the current directory (named in the error)
     NoEmulator,       // no emulator location is stored
     RomNotFound,      // the name is not a ROM image of the ROM directory
     ConfigNotWritten, // vx.ini could not be written; nothing was started
@@ -25,11 +25,12 @@ struct GameLaunchResult {
 };
 
 // name is a ROM file name as the ROM list shows it (the scan lists .zip
-// images too), or a path to one whose directory is the ROM directory. Reads
-// vx.ini and the stored location as the start-up does; once nothing stands in
-// the way, prepares the settings directory and backup as the start-up does,
-// loads and writes back the game's profile, and launches with sound,
-// fullscreen, boot from bootrom and show FPS from the values now held, DSP
-// as asked and the profile written at launch.
+// images too), that name without its extension when it fits one image only,
+// or a path to one whose directory is the ROM directory. Refusals name
+// directories in full. Reads vx.ini and the stored location as the start-up
+// does; once nothing stands in the way, prepares the settings directory and
+// backup as the start-up does, loads and writes back the game's profile, and
+// launches with sound, fullscreen, boot from bootrom and show FPS from the
+// values now held, DSP as asked and the profile written at launch.
 GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& state,
                                   const QByteArray& name, bool dsp);

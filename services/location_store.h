@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // Where the emulator executable lives, remembered between runs. On Windows this
 // is the registry value HKEY_LOCAL_MACHINE\Software\VELK\exe_path; elsewhere a
@@ -26,3 +27,10 @@ enum class LocationSaveOutcome {
 
 LocationRead readEmulatorLocation();
 LocationSaveOutcome saveEmulatorLocation(QByteArrayView path);
+
+// The texts that name the store where it lives on this platform: a start-up
+// that finds no location, the caption of that box (a first start with nothing
+// stored is no error), and a pick whose location could not be saved.
+QString locationUnreadableMessage();
+QString locationUnreadableCaption();
+QString locationNotSavedMessage();

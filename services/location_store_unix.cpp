@@ -49,3 +49,18 @@ LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
     return store.status() == QSettings::NoError ? LocationSaveOutcome::Saved
                                                 : LocationSaveOutcome::WriteFailed;
 }
+
+QString locationUnreadableMessage() {
+    return QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
+        .arg(QDir::toNativeSeparators(storeFile()));
+}
+
+QString locationUnreadableCaption() {
+    // A store that exists and cannot be read is an error; none at all is a first start.
+    return QFileInfo::exists(storeFile()) ? QStringLiteral("Error") : QStringLiteral("NOTICE");
+}
+
+QString locationNotSavedMessage() {
+    return QStringLiteral("Unable to save settings file '%1'")
+        .arg(QDir::toNativeSeparators(storeFile()));
+}

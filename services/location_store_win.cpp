@@ -58,3 +58,16 @@ LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
     RegCloseKey(parent);
     return outcome;
 }
+
+QString locationUnreadableMessage() {
+    return QStringLiteral(
+        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+}
+
+QString locationUnreadableCaption() {
+    return QStringLiteral("Error");
+}
+
+QString locationNotSavedMessage() {
+    return QStringLiteral("Unable to save registry key 'software/VELK/exe_path'");
+}

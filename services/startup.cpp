@@ -86,7 +86,30 @@ QString configUnreadableMessage() {
     return QStringLiteral("Can't open 'vx.ini'...");
 }
 
-QString locationUnreadableMessage() {
-    return QStringLiteral(
-        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+bool holdsEmulatorConfig(const QString& folder) {
+    const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
+    return QFileInfo(QDir(dir).filePath(QString::fromLatin1(kConfigFile))).isFile();
+}
+
+EmulatorFolder enterEmulatorFolder() {
+    if (holdsEmulatorConfig())
+        return EmulatorFolder::Here;
+    const LocationRead stored = readEmulatorLocation();
+    if (stored.outcome != LocationReadOutcome::Found || stored.path.isEmpty())
+        return EmulatorFolder::Unknown;
+    const QString folder = QFileInfo(QFile::decodeName(stored.path)).absolutePath();
+    if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder))
+        return EmulatorFolder::Unknown;
+    return EmulatorFolder::Entered;
+}
+
+QByteArray emulatorIn(const QString& folder) {
+    const QFileInfo native(QDir(folder).filePath(QStringLiteral("vx")));
+    if (native.isFile() && native.isExecutable())
+        return QFile::encodeName(QDir::toNativeSeparators(native.absoluteFilePath()));
+    // A Windows build needs no execute bit: it is started through wine elsewhere.
+    const QFileInfo windows(QDir(folder).filePath(QStringLiteral("vx.exe")));
+    if (windows.isFile())
+        return QFile::encodeName(QDir::toNativeSeparators(windows.absoluteFilePath()));
+    return {};
 }

@@ -33,7 +33,23 @@ struct StartupRead {
 // values read, or the defaults of a directory without a readable vx.ini.
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
 
-// The texts for a vx.ini that cannot be read and a location store that
-// cannot be opened.
+// The text for a vx.ini that cannot be read.
 QString configUnreadableMessage();
-QString locationUnreadableMessage();
+
+// Whether folder (the current one when empty) holds vx.ini, the mark of the
+// emulator's folder.
+bool holdsEmulatorConfig(const QString& folder = QString());
+
+enum class EmulatorFolder {
+    Here,    // the current folder holds vx.ini
+    Entered, // it did not; the stored emulator's folder does and is now current
+    Unknown, // neither: nothing stored, or the stored folder holds no vx.ini
+};
+
+// A launcher started elsewhere (a desktop menu starts it in the home folder)
+// moves to the folder of the stored emulator, before it touches any file.
+EmulatorFolder enterEmulatorFolder();
+
+// The emulator in folder as an absolute file-system path: "vx" when it is an
+// executable file, else "vx.exe" when present, else empty.
+QByteArray emulatorIn(const QString& folder);

@@ -8,9 +8,14 @@
 // start, and runs the main window.
 class CLauncherApp {
 public:
+    enum FolderSearch {
+        FindEmulatorFolder, // outside the emulator's folder, go to the one stored or asked for
+        StayHere,           // the folder was named (-C DIR): work there as it is
+    };
+
     // Runs the main window modally until it is cancelled. Always answers false:
     // there is nothing to run once the main window has ended.
-    bool InitInstance();
+    bool InitInstance(FolderSearch search = FindEmulatorFolder);
 
     EmulatorSettings settings;
     LauncherState state;

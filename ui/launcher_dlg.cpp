@@ -79,7 +79,7 @@ bool CLauncherDlg::OnInitDialog() {
     if (!read.configRead)
         message(configUnreadableMessage(), "Warning");
     else if (read.location == LocationReadOutcome::StoreMissing)
-        message(locationUnreadableMessage(), "Error");
+        showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
     if (state_.config_loaded)

@@ -12,11 +12,6 @@
 
 namespace {
 
-// Every chooser gets a fresh buffer as large as the path fields allow: a
-// chosen path and its newline must fit a 512-byte field. Paths on today's
-// systems run well past the old 259-character limit.
-constexpr int kPathCapacity = 511;
-
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
 }
@@ -26,7 +21,7 @@ QByteArray withNewline(const QByteArray& path) {
 void CLauncherDlg::SaveEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
     if (saveEmulatorLocation(state_.exe_path.bytes()) != LocationSaveOutcome::Saved)
-        message(QStringLiteral("Unable to save registry key 'software/VELK/exe_path'"), "ERROR");
+        showMessageBox(this, locationNotSavedMessage(), QStringLiteral("ERROR"));
 }
 
 void CLauncherDlg::OnAbout() {
@@ -37,7 +32,8 @@ void CLauncherDlg::OnAbout() {
 void CLauncherDlg::OnChooseExecutable() {
     QByteArray path;
     if (!ChooseFile(g_hOwner, QStringLiteral("Choose emulator executable file (vx.exe)"),
-                    QStringLiteral("exe"), QStringLiteral("executable file"), path, kPathCapacity))
+                    QStringLiteral("exe"), QStringLiteral("executable file"), path,
+                    kChosenPathCapacity))
         return;
     state_.exe_path = path;
     setItemText(ResId::ExePathField, QFile::decodeName(state_.exe_path.bytes()));
@@ -47,7 +43,7 @@ void CLauncherDlg::OnChooseExecutable() {
 
 void CLauncherDlg::OnChooseRomDirectory() {
     QByteArray path;
-    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kPathCapacity))
+    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kChosenPathCapacity))
         return;
     state_.rom_dir = path;
     settings_.ROMpath = withNewline(state_.rom_dir.bytes());
@@ -57,7 +53,8 @@ void CLauncherDlg::OnChooseRomDirectory() {
 
 void CLauncherDlg::OnChooseEepromDirectory() {
     QByteArray path;
-    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path, kPathCapacity))
+    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path,
+                      kChosenPathCapacity))
         return;
     settings_.EepromPath = withNewline(path);
     setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
@@ -66,7 +63,8 @@ void CLauncherDlg::OnChooseEepromDirectory() {
 void CLauncherDlg::OnChooseBootrom() {
     QByteArray path;
     if (!ChooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
-                    QStringLiteral("rom"), QStringLiteral("bootrom file"), path, kPathCapacity))
+                    QStringLiteral("rom"), QStringLiteral("bootrom file"), path,
+                    kChosenPathCapacity))
         return;
     settings_.BootromPath = withNewline(path);
     setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));

@@ -11,13 +11,17 @@ static CLauncherApp theApp;
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // Arguments are answered on the command line, which needs no display: no
-    // GUI application is made for them, so no window system is ever asked for.
-    if (argc > 1) {
+    const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
+    // Everything but the window is answered on the command line, which needs no
+    // display: no GUI application is made for it, so no window system is asked for.
+    if (line.action != CommandLine::OpenWindow) {
         QCoreApplication app(argc, argv);
-        return runCommandLine(theApp.settings, theApp.state, commandLineArguments(argc, argv));
+        return runCommandLine(theApp.settings, theApp.state, line);
     }
+    if (!enterRequestedDirectory(line))
+        return ExitUsage;
     QApplication app(argc, argv);
-    theApp.InitInstance();
+    theApp.InitInstance(line.directory.isEmpty() ? CLauncherApp::FindEmulatorFolder
+                                                 : CLauncherApp::StayHere);
     return 0;
 }

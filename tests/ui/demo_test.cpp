@@ -13,12 +13,14 @@
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -72,6 +74,20 @@ struct DemoPlace {
     QByteArray previousConfigHome;
 };
 
+// The boxes of a start in a folder without vx.ini or lists, after the
+// question was cancelled: the start as it always was.
+QStringList startWithoutEmulatorFolder() {
+    return {
+        box("NOTICE", "Settings directory 'VELKcfg' not found...\nIt will be created."),
+        box("Warning", "Can't open 'vx.ini'..."),
+        box("Warning", "Unable to open sample frequency list\n 'frequencys.lst'"),
+        box("Warning", "Unable to open sound buffer size list\n 'snd_buffer_sizes.lst'"),
+        box("Warning", "Unable to open sound latencys list\n 'snd_latencys.lst'"),
+        box("Warning", "Unable to open resolutionw list\n 'resolutionw.lst'"),
+        box("Warning", "Unable to open resolutionh list\n 'resolutionh.lst'"),
+    };
+}
+
 } // namespace
 
 class DemoTest : public QObject {
@@ -84,6 +100,8 @@ private slots:
     void startsFilledWithoutBoxAndLaunchesPickedRom();
     void preparingAgainStartsAfresh();
     void neverEmptiesAFolderItDidNotMake();
+    void startedElsewhere_data();
+    void startedElsewhere();
 };
 
 void DemoTest::initTestCase() {
@@ -197,7 +215,10 @@ void DemoTest::preparingAgainStartsAfresh() {
     DemoPlace place(demo);
     const LocationRead stored = readEmulatorLocation();
     QCOMPARE(stored.outcome, LocationReadOutcome::Found);
-    QCOMPARE(QFile::decodeName(stored.path), standinPath());
+    // The stand-in sits in the emulator's folder as "vx", a link to the built one.
+    QCOMPARE(QFile::decodeName(stored.path), place.copy + QStringLiteral("/vx"));
+    QCOMPARE(QFileInfo(place.copy + QStringLiteral("/vx")).canonicalFilePath(),
+             QFileInfo(standinPath()).canonicalFilePath());
 }
 
 void DemoTest::neverEmptiesAFolderItDidNotMake() {
@@ -207,6 +228,135 @@ void DemoTest::neverEmptiesAFolderItDidNotMake() {
     QVERIFY(prepareDemo(fx.path("mine"), &errors) != 0);
     QVERIFY2(errors.contains("not a demo directory"), qPrintable(errors));
     QCOMPARE(fx.read("mine/notes.txt"), QByteArray("keep me"));
+}
+
+// The launcher started from a desktop menu: in the empty home folder of a
+// new user, with the demo's emulator stored or nothing stored at all.
+void DemoTest::startedElsewhere_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("questionAnswers");    // y: choose a folder, n: cancel
+    QTest::addColumn<QStringList>("chooserAnswers"); // "": cancel
+    QTest::addColumn<QStringList>("boxes");          // "question" for the first-start question
+    QTest::addColumn<QString>("stored");             // the emulator stored at the end
+    QTest::addColumn<bool>("filled");                // the window shows the demo's ROMs
+
+    const QString question = QStringLiteral("question");
+    const QString demoVx = QStringLiteral("@COPY@/vx");
+    QTest::newRow("stored emulator") << ""
+                                     << "" << QStringList() << QStringList() << demoVx << true;
+    QTest::newRow("first start, demo folder chosen")
+        << "forget"
+        << "y" << QStringList{"@COPY@"} << QStringList{question} << demoVx << true;
+    QTest::newRow("first start, cancelled")
+        << "forget"
+        << "n" << QStringList() << QStringList{question} + startWithoutEmulatorFolder() << ""
+        << false;
+    QTest::newRow("first start, folder without vx.ini refused")
+        << "forget"
+        << "yn" << QStringList{"@HOME@"}
+        << QStringList{question,
+                       box("Warning", "'@HOME@' holds no 'vx.ini': it is not the emulator's "
+                                      "folder.\nChoose the folder that holds vx.ini."),
+                       question} +
+               startWithoutEmulatorFolder()
+        << "" << false;
+    QTest::newRow("first start, folder chooser cancelled")
+        << "forget"
+        << "yn" << QStringList{""} << QStringList{question, question} + startWithoutEmulatorFolder()
+        << "" << false;
+    // No vx beside vx.ini: the user picks the emulator, the window starts filled.
+    QTest::newRow("first start, emulator picked")
+        << "forget, no vx"
+        << "y" << QStringList{"@COPY@", "@COPY@/bin/emulator"} << QStringList{question}
+        << "@COPY@/bin/emulator" << true;
+    QTest::newRow("first start, emulator not picked")
+        << "forget, no vx"
+        << "y" << QStringList{"@COPY@", ""}
+        << QStringList{question,
+                       box("NOTICE", "Unable to get settings file @STORE@. Please select vx.exe "
+                                     "manually")}
+        << "" << true;
+    // The stored emulator's folder lost its vx.ini: asked again.
+    QTest::newRow("stored folder without vx.ini")
+        << "no vx.ini"
+        << "n" << QStringList() << QStringList{question} + startWithoutEmulatorFolder() << demoVx
+        << false;
+}
+
+void DemoTest::startedElsewhere() {
+    QFETCH(QString, setup);
+    QFETCH(QString, questionAnswers);
+    QFETCH(QStringList, chooserAnswers);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, stored);
+    QFETCH(bool, filled);
+    UiFixture fx;
+    QCOMPARE(prepareDemo(fx.path("demo")), 0);
+    const QString copy = fx.path("demo/emulator");
+    const QString home = fx.path("home");
+    const QString store = fx.path("demo/config/VELK/VELK.conf");
+    QVERIFY(QDir().mkpath(home));
+    if (setup.contains("forget"))
+        QVERIFY(QFile::remove(store));
+    if (setup.contains("no vx")) {
+        QVERIFY(QFile::remove(copy + "/vx"));
+        fx.write("demo/emulator/bin/emulator", "");
+        QVERIFY(QFile::setPermissions(copy + "/bin/emulator",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    if (setup == "no vx.ini")
+        QVERIFY(QFile::remove(copy + "/vx.ini"));
+    const auto placed = [&](QString text) {
+        return text.replace("@COPY@", copy).replace("@HOME@", home).replace("@STORE@", store);
+    };
+    for (const QChar answer : questionAnswers)
+        fx.questionAnswers << (answer == 'y');
+    for (const QString& answer : chooserAnswers)
+        fx.chooserAnswers << (answer.isEmpty() ? std::optional<QString>() : placed(answer));
+    DemoPlace place(fx.path("demo"));
+    QDir::setCurrent(home);
+
+    QList<QByteArray> roms;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CLauncherDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        roms = itemsOf(*dlg->listBox(ResId::RomList));
+        dlg->button(ResId::Cancel)->click();
+    });
+    CLauncherApp app;
+    app.InitInstance();
+
+    QStringList shown = fx.boxes;
+    for (QString& text : shown) {
+        if (text.startsWith("VELK | ")) {
+            QVERIFY2(text.contains("emulator's folder") && text.contains("vx.ini"),
+                     qPrintable(text));
+            text = QStringLiteral("question");
+        }
+    }
+    QStringList expected;
+    for (const QString& text : boxes)
+        expected << placed(text);
+    QCOMPARE(shown, expected);
+    const LocationRead location = readEmulatorLocation();
+    QCOMPARE(QFile::decodeName(location.path), placed(stored));
+    QCOMPARE(roms.isEmpty(), !filled);
+    if (filled) {
+        QCOMPARE(roms.size(), 4);
+        QCOMPARE(QDir::currentPath(), copy);
+        // Nothing was made in the folder the launcher was started in.
+        QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    } else {
+        QCOMPARE(QDir::currentPath(), home);
+    }
+    if (fx.chooserRequests.size() > 1) {
+        // The emulator is looked for in its folder, now the current one.
+        const ChooserRequest& pick = fx.chooserRequests[1];
+        QCOMPARE(pick.kind, ChooserRequest::File);
+        QCOMPARE(pick.startDirectory, copy);
+    }
 }
 
 QTEST_MAIN(DemoTest)

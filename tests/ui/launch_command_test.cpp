@@ -99,17 +99,21 @@ struct Run {
 // Runs command (the launcher first, perhaps wrapped) in the emulator folder
 // with no display and no usable GUI platform: making a GUI application there
 // would abort the process.
-Run runIn(const EmulatorFolder& folder, const QStringList& command) {
+QProcessEnvironment environmentFor(const EmulatorFolder& folder, const QString& platform) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("velk-no-such-platform"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
 
+Run runIn(const EmulatorFolder& folder, const QStringList& command,
+          const QString& workingDirectory = QStringLiteral("emu")) {
     QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder.path(QStringLiteral("emu")));
+    process.setProcessEnvironment(environmentFor(folder, QStringLiteral("velk-no-such-platform")));
+    process.setWorkingDirectory(folder.path(workingDirectory));
     process.start(command.first(), command.mid(1));
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -155,6 +159,9 @@ private slots:
     void refusalsAndFailures_data();
     void refusalsAndFailures();
     void helpAndVersionNeedNoDisplay();
+    void findsTheEmulatorsFolder_data();
+    void findsTheEmulatorsFolder();
+    void windowRunsInTheFolderItIsGiven();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -181,6 +188,12 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
     QTest::newRow("relative path to a zipped image")
         << QStringList{"--launch", "roms/other.zip"} << QByteArray()
         << QStringList{"other.zip", "-sound"} << "VELKcfg/other.pti" << QByteArray("1000");
+    QTest::newRow("name without its extension")
+        << QStringList{"--launch", "my game"} << QByteArray()
+        << QStringList{"my game.jag", "-sound"} << "VELKcfg/my game.pti" << QByteArray("1000");
+    QTest::newRow("zipped image without its extension")
+        << QStringList{"--launch", "other"} << QByteArray() << QStringList{"other.zip", "-sound"}
+        << "VELKcfg/other.pti" << QByteArray("1000");
     QTest::newRow("absolute path")
         << QStringList{"--dsp", "--launch", "@ROOT@/emu/roms/../roms/my game.jag"} << QByteArray()
         << QStringList{"my game.jag", "-sound", "-dsp"} << "VELKcfg/my game.pti"
@@ -240,16 +253,40 @@ void LaunchCommandTest::refusalsAndFailures_data() {
                                    << "Unexpected argument 'other.zip'." + usage << QStringList();
     QTest::newRow("two games") << game + QStringList{"--launch", "other.zip"} << "" << 2
                                << "Only one --launch NAME at a time." + usage << QStringList();
-    QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << "Can't open 'vx.ini'..."
-                               << QStringList();
-    const QString noLocation = QStringLiteral(
-        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+    // The toolkit's own options are refused by their names.
+    QTest::newRow("toolkit option") << QStringList{"-style", "Fusion"} << "" << 2
+                                    << "Unknown option 'style'." + usage << QStringList();
+    QTest::newRow("toolkit option with a game")
+        << QStringList{"-platform", "xcb", "--launch", "my game.jag"} << "" << 2
+        << "Unknown option 'platform'." + usage << QStringList();
+    QTest::newRow("folder not named")
+        << QStringList{"-C"} << "" << 2 << "Missing value after '-C'." + usage << QStringList();
+    QTest::newRow("folder that does not exist")
+        << QStringList{"-C", "@ROOT@/nowhere", "--launch", "my game.jag"} << "" << 2
+        << "Cannot run in '@ROOT@/nowhere': it does not exist." << QStringList();
+    const QString noConfig = QStringLiteral(
+        "Can't open 'vx.ini' in '@ROOT@/emu'...\nRun velk in the emulator's folder, the one that "
+        "holds vx.ini, or name it with -C DIR.");
+    QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << noConfig << QStringList();
+    const QString noLocation =
+        QStringLiteral("Unable to get settings file @ROOT@/config/VELK/VELK.conf. Please select "
+                       "vx.exe manually");
     QTest::newRow("no location store")
         << game << "remove store" << 4 << noLocation << QStringList();
     QTest::newRow("store without a location")
         << game << "empty store" << 4 << noLocation << QStringList();
     QTest::newRow("name not in the directory")
         << QStringList{"--launch", "missing.jag"} << "" << 5
+        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+    QTest::newRow("name without extension, no image")
+        << QStringList{"--launch", "notes"} << "" << 5
+        << "Must select rom image: 'notes' is not a ROM image in '@ROMS@'" << QStringList();
+    QTest::newRow("name without extension, two images")
+        << QStringList{"--launch", "other"} << "second image" << 5
+        << "Must select rom image: 'other' names 'other.jag' and 'other.zip' in '@ROMS@'"
+        << QStringList();
+    QTest::newRow("ROM directory named relative to the folder")
+        << QStringList{"--launch", "missing.jag"} << "relative rom path" << 5
         << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
     QTest::newRow("file the ROM list does not show")
         << QStringList{"--launch", "notes.txt"} << "" << 5
@@ -283,6 +320,10 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.write("config/VELK/VELK.conf", "[General]\nother=1\n");
     } else if (setup == "image elsewhere") {
         folder.write("elsewhere/my game.jag", "rom image");
+    } else if (setup == "second image") {
+        folder.write("emu/roms/other.jag", "rom image");
+    } else if (setup == "relative rom path") {
+        folder.write("emu/vx.ini", completeConfig("roms"));
     } else if (setup == "store gone emulator") {
         folder.storeLocation(folder.path("gone/vx"));
     } else if (setup == "lock folder") {
@@ -332,7 +373,90 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
                              "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  "})
         QVERIFY2(help.out.contains(line), line);
 
+    for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
+        QVERIFY2(help.out.contains(line), line);
+    // No option of the toolkit's is accepted, so none is listed.
+    const Run helpAll = velk(folder, {"--help-all"});
+    QCOMPARE(helpAll.status, 0);
+    QCOMPARE(helpAll.out, help.out);
+    QVERIFY(!help.out.contains("help-all"));
+    QVERIFY(!help.out.contains("Qt"));
+
     QCOMPARE(folder.snapshot(), before);
+}
+
+// Run elsewhere, --launch works in the folder -C names, or else in the
+// stored emulator's folder; with neither it names the folder it looked in.
+void LaunchCommandTest::findsTheEmulatorsFolder_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QStringList game{"--launch", "my game.jag"};
+    QTest::newRow("-C") << QStringList{"-C", "@ROOT@/emu"} + game << "" << 0 << "";
+    QTest::newRow("--directory=, relative")
+        << QStringList{"--directory=emu"} + game << "" << 0 << "";
+    QTest::newRow("stored emulator's folder") << game << "emulator in emu" << 0 << "";
+    const QString noConfig = QStringLiteral(
+        "Can't open 'vx.ini' in '%1'...\nRun velk in the emulator's folder, the one that "
+        "holds vx.ini, or name it with -C DIR.");
+    QTest::newRow("stored emulator's folder holds no vx.ini")
+        << game << "" << 3 << noConfig.arg("@ROOT@");
+    // A folder named is used as named, even where the stored one would do.
+    QTest::newRow("-C names a folder without vx.ini")
+        << QStringList{"-C", "@ROOT@/config"} + game << "emulator in emu" << 3
+        << noConfig.arg("@ROOT@/config");
+}
+
+void LaunchCommandTest::findsTheEmulatorsFolder() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, setup);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    EmulatorFolder folder;
+    if (setup == "emulator in emu") {
+        QVERIFY(QFile::copy(standinPath(), folder.path("emu/vx")));
+        folder.storeLocation(folder.path("emu/vx"));
+    }
+
+    // Started in the root, the folder that holds emu and the settings.
+    const Run run =
+        runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + placed(args, folder), QString());
+
+    QCOMPARE(QString::fromLocal8Bit(run.err),
+             message.isEmpty() ? QString() : placed(message, folder) + '\n');
+    QCOMPARE(run.status, status);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), status ? 300 : 5000);
+    QCOMPARE(started.found, status == 0);
+    if (started.found) {
+        QCOMPARE(started.workingDirectory, QFileInfo(folder.path("emu")).canonicalFilePath());
+        QCOMPARE(started.arguments, QStringList({"my game.jag", "-sound"}));
+    }
+    // Nothing is made in the folder it was started in.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"config", "emu"}) +
+                 (started.found ? QStringList{"record"} : QStringList()));
+}
+
+// -C without --launch opens the window there: its start-up keeps the first
+// backup of that folder's vx.ini, and nothing is made where it was started.
+void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
+    EmulatorFolder folder;
+    QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg"))); // no notice box before the backup
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(folder, QStringLiteral("offscreen")));
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral(VELK_EXE_PATH), {"-C", folder.path("emu")});
+    QVERIFY(process.waitForStarted());
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path("emu/vx.ini.BAK")), 30000);
+    QCOMPARE(process.state(), QProcess::Running); // the window is open
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"config", "emu"}));
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 class MainWindowTest : public QObject {
@@ -49,9 +50,14 @@ void MainWindowTest::choosersAnswered_data() {
     QTest::addColumn<QString>("shown"); // relative to the fixture
 
     const QStringList none;
+    // Linux and macOS name programs without an extension; "*.*" would hide them.
+    const bool windows = QSysInfo::productType() == QLatin1String("windows");
+    const QString allFiles = windows ? "All Files (*.*)" : "All Files (*)";
     QTest::newRow("executable") << ResId::ChooseExecutable << int(ChooserRequest::File)
                                 << "Choose emulator executable file (vx.exe)"
-                                << QStringList{"executable file ( *.exe )", "All Files (*.*)"}
+                                << (windows ? QStringList{"executable file ( *.exe )",
+                                                          "All Files (*.*)"}
+                                            : QStringList{"executable file (*)", "All Files (*)"})
                                 << ResId::ExePathField << "bin/vx.exe";
     QTest::newRow("rom directory")
         << ResId::ChooseRomDirectory << int(ChooserRequest::Folder) << "Choose rom directory"
@@ -66,7 +72,7 @@ void MainWindowTest::choosersAnswered_data() {
         << ResId::EepromField << "eeprom\n";
     QTest::newRow("bootrom file") << ResId::ChooseBootrom << int(ChooserRequest::File)
                                   << "Choose bootrom file (i.e. jagboot.rom)"
-                                  << QStringList{"bootrom file ( *.rom )", "All Files (*.*)"}
+                                  << QStringList{"bootrom file ( *.rom )", allFiles}
                                   << ResId::BootromField << "jagboot.rom\n";
 }
 
@@ -180,8 +186,12 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
 
     s.dlg->button(ResId::ChooseExecutable)->click();
 
-    QCOMPARE(fx.boxes,
-             QStringList({box("ERROR", "Unable to save registry key 'software/VELK/exe_path'")}));
+    const QString notSaved =
+        QSysInfo::productType() == QLatin1String("windows")
+            ? QStringLiteral("Unable to save registry key 'software/VELK/exe_path'")
+            : QStringLiteral("Unable to save settings file '%1'")
+                  .arg(fx.path("config/VELK/VELK.conf"));
+    QCOMPARE(fx.boxes, QStringList({box("ERROR", notSaved)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
     QCOMPARE(s.dlg->itemText(ResId::ExePathField), fx.path("vx.exe"));

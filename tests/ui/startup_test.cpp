@@ -21,9 +21,6 @@ namespace {
 const QString kNotice = box(QStringLiteral("NOTICE"),
                             QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be "
                                            "created."));
-const QString kNoStore =
-    box(QStringLiteral("Error"), QStringLiteral("Unable to get registry key software/VELK/exepath. "
-                                                "Please select vx.exe manually"));
 const QString kNoConfig = box(QStringLiteral("Warning"), QStringLiteral("Can't open 'vx.ini'..."));
 
 QStringList listWarnings() {
@@ -65,6 +62,7 @@ private slots:
     void settingsFileInPlaceOfDirectoryCountsAsPresent();
     void storedLocationShowsWithoutBox();
     void focusStartsOnGo();
+    void storeThatCannotBeReadIsAnError();
     void initInstanceRunsUntilCancelWithoutOwner();
 };
 
@@ -76,7 +74,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
     QVERIFY(dlg.OnInitDialog());
 
-    QCOMPARE(fx.boxes, QStringList({kNotice, kNoStore}));
+    QCOMPARE(fx.boxes, QStringList({kNotice, noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
     QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
@@ -126,7 +124,7 @@ void StartupTest::romPathWithOrWithoutNewline() {
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
     dlg.OnInitDialog();
 
-    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(app.state.rom_dir.bytes(), fx.romDir());
     QCOMPARE(dlg.itemText(ResId::RomDirField), fx.path("roms"));
     QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
@@ -179,7 +177,7 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
     dlg.OnInitDialog();
 
-    QCOMPARE(fx.boxes, QStringList({kNoStore, listWarnings().at(warning)}));
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx), listWarnings().at(warning)}));
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
         QCOMPARE(dlg.selector(id)->itemCount(), id == selector ? 0 : 3);
@@ -222,7 +220,7 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
     dlg.OnInitDialog();
 
-    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
 }
 
@@ -235,7 +233,7 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
     CLauncherDlg dlg(app.settings, app.state, app.optionLists);
     dlg.OnInitDialog();
 
-    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
 }
 
@@ -286,7 +284,20 @@ void StartupTest::initInstanceRunsUntilCancelWithoutOwner() {
     QVERIFY(sawWindow);
     QCOMPARE(g_hOwner, nullptr);
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
-    QCOMPARE(fx.boxes, QStringList({kNoStore}));
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
+}
+
+void StartupTest::storeThatCannotBeReadIsAnError() {
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    // A folder in the store's place: there is a store, and it cannot be read.
+    QVERIFY(QDir().mkpath(fx.path("config/VELK/VELK.conf")));
+    CLauncherApp app;
+    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
+    dlg.OnInitDialog();
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx, true)}));
 }
 
 QTEST_MAIN(StartupTest)

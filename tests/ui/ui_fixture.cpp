@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 UiFixture::UiFixture()
@@ -19,6 +20,11 @@ UiFixture::UiFixture()
     setMessageBoxHandler([this](const MessageBoxRecord& record) {
         boxes << box(record.caption, record.text);
         boxOwners << record.owner;
+    });
+    setQuestionHandler([this](const MessageBoxRecord& record) {
+        boxes << box(record.caption, record.text);
+        boxOwners << record.owner;
+        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
     });
     setChooserHandler([this](const ChooserRequest& request) -> std::optional<QString> {
         chooserRequests << request;
@@ -30,6 +36,7 @@ UiFixture::UiFixture()
 
 UiFixture::~UiFixture() {
     setMessageBoxHandler(nullptr);
+    setQuestionHandler(nullptr);
     setChooserHandler(nullptr);
     QDir::setCurrent(previousDir_);
     qputenv("XDG_CONFIG_HOME", previousConfigHome_);
@@ -93,6 +100,16 @@ void UiFixture::blockLocationStore() const {
 
 QString box(const QString& caption, const QString& text) {
     return caption + QStringLiteral(" | ") + text;
+}
+
+QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists) {
+    if (QSysInfo::productType() == QLatin1String("windows"))
+        return box(QStringLiteral("Error"),
+                   QStringLiteral("Unable to get registry key software/VELK/exepath. Please "
+                                  "select vx.exe manually"));
+    return box(storeExists ? QStringLiteral("Error") : QStringLiteral("NOTICE"),
+               QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
+                   .arg(fx.path(QStringLiteral("config/VELK/VELK.conf"))));
 }
 
 QList<QByteArray> itemsOf(const ListBox& list) {

@@ -17,7 +17,8 @@
 class QWidget;
 
 // A scratch emulator directory made current for the length of one test, with
-// its own empty location store, every message box recorded and every chooser answered from a queue
+// its own empty location store, every message box recorded and every question and chooser answered
+// from a queue
 // instead of the screen. Restores the previous directory and the seams when it ends.
 class UiFixture {
 public:
@@ -49,9 +50,11 @@ public:
     // this puts a file where that directory should be, so saving fails.
     void blockLocationStore() const;
 
-    // Recorded boxes as "caption | text", in the order shown.
+    // Recorded boxes as "caption | text", in the order shown, questions too.
     QStringList boxes;
     QList<QWidget*> boxOwners;
+    // The answers to questions in turn; a question beyond them is cancelled.
+    QList<bool> questionAnswers;
     // Chooser calls seen, and the answers handed out in turn (nullopt: cancel).
     QList<ChooserRequest> chooserRequests;
     QList<std::optional<QString>> chooserAnswers;
@@ -64,6 +67,11 @@ private:
 
 // One box as the fixture records it.
 QString box(const QString& caption, const QString& text);
+
+// The box of a start that finds no stored emulator in the fixture's store:
+// on Linux and macOS it names the settings file, a notice where none exists
+// yet, an "Error" where it cannot be read; Windows names its registry key.
+QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists = false);
 
 // The list items a list box or selector shows, top to bottom, as exact bytes.
 class ListBox;

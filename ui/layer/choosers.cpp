@@ -1,8 +1,12 @@
 #include "ui/layer/choosers.h"
 
+#include "ui/layer/file_types.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 
 namespace {
@@ -25,6 +29,32 @@ QString startDirectory() {
     return QDir::homePath();
 }
 
+// Keeps folders and, while on, only the programs among files: executable
+// files and Windows programs (*.exe). A name filter cannot tell "vx" the
+// program from "readme" the text.
+class ProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setOn(bool on) {
+        on_ = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!on_ || !files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable() ||
+               info.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    bool on_ = true;
+};
+
 std::optional<QString> runDialog(const ChooserRequest& request) {
     if (handler())
         return handler()(request);
@@ -35,6 +65,20 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (request.kind == ChooserRequest::File) {
         dialog.setFileMode(QFileDialog::ExistingFile);
+        if (request.programs) {
+            // Only the toolkit's own dialog takes the filter; a platform's
+            // dialog then lists every file under the first filter's "*".
+            auto* programs = new ProgramFilter(&dialog);
+            dialog.setProxyModel(programs);
+            // The filters show without their patterns, "*" for both.
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
+            const QString first = request.filters.value(0);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, programs,
+                             [programs, first](const QString& shown) {
+                                 programs->setOn(first == shown ||
+                                                 first.startsWith(shown + QLatin1String(" (")));
+                             });
+        }
         dialog.setNameFilters(request.filters);
         dialog.selectNameFilter(request.filters.value(0));
     } else {
@@ -78,15 +122,13 @@ void setChooserHandler(Handler replacement) {
 
 int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
                const QString& description, QByteArray& out, int capacity) {
-    QStringList filters;
-    if (!extension.isEmpty()) {
-        if (extension.size() > kMaxExtension || description.size() > kMaxDescription)
-            return 0;
-        filters << description + QStringLiteral(" ( *.") + extension + QStringLiteral(" )");
-    }
-    filters << QStringLiteral("All Files (*.*)");
-
-    return choose({ChooserRequest::File, owner, title, filters, startDirectory()}, out, capacity);
+    if (!extension.isEmpty() &&
+        (extension.size() > kMaxExtension || description.size() > kMaxDescription))
+        return 0;
+    const FileTypes types = fileTypes(extension, description);
+    const QString start = types.startHere ? QDir::currentPath() : startDirectory();
+    return choose({ChooserRequest::File, owner, title, types.filters, start, types.programs}, out,
+                  capacity);
 }
 
 int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {

@@ -9,19 +9,25 @@
 
 class QWidget;
 
+// The room the callers give a chosen path: 511 bytes and the newline a path
+// field adds fit its 512 bytes. Paths today run well past the old limit of 259.
+constexpr int kChosenPathCapacity = 511;
+
 struct ChooserRequest {
     enum Kind { File, Folder } kind;
     QWidget* owner;
     QString title;
     QStringList filters; // file chooser: "executable file ( *.exe )", "All Files (*.*)"
     QString startDirectory;
+    bool programs = false; // the first filter lists executable files, by their execute bit
 };
 
 // Picks an existing file; the first filter is the type given by extension and
-// description, the second all files. Returns 1 and the full path (file system
-// bytes) in out, or 0 leaving out untouched: cancelled, an extension over 10
-// or a description over 100 characters (no dialog then), or a path that does
-// not fit capacity with its terminator.
+// description, the second all files. On Linux and macOS the type "exe" means
+// programs, with or without the extension, found from the current folder. Returns 1 and the full
+// path (file system bytes) in out, or 0 leaving out untouched: cancelled, an extension over 10 or a
+// description over 100 characters (no dialog then), or a path that does not fit capacity with its
+// terminator.
 int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
                const QString& description, QByteArray& out, int capacity);
 

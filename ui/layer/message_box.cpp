@@ -11,7 +11,31 @@ std::function<void(const MessageBoxRecord&)>& handler() {
     return installed;
 }
 
+std::function<bool(const MessageBoxRecord&)>& questionHandler() {
+    static std::function<bool(const MessageBoxRecord&)> installed;
+    return installed;
+}
+
+void setUpBox(QMessageBox& box, const QString& text, const QString& caption) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+// An owner not yet on screen (the main window while it initialises) would
+// place the box over where it is going to be; the box then centres on the
+// screen instead, as it does without an owner.
+QWidget* shownOwner(QWidget* owner) {
+    return (owner && owner->isVisible()) ? owner : nullptr;
+}
+
 } // namespace
+
+void setQuestionHandler(std::function<bool(const MessageBoxRecord&)> replacement) {
+    questionHandler() = std::move(replacement);
+}
 
 void setMessageBoxHandler(std::function<void(const MessageBoxRecord&)> replacement) {
     handler() = std::move(replacement);
@@ -22,20 +46,26 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& caption)
         handler()({owner, text, caption});
         return;
     }
-    // An owner not yet on screen (the main window while it initialises) would
-    // place the box over where it is going to be; the box then centres on the
-    // screen instead, as it does without an owner.
-    QWidget* parent = (owner && owner->isVisible()) ? owner : nullptr;
-    QMessageBox box(parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    QMessageBox box(shownOwner(owner));
+    setUpBox(box, text, caption);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     // Some styles decorate standard buttons with an icon; the box shows none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+}
+
+bool askInMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                     const QString& acceptText) {
+    if (questionHandler())
+        return questionHandler()({owner, text, caption});
+    QMessageBox box(shownOwner(owner));
+    setUpBox(box, text, caption);
+    QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(accept);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
 }

@@ -29,6 +29,17 @@ public:
         return size;
     }
 
+    // The item on show is the selector's value, selected or not: drawn
+    // highlighted only while the selector has the keyboard focus, which is
+    // how it shows the focus, as a combo box does.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shown(option);
+        if (!view_->hasFocus())
+            shown.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
 private:
     QAbstractItemView* view_;
 };
@@ -96,6 +107,16 @@ void Selector::keyPressEvent(QKeyEvent* event) {
     }
     ListBox::keyPressEvent(event);
     showSelection();
+}
+
+void Selector::focusInEvent(QFocusEvent* event) {
+    ListBox::focusInEvent(event);
+    viewport()->update();
+}
+
+void Selector::focusOutEvent(QFocusEvent* event) {
+    ListBox::focusOutEvent(event);
+    viewport()->update();
 }
 
 void Selector::wheelEvent(QWheelEvent* event) {

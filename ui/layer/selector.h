@@ -5,8 +5,8 @@
 class QToolButton;
 
 // A list box one item high: it shows the selected item (or the top item when
-// none is selected) and its scroll arrows, like the Up and Down keys, step the
-// selection to the previous or next item as a user's pick.
+// none is selected), highlighted while it has the keyboard focus, and its scroll arrows, like the
+// Up and Down keys, step the selection to the previous or next item as a user's pick.
 class Selector : public ListBox {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void selectRow(int row) override;

@@ -1,9 +1,12 @@
 #include "modal_watch.h"
 #include "ui/layer/choosers.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +23,41 @@ public:
 
     QList<ChooserRequest> requests;
 };
+
+namespace {
+
+bool onWindows() {
+    return QSysInfo::productType() == QLatin1String("windows");
+}
+
+// The file chooser's filters for programs and for all files, as the platform
+// names them: on Linux and macOS a program has no extension to filter by, and
+// "*.*" would hide every name without a dot.
+QStringList programFilters() {
+    return onWindows() ? QStringList{"executable file ( *.exe )", "All Files (*.*)"}
+                       : QStringList{"executable file (*)", "All Files (*)"};
+}
+QString allFiles() {
+    return onWindows() ? QStringLiteral("All Files (*.*)") : QStringLiteral("All Files (*)");
+}
+
+// The names the file dialog's list shows in its folder, once it has read it.
+QStringList listedNames(QFileDialog& dialog, int expected) {
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!view)
+        return {QStringLiteral("<no list>")};
+    QAbstractItemModel* model = view->model();
+    QStringList names;
+    // The folder is read in the background; what was listed by then shows in a failure.
+    if (!QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == expected; }, 5000))
+        names << QStringLiteral("<not all listed>");
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        names << model->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
 
 class ChoosersTest : public QObject {
     Q_OBJECT
@@ -68,15 +106,21 @@ private slots:
         QCOMPARE(r.kind, ChooserRequest::File);
         QCOMPARE(r.owner, nullptr);
         QCOMPARE(r.title, QStringLiteral("Choose emulator executable file (vx.exe)"));
-        QCOMPARE(r.filters, (QStringList{QStringLiteral("executable file ( *.exe )"),
-                                         QStringLiteral("All Files (*.*)")}));
+        QCOMPARE(r.filters, programFilters());
+        QCOMPARE(r.programs, !onWindows());
         // A file of another type is returned as picked.
         QCOMPARE(out, QByteArray("/opt/vx/readme.txt"));
 
         QCOMPARE(ChooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"),
                             out, 260),
                  1);
-        QCOMPARE(script.requests.last().filters, QStringList{QStringLiteral("All Files (*.*)")});
+        QCOMPARE(script.requests.last().filters, QStringList{allFiles()});
+        QVERIFY(!script.requests.last().programs);
+        QCOMPARE(ChooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
+                            QStringLiteral("bootrom file"), out, 260),
+                 1);
+        QCOMPARE(script.requests.last().filters,
+                 (QStringList{QStringLiteral("bootrom file ( *.rom )"), allFiles()}));
     }
 
     void startsOnTheDesktopOrAtHome() {
@@ -170,12 +214,62 @@ private slots:
                  1);
         QCOMPARE(out, QFile::encodeName(file));
         QCOMPARE(title, QStringLiteral("Choose emulator executable file (vx.exe)"));
-        QCOMPARE(filters, (QStringList{QStringLiteral("executable file ( *.exe )"),
-                                       QStringLiteral("All Files (*.*)")}));
-        QCOMPARE(selectedFilter, QStringLiteral("executable file ( *.exe )"));
+        QCOMPARE(filters, programFilters());
+        // Linux and macOS show the program type by its name alone: its "*" is no help.
+        QCOMPARE(selectedFilter, onWindows() ? programFilters().first() : "executable file");
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(modality, Qt::ApplicationModal);
-        QCOMPARE(directory, QDir(home_.path()).absolutePath());
+        // The emulator is looked for where the launcher works, elsewhere on the desktop.
+        QCOMPARE(directory, onWindows() ? QDir(home_.path()).absolutePath() : QDir::currentPath());
+    }
+
+    // The real dialog in a folder of programs and other files: the program
+    // type lists "vx" and "vx.exe" and no other file; all files lists them all.
+    void realProgramChooserListsPrograms() {
+        if (onWindows())
+            QSKIP("Windows names its programs *.exe, and its filters say so.");
+        QTemporaryDir dir;
+        const auto make = [&](const QString& name, bool executable) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QFileDevice::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+            if (executable)
+                permissions |= QFile::ExeOwner;
+            QVERIFY(file.setPermissions(permissions));
+        };
+        make(QStringLiteral("vx"), true);
+        make(QStringLiteral("vx.exe"), false);
+        make(QStringLiteral("README"), false);
+        make(QStringLiteral("notes.txt"), false);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("roms")));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+
+        QStringList programs, all;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            programs = listedNames(*dialog, 3);
+            // The user picks "All Files" from the filter box.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (types) {
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Down);
+            }
+            all = listedNames(*dialog, 5);
+            dialog->reject();
+        });
+        QByteArray out("before");
+        QCOMPARE(ChooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                            QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
+                 0);
+        QDir::setCurrent(previous);
+        QCOMPARE(programs, (QStringList{"roms", "vx", "vx.exe"}));
+        QCOMPARE(all, (QStringList{"README", "notes.txt", "roms", "vx", "vx.exe"}));
     }
 
     void realFolderDialogCancelled() {

@@ -1,5 +1,6 @@
 #include "ui/layer/selector.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +22,47 @@ private:
     static int shownRow(const Selector& selector) { return selector.indexAt(QPoint(2, 2)).row(); }
 
 private slots:
+    // The value is drawn highlighted only while the selector has the focus, so
+    // the focus shows when it moves onto the selector and off it again.
+    void highlightShowsTheFocus() {
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* selector = new Selector(&window);
+        selector->setGeometry(0, 40, 100, 19);
+        for (const char* entry : {"a\n", "b\n", "c\n"})
+            selector->insertString(0, entry);
+        QCOMPARE(selector->selectString(-1, "b"), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The style shades the highlight a little: near its colour counts.
+        const QColor highlight = selector->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto highlighted = [&] {
+            const QImage image = selector->viewport()->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += qAbs(c.red() - highlight.red()) + qAbs(c.green() - highlight.green()) +
+                                 qAbs(c.blue() - highlight.blue()) <
+                             48;
+                }
+            }
+            return count;
+        };
+        const int area = selector->viewport()->width() * selector->viewport()->height();
+
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(highlighted(), 0);
+        selector->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(selector->hasFocus());
+        QVERIFY2(highlighted() > area / 2, qPrintable(QString::number(highlighted())));
+        other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(highlighted(), 0);
+        QCOMPARE(selector->curSel(), 1); // the value stays, only its look changes
+    }
+
     void showsOneItemAtATime() {
         Selector selector;
         fill(selector);
