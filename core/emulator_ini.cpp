@@ -49,17 +49,23 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
 
 } // namespace
 
-int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+IoResult ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     QFile file;
-    if (!openForReading(file, path))
-        return 0;
+    if (IoResult opened = openForReading(file, path); !opened)
+        return opened;
+    // Read into a copy: a read error part way must not leave half a file applied.
+    EmulatorSettings read = settings;
     QByteArray line;
     while (readTextLine(file, line, kLineKept))
-        applyLine(settings, line);
-    return 1;
+        applyLine(read, line);
+    // The line reader stops at an error as at the end; only the file can tell them apart.
+    if (file.error() != QFileDevice::NoError)
+        return IoResult::failure(file.errorString());
+    settings = read;
+    return {};
 }
 
-int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+IoResult WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
     QByteArray text;
     const auto& keys = settingsKeys();
     for (int i = 0; i < kSettingsKeyCount; ++i) {
@@ -72,5 +78,5 @@ int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
             text.append('\n');
     }
 
-    return saveFile(path, text) ? 1 : 0;
+    return saveFile(path, text);
 }

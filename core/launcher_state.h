@@ -17,4 +17,7 @@ struct LauncherState {
     int show_fps_on = 0;
     int exe_known = 0;
     int config_loaded = 0;
+    // The selected game's profile exists but could not be read: it is kept
+    // as it is and never written over.
+    bool profile_kept = false;
 };

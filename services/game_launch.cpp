@@ -51,7 +51,10 @@ std::optional<QByteArray> findRomEntry(const QByteArray& romDir, const QByteArra
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
-    return {outcome, error};
+    GameLaunchResult result;
+    result.outcome = outcome;
+    result.error = error;
+    return result;
 }
 
 GameLaunchOutcome fromLaunch(LaunchOutcome outcome) {
@@ -76,8 +79,8 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
                                   const QByteArray& name, bool dsp) {
     // Every refusal comes before anything is written.
     const StartupRead read = readStartupFiles(settings, state);
-    if (!read.configRead)
-        return failure(GameLaunchOutcome::NoConfig, configUnreadableMessage());
+    if (!read.config)
+        return failure(GameLaunchOutcome::NoConfig, configUnreadableMessage(read.config));
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
     if (read.location != LocationReadOutcome::Found || state.exe_path.isEmpty())
@@ -95,7 +98,10 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         createSettingsDirectory();
     backupEmulatorConfig();
 
-    loadGameProfile(settings, state, *entry);
+    QStringList warnings;
+    GameProfileLoadSteps steps;
+    steps.failed = [&warnings](const QString& message) { warnings << message; };
+    loadGameProfile(settings, state, *entry, steps);
 
     LaunchOptions options;
     options.sound = state.sound_on != 0;
@@ -105,7 +111,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     options.showFps = state.show_fps_on != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
-    if (launched.outcome == LaunchOutcome::Started)
-        return {};
-    return failure(fromLaunch(launched.outcome), launched.error);
+    if (!launched.warning.isEmpty())
+        warnings << launched.warning;
+    GameLaunchResult result;
+    if (launched.outcome != LaunchOutcome::Started)
+        result = failure(fromLaunch(launched.outcome), launched.error);
+    result.warnings = warnings;
+    return result;
 }

@@ -8,13 +8,18 @@ bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArra
     const QByteArray path = state.profile_path.bytes();
     if (steps.loading)
         steps.loading(path);
-    const bool found = readGameProfile(settings, state);
-    if (!found && steps.notFound)
+    const IoResult read = readGameProfile(settings, state);
+    state.profile_kept = !read && !read.isMissing();
+    if (read.isMissing() && steps.notFound)
         steps.notFound(path);
+    if (state.profile_kept && steps.failed)
+        steps.failed(profileUnreadableMessage(path, read));
     if (steps.loaded)
         steps.loaded();
-    // The result is not examined: a missing settings directory shows again at
-    // the next selection, as a missing profile.
-    writeGameProfile(settings, state);
-    return found;
+    if (!state.profile_kept) {
+        const IoResult written = writeGameProfile(settings, state);
+        if (!written && steps.failed)
+            steps.failed(profileNotWrittenMessage(path, written));
+    }
+    return read.ok();
 }

@@ -31,7 +31,10 @@ const SwitchRow kSwitchTable[] = {
 };
 
 LaunchResult failure(LaunchOutcome outcome, const QString& error) {
-    return {outcome, error};
+    LaunchResult result;
+    result.outcome = outcome;
+    result.error = error;
+    return result;
 }
 
 } // namespace
@@ -62,21 +65,36 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
     state.switches = switches;
 
-    if (options.settingsPerGame)
-        writeGameProfile(settings, state);
+    QString warning;
+    if (options.settingsPerGame && !state.profile_kept) {
+        if (const IoResult written = writeGameProfile(settings, state); !written)
+            warning = profileNotWrittenMessage(state.profile_path.bytes(), written);
+    }
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.
-    if (!WriteEmulatorIni(settings, configPath)) {
-        return failure(LaunchOutcome::ConfigNotWritten,
-                       QStringLiteral("Cannot write '%1'. The emulator was not started.")
-                           .arg(QDir::toNativeSeparators(configPath)));
+    if (const IoResult written = WriteEmulatorIni(settings, configPath); !written) {
+        LaunchResult result = failure(LaunchOutcome::ConfigNotWritten,
+                                      configNotWrittenMessage(configPath, written));
+        result.warning = warning;
+        return result;
     }
 
     const ProcessStart start =
         startEmulatorProcess(QFile::decodeName(state.exe_path.bytes()), state.rom_name.bytes(),
                              state.switches.bytes(), workingDirectory);
+    LaunchResult result;
     if (!start.started)
-        return failure(LaunchOutcome::StartFailed, start.error);
-    return {};
+        result = failure(LaunchOutcome::StartFailed, start.error);
+    result.warning = warning;
+    return result;
+}
+
+QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
+    const QString shown = QDir::toNativeSeparators(configPath);
+    QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());
+    // The first start's backup is what a damaged file can be had back from.
+    if (result.damaged())
+        text += QStringLiteral(" The file may be damaged: restore it from '%1.BAK'.").arg(shown);
+    return text + QStringLiteral(" The emulator was not started.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "core/io_result.h"
 #include "core/launcher_state.h"
 
 #include <QByteArray>
@@ -29,15 +30,21 @@ enum class LaunchOutcome {
 struct LaunchResult {
     LaunchOutcome outcome = LaunchOutcome::Started;
     QString error; // the text of the "Error" box for every outcome but Started
+    // A profile that could not be written: told, but no reason to stop the game.
+    QString warning;
 };
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
 // (none when nothing is picked). Stores the four check-box values, builds the
-// switches, writes the profile (when asked) and the configuration file, then
-// starts exe_path detached in workingDirectory (the current directory when
-// empty) with the ROM name and switches. When the configuration file cannot be
-// written nothing is started; a failed profile write goes unreported.
+// switches, writes the profile (when asked, and unless state.profile_kept)
+// and the configuration file, then starts exe_path detached in
+// workingDirectory (the current directory when empty) with the ROM name and
+// switches. When the configuration file cannot be written nothing is started;
+// a failed profile write is only told (warning).
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral("vx.ini"),
                             const QString& workingDirectory = QString());
+
+// The text of the box for a configuration file that could not be written.
+QString configNotWrittenMessage(const QString& configPath, const IoResult& result);

@@ -64,8 +64,8 @@ void backupEmulatorConfig() {
 
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     StartupRead read;
-    read.configRead = ReadEmulatorIni(settings, QString::fromLatin1(kConfigFile)) == 1;
-    if (!read.configRead) {
+    read.config = ReadEmulatorIni(settings, QString::fromLatin1(kConfigFile));
+    if (!read.config) {
         setStateWithoutConfig(state);
         return read;
     }
@@ -77,8 +77,8 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     return read;
 }
 
-QString configUnreadableMessage() {
-    return QStringLiteral("Can't open 'vx.ini'...");
+QString configUnreadableMessage(const IoResult& result) {
+    return QStringLiteral("Can't open 'vx.ini'... (%1)").arg(result.reason());
 }
 
 QString locationUnreadableMessage() {

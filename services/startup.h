@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "core/io_result.h"
 #include "core/launcher_state.h"
 #include "services/location_store.h"
 
@@ -20,7 +21,7 @@ void createSettingsDirectory();
 void backupEmulatorConfig();
 
 struct StartupRead {
-    bool configRead = false; // vx.ini was read
+    IoResult config; // how reading vx.ini went
     // The location store's answer; consulted only when vx.ini was read.
     LocationReadOutcome location = LocationReadOutcome::StoreMissing;
 };
@@ -30,7 +31,7 @@ struct StartupRead {
 // values read, or the defaults of a directory without a readable vx.ini.
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
 
-// The texts for a vx.ini that cannot be read and a location store that
-// cannot be opened.
-QString configUnreadableMessage();
+// The texts for a vx.ini that cannot be read (with the reason) and a
+// location store that cannot be opened.
+QString configUnreadableMessage(const IoResult& result);
 QString locationUnreadableMessage();

@@ -110,6 +110,8 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const QStri
 
     const GameLaunchResult result =
         launchGameByName(settings, state, argumentBytes(names.constFirst()), parser.isSet(dsp));
+    for (const QString& warning : result.warnings)
+        printError(warning);
     if (result.outcome != GameLaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);

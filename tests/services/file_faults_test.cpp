@@ -154,16 +154,16 @@ void FileFaultsTest::wrongKindOfFile() {
     const QStringList before = entries();
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, "vx.ini"), iniIsDirectory ? 0 : 1);
-    QCOMPARE(readGameProfile(read, state_), !settingsIsFile);
-    QCOMPARE(writeGameProfile(settings_, state_), settingsIsFile ? 0 : 1);
+    QCOMPARE(ReadEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
+    QCOMPARE(readGameProfile(read, state_).ok(), !settingsIsFile);
+    QCOMPARE(writeGameProfile(settings_, state_).ok(), !settingsIsFile);
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(entries(), before);
     if (iniIsDirectory) {
-        QCOMPARE(result.error,
-                 QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+        QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': Is a directory. The "
+                                              "emulator was not started."));
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
     } else {
@@ -236,7 +236,8 @@ void FileFaultsTest::diskFills() {
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': No space left on device. The "
+                                          "emulator was not started."));
     QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(entries(), (QStringList{"filler", "VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
@@ -247,7 +248,7 @@ void FileFaultsTest::diskFills() {
         QVERIFY2(profile.contains("width\t\t\t18\n"), profile.constData());
     } else {
         QCOMPARE(profile, oldProfile);
-        QCOMPARE(writeGameProfile(settings_, state_), 0);
+        QVERIFY(!writeGameProfile(settings_, state_).ok());
         QCOMPARE(readBytes("VELKcfg/demo.pti"), oldProfile);
     }
 }

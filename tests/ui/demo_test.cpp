@@ -100,7 +100,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
     const QStringList files{"vx.ini", "VELKcfg/Asteroid Miner.pti"};
     for (const QString& file : files) {
         EmulatorSettings settings;
-        QCOMPARE(ReadEmulatorIni(settings, kExample + '/' + file), 1);
+        QVERIFY(ReadEmulatorIni(settings, kExample + '/' + file));
         for (int i = 0; i < kSettingsKeyCount; ++i) {
             const QByteArray value = settingsValue(settings, i);
             QVERIFY2(value.size() > 1 && value.endsWith('\n'),

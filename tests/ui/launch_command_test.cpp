@@ -240,7 +240,8 @@ void LaunchCommandTest::refusalsAndFailures_data() {
                                    << "Unexpected argument 'other.zip'." + usage << QStringList();
     QTest::newRow("two games") << game + QStringList{"--launch", "other.zip"} << "" << 2
                                << "Only one --launch NAME at a time." + usage << QStringList();
-    QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << "Can't open 'vx.ini'..."
+    QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3
+                               << "Can't open 'vx.ini'... (No such file or directory)"
                                << QStringList();
     const QString noLocation = QStringLiteral(
         "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
@@ -259,7 +260,8 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
         << QStringList();
     QTest::newRow("vx.ini not writable")
-        << game << "lock folder" << 6 << "Cannot write 'vx.ini'. The emulator was not started."
+        << game << "lock folder" << 6
+        << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
         << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7

@@ -24,7 +24,8 @@ const QString kNotice = box(QStringLiteral("NOTICE"),
 const QString kNoStore =
     box(QStringLiteral("Error"), QStringLiteral("Unable to get registry key software/VELK/exepath. "
                                                 "Please select vx.exe manually"));
-const QString kNoConfig = box(QStringLiteral("Warning"), QStringLiteral("Can't open 'vx.ini'..."));
+const QString kNoConfig = box(QStringLiteral("Warning"),
+                              QStringLiteral("Can't open 'vx.ini'... (No such file or directory)"));
 
 QStringList listWarnings() {
     return {
