@@ -39,6 +39,12 @@ enum class Setup {
     OtherOwner,     // the files belong to another user
 };
 
+// The launcher under test: this build's, or another build's named in
+// VELK_LAUNCHER_UNDER_TEST to see how it fares with the same faults.
+QString launcher() {
+    return qEnvironmentVariable("VELK_LAUNCHER_UNDER_TEST", QStringLiteral(VELK_EXE_PATH));
+}
+
 // An emulator folder "emu" with a vx.ini and the game's profile that both
 // differ from what the launch will write, the backup already taken, the ROM,
 // the launcher's own configuration naming the stand-in, and a folder "out"
@@ -106,7 +112,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "velk-no-such-platform");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
-        QStringList command{QStringLiteral(VELK_EXE_PATH), "--launch", kGame};
+        QStringList command{launcher(), "--launch", kGame};
         if (setup_ == Setup::ReadOnlyFolder)
             command = commandAsOrdinaryUser(command).value_or(QStringList());
         return runWithFault(command, path("emu"), env, fault, path("out/report"));
