@@ -40,6 +40,7 @@ private slots:
     void fileSizeLimit();
     void diskFills_data();
     void diskFills();
+    void fileMountedOverIsRewrittenInPlace();
 
 private:
     LaunchResult go();
@@ -251,6 +252,34 @@ void FileFaultsTest::diskFills() {
         QVERIFY(!writeGameProfile(settings_, state_).ok());
         QCOMPARE(readBytes("VELKcfg/demo.pti"), oldProfile);
     }
+}
+
+// A vx.ini mounted over from elsewhere, as containers and sandboxes do:
+// no new file may take its name (the rename answers EBUSY), so it is
+// rewritten where it stands, and the file it comes from gets the settings.
+void FileFaultsTest::fileMountedOverIsRewrittenInPlace() {
+    if (!cannotMount_.isEmpty())
+        QSKIP(qPrintable(cannotMount_));
+    QVERIFY(writeBytes("vx.ini", kOldIni));
+    QVERIFY(writeBytes("outside.ini", kOldIni + "; from outside\n"));
+    QVERIFY(QDir().mkdir("VELKcfg"));
+    const QString target = work_->filePath("vx.ini");
+    if (::mount(QFile::encodeName(work_->filePath("outside.ini")).constData(),
+                QFile::encodeName(target).constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot bind-mount a file here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    mounted_ = target;
+
+    const LaunchResult result = go();
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const QByteArray written = readBytes("vx.ini");
+    QVERIFY2(written.startsWith("ROMpath\t\t\t10\n"), written.constData());
+    QVERIFY(waitForStandinRecord(record_).found);
+    QVERIFY(::umount2(QFile::encodeName(target).constData(), MNT_DETACH) == 0);
+    mounted_.clear();
+    QCOMPARE(readBytes("outside.ini"), written);
+    QCOMPARE(readBytes("vx.ini"), kOldIni);
+    QCOMPARE(entries(), (QStringList{"outside.ini", "VELKcfg", "vx.ini"}));
 }
 
 QTEST_GUILESS_MAIN(FileFaultsTest)
