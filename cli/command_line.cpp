@@ -191,6 +191,8 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const Comma
         enterEmulatorFolder();
     const GameLaunchResult result =
         launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
+    for (const QString& warning : result.warnings)
+        printError(warning);
     if (result.outcome == GameLaunchOutcome::NoConfig)
         printError(result.error + QStringLiteral("\nRun velk in the emulator's folder, the one "
                                                  "that holds vx.ini, or name it with -C DIR."));

@@ -63,16 +63,22 @@ QByteArray configText(const EmulatorSettings& settings) {
 
 } // namespace
 
-int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+IoResult ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     QFile file;
-    if (!openForReading(file, path))
-        return 0;
-    readLines(settings, file);
-    return 1;
+    if (IoResult opened = openForReading(file, path); !opened)
+        return opened;
+    // Read into a copy: a read error part way must not leave half a file applied.
+    EmulatorSettings read = settings;
+    readLines(read, file);
+    // The line reader stops at an error as at the end; only the file can tell them apart.
+    if (file.error() != QFileDevice::NoError)
+        return IoResult::failure(file.errorString());
+    settings = read;
+    return {};
 }
 
-int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
-    return saveFile(path, configText(settings)) ? 1 : 0;
+IoResult WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+    return saveFile(path, configText(settings));
 }
 
 EmulatorSettings savedForm(const EmulatorSettings& settings) {

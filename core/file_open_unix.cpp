@@ -2,21 +2,31 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 // By the name's bytes: QFile would take the name as text first.
-bool openForReading(QFile& file, const FilePath& path) {
-    const int fd = ::open(path.bytes().constData(), O_RDONLY | O_CLOEXEC);
+IoResult openForReading(QFile& file, const FilePath& path) {
+    // Without blocking: opening a FIFO for reading would wait for a writer
+    // for ever. A regular file ignores the flag; it is cleared below anyway.
+    const int fd = ::open(path.bytes().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
-    // A directory opens for reading here but holds no lines.
+        return IoResult::fromErrno(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    IoResult result;
+    if (::fstat(fd, &st) != 0)
+        result = IoResult::fromErrno(errno);
+    else if (S_ISDIR(st.st_mode))
+        result = IoResult::fromErrno(EISDIR);
+    else if (!S_ISREG(st.st_mode)) // a FIFO blocks, a device reads without end
+        result = IoResult::failure(notRegularFileReason());
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        result = IoResult::fromErrno(errno);
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        result = IoResult::failure(file.errorString());
+    if (!result)
         ::close(fd);
-        return false;
-    }
-    return true;
+    return result;
 }

@@ -1,8 +1,16 @@
 #include "core/file_open.h"
 
 #include <QFile>
+#include <QFileInfo>
 
-bool openForReading(QFile& file, const FilePath& path) {
+IoResult openForReading(QFile& file, const FilePath& path) {
+    const QFileInfo info(path.text());
+    if (!info.exists())
+        return IoResult::missing();
+    if (!info.isFile())
+        return IoResult::failure(notRegularFileReason());
     file.setFileName(path.text());
-    return file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return IoResult::failure(file.errorString());
+    return {};
 }

@@ -5,21 +5,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Keeps errno across the clean-up calls that follow a failure.
-class ErrnoKeeper {
-public:
-    ErrnoKeeper() : saved_(errno) {}
-    ~ErrnoKeeper() { errno = saved_; }
-
-private:
-    int saved_;
-};
 
 bool writeAllAt(int fd, const char* data, qsizetype size, off_t offset) {
     while (size > 0) {
@@ -36,6 +29,10 @@ bool writeAllAt(int fd, const char* data, qsizetype size, off_t offset) {
         offset += n;
     }
     return true;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    return writeAllAt(fd, data.constData(), data.size(), 0);
 }
 
 bool readAllAt(int fd, char* data, qsizetype size, off_t offset) {
@@ -79,35 +76,117 @@ bool resolveLinks(QByteArray& path) {
     return false;
 }
 
-// A new, empty file in the folder of path, under a name no one else uses.
+const char kTempPrefix[] = ".velk-save-";
+constexpr int kTempLetters = 8;
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : path.left(slash + 1);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A save holds an exclusive lock on its new file from creation to rename, and
+// the kernel drops the lock when the process dies. So a new file of ours that
+// can be locked belongs to a save that was killed before its rename; one
+// still being written by another launcher cannot be locked and is kept.
+void removeKilledSaves(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    const size_t nameLength = sizeof kTempPrefix - 1 + kTempLetters;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strlen(entry->d_name) != nameLength ||
+            std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0)
+            continue;
+        const QByteArray name = folder + entry->d_name;
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        // Removed only while locked, and only while the name is still that file.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
+            sameFile(held, named))
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A new, empty file in the folder of path, under a name no one else uses,
+// locked for as long as it is open (see removeKilledSaves).
 int createBeside(const QByteArray& path, QByteArray& created) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : path.left(slash + 1);
+    const QByteArray folder = folderOf(path);
+    removeKilledSaves(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Short and hidden: a long ROM name plus a suffix could pass the
         // longest name the system allows.
-        created = folder + ".velk-save-";
-        for (int i = 0; i < 8; ++i)
+        created = folder + kTempPrefix;
+        for (int i = 0; i < kTempLetters; ++i)
             created += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
         const int fd = ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // Another launcher's clean-up may have removed the file between its
+        // creation and the lock: then it is no longer ours, and we try again.
+        // A file system without locks keeps the file unlocked, and so safe
+        // from every clean-up.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EOPNOTSUPP && errno != ENOLCK) {
+            ::close(fd);
+            continue;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(created.constData(), &named) == 0 &&
+            sameFile(held, named))
             return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
+}
+
+// Makes a rename in folder durable: without this a power cut may bring back
+// the old name's contents. A failure changes nothing that the save can mend
+// (the new file is in place and its bytes are on disk), so it is not reported.
+void syncFolder(QByteArray folder) {
+    if (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 enum class Replace { Done, Failed, Refused };
 
+struct Replaced {
+    Replace kind;
+    int error = 0;
+};
+
 // Writes contents to a new file and renames it over target, so that target
 // is at every moment either the old file or the whole new one. Refused when
-// the new file cannot be made, or cannot keep the old one's owner.
-Replace replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
-                           const struct stat* old) {
+// the new file cannot be made, cannot keep the old one's owner, or cannot
+// take the old one's place (a file mounted over, as containers do, refuses
+// the rename).
+Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
+                            const struct stat* old) {
     QByteArray temp;
     const int fd = createBeside(target, temp);
     if (fd < 0)
-        return Replace::Refused;
+        return {Replace::Refused, errno};
 
     Replace failure = Replace::Failed;
     bool ok = true;
@@ -119,74 +198,115 @@ Replace replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
         }
         ok = ok && ::fchmod(fd, old->st_mode & 07777) == 0;
     }
-    ok = ok && writeAllAt(fd, contents.constData(), contents.size(), 0) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.constData(), target.constData()) == 0)
-        return Replace::Done;
-
-    const ErrnoKeeper keep;
+    ok = ok && writeAll(fd, contents) && ::fsync(fd) == 0;
+    if (ok && ::rename(temp.constData(), target.constData()) == 0) {
+        ::close(fd); // the bytes are on disk and in place: nothing left to fail
+        syncFolder(folderOf(target));
+        return {Replace::Done};
+    }
+    // Where an old file stands, the rewrite in place is tried for any
+    // refused rename.
+    if (ok && old)
+        failure = Replace::Refused;
+    const int error = errno;
     ::unlink(temp.constData());
-    return failure;
+    ::close(fd);
+    return {failure, error};
 }
 
-// Rewrites target where it stands. The part beyond the old end goes first: on
-// a full disk or at a file size limit that is what fails, and cutting it off
-// again leaves the old bytes untouched. The old bytes are then overwritten in
-// their own blocks, which takes no new room; should that still fail, they are
-// put back from memory.
-bool rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
-    const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC);
+// The old file's bytes, read back over whatever a failed rewrite left.
+bool restore(int fd, const QByteArray& old) {
+    return writeAll(fd, old) && ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
+}
+
+// Rewrites target where it stands, so that it ends up holding either its old
+// bytes or all the new ones, or else says it may be damaged. Room for the new
+// contents is reserved first where the file system can (this also covers the
+// new room an overwrite takes on copy-on-write file systems that honour it).
+// The part beyond the old end goes next: on a full disk or at a file size
+// limit that is what fails, and cutting it off again leaves the old bytes
+// untouched. The old bytes are then overwritten; should that, or the final
+// sync, still fail, they are put back from memory.
+IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
+    const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
-
-    bool ok = true;
+        return IoResult::fromErrno(errno);
     struct stat st {};
-    ok = ::fstat(fd, &st) == 0;
-    const qsizetype oldSize = ok ? qsizetype(st.st_size) : 0;
-    const qsizetype overlap = qMin(oldSize, contents.size());
-    QByteArray oldHead(overlap, Qt::Uninitialized);
-    ok = ok && readAllAt(fd, oldHead.data(), overlap, 0);
-
-    if (ok && contents.size() > oldSize &&
-        !writeAllAt(fd, contents.constData() + oldSize, contents.size() - oldSize, oldSize)) {
-        const ErrnoKeeper keep;
-        (void)!::ftruncate(fd, oldSize);
-        ok = false;
-    } else if (ok && (!writeAllAt(fd, contents.constData(), overlap, 0) ||
-                      (contents.size() < oldSize && ::ftruncate(fd, contents.size()) != 0))) {
-        const ErrnoKeeper keep;
-        writeAllAt(fd, oldHead.constData(), overlap, 0);
-        (void)!::ftruncate(fd, oldSize);
-        ok = false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? IoResult::fromErrno(error)
+                                   : IoResult::failure(notRegularFileReason());
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
+    const qsizetype oldSize = qsizetype(st.st_size);
+    QByteArray old(oldSize, Qt::Uninitialized);
+    if (!readAllAt(fd, old.data(), oldSize, 0)) {
+        const int error = errno;
+        ::close(fd);
+        return IoResult::fromErrno(error);
+    }
+
+    // Each failure keeps its own reason; the undo only decides what is left.
+    int error = 0;
+    bool damaged = false;
+    const auto fail = [&error] {
+        if (error == 0)
+            error = errno ? errno : EIO;
+    };
+    const qsizetype size = contents.size();
+    const qsizetype overlap = qMin(oldSize, size);
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qsizetype>(size, 1))) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        fail();
+    if (!error && size > oldSize &&
+        !writeAllAt(fd, contents.constData() + oldSize, size - oldSize, oldSize)) {
+        fail();
+        damaged = ::ftruncate(fd, oldSize) != 0;
+    }
+    if (!error && (!writeAllAt(fd, contents.constData(), overlap, 0) ||
+                   (size < oldSize && ::ftruncate(fd, size) != 0))) {
+        fail();
+        damaged = !restore(fd, old);
+    }
+    if (!error && ::fsync(fd) != 0) {
+        // The new bytes may not be on disk: the old ones are put back.
+        fail();
+        damaged = !restore(fd, old);
+    }
+    // After a good sync a failing close can take nothing back.
+    ::close(fd);
+    if (!error)
+        return {};
+    return IoResult::fromErrno(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
 }
 
 } // namespace
 
-bool saveFile(const FilePath& path, const QByteArray& contents) {
+IoResult saveFile(const FilePath& path, const QByteArray& contents) {
     QByteArray target = path.bytes();
-    if (target.isEmpty()) {
-        errno = ENOENT;
-        return false;
-    }
+    if (target.isEmpty())
+        return IoResult::fromErrno(ENOENT);
     if (!resolveLinks(target))
-        return false;
+        return IoResult::fromErrno(errno);
 
     struct stat old {};
-    if (::stat(target.constData(), &old) != 0)
-        return errno == ENOENT && replaceWithNewFile(target, contents, nullptr) == Replace::Done;
-    if (!S_ISREG(old.st_mode)) {
-        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-        return false;
+    if (::stat(target.constData(), &old) != 0) {
+        if (errno != ENOENT)
+            return IoResult::fromErrno(errno);
+        const Replaced made = replaceWithNewFile(target, contents, nullptr);
+        return made.kind == Replace::Done ? IoResult() : IoResult::fromErrno(made.error);
     }
+    if (S_ISDIR(old.st_mode))
+        return IoResult::fromErrno(EISDIR);
+    if (!S_ISREG(old.st_mode))
+        return IoResult::failure(notRegularFileReason());
     // A file with further names keeps them: it is rewritten, not replaced.
     if (old.st_nlink == 1) {
-        const Replace replaced = replaceWithNewFile(target, contents, &old);
-        if (replaced != Replace::Refused)
-            return replaced == Replace::Done;
+        const Replaced replaced = replaceWithNewFile(target, contents, &old);
+        if (replaced.kind == Replace::Done)
+            return {};
+        if (replaced.kind == Replace::Failed)
+            return IoResult::fromErrno(replaced.error);
     }
     return rewriteInPlace(target, contents);
 }

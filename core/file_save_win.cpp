@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool saveFile(const FilePath& path, const QByteArray& contents) {
+IoResult saveFile(const FilePath& path, const QByteArray& contents) {
     // Text mode turns each newline into CR LF. Unbuffered, because a buffered
     // write that the system accepts only in part would still commit, cut short.
     QSaveFile file(path.text());
@@ -10,10 +10,13 @@ bool saveFile(const FilePath& path, const QByteArray& contents) {
     // rewritten where it stands.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
-        return false;
+        return IoResult::failure(file.errorString());
     if (file.write(contents) != contents.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return IoResult::failure(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return IoResult::failure(file.errorString());
+    return {};
 }

@@ -23,4 +23,7 @@ struct LauncherState {
     // has not changed since, so a newer value on disk may take its place.
     EmulatorSettings configBase;
     EmulatorSettings profileBase;
+    // The selected game's profile exists but could not be read: it is kept
+    // as it is and never written over.
+    bool profile_kept = false;
 };

@@ -1,5 +1,6 @@
 #include "core/option_list.h"
 
+#include "core/file_open.h"
 #include "core/text_field.h"
 #include "core/text_line_reader.h"
 
@@ -38,8 +39,9 @@ int ReadOptionList(OptionListTable& table, const QString& fileName, int& count) 
     std::memset(table.entries, 0, sizeof table.entries);
     count = 0;
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Regular files only: a FIFO at a list's name would hold the start for ever.
+    QFile file;
+    if (!openForReading(file, fileName))
         return 0;
     QByteArray line;
     while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {

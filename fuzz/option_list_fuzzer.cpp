@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         settings.width.assign(storedValue(entry, settings.width.width, false));
         settings.joypad1_up.assign(storedValue(entry, settings.joypad1_up.width, false));
-        if (WriteEmulatorIni(settings, saved) != 1)
+        if (!WriteEmulatorIni(settings, saved))
             propertyBroken("save failed", {});
         EmulatorSettings next;
-        if (ReadEmulatorIni(next, saved) != 1)
+        if (!ReadEmulatorIni(next, saved))
             propertyBroken("saved file unreadable", {});
         for (const auto& [before, after] :
              {std::pair{settings.width.bytes(), next.width.bytes()},

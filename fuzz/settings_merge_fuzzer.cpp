@@ -25,7 +25,7 @@ EmulatorSettings readOver(const EmulatorSettings& from, const QString& path,
                           const QByteArray& text) {
     writeFuzzFile(path, reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()));
     EmulatorSettings read = from;
-    if (ReadEmulatorIni(read, path) != 1)
+    if (!ReadEmulatorIni(read, path))
         propertyBroken("an existing file reads as missing", text);
     return read;
 }
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!same(taken, merged) || !same(movedBase, disk) || keys != differingKeys(held, merged))
         propertyBroken("taking in the file differs from the merge", {});
 
-    if (saveSettings(taken, movedBase, file) != 1)
+    if (!saveSettings(taken, movedBase, file))
         propertyBroken("save failed", {});
     const QByteArray saved = readFuzzFile(file);
     if (!same(movedBase, readOver(taken, file, saved)))
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EmulatorSettings again = taken;
     if (takeInChangesOnDisk(again, movedBase, file).any() || !same(again, taken))
         propertyBroken("taking in the file just saved changed the settings", saved);
-    if (saveSettings(again, movedBase, file) != 1 || readFuzzFile(file) != saved)
+    if (!saveSettings(again, movedBase, file) || readFuzzFile(file) != saved)
         propertyBroken("a second save wrote other bytes", saved);
     return 0;
 }

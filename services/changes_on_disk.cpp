@@ -6,7 +6,7 @@ SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& bas
                                    const FilePath& path, const SettingsKeySet& kept) {
     // Read over the base: a key the file no longer names has not changed.
     EmulatorSettings disk = base;
-    if (ReadEmulatorIni(disk, path) != 1)
+    if (!ReadEmulatorIni(disk, path))
         return {};
     EmulatorSettings merged = mergeSettings(base, held, disk);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
@@ -19,9 +19,10 @@ SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& bas
     return changed;
 }
 
-int saveSettings(const EmulatorSettings& settings, EmulatorSettings& base, const FilePath& path) {
-    if (WriteEmulatorIni(settings, path) != 1)
-        return 0;
-    base = savedForm(settings);
-    return 1;
+IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
+                      const FilePath& path) {
+    IoResult written = WriteEmulatorIni(settings, path);
+    if (written)
+        base = savedForm(settings);
+    return written;
 }

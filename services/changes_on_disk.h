@@ -2,6 +2,7 @@
 
 #include "core/emulator_settings.h"
 #include "core/file_path.h"
+#include "core/io_result.h"
 #include "core/settings_merge.h"
 
 // Other programs write the files the launcher holds settings of: the emulator
@@ -19,5 +20,6 @@ SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& bas
                                    const FilePath& path, const SettingsKeySet& kept = {});
 
 // Writes settings to path (WriteEmulatorIni); once written, base is what the
-// file holds. Returns 1 on success, else 0 and base stays as it was.
-int saveSettings(const EmulatorSettings& settings, EmulatorSettings& base, const FilePath& path);
+// file holds. On a failure base stays as it was.
+IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
+                      const FilePath& path);

@@ -74,7 +74,10 @@ QString romNotFoundMessage(const QByteArray& romDir, const QByteArray& name,
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
-    return {outcome, error};
+    GameLaunchResult result;
+    result.outcome = outcome;
+    result.error = error;
+    return result;
 }
 
 GameLaunchOutcome fromLaunch(LaunchOutcome outcome) {
@@ -99,10 +102,9 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
                                   const QByteArray& name, bool dsp) {
     // Every refusal comes before anything is written.
     const StartupRead read = readStartupFiles(settings, state);
-    if (!read.configRead)
+    if (!read.config)
         return failure(GameLaunchOutcome::NoConfig,
-                       QStringLiteral("Can't open 'vx.ini' in '%1'...")
-                           .arg(QDir::toNativeSeparators(QDir::currentPath())));
+                       configUnreadableMessage(read.config, QDir::currentPath()));
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
     if (read.location != LocationReadOutcome::Found || state.exe_path.isEmpty())
@@ -118,7 +120,10 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         createSettingsDirectory();
     backupEmulatorConfig();
 
-    loadGameProfile(settings, state, *entry);
+    QStringList warnings;
+    GameProfileLoadSteps steps;
+    steps.failed = [&warnings](const QString& message) { warnings << message; };
+    loadGameProfile(settings, state, *entry, steps);
 
     LaunchOptions options;
     options.sound = state.sound_on != 0;
@@ -128,7 +133,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     options.showFps = state.show_fps_on != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
-    if (launched.outcome == LaunchOutcome::Started)
-        return {};
-    return failure(fromLaunch(launched.outcome), launched.error);
+    if (!launched.warning.isEmpty())
+        warnings << launched.warning;
+    GameLaunchResult result;
+    if (launched.outcome != LaunchOutcome::Started)
+        result = failure(fromLaunch(launched.outcome), launched.error);
+    result.warnings = warnings;
+    return result;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Starting one game by name without a window: what a start-up, a selection
 // of the game in the ROM list and GO! would do, with the check boxes taken
@@ -22,6 +23,9 @@ enum class GameLaunchOutcome {
 struct GameLaunchResult {
     GameLaunchOutcome outcome = GameLaunchOutcome::Started;
     QString error; // what the window would say, for every outcome but Started
+    // Told on the way, whatever the outcome: a profile that could not be read
+    // or written.
+    QStringList warnings;
 };
 
 // name is a ROM file name as the ROM list shows it (the scan lists .zip

@@ -5,6 +5,7 @@
 #include "services/changes_on_disk.h"
 
 #include <QDir>
+#include <QFile>
 
 QByteArray profilePathForEntry(QByteArrayView entry) {
     // The last four characters are the extension with its dot as the scan
@@ -17,9 +18,10 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
     return path;
 }
 
-bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
-    const bool found =
-        !state.profile_path.isEmpty() && ReadEmulatorIni(settings, state.profile_path.bytes()) == 1;
+IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state) {
+    const IoResult found = state.profile_path.isEmpty()
+                               ? IoResult::missing()
+                               : ReadEmulatorIni(settings, state.profile_path.bytes());
     state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
     state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
     state.sound_on = valueAsNumber(settings.sound.c_str());
@@ -27,9 +29,24 @@ bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
     return found;
 }
 
-int writeGameProfile(const EmulatorSettings& settings, LauncherState& state) {
+IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state) {
     if (state.profile_path.isEmpty())
-        return 0;
+        return IoResult::missing();
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
     return saveSettings(settings, state.profileBase, state.profile_path.bytes());
+}
+
+QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
+    return QStringLiteral("Cannot read '%1': %2. It is kept as it is; the settings already "
+                          "held stay in use.")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)), result.reason());
+}
+
+QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
+    QString text = QStringLiteral("Cannot write '%1': %2.")
+                       .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)),
+                            result.reason());
+    if (result.damaged())
+        text += QStringLiteral(" The file may be damaged.");
+    return text;
 }

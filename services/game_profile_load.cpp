@@ -16,15 +16,20 @@ bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArra
     const QByteArray path = state.profile_path.bytes();
     if (steps.loading)
         steps.loading(path);
-    const bool found = readGameProfile(settings, state);
+    const IoResult read = readGameProfile(settings, state);
     // What the file holds, should the write below fail.
     state.profileBase = settings;
-    if (!found && steps.notFound)
+    state.profile_kept = !read && !read.isMissing();
+    if (read.isMissing() && steps.notFound)
         steps.notFound(path);
+    if (state.profile_kept && steps.failed)
+        steps.failed(profileUnreadableMessage(path, read));
     if (steps.loaded)
         steps.loaded();
-    // The result is not examined: a missing settings directory shows again at
-    // the next selection, as a missing profile.
-    writeGameProfile(settings, state);
-    return found;
+    if (!state.profile_kept) {
+        const IoResult written = writeGameProfile(settings, state);
+        if (!written && steps.failed)
+            steps.failed(profileNotWrittenMessage(path, written));
+    }
+    return read.ok();
 }

@@ -68,7 +68,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     kept[settingsKeyIndex("ROMpath")] = true;
     LaunchResult result;
     result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
-    if (options.settingsPerGame && !state.profile_path.isEmpty())
+    // A profile that could not be read at its selection stays out of use, as
+    // the user was told then.
+    if (options.settingsPerGame && !state.profile_path.isEmpty() && !state.profile_kept)
         result.takenIn |=
             takeInChangesOnDisk(settings, state.profileBase, state.profile_path.bytes(), kept);
 
@@ -83,15 +85,18 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
     state.switches = switches;
 
-    if (options.settingsPerGame)
-        writeGameProfile(settings, state);
+    QString warning;
+    if (options.settingsPerGame && !state.profile_kept) {
+        if (const IoResult written = writeGameProfile(settings, state); !written)
+            warning = profileNotWrittenMessage(state.profile_path.bytes(), written);
+    }
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.
-    if (!saveSettings(settings, state.configBase, configPath)) {
+    if (const IoResult written = saveSettings(settings, state.configBase, configPath); !written) {
         result.outcome = LaunchOutcome::ConfigNotWritten;
-        result.error = QStringLiteral("Cannot write '%1'. The emulator was not started.")
-                           .arg(QDir::toNativeSeparators(configPath));
+        result.error = configNotWrittenMessage(configPath, written);
+        result.warning = warning;
         return result;
     }
 
@@ -102,5 +107,15 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
         result.outcome = LaunchOutcome::StartFailed;
         result.error = start.error;
     }
+    result.warning = warning;
     return result;
+}
+
+QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
+    const QString shown = QDir::toNativeSeparators(configPath);
+    QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());
+    // The first start's backup is what a damaged file can be had back from.
+    if (result.damaged())
+        text += QStringLiteral(" The file may be damaged: restore it from '%1.BAK'.").arg(shown);
+    return text + QStringLiteral(" The emulator was not started.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "core/io_result.h"
 #include "core/launcher_state.h"
 #include "core/settings_merge.h"
 
@@ -33,17 +34,23 @@ struct LaunchResult {
     // Keys whose values were taken in from vx.ini or the profile, changed on
     // disk since they were last read or written; the window shows them.
     SettingsKeySet takenIn;
+    // A profile that could not be written: told, but no reason to stop the game.
+    QString warning;
 };
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
 // (none when nothing is picked). Stores the four check-box values, takes in
 // what changed on disk in the configuration file and (when asked) the profile
 // since they were last read or written (takeInChangesOnDisk), builds the
-// switches, writes the profile (when asked) and the configuration file, then
-// starts exe_path detached in workingDirectory (the current directory when
-// empty) with the ROM name and switches. When the configuration file cannot be
-// written nothing is started; a failed profile write goes unreported.
+// switches, writes the profile (when asked, and unless state.profile_kept) and
+// the configuration file, then starts exe_path detached in workingDirectory
+// (the current directory when empty) with the ROM name and switches. When the
+// configuration file cannot be written nothing is started; a failed profile
+// write is only told (warning).
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral("vx.ini"),
                             const QString& workingDirectory = QString());
+
+// The text of the box for a configuration file that could not be written.
+QString configNotWrittenMessage(const QString& configPath, const IoResult& result);

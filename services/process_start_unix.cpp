@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,33 @@ QString failureText(const StartFailure& failure, const QByteArray& dir) {
     return reason;
 }
 
+// Gives the started program a clean start whatever the launcher inherited
+// (a script that ignores SIGPIPE, a shell's background job that ignores
+// SIGINT and SIGQUIT, a parent that leaks descriptors): every signal at its
+// default action, none blocked, and nothing open beyond 0, 1 and 2 once it
+// runs. Only calls that are safe after fork().
+void resetInheritance() {
+    struct sigaction deflt {};
+    deflt.sa_handler = SIG_DFL;
+    sigemptyset(&deflt.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig)
+        (void)::sigaction(sig, &deflt, nullptr); // SIGKILL, SIGSTOP and gaps refuse: fine
+    sigset_t none;
+    sigemptyset(&none);
+    (void)::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    // Marked close-on-exec rather than closed, so the report pipe still
+    // works until the program runs.
+#if defined(SYS_close_range)
+    constexpr unsigned kCloexec = 1U << 2; // CLOSE_RANGE_CLOEXEC
+    if (::syscall(SYS_close_range, 3U, ~0U, kCloexec) == 0)
+        return;
+#endif
+    const long last = ::sysconf(_SC_OPEN_MAX);
+    for (long fd = 3; fd < (last > 0 ? last : 1024); ++fd)
+        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+}
+
 // Starts program with exactly these argument bytes in dir and returns once it
 // runs or has failed to. A short-lived middle process starts it, so that it
 // is no child of ours: it needs no reaping and outlives the launcher. After
@@ -54,13 +82,13 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
     argv.push_back(nullptr);
 
     // Closed by a successful exec, so the parent reads either a failure or nothing.
+    // Close-on-exec from the start: another thread's start could otherwise
+    // hand it on between creation and marking.
     int report[2];
-    if (::pipe(report) != 0) {
+    if (::pipe2(report, O_CLOEXEC) != 0) {
         error = qt_error_string(errno);
         return false;
     }
-    ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
 
     const pid_t middle = ::fork();
     if (middle == 0) {
@@ -69,9 +97,8 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
         const pid_t started = ::fork();
         if (started == 0) {
             ::setsid();
-            // The launcher ignores this signal for its own saves; the emulator
-            // starts with the default.
-            ::signal(SIGXFSZ, SIG_DFL);
+            // This also undoes the launcher's own ignored SIGXFSZ (for its saves).
+            resetInheritance();
             failure.step = StartFailure::EnterFolder;
             if (::chdir(dir.constData()) == 0) {
                 failure.step = StartFailure::Run;

@@ -64,8 +64,8 @@ void backupEmulatorConfig() {
 
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     StartupRead read;
-    read.configRead = ReadEmulatorIni(settings, configFileName()) == 1;
-    if (!read.configRead) {
+    read.config = ReadEmulatorIni(settings, configFileName());
+    if (!read.config) {
         setStateWithoutConfig(state);
         return read;
     }
@@ -82,8 +82,11 @@ QString configFileName() {
     return QString::fromLatin1(kConfigFile);
 }
 
-QString configUnreadableMessage() {
-    return QStringLiteral("Can't open 'vx.ini'...");
+QString configUnreadableMessage(const IoResult& result, const QString& folder) {
+    if (folder.isEmpty())
+        return QStringLiteral("Can't open 'vx.ini'... (%1)").arg(result.reason());
+    return QStringLiteral("Can't open 'vx.ini' in '%1'... (%2)")
+        .arg(QDir::toNativeSeparators(folder), result.reason());
 }
 
 bool holdsEmulatorConfig(const QString& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "core/io_result.h"
 #include "core/launcher_state.h"
 #include "services/location_store.h"
 
@@ -23,7 +24,7 @@ void createSettingsDirectory();
 void backupEmulatorConfig();
 
 struct StartupRead {
-    bool configRead = false; // vx.ini was read
+    IoResult config; // how reading vx.ini went
     // The location store's answer; consulted only when vx.ini was read.
     LocationReadOutcome location = LocationReadOutcome::StoreMissing;
 };
@@ -33,8 +34,9 @@ struct StartupRead {
 // values read, or the defaults of a directory without a readable vx.ini.
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
 
-// The text for a vx.ini that cannot be read.
-QString configUnreadableMessage();
+// The text for a vx.ini that cannot be read, with the reason; a folder, when
+// given, is named where the file was looked for.
+QString configUnreadableMessage(const IoResult& result, const QString& folder = QString());
 
 // Whether folder (the current one when empty) holds vx.ini, the mark of the
 // emulator's folder.

@@ -76,8 +76,8 @@ bool CLauncherDlg::OnInitDialog() {
     backupEmulatorConfig();
 
     const StartupRead read = readStartupFiles(settings_, state_);
-    if (!read.configRead)
-        message(configUnreadableMessage(), "Warning");
+    if (!read.config)
+        message(configUnreadableMessage(read.config), "Warning");
     else if (read.location == LocationReadOutcome::StoreMissing)
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();

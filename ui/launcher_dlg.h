@@ -53,6 +53,8 @@ private:
     void showTakenIn(const SettingsKeySet& keys);
     void fillOptionSelectors();
     void message(const QString& text, const char* caption);
+    // Tells and answers true when a chosen path cannot be stored in vx.ini.
+    bool refuseLineBreak(const QByteArray& path);
 
     EmulatorSettings& settings_;
     LauncherState& state_;

@@ -16,7 +16,23 @@ QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
 }
 
+// vx.ini holds one setting a line: a path with a line break in it would be
+// cut there and its rest read as further settings.
+bool holdsLineBreak(const QByteArray& path) {
+    return path.contains('\n') || path.contains('\r');
+}
+
 } // namespace
+
+bool CLauncherDlg::refuseLineBreak(const QByteArray& path) {
+    if (!holdsLineBreak(path))
+        return false;
+    message(QStringLiteral("'%1' holds a line break, which 'vx.ini' cannot store. Nothing "
+                           "was changed; choose or rename another.")
+                .arg(QFile::decodeName(path)),
+            "Error");
+    return true;
+}
 
 void CLauncherDlg::SaveEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
@@ -43,7 +59,9 @@ void CLauncherDlg::OnChooseExecutable() {
 
 void CLauncherDlg::OnChooseRomDirectory() {
     QByteArray path;
-    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kChosenPathCapacity))
+    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path,
+                      kChosenPathCapacity) ||
+        refuseLineBreak(path))
         return;
     state_.rom_dir = path;
     settings_.ROMpath = withNewline(state_.rom_dir.bytes());
@@ -54,7 +72,8 @@ void CLauncherDlg::OnChooseRomDirectory() {
 void CLauncherDlg::OnChooseEepromDirectory() {
     QByteArray path;
     if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path,
-                      kChosenPathCapacity))
+                      kChosenPathCapacity) ||
+        refuseLineBreak(path))
         return;
     settings_.EepromPath = withNewline(path);
     setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
@@ -64,7 +83,8 @@ void CLauncherDlg::OnChooseBootrom() {
     QByteArray path;
     if (!ChooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
                     QStringLiteral("rom"), QStringLiteral("bootrom file"), path,
-                    kChosenPathCapacity))
+                    kChosenPathCapacity) ||
+        refuseLineBreak(path))
         return;
     settings_.BootromPath = withNewline(path);
     setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));

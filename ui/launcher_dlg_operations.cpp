@@ -44,6 +44,8 @@ void CLauncherDlg::LaunchEmulator() {
     // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
     showTakenIn(result.takenIn);
+    if (!result.warning.isEmpty())
+        message(result.warning, "Warning");
     if (result.outcome != LaunchOutcome::Started)
         message(result.error, "Error");
 }
@@ -61,6 +63,7 @@ void CLauncherDlg::LoadGameProfile() {
     steps.notFound = [this](const QByteArray& path) {
         message(QFile::decodeName(path), "No saved INI found");
     };
+    steps.failed = [this](const QString& text) { message(text, "Warning"); };
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
         for (const MainSelector& row : mainSelectors())

@@ -104,23 +104,23 @@ void CoreRobustnessTest::arbitraryInput() {
 
     EmulatorSettings settings;
     fillDistinct(settings, "x");
-    QCOMPARE(ReadEmulatorIni(settings, input), 1);
+    QVERIFY(ReadEmulatorIni(settings, input));
     for (int i = 0; i < kSettingsKeyCount; ++i)
         QVERIFY2(fits(settingsValue(settings, i), settingsKeys()[i].width), settingsKeys()[i].name);
 
     // Whatever was read makes a well-formed file, and that file is stable
     // under a further read and write.
     const QString first = here.filePath("first.ini");
-    QCOMPARE(WriteEmulatorIni(settings, first), 1);
+    QVERIFY(WriteEmulatorIni(settings, first));
     QCOMPARE(readBytes(first).count('\n'), kSettingsKeyCount);
     EmulatorSettings again;
-    QCOMPARE(ReadEmulatorIni(again, first), 1);
+    QVERIFY(ReadEmulatorIni(again, first));
     const QString second = here.filePath("second.ini");
-    QCOMPARE(WriteEmulatorIni(again, second), 1);
+    QVERIFY(WriteEmulatorIni(again, second));
     EmulatorSettings third;
-    QCOMPARE(ReadEmulatorIni(third, second), 1);
+    QVERIFY(ReadEmulatorIni(third, second));
     const QString last = here.filePath("third.ini");
-    QCOMPARE(WriteEmulatorIni(third, last), 1);
+    QVERIFY(WriteEmulatorIni(third, last));
     QCOMPARE(readBytes(last), readBytes(second));
 
     OptionListTable table;

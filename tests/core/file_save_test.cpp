@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@ private slots:
     void failedRewriteInPlaceKeepsOldFile();
     void directoryIsNeitherReadNorWritten();
     void permissionsOfTheFileAreKept();
+    void killedSavesAreCleanedUpLiveOnesKept();
 
 private:
     QString path(const QString& relative) const { return dir_.filePath(relative); }
@@ -66,7 +70,7 @@ void FileSaveTest::init() {
     dir_.setPath(temp_->path());
     QVERIFY(dir_.mkdir("emu") && dir_.mkdir("dotfiles"));
     fillDistinct(settings_, "new");
-    QCOMPARE(WriteEmulatorIni(settings_, path("expected.ini")), 1);
+    QVERIFY(WriteEmulatorIni(settings_, path("expected.ini")));
     expected_ = readBytes(path("expected.ini"));
     QVERIFY(QFile::remove(path("expected.ini")));
 }
@@ -109,7 +113,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QVERIFY(::symlink(linkBytes.constData(), QFile::encodeName(path("emu/vx.ini"))) == 0);
     const QStringList emuBefore = entries("emu");
 
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
 
     QVERIFY(isSymbolicLink(path("emu/vx.ini")));
     QCOMPARE(linkTarget(path("emu/vx.ini")), linkBytes);
@@ -118,7 +122,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QCOMPARE(entries("dotfiles"), QStringList{"vx.ini"});
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, path("emu/vx.ini")), 1);
+    QVERIFY(ReadEmulatorIni(read, path("emu/vx.ini")));
     QCOMPARE(QByteArray(read.width.c_str()), QByteArray(settings_.width.c_str()));
 }
 
@@ -131,7 +135,7 @@ void FileSaveTest::hardLinkedFileIsRewrittenForEveryName() {
                    QFile::encodeName(path("dotfiles/vx.ini"))) == 0);
     const ino_t inode = statOf(path("emu/vx.ini")).st_ino;
 
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
 
     QCOMPARE(readBytes(path("emu/vx.ini")), expected_); // shorter than the old file: cut to size
     QCOMPARE(readBytes(path("dotfiles/vx.ini")), expected_);
@@ -154,10 +158,12 @@ void FileSaveTest::failedRewriteInPlaceKeepsOldFile() {
     QVERIFY(::link(QFile::encodeName(path("emu/vx.ini")),
                    QFile::encodeName(path("emu/other.ini"))) == 0);
 
-    int result = -1;
+    IoResult result;
     if (!withFileSizeLimit(64, [&] { result = WriteEmulatorIni(settings_, path("emu/vx.ini")); }))
         QSKIP("no per-process file size limit on this platform");
-    QCOMPARE(result, 0);
+    QVERIFY(!result);
+    QCOMPARE(result.reason(), qt_error_string(EFBIG));
+    QVERIFY(!result.damaged());
     QCOMPARE(readBytes(path("emu/vx.ini")), old);
     QCOMPARE(readBytes(path("emu/other.ini")), old);
     QCOMPARE(entries("emu"), (QStringList{"other.ini", "vx.ini"}));
@@ -168,8 +174,8 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
     QVERIFY(writeBytes(path("emu/vx.ini/inside"), "keep\n"));
 
     EmulatorSettings read = settings_;
-    QCOMPARE(ReadEmulatorIni(read, path("emu/vx.ini")), 0);
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 0);
+    QVERIFY(!ReadEmulatorIni(read, path("emu/vx.ini")));
+    QVERIFY(!WriteEmulatorIni(settings_, path("emu/vx.ini")));
     QCOMPARE(entries("emu/vx.ini"), QStringList{"inside"});
     QCOMPARE(readBytes(path("emu/vx.ini/inside")), QByteArray("keep\n"));
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
@@ -178,16 +184,36 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
 void FileSaveTest::permissionsOfTheFileAreKept() {
     QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
     QVERIFY(::chmod(QFile::encodeName(path("emu/vx.ini")), 0640) == 0);
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
     QCOMPARE(statOf(path("emu/vx.ini")).st_mode & 07777, mode_t(0640));
 
     // A new file gets what the user's umask allows, as any program's would.
     const mode_t savedMask = ::umask(027);
-    const int created = WriteEmulatorIni(settings_, path("emu/new.ini"));
+    const IoResult created = WriteEmulatorIni(settings_, path("emu/new.ini"));
     ::umask(savedMask);
-    QCOMPARE(created, 1);
+    QVERIFY(created);
     QCOMPARE(statOf(path("emu/new.ini")).st_mode & 07777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(FileSaveTest)
+// A save killed between its write and its rename leaves its new file behind;
+// the next save in that folder removes it. A new file that a live save
+// still holds (locked) is another launcher's save in progress and stays.
+void FileSaveTest::killedSavesAreCleanedUpLiveOnesKept() {
+    QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
+    QVERIFY(writeBytes(path("emu/.velk-save-killed01"), "half a save"));
+    QVERIFY(writeBytes(path("emu/.velk-save-inuse001"), "a save in progress"));
+    QVERIFY(writeBytes(path("emu/.velk-save-other"), "not one of ours"));
+    const int held = ::open(QFile::encodeName(path("emu/.velk-save-inuse001")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    ::close(held);
+
+    QCOMPARE(readBytes(path("emu/vx.ini")), expected_);
+    QCOMPARE(entries("emu"), (QStringList{".velk-save-inuse001", ".velk-save-other", "vx.ini"}));
+}
+
 #include "file_save_test.moc"

@@ -1,6 +1,7 @@
 #include "core/option_list.h"
 
 #include "core_test_files.h"
+#include "platform_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ private slots:
     void capacity();
     void missingFileEmptiesTable();
     void secondReadReplacesFirst();
+    void wrongKindOfFileIsRefused_data();
+    void wrongKindOfFileIsRefused();
 
 private:
     QByteArrayList readEntries(const QByteArray& file, int* result = nullptr);
@@ -109,6 +112,23 @@ void OptionListTest::secondReadReplacesFirst() {
     QCOMPARE(readEntries("KEY_UP\nKEY_DOWN\nKEY_LEFT\n").size(), 3);
     QCOMPARE(readEntries("320\n"), QByteArrayList{"320\n"});
     QCOMPARE(table.entry(1), QByteArray());
+}
+
+void OptionListTest::wrongKindOfFileIsRefused_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("FIFO") << QByteArray("fifo");
+    QTest::newRow("character device") << QByteArray("device");
+}
+
+// Refused at once like a missing list: neither waited on nor read without end.
+void OptionListTest::wrongKindOfFileIsRefused() {
+    QFETCH(QByteArray, kind);
+    const QString path = QDir(dir.path()).filePath("odd-" + QString::fromLatin1(kind) + ".lst");
+    if (!makeNonRegularFile(path, kind))
+        QSKIP("no such kind of file here");
+    int count = -1;
+    QCOMPARE(ReadOptionList(table, path, count), 0);
+    QCOMPARE(count, 0);
 }
 
 QTEST_GUILESS_MAIN(OptionListTest)

@@ -1,10 +1,21 @@
 #include "platform_files.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray nativeLineEnd() {
     return QByteArrayLiteral("\n");
+}
+
+bool makeNonRegularFile(const QString& path, const QByteArray& kind) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        return ::mkfifo(name.constData(), 0644) == 0;
+    return kind == "device" && ::symlink("/dev/zero", name.constData()) == 0;
 }
 
 bool withFileSizeLimit(long long limit, const std::function<void()>& work) {

@@ -7,3 +7,7 @@ QByteArray nativeLineEnd() {
 bool withFileSizeLimit(long long, const std::function<void()>&) {
     return false;
 }
+
+bool makeNonRegularFile(const QString&, const QByteArray&) {
+    return false;
+}

@@ -89,7 +89,7 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
     for (const QByteArray& entry : scan.names) {
         state.profile_path = profilePathForEntry(entry);
         settings.width = QByteArray::number(uchar(entry[3])) + '\n';
-        QCOMPARE(writeGameProfile(settings, state), 1);
+        QVERIFY(writeGameProfile(settings, state).ok());
     }
     QCOMPARE(entriesOf("VELKcfg"),
              (QList<QByteArray>{QByteArray("Caf\xe8.pti"), QByteArray("Caf\xe9.pti")}));
@@ -97,7 +97,7 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
     for (const QByteArray& entry : {kAcute, kGrave}) {
         state.profile_path = profilePathForEntry(entry);
         EmulatorSettings read;
-        QVERIFY(readGameProfile(read, state));
+        QVERIFY(readGameProfile(read, state).ok());
         QCOMPARE(read.width.bytes(), QByteArray::number(uchar(entry[3])) + '\n');
     }
 }

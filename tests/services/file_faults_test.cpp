@@ -40,6 +40,7 @@ private slots:
     void fileSizeLimit();
     void diskFills_data();
     void diskFills();
+    void fileMountedOverIsRewrittenInPlace();
 
 private:
     LaunchResult go();
@@ -154,16 +155,16 @@ void FileFaultsTest::wrongKindOfFile() {
     const QStringList before = entries();
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, "vx.ini"), iniIsDirectory ? 0 : 1);
-    QCOMPARE(readGameProfile(read, state_), !settingsIsFile);
-    QCOMPARE(writeGameProfile(settings_, state_), settingsIsFile ? 0 : 1);
+    QCOMPARE(ReadEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
+    QCOMPARE(readGameProfile(read, state_).ok(), !settingsIsFile);
+    QCOMPARE(writeGameProfile(settings_, state_).ok(), !settingsIsFile);
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(entries(), before);
     if (iniIsDirectory) {
-        QCOMPARE(result.error,
-                 QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+        QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': Is a directory. The "
+                                              "emulator was not started."));
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
     } else {
@@ -236,7 +237,8 @@ void FileFaultsTest::diskFills() {
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini'. The emulator was not started."));
+    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': No space left on device. The "
+                                          "emulator was not started."));
     QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(entries(), (QStringList{"filler", "VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
@@ -247,9 +249,37 @@ void FileFaultsTest::diskFills() {
         QVERIFY2(profile.contains("width\t\t\t18\n"), profile.constData());
     } else {
         QCOMPARE(profile, oldProfile);
-        QCOMPARE(writeGameProfile(settings_, state_), 0);
+        QVERIFY(!writeGameProfile(settings_, state_).ok());
         QCOMPARE(readBytes("VELKcfg/demo.pti"), oldProfile);
     }
+}
+
+// A vx.ini mounted over from elsewhere, as containers and sandboxes do:
+// no new file may take its name (the rename answers EBUSY), so it is
+// rewritten where it stands, and the file it comes from gets the settings.
+void FileFaultsTest::fileMountedOverIsRewrittenInPlace() {
+    if (!cannotMount_.isEmpty())
+        QSKIP(qPrintable(cannotMount_));
+    QVERIFY(writeBytes("vx.ini", kOldIni));
+    QVERIFY(writeBytes("outside.ini", kOldIni + "; from outside\n"));
+    QVERIFY(QDir().mkdir("VELKcfg"));
+    const QString target = work_->filePath("vx.ini");
+    if (::mount(QFile::encodeName(work_->filePath("outside.ini")).constData(),
+                QFile::encodeName(target).constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot bind-mount a file here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    mounted_ = target;
+
+    const LaunchResult result = go();
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const QByteArray written = readBytes("vx.ini");
+    QVERIFY2(written.startsWith("ROMpath\t\t\t10\n"), written.constData());
+    QVERIFY(waitForStandinRecord(record_).found);
+    QVERIFY(::umount2(QFile::encodeName(target).constData(), MNT_DETACH) == 0);
+    mounted_.clear();
+    QCOMPARE(readBytes("outside.ini"), written);
+    QCOMPARE(readBytes("vx.ini"), kOldIni);
+    QCOMPARE(entries(), (QStringList{"outside.ini", "VELKcfg", "vx.ini"}));
 }
 
 QTEST_GUILESS_MAIN(FileFaultsTest)

@@ -90,16 +90,16 @@ void TestGameProfile::missingProfileThenWritten() {
     LauncherState state;
     state.profile_path = profilePathForEntry("demo.jag");
 
-    QVERIFY(!readGameProfile(settings, state));
+    QVERIFY(!readGameProfile(settings, state).ok());
     QVERIFY(std::memcmp(&settings, &before, sizeof settings) == 0);
 
-    QCOMPARE(writeGameProfile(settings, state), 1);
+    QVERIFY(writeGameProfile(settings, state).ok());
     const QByteArray written = readBytes("VELKcfg/demo.pti");
     QVERIFY(written.contains("sound_frequency\t\t22\n"));
     QCOMPARE(written.count('\n'), 36);
 
     EmulatorSettings other;
-    QVERIFY(readGameProfile(other, state));
+    QVERIFY(readGameProfile(other, state).ok());
     QVERIFY(std::memcmp(&other, &before, sizeof other) == 0);
 }
 
@@ -108,11 +108,11 @@ void TestGameProfile::zipAndJagShareOneProfile() {
     settings.width = "640\n";
     LauncherState state;
     state.profile_path = profilePathForEntry("game.jag");
-    QCOMPARE(writeGameProfile(settings, state), 1);
+    QVERIFY(writeGameProfile(settings, state).ok());
 
     EmulatorSettings loaded;
     state.profile_path = profilePathForEntry("game.zip");
-    QVERIFY(readGameProfile(loaded, state));
+    QVERIFY(readGameProfile(loaded, state).ok());
     QCOMPARE(loaded.width.bytes(), QByteArray("640\n"));
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList{"game.pti"});
 }
@@ -128,7 +128,7 @@ void TestGameProfile::profileLackingKeys() {
     state.sound_on = 1;
     state.profile_path = profilePathForEntry("partial.jag");
 
-    QVERIFY(readGameProfile(settings, state));
+    QVERIFY(readGameProfile(settings, state).ok());
     QCOMPARE(settings.sound.bytes(), QByteArray("0\n"));
     QCOMPARE(settings.width.bytes(), QByteArray("320\n"));
     QCOMPARE(settings.height.bytes(), QByteArray("19\n"));
@@ -136,7 +136,7 @@ void TestGameProfile::profileLackingKeys() {
     QCOMPARE(state.sound_on, 0);
     QCOMPARE(state.fullscreen_on, 1);
 
-    QCOMPARE(writeGameProfile(settings, state), 1);
+    QVERIFY(writeGameProfile(settings, state).ok());
     const QByteArray written = readBytes("VELKcfg/partial.pti");
     QCOMPARE(written.count('\n'), 36);
     QVERIFY(written.contains("height\t\t\t19\n"));
@@ -176,7 +176,7 @@ void TestGameProfile::flagsFromValues() {
     state.dsp_on = 1;
     state.profile_path = profilePathForEntry("flags.jag");
 
-    QVERIFY(readGameProfile(settings, state));
+    QVERIFY(readGameProfile(settings, state).ok());
     QCOMPARE(state.bootrom_on, bootrom);
     QCOMPARE(state.fullscreen_on, fullscreen);
     QCOMPARE(state.sound_on, sound);
@@ -189,12 +189,12 @@ void TestGameProfile::nonAsciiNameReachesItsFile() {
     EmulatorSettings settings = filledSettings();
     LauncherState state;
     state.profile_path = profilePathForEntry(entry);
-    QCOMPARE(writeGameProfile(settings, state), 1);
+    QVERIFY(writeGameProfile(settings, state).ok());
 
     const QString expected = QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.pti");
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList{expected});
     EmulatorSettings loaded;
-    QVERIFY(readGameProfile(loaded, state));
+    QVERIFY(readGameProfile(loaded, state).ok());
     QCOMPARE(loaded.joypad1_sharp.bytes(), QByteArray("45\n"));
 }
 
@@ -203,17 +203,17 @@ void TestGameProfile::writeWithoutSettingsDirectory() {
     EmulatorSettings settings = filledSettings();
     LauncherState state;
     state.profile_path = profilePathForEntry("demo.jag");
-    QCOMPARE(writeGameProfile(settings, state), 0);
+    QVERIFY(!writeGameProfile(settings, state).ok());
     QVERIFY(!QFile::exists("VELKcfg"));
-    QVERIFY(!readGameProfile(settings, state));
+    QVERIFY(!readGameProfile(settings, state).ok());
 }
 
 // Before any ROM has been selected there is no profile to read or write.
 void TestGameProfile::noSelectionYet() {
     EmulatorSettings settings = filledSettings();
     LauncherState state;
-    QVERIFY(!readGameProfile(settings, state));
-    QCOMPARE(writeGameProfile(settings, state), 0);
+    QVERIFY(!readGameProfile(settings, state).ok());
+    QVERIFY(!writeGameProfile(settings, state).ok());
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList());
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
 }

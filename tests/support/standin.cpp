@@ -56,7 +56,26 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
         r.arguments << QFile::decodeName(line.mid(4));
     }
 
-    if (!takeLine(bytes, pos, line) || !line.startsWith("ini "))
+    if (!takeLine(bytes, pos, line))
+        return {};
+    for (;; ) {
+        if (line.startsWith("fds")) {
+            r.inheritanceRecorded = true;
+            for (const QByteArray& fd : line.mid(3).split(' ')) {
+                if (!fd.isEmpty())
+                    r.descriptors << fd.toInt();
+            }
+        } else if (line.startsWith("sigblk ")) {
+            r.blockedSignals = line.mid(7).toULongLong(nullptr, 16);
+        } else if (line.startsWith("sigign ")) {
+            r.ignoredSignals = line.mid(7).toULongLong(nullptr, 16);
+        } else {
+            break;
+        }
+        if (!takeLine(bytes, pos, line))
+            return {};
+    }
+    if (!line.startsWith("ini "))
         return {};
     if (line != "ini missing") {
         const qsizetype size = line.mid(4).toLongLong(&ok);

@@ -27,6 +27,11 @@ struct StandinRecord {
     QStringList arguments;           // after the program name, one entry per argument
     QList<QByteArray> argumentBytes; // the same, exactly as the child received them
     bool iniPresent = false;         // ./vx.ini existed at start
+    // What it inherited (Linux only: inheritanceRecorded says whether it was seen).
+    bool inheritanceRecorded = false;
+    QList<int> descriptors;           // open at start, in the order listed
+    quint64 blockedSignals = 0;       // bit n-1 for signal n
+    quint64 ignoredSignals = 0;
     QByteArray ini;                  // its bytes
 };
 

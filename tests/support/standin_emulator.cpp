@@ -5,6 +5,9 @@
 //   cwd <working directory>
 //   argc <number of arguments after the program name>
 //   arg <argument>                 one line per argument, bytes exactly
+//   fds <fd> <fd> ...              the descriptors open at start (Linux)
+//   sigblk <hex>                   the blocked signals, as /proc shows them (Linux)
+//   sigign <hex>                   the ignored signals, likewise
 //   ini <byte count>               or "ini missing" when ./vx.ini is absent
 //   <the bytes of ./vx.ini>
 //
@@ -19,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +30,10 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+
+#if defined(__linux__)
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -59,9 +67,39 @@ bool saveSettings(const std::string& pairs) {
     return bool(out.flush());
 }
 
+
+// What the program inherited, taken before it opens anything of its own.
+std::string inheritance() {
+    std::string text;
+#if defined(__linux__)
+    text += "fds";
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        const int own = dirfd(dir);
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.' || std::atoi(entry->d_name) == own)
+                continue;
+            text += ' ';
+            text += entry->d_name;
+        }
+        closedir(dir);
+    }
+    text += '\n';
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigBlk:", 0) == 0)
+            text += "sigblk " + line.substr(line.find_first_not_of(" \t", 7)) + '\n';
+        else if (line.rfind("SigIgn:", 0) == 0)
+            text += "sigign " + line.substr(line.find_first_not_of(" \t", 7)) + '\n';
+    }
+#endif
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string inherited = inheritance();
     const char* recordPath = std::getenv("VELK_STANDIN_RECORD");
     if (!recordPath || !*recordPath)
         return 2;
@@ -74,6 +112,7 @@ int main(int argc, char** argv) {
     out << "argc " << (argc - 1) << '\n';
     for (int i = 1; i < argc; ++i)
         out << "arg " << argv[i] << '\n';
+    out << inherited;
 
     std::ifstream ini("vx.ini", std::ios::binary);
     if (ini) {

@@ -194,9 +194,9 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
         QCOMPARE(settings.joypad1_up.bytes(), QByteArray("KEY_PAGE_UP_OR\n"));
     }
 
-    QCOMPARE(WriteEmulatorIni(settings, fx.path("vx.ini")), 1);
+    QVERIFY(WriteEmulatorIni(settings, fx.path("vx.ini")));
     EmulatorSettings next;
-    QCOMPARE(ReadEmulatorIni(next, fx.path("vx.ini")), 1);
+    QVERIFY(ReadEmulatorIni(next, fx.path("vx.ini")));
     ControllerDlg dlg(next, lists);
     dlg.OnInitDialog();
     QCOMPARE(dlg.selector(ResId::PadUp)->curSel(), 1);

@@ -79,7 +79,7 @@ struct DemoPlace {
 QStringList startWithoutEmulatorFolder() {
     return {
         box("NOTICE", "Settings directory 'VELKcfg' not found...\nIt will be created."),
-        box("Warning", "Can't open 'vx.ini'..."),
+        box("Warning", "Can't open 'vx.ini'... (No such file or directory)"),
         box("Warning", "Unable to open sample frequency list\n 'frequencys.lst'"),
         box("Warning", "Unable to open sound buffer size list\n 'snd_buffer_sizes.lst'"),
         box("Warning", "Unable to open sound latencys list\n 'snd_latencys.lst'"),
@@ -118,7 +118,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
     const QStringList files{"vx.ini", "VELKcfg/Asteroid Miner.pti"};
     for (const QString& file : files) {
         EmulatorSettings settings;
-        QCOMPARE(ReadEmulatorIni(settings, kExample + '/' + file), 1);
+        QVERIFY(ReadEmulatorIni(settings, kExample + '/' + file));
         for (int i = 0; i < kSettingsKeyCount; ++i) {
             const QByteArray value = settingsValue(settings, i);
             QVERIFY2(value.size() > 1 && value.endsWith('\n'),

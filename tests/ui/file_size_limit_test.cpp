@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,10 +37,13 @@ void FileSizeLimitTest::launcherOutlivesTheLimit() {
     QVERIFY(writeBytes(here.filePath("vx.ini"), ini));
     QVERIFY(here.mkdir("VELKcfg") && here.mkpath("config/VELK"));
     QVERIFY(writeBytes(here.filePath("config/VELK/VELK.conf"), "[General]\nexe_path=/bin/true\n"));
-    // The first list is read after the backup: the launcher opening this
-    // pipe shows it got past the backup alive.
+    // The first list is read after the backup: the launcher opening it
+    // shows it got past the backup alive.
     const QString list = here.filePath("frequencys.lst");
-    QVERIFY(::mkfifo(QFile::encodeName(list).constData(), 0644) == 0);
+    QVERIFY(writeBytes(list, "44100\n"));
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(list).constData(), IN_OPEN) >= 0);
 
     QProcess launcher;
     launcher.setProgram(QStringLiteral(VELK_APP_PATH));
@@ -59,15 +64,14 @@ void FileSizeLimitTest::launcherOutlivesTheLimit() {
     launcher.start();
     QVERIFY(launcher.waitForStarted());
 
-    int pipe = -1;
-    for (int waited = 0; pipe < 0 && waited < 60000; waited += 20) {
-        pipe = ::open(QFile::encodeName(list).constData(), O_WRONLY | O_NONBLOCK);
-        if (pipe < 0 && launcher.waitForFinished(20))
+    bool reachedLists = false;
+    for (int waited = 0; !reachedLists && waited < 60000; waited += 20) {
+        pollfd ready{watch, POLLIN, 0};
+        reachedLists = ::poll(&ready, 1, 0) == 1;
+        if (!reachedLists && launcher.waitForFinished(20))
             break;
     }
-    const bool reachedLists = pipe >= 0;
-    if (reachedLists)
-        ::close(pipe); // an empty list; the launcher goes on to its window
+    ::close(watch);
     launcher.kill();
     launcher.waitForFinished();
 

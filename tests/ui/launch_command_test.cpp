@@ -265,8 +265,8 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList{"-C", "@ROOT@/nowhere", "--launch", "my game.jag"} << "" << 2
         << "Cannot run in '@ROOT@/nowhere': it does not exist." << QStringList();
     const QString noConfig = QStringLiteral(
-        "Can't open 'vx.ini' in '@ROOT@/emu'...\nRun velk in the emulator's folder, the one that "
-        "holds vx.ini, or name it with -C DIR.");
+        "Can't open 'vx.ini' in '@ROOT@/emu'... (No such file or directory)\nRun velk in the "
+        "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << noConfig << QStringList();
     const QString noLocation =
         QStringLiteral("Unable to get settings file @ROOT@/config/VELK/VELK.conf. Please select "
@@ -296,7 +296,8 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
         << QStringList();
     QTest::newRow("vx.ini not writable")
-        << game << "lock folder" << 6 << "Cannot write 'vx.ini'. The emulator was not started."
+        << game << "lock folder" << 6
+        << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
         << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7
@@ -399,8 +400,8 @@ void LaunchCommandTest::findsTheEmulatorsFolder_data() {
         << QStringList{"--directory=emu"} + game << "" << 0 << "";
     QTest::newRow("stored emulator's folder") << game << "emulator in emu" << 0 << "";
     const QString noConfig = QStringLiteral(
-        "Can't open 'vx.ini' in '%1'...\nRun velk in the emulator's folder, the one that "
-        "holds vx.ini, or name it with -C DIR.");
+        "Can't open 'vx.ini' in '%1'... (No such file or directory)\nRun velk in the "
+        "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("stored emulator's folder holds no vx.ini")
         << game << "" << 3 << noConfig.arg("@ROOT@");
     // A folder named is used as named, even where the stored one would do.

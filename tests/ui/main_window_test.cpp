@@ -124,16 +124,33 @@ void MainWindowTest::choosersAnswered() {
 
 void MainWindowTest::choosersCancelledChangeNothing_data() {
     QTest::addColumn<int>("button");
-    QTest::newRow("executable") << ResId::ChooseExecutable;
-    QTest::newRow("rom directory") << ResId::ChooseRomDirectory;
-    QTest::newRow("eeprom directory") << ResId::ChooseEeprom;
-    QTest::newRow("bootrom file") << ResId::ChooseBootrom;
+    // A name with a line break, as a chooser may return, or a cancel.
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("executable") << ResId::ChooseExecutable << QString();
+    QTest::newRow("rom directory") << ResId::ChooseRomDirectory << QString();
+    QTest::newRow("eeprom directory") << ResId::ChooseEeprom << QString();
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom << QString();
+    // vx.ini has one setting a line: the rest of the name would become a setting.
+    QTest::newRow("rom directory with a line feed")
+        << ResId::ChooseRomDirectory << QStringLiteral("roms\nfullscreen\t1");
+    QTest::newRow("eeprom directory with a carriage return")
+        << ResId::ChooseEeprom << QStringLiteral("eeprom\rx");
+    QTest::newRow("bootrom file with a line feed")
+        << ResId::ChooseBootrom << QStringLiteral("boot\nrom.rom");
 }
 
 void MainWindowTest::choosersCancelledChangeNothing() {
     QFETCH(int, button);
+    QFETCH(QString, picked);
     UiFixture fx;
     StartedWindow s(fx);
+    if (!picked.isEmpty()) {
+        if (button == ResId::ChooseBootrom)
+            fx.write(picked, "");
+        else
+            QVERIFY(QDir().mkpath(fx.path(picked)));
+        fx.chooserAnswers << fx.path(picked);
+    }
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     clickItem(*roms, 1);
     fx.boxes.clear();
@@ -157,7 +174,14 @@ void MainWindowTest::choosersCancelledChangeNothing() {
         after << s.dlg->itemText(id);
     QCOMPARE(after, fields);
     QCOMPARE(roms->anchorIndex(), 1);
-    QCOMPARE(fx.boxes, QStringList());
+    if (picked.isEmpty()) {
+        QCOMPARE(fx.boxes, QStringList());
+    } else {
+        QCOMPARE(fx.boxes.size(), 1);
+        QVERIFY2(fx.boxes.first().startsWith("Error | ") &&
+                     fx.boxes.first().contains("holds a line break, which 'vx.ini' cannot store"),
+                 qPrintable(fx.boxes.first()));
+    }
 }
 
 void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {

@@ -119,9 +119,9 @@ void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("vx.ini");
-    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    QVERIFY(WriteEmulatorIni(settings, path));
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, path), 1);
+    QVERIFY(ReadEmulatorIni(read, path));
     const QByteArray value = read.joypad1_a.bytes();
     QVERIFY2(value == stored || value == stored + '\n', value.constData());
 }

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 QString profileText(const QString& game) {
@@ -20,7 +22,8 @@ QString profileText(const QString& game) {
 
 // What WriteEmulatorIni makes of the settings, to compare a written file with.
 QByteArray written(const EmulatorSettings& settings, const UiFixture& fx) {
-    WriteEmulatorIni(settings, fx.path("expected.ini"));
+    if (!WriteEmulatorIni(settings, fx.path("expected.ini")))
+        return QByteArray();
     return fx.read("expected.ini");
 }
 
@@ -105,14 +108,18 @@ void RomSelectionTest::unwritableProfileAnnouncesBothBoxesEveryTime() {
     QVERIFY(QDir(fx.path("VELKcfg")).removeRecursively());
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     const QString path = profileText("one");
-    const QStringList both{box("Loading game specific INI", path), box("No saved INI found", path)};
+    // The failed write is told too, with its reason.
+    const QStringList all{
+        box("Loading game specific INI", path), box("No saved INI found", path),
+        box("Warning", "Cannot write '" + path + "': " + qt_error_string(ENOENT) + ".")};
 
     clickItem(*roms, 0);
     clickItem(*roms, 1);
     clickItem(*roms, 0);
 
-    QCOMPARE(fx.boxes.mid(0, 2), both);
-    QCOMPARE(fx.boxes.mid(4, 2), both);
+    QCOMPARE(fx.boxes.size(), 9);
+    QCOMPARE(fx.boxes.mid(0, 3), all);
+    QCOMPARE(fx.boxes.mid(6, 3), all);
     QVERIFY(!fx.exists("VELKcfg"));
 }
 

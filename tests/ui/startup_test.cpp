@@ -21,7 +21,8 @@ namespace {
 const QString kNotice = box(QStringLiteral("NOTICE"),
                             QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be "
                                            "created."));
-const QString kNoConfig = box(QStringLiteral("Warning"), QStringLiteral("Can't open 'vx.ini'..."));
+const QString kNoConfig = box(QStringLiteral("Warning"),
+                              QStringLiteral("Can't open 'vx.ini'... (No such file or directory)"));
 
 QStringList listWarnings() {
     return {

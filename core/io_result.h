@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The outcome of reading or writing a file: success, or the system's reason
+// for the failure ("No space left on device"). Marked nodiscard so that no
+// caller can drop a failure unseen.
+class [[nodiscard]] IoResult {
+public:
+    // What a failed write left behind.
+    enum class Left {
+        OldFile, // the file is as it was before (or was never made)
+        Damaged, // neither the old bytes nor all the new ones could be had
+    };
+
+    IoResult() = default;
+    static IoResult failure(const QString& reason, Left left = Left::OldFile) {
+        IoResult r;
+        r.ok_ = false;
+        r.reason_ = reason;
+        r.left_ = left;
+        return r;
+    }
+    // The failure of the last system call, from errno.
+    static IoResult fromErrno(int error, Left left = Left::OldFile);
+    // A file that is not there: for a reader, not an error of the file's own.
+    static IoResult missing();
+
+    bool ok() const { return ok_; }
+    explicit operator bool() const { return ok_; }
+    // Empty on success.
+    const QString& reason() const { return reason_; }
+    bool damaged() const { return !ok_ && left_ == Left::Damaged; }
+    bool isMissing() const { return !ok_ && missing_; }
+
+private:
+    bool ok_ = true;
+    QString reason_;
+    Left left_ = Left::OldFile;
+    bool missing_ = false;
+};
+
+// The reason a file that exists could not be read, or that its kind is wrong.
+inline QString notRegularFileReason() {
+    return QStringLiteral("it is not a regular file");
+}

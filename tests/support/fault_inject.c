@@ -1,0 +1,431 @@
+/* A preload library that makes the Nth call of one kind fail on chosen files,
+ * to see what a program does when any single read, write, sync, close or
+ * rename goes wrong. Linux only (LD_PRELOAD).
+ *
+ *   VELK_FAULT_FILES   colon-separated patterns (fnmatch) for the files that
+ *                      count: a pattern with a '/' is matched against the
+ *                      whole path as given, any other against its last part,
+ *                      e.g. "vx.ini:*.pti:.velk-save-*"
+ *   VELK_FAULT_CALL    the kind of call to fail: open, read, write, fsync,
+ *                      fdatasync, close, rename, fchown, fchmod, ftruncate,
+ *                      fallocate (each covers its variants: openat, pread,
+ *                      pwrite, renameat, ...)
+ *   VELK_FAULT_NTH     which call of that kind fails (1 is the first); 0 or
+ *                      unset fails none, to count
+ *   VELK_FAULT_ERRNO   the error it fails with (default EIO)
+ *   VELK_FAULT_TIMES   how many calls of that kind fail from the Nth on
+ *                      (default 1; 0: every one from the Nth on, as a disk
+ *                      that stays full)
+ *   VELK_FAULT_SHORT   "1": the Nth write writes half its bytes and answers
+ *                      that, and the write after it fails, as a disk that
+ *                      fills part way does
+ *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
+ *                      "<kind> <calls on the chosen files>", then
+ *                      "hit <1 when the fault was made, else 0>"
+ *
+ * A failing close really closes the descriptor first, as the system does.
+ * Only the first program that loads the library with these settings acts on
+ * them; the programs it starts (which inherit LD_PRELOAD) pass every call
+ * through. Under AddressSanitizer its runtime must come first in LD_PRELOAD;
+ * its interceptors then reach these functions as the next definition.
+ *
+ * Plain C, no sanitizers: it runs before and beneath the program. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <pthread.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+enum Kind { K_OPEN, K_READ, K_WRITE, K_FSYNC, K_FDATASYNC, K_CLOSE, K_RENAME, K_FCHOWN,
+            K_FCHMOD, K_FTRUNCATE, K_FALLOCATE, K_COUNT };
+static const char* const kKindNames[K_COUNT] = {"open", "read", "write", "fsync",
+    "fdatasync", "close", "rename", "fchown", "fchmod", "ftruncate", "fallocate"};
+
+#define MAX_TRACKED_FD 4096
+#define MAX_PATTERNS 16
+
+static int g_active;
+static char* g_patterns[MAX_PATTERNS];
+static int g_patternCount;
+static int g_failKind = -1;
+static long g_failNth;
+static long g_failTimes = 1;
+static int g_failErrno = EIO;
+static int g_short;
+static int g_shortPending; /* the write after a short one fails */
+static int g_hit;
+static long g_counts[K_COUNT];
+static unsigned char g_tracked[MAX_TRACKED_FD];
+static const char* g_report;
+static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
+
+#define REAL(name) real_##name
+#define DECLARE_REAL(ret, name, ...) static ret (*real_##name)(__VA_ARGS__)
+DECLARE_REAL(int, open, const char*, int, ...);
+DECLARE_REAL(int, open64, const char*, int, ...);
+DECLARE_REAL(int, openat, int, const char*, int, ...);
+DECLARE_REAL(int, openat64, int, const char*, int, ...);
+DECLARE_REAL(int, __open_2, const char*, int);
+DECLARE_REAL(int, __open64_2, const char*, int);
+DECLARE_REAL(ssize_t, read, int, void*, size_t);
+DECLARE_REAL(ssize_t, pread, int, void*, size_t, off_t);
+DECLARE_REAL(ssize_t, pread64, int, void*, size_t, off_t);
+DECLARE_REAL(ssize_t, write, int, const void*, size_t);
+DECLARE_REAL(ssize_t, pwrite, int, const void*, size_t, off_t);
+DECLARE_REAL(ssize_t, pwrite64, int, const void*, size_t, off_t);
+DECLARE_REAL(int, fsync, int);
+DECLARE_REAL(int, fdatasync, int);
+DECLARE_REAL(int, close, int);
+DECLARE_REAL(int, rename, const char*, const char*);
+DECLARE_REAL(int, renameat, int, const char*, int, const char*);
+DECLARE_REAL(int, renameat2, int, const char*, int, const char*, unsigned);
+DECLARE_REAL(int, fchown, int, uid_t, gid_t);
+DECLARE_REAL(int, fchmod, int, mode_t);
+DECLARE_REAL(int, ftruncate, int, off_t);
+DECLARE_REAL(int, ftruncate64, int, off_t);
+DECLARE_REAL(int, fallocate, int, int, off_t, off_t);
+DECLARE_REAL(int, fallocate64, int, int, off_t, off_t);
+
+static void* next(const char* name) {
+    return dlsym(RTLD_NEXT, name);
+}
+
+static void resolveAll(void) {
+#define RESOLVE(name) real_##name = next(#name)
+    RESOLVE(open); RESOLVE(open64); RESOLVE(openat); RESOLVE(openat64);
+    RESOLVE(__open_2); RESOLVE(__open64_2);
+    RESOLVE(read); RESOLVE(pread); RESOLVE(pread64);
+    RESOLVE(write); RESOLVE(pwrite); RESOLVE(pwrite64);
+    RESOLVE(fsync); RESOLVE(fdatasync); RESOLVE(close);
+    RESOLVE(rename); RESOLVE(renameat); RESOLVE(renameat2);
+    RESOLVE(fchown); RESOLVE(fchmod);
+    RESOLVE(ftruncate); RESOLVE(ftruncate64); RESOLVE(fallocate); RESOLVE(fallocate64);
+#undef RESOLVE
+}
+
+/* Calls may come before our constructor has run (other libraries' own). */
+static void ready(void) {
+    if (!real_close)
+        resolveAll();
+}
+
+static void writeReport(void) {
+    if (!g_active || !g_report || !*g_report)
+        return;
+    char text[1024];
+    int used = 0;
+    for (int k = 0; k < K_COUNT; ++k)
+        used += snprintf(text + used, sizeof text - (size_t)used, "%s %ld\n", kKindNames[k],
+                         g_counts[k]);
+    used += snprintf(text + used, sizeof text - (size_t)used, "hit %d\n", g_hit);
+    const int fd = real_open(g_report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    (void)!real_write(fd, text, (size_t)used);
+    real_close(fd);
+}
+
+__attribute__((constructor)) static void setUp(void) {
+    resolveAll();
+    /* The first program to load us acts; what it starts passes through. */
+    char self[32];
+    snprintf(self, sizeof self, "%ld", (long)getpid());
+    const char* owner = getenv("VELK_FAULT_OWNER");
+    if (owner && strcmp(owner, self) != 0)
+        return;
+    setenv("VELK_FAULT_OWNER", self, 1);
+    g_active = 1;
+
+    const char* files = getenv("VELK_FAULT_FILES");
+    if (files && *files) {
+        char* copy = strdup(files);
+        for (char* save = NULL, *part = strtok_r(copy, ":", &save);
+             part && g_patternCount < MAX_PATTERNS; part = strtok_r(NULL, ":", &save))
+            g_patterns[g_patternCount++] = part;
+    }
+    const char* call = getenv("VELK_FAULT_CALL");
+    for (int k = 0; call && k < K_COUNT; ++k) {
+        if (strcmp(call, kKindNames[k]) == 0)
+            g_failKind = k;
+    }
+    const char* nth = getenv("VELK_FAULT_NTH");
+    g_failNth = nth ? atol(nth) : 0;
+    const char* times = getenv("VELK_FAULT_TIMES");
+    if (times)
+        g_failTimes = atol(times);
+    const char* err = getenv("VELK_FAULT_ERRNO");
+    if (err && atoi(err) > 0)
+        g_failErrno = atoi(err);
+    const char* shortWrite = getenv("VELK_FAULT_SHORT");
+    g_short = shortWrite && strcmp(shortWrite, "1") == 0;
+    g_report = getenv("VELK_FAULT_REPORT");
+    atexit(writeReport);
+}
+
+static int pathChosen(const char* path) {
+    if (!g_active || !path)
+        return 0;
+    const char* slash = strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    for (int i = 0; i < g_patternCount; ++i) {
+        const char* subject = strchr(g_patterns[i], '/') ? path : base;
+        if (fnmatch(g_patterns[i], subject, 0) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+static int fdChosen(int fd) {
+    return g_active && fd >= 0 && fd < MAX_TRACKED_FD && g_tracked[fd];
+}
+
+static void track(int fd, int chosen) {
+    if (fd >= 0 && fd < MAX_TRACKED_FD)
+        g_tracked[fd] = (unsigned char)chosen;
+}
+
+/* Counts a call of kind on a chosen file and answers whether it must fail;
+ * first tells whether it is the first to fail. */
+static int shouldFailCounting(enum Kind kind, int* first) {
+    pthread_mutex_lock(&g_lock);
+    const long n = ++g_counts[kind];
+    *first = n == g_failNth;
+    const int fail = (int)kind == g_failKind && g_failNth > 0 && n >= g_failNth &&
+                     (g_failTimes <= 0 || n < g_failNth + g_failTimes);
+    if (fail)
+        g_hit = 1;
+    pthread_mutex_unlock(&g_lock);
+    return fail;
+}
+
+static int shouldFail(enum Kind kind) {
+    int first;
+    return shouldFailCounting(kind, &first);
+}
+
+static int failWith(void) {
+    errno = g_failErrno;
+    return -1;
+}
+
+/* ---- open ---- */
+
+static mode_t modeArg(int flags, va_list args) {
+    return (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(args, mode_t) : 0;
+}
+
+#define OPEN_BODY(call)                                                                          \
+    ready();                                                                                     \
+    const int chosen = pathChosen(path);                                                         \
+    if (chosen && shouldFail(K_OPEN))                                                            \
+        return failWith();                                                                       \
+    const int fd = call;                                                                         \
+    track(fd, chosen);                                                                           \
+    return fd;
+
+int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeArg(flags, args);
+    va_end(args);
+    OPEN_BODY(real_open(path, flags, mode))
+}
+
+int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeArg(flags, args);
+    va_end(args);
+    OPEN_BODY(real_open64(path, flags, mode))
+}
+
+int openat(int dirfd, const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeArg(flags, args);
+    va_end(args);
+    OPEN_BODY(real_openat(dirfd, path, flags, mode))
+}
+
+int openat64(int dirfd, const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeArg(flags, args);
+    va_end(args);
+    OPEN_BODY(real_openat64(dirfd, path, flags, mode))
+}
+
+int __open_2(const char* path, int flags) {
+    OPEN_BODY(real___open_2(path, flags))
+}
+
+int __open64_2(const char* path, int flags) {
+    OPEN_BODY(real___open64_2(path, flags))
+}
+
+/* ---- read ---- */
+
+ssize_t read(int fd, void* buf, size_t count) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_READ))
+        return failWith();
+    return real_read(fd, buf, count);
+}
+
+ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_READ))
+        return failWith();
+    return real_pread(fd, buf, count, offset);
+}
+
+ssize_t pread64(int fd, void* buf, size_t count, off_t offset) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_READ))
+        return failWith();
+    return real_pread64(fd, buf, count, offset);
+}
+
+/* ---- write: a fault may be a short write followed by a failing one ---- */
+
+static int writeFault(int fd, size_t count, size_t* shortCount) {
+    *shortCount = 0;
+    if (!fdChosen(fd))
+        return 0;
+    pthread_mutex_lock(&g_lock);
+    const int pending = g_shortPending;
+    g_shortPending = 0;
+    pthread_mutex_unlock(&g_lock);
+    if (pending)
+        return 1;
+    int first;
+    if (!shouldFailCounting(K_WRITE, &first))
+        return 0;
+    /* Only the first failing write is short; any later ones fail outright. */
+    if (g_short && first && count > 1) {
+        *shortCount = count / 2;
+        g_shortPending = 1;
+        return 0;
+    }
+    return 1;
+}
+
+ssize_t write(int fd, const void* buf, size_t count) {
+    ready();
+    size_t shortCount;
+    if (writeFault(fd, count, &shortCount))
+        return failWith();
+    return real_write(fd, buf, shortCount ? shortCount : count);
+}
+
+ssize_t pwrite(int fd, const void* buf, size_t count, off_t offset) {
+    ready();
+    size_t shortCount;
+    if (writeFault(fd, count, &shortCount))
+        return failWith();
+    return real_pwrite(fd, buf, shortCount ? shortCount : count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buf, size_t count, off_t offset) {
+    ready();
+    size_t shortCount;
+    if (writeFault(fd, count, &shortCount))
+        return failWith();
+    return real_pwrite64(fd, buf, shortCount ? shortCount : count, offset);
+}
+
+/* ---- the rest, by descriptor or by name ---- */
+
+int fsync(int fd) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FSYNC))
+        return failWith();
+    return real_fsync(fd);
+}
+
+int fdatasync(int fd) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FDATASYNC))
+        return failWith();
+    return real_fdatasync(fd);
+}
+
+int close(int fd) {
+    ready();
+    const int chosen = fdChosen(fd);
+    track(fd, 0);
+    const int fail = chosen && shouldFail(K_CLOSE);
+    const int result = real_close(fd);
+    return fail ? failWith() : result;
+}
+
+int rename(const char* from, const char* to) {
+    ready();
+    if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
+        return failWith();
+    return real_rename(from, to);
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to) {
+    ready();
+    if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
+        return failWith();
+    return real_renameat(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+    ready();
+    if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
+        return failWith();
+    return real_renameat2(fromDir, from, toDir, to, flags);
+}
+
+int fchown(int fd, uid_t owner, gid_t group) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FCHOWN))
+        return failWith();
+    return real_fchown(fd, owner, group);
+}
+
+int fchmod(int fd, mode_t mode) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FCHMOD))
+        return failWith();
+    return real_fchmod(fd, mode);
+}
+
+int ftruncate(int fd, off_t length) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FTRUNCATE))
+        return failWith();
+    return real_ftruncate(fd, length);
+}
+
+int ftruncate64(int fd, off_t length) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FTRUNCATE))
+        return failWith();
+    return real_ftruncate64(fd, length);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FALLOCATE))
+        return failWith();
+    return real_fallocate(fd, mode, offset, length);
+}
+
+int fallocate64(int fd, int mode, off_t offset, off_t length) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FALLOCATE))
+        return failWith();
+    return real_fallocate64(fd, mode, offset, length);
+}

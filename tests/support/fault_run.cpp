@@ -1,0 +1,56 @@
+#include "fault_run.h"
+
+#include <QFile>
+#include <QProcess>
+
+QStringList faultCallKinds() {
+    return {"open",  "read",   "write",  "fsync",  "fdatasync", "close",
+            "rename", "fchown", "fchmod", "ftruncate", "fallocate"};
+}
+
+QString faultPreload() {
+    return QStringLiteral(VELK_FAULT_PRELOAD);
+}
+
+FaultRun runWithFault(const QStringList& command, const QString& workDir,
+                      QProcessEnvironment env, const Fault& fault, const QString& reportPath) {
+    QFile::remove(reportPath);
+    env.insert(QStringLiteral("LD_PRELOAD"), faultPreload());
+    env.insert(QStringLiteral("VELK_FAULT_FILES"), fault.files);
+    env.insert(QStringLiteral("VELK_FAULT_CALL"), fault.call);
+    env.insert(QStringLiteral("VELK_FAULT_NTH"), QString::number(fault.nth));
+    env.insert(QStringLiteral("VELK_FAULT_ERRNO"), QString::number(fault.error));
+    env.insert(QStringLiteral("VELK_FAULT_SHORT"), fault.shortWrite ? "1" : "0");
+    env.insert(QStringLiteral("VELK_FAULT_TIMES"), QString::number(fault.times));
+    env.insert(QStringLiteral("VELK_FAULT_REPORT"), reportPath);
+    env.remove(QStringLiteral("VELK_FAULT_OWNER"));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workDir);
+    process.start(command.first(), command.mid(1));
+    FaultRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+
+    QFile report(reportPath);
+    if (report.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : report.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 2)
+                continue;
+            if (parts[0] == "hit")
+                run.hit = parts[1] == "1";
+            else
+                run.calls[QString::fromLatin1(parts[0])] = parts[1].toLong();
+        }
+    }
+    return run;
+}

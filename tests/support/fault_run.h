@@ -1,0 +1,56 @@
+#pragma once
+
+// Running a program with one call failing, through the preload library
+// fault_inject.c (Linux only):
+//
+//   Fault fault;
+//   fault.files = "vx.ini:*.pti";     // the files that count
+//   fault.call = "write";             // the kind of call
+//   fault.nth = 2;                    // its second call on those files fails
+//   fault.error = ENOSPC;
+//   const FaultRun run = runWithFault({velk, "--launch", "x.jag"}, workDir, env,
+//                                     fault, reportPath);
+//   QVERIFY(run.finished);
+//   QVERIFY(run.hit);                 // the fault was made
+//   run.calls["write"]                // how many writes on those files were made
+//
+// nth 0 fails nothing and only counts. The report file must be writable by
+// the user the program runs as.
+
+#include <QByteArray>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <cerrno>
+
+struct Fault {
+    QString files;
+    QString call;
+    int nth = 0;
+    int error = EIO;
+    bool shortWrite = false; // the fault is a short write, then a failing one
+    int times = 1;           // 0: every call of the kind from the nth on fails
+};
+
+struct FaultRun {
+    bool finished = false; // exited on its own in time, not by a signal
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+    QMap<QString, long> calls; // per kind, on the chosen files
+    bool hit = false;
+};
+
+// The kinds of call the library can fail, in its own order.
+QStringList faultCallKinds();
+
+// The LD_PRELOAD value that loads the library (after the sanitizer's runtime
+// in a sanitized build).
+QString faultPreload();
+
+// Runs command (program first, perhaps wrapped to run as another user) in
+// workDir with env, the library preloaded and fault in force.
+FaultRun runWithFault(const QStringList& command, const QString& workDir,
+                      QProcessEnvironment env, const Fault& fault, const QString& reportPath);

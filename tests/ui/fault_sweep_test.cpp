@@ -1,0 +1,475 @@
+// `velk --launch` with one read, write, sync, close or rename failing on
+// vx.ini, the game's profile or a save's new file, through the preload
+// library of tests/support (fault_run.h). The sweep fails every such call in
+// turn; the other cases are single faults that once lost settings or told a
+// wrong story. After every run each file holds its old bytes or all its new
+// ones, every failure is told with its reason, and the emulator never starts
+// over a vx.ini that was not written.
+
+#include "fault_run.h"
+#include "ordinary_user.h"
+#include "services/location_store.h"
+#include "standin.h"
+#include "test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QString kGame = QStringLiteral("my game.jag");
+const QString kProfile = QStringLiteral("emu/VELKcfg/my game.pti");
+// Every file of the emulator folder that a launch reads or writes, and the
+// new files of its saves.
+const QString kChosenFiles = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+
+enum class Setup {
+    Plain,
+    HardLinked,     // vx.ini and the profile have a second name each
+    ReadOnlyFolder, // run as an ordinary user who may write the files, not the folders
+    OtherOwner,     // the files belong to another user
+};
+
+// The launcher under test: this build's, or another build's named in
+// VELK_LAUNCHER_UNDER_TEST to see how it fares with the same faults.
+QString launcher() {
+    return qEnvironmentVariable("VELK_LAUNCHER_UNDER_TEST", QStringLiteral(VELK_EXE_PATH));
+}
+
+// An emulator folder "emu" with a vx.ini and the game's profile that both
+// differ from what the launch will write, the backup already taken, the ROM,
+// the launcher's own configuration naming the stand-in, and a folder "out"
+// open to all for the stand-in's record and the fault report.
+class Scene {
+public:
+    explicit Scene(Setup setup, const QByteArray& extraConfig = QByteArray()) : setup_(setup) {
+        ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
+        QDir(root_.path()).mkpath("emu/roms");
+        QDir(root_.path()).mkpath("emu/VELKcfg");
+        QDir(root_.path()).mkpath("out");
+        QDir(root_.path()).mkpath("links");
+        ::chmod(QFile::encodeName(path("out")).constData(), 0777);
+        config_ = "; kept by hand\n" + completeConfig("roms") +
+                  extraConfig;
+        put("emu/vx.ini", config_);
+        put("emu/vx.ini.BAK", config_);
+        put(kProfile, profileBytes());
+        put("emu/roms/" + kGame, "rom image");
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        stored_ = saveEmulatorLocation(QFile::encodeName(standinPath())) ==
+                  LocationSaveOutcome::Saved;
+        qputenv("XDG_CONFIG_HOME", previous);
+
+        if (setup == Setup::HardLinked) {
+            link("emu/vx.ini", "links/vx.ini");
+            link(kProfile, "links/profile");
+        }
+        if (setup == Setup::OtherOwner) {
+            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile})
+                ::chown(QFile::encodeName(path(file)).constData(), 65534, 65534);
+        }
+        if (setup == Setup::ReadOnlyFolder) {
+            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile})
+                ::chmod(QFile::encodeName(path(file)).constData(), 0666);
+            for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
+                ::chmod(QFile::encodeName(path(dir)).constData(), 0555);
+        }
+    }
+    ~Scene() {
+        for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
+            ::chmod(QFile::encodeName(path(dir)).constData(), 0755);
+    }
+
+    static QByteArray profileBytes() {
+        return "; my own notes\nsound 0\nfullscreen 1\nwidth 800\nheight 600\n"
+               "sound_frequency 48000\njoypad1_a SPACE\n";
+    }
+
+    bool ready() const { return stored_; }
+    QString path(const QString& relative) const { return root_.filePath(relative); }
+    QByteArray config() const { return config_; }
+
+    void put(const QString& relative, const QByteArray& bytes) const {
+        if (!writeBytes(path(relative), bytes))
+            qFatal("cannot write %s", qPrintable(relative));
+    }
+
+    FaultRun launch(const Fault& fault) const {
+        QFile::remove(path("out/record"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("VELK_STANDIN_RECORD", path("out/record"));
+        env.insert("QT_QPA_PLATFORM", "velk-no-such-platform");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        QStringList command{launcher(), "--launch", kGame};
+        if (setup_ == Setup::ReadOnlyFolder)
+            command = commandAsOrdinaryUser(command).value_or(QStringList());
+        return runWithFault(command, path("emu"), env, fault, path("out/report"));
+    }
+
+    // The new files of saves still lying about.
+    QStringList leftovers() const {
+        QStringList found;
+        for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")}) {
+            for (const QString& name : QDir(path(dir)).entryList(QDir::Files | QDir::Hidden)) {
+                if (name.startsWith(".velk-save-"))
+                    found << dir + '/' + name;
+            }
+        }
+        return found;
+    }
+
+    Setup setup() const { return setup_; }
+
+private:
+    void link(const QString& from, const QString& to) const {
+        if (::link(QFile::encodeName(path(from)).constData(),
+                   QFile::encodeName(path(to)).constData()) != 0)
+            qFatal("cannot link %s", qPrintable(from));
+    }
+
+    QTemporaryDir root_;
+    Setup setup_;
+    QByteArray config_;
+    bool stored_ = false;
+};
+
+QString skipReason(Setup setup) {
+    if (setup == Setup::ReadOnlyFolder && !commandAsOrdinaryUser({"true"}))
+        return QStringLiteral("no way to run as an ordinary user here");
+    if ((setup == Setup::OtherOwner || setup == Setup::ReadOnlyFolder) && ::geteuid() != 0)
+        return QStringLiteral("needs root to give the files to another user");
+    return QString();
+}
+
+QString errorText(int error) {
+    return qt_error_string(error);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class FaultSweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sweep_data();
+    void sweep();
+    void singleFaults_data();
+    void singleFaults();
+    void wrongKindOfFileIsRefused_data();
+    void wrongKindOfFileIsRefused();
+    void renameIsMadeDurable();
+};
+
+void FaultSweepTest::sweep_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::newRow("plain folder") << Setup::Plain;
+    QTest::newRow("hard-linked files") << Setup::HardLinked;
+    QTest::newRow("read-only folder") << Setup::ReadOnlyFolder;
+    QTest::newRow("another user's files") << Setup::OtherOwner;
+}
+
+// One run without a fault counts the calls and gives the new contents; then
+// each call of each kind fails once, in turn.
+void FaultSweepTest::sweep() {
+    QFETCH(Setup, setup);
+    if (const QString why = skipReason(setup); !why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    QByteArray newConfig;
+    QByteArray newProfile;
+    QMap<QString, long> calls;
+    {
+        const Scene scene(setup);
+        QVERIFY(scene.ready());
+        Fault count;
+        count.files = kChosenFiles;
+        const FaultRun run = scene.launch(count);
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        newConfig = readBytes(scene.path("emu/vx.ini"));
+        newProfile = readBytes(scene.path(kProfile));
+        QVERIFY(newConfig != scene.config());
+        QVERIFY(newProfile != Scene::profileBytes());
+        calls = run.calls;
+    }
+    // What vx.ini becomes when the profile cannot be read: the settings of
+    // vx.ini alone.
+    QByteArray configWithoutProfile;
+    {
+        const Scene scene(Setup::Plain);
+        QFile::remove(scene.path(kProfile));
+        QVERIFY(QDir().mkdir(scene.path(kProfile)));
+        Fault none;
+        QVERIFY(scene.launch(none).status == 0);
+        configWithoutProfile = readBytes(scene.path("emu/vx.ini"));
+    }
+
+    struct Kind {
+        QString call;
+        int error;
+        bool shortWrite;
+    };
+    QList<Kind> kinds;
+    for (const QString& call : faultCallKinds())
+        kinds << Kind{call, call == "write" || call == "fallocate" ? ENOSPC : EIO, false};
+    kinds << Kind{"write", ENOSPC, true};
+
+    int runs = 0;
+    int hit = 0;
+    QStringList lost;
+    for (const Kind& kind : kinds) {
+        for (long nth = 1; nth <= calls.value(kind.call); ++nth) {
+            const Scene scene(setup);
+            Fault fault;
+            fault.files = kChosenFiles;
+            fault.call = kind.call;
+            fault.nth = int(nth);
+            fault.error = kind.error;
+            fault.shortWrite = kind.shortWrite;
+            const FaultRun run = scene.launch(fault);
+            ++runs;
+            hit += run.hit ? 1 : 0;
+
+            const QByteArray config = readBytes(scene.path("emu/vx.ini"));
+            const QByteArray profile = readBytes(scene.path(kProfile));
+            const bool configOld = config == scene.config();
+            const bool configNew = config == newConfig || config == configWithoutProfile;
+            const bool told = run.err.contains(errorText(kind.error).toLocal8Bit());
+            const StandinRecord started =
+                run.status == 0 ? waitForStandinRecord(scene.path("out/record"))
+                                : StandinRecord();
+            QStringList wrong;
+            if (!run.finished)
+                wrong << "did not finish";
+            if (!configOld && !configNew && !run.err.contains("may be damaged"))
+                wrong << "vx.ini mixed";
+            if (profile != Scene::profileBytes() && profile != newProfile &&
+                !run.err.contains("may be damaged"))
+                wrong << "profile mixed";
+            if (setup == Setup::HardLinked &&
+                (readBytes(scene.path("links/vx.ini")) != config ||
+                 readBytes(scene.path("links/profile")) != profile))
+                wrong << "a hard link parted";
+            if (!scene.leftovers().isEmpty())
+                wrong << "left " + scene.leftovers().join(", ");
+            if (run.status != 0 && QFileInfo::exists(scene.path("out/record")))
+                wrong << "started after a failure";
+            if (run.status == 0 && (!started.found || started.ini != config || configOld))
+                wrong << "reported a start over an unwritten vx.ini";
+            if ((run.status != 0 || !run.err.isEmpty()) && !told)
+                wrong << "failure told without its reason";
+            if (run.status == 0 && run.err.isEmpty() &&
+                (config != newConfig || profile != newProfile))
+                wrong << "a failure went untold";
+            if (!wrong.isEmpty())
+                lost << QStringLiteral("%1 #%2%3: %4 (status %5, %6)")
+                            .arg(kind.call)
+                            .arg(nth)
+                            .arg(kind.shortWrite ? " short" : "")
+                            .arg(wrong.join("; "))
+                            .arg(run.status)
+                            .arg(QString::fromLocal8Bit(run.err.trimmed()));
+        }
+    }
+    qInfo().noquote() << QStringLiteral("fault sweep, %1: %2 runs, %3 faults hit, %4 lost")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()))
+                             .arg(runs)
+                             .arg(hit)
+                             .arg(lost.size());
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    QVERIFY(runs > 0);
+    QCOMPARE(hit, runs);
+}
+
+// Old or new below: the file's bytes before the run, or the launch's.
+enum class Expect { Old, New, Damaged };
+Q_DECLARE_METATYPE(Expect)
+
+void FaultSweepTest::singleFaults_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QByteArray>("extraConfig");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("shortWrite");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("told"); // each in the messages
+    QTest::addColumn<Expect>("config");
+    QTest::addColumn<Expect>("profile");
+
+    // 400 comment lines in the middle make the file take several reads, and
+    // longer than what the launch writes, so a rewrite starts at its head.
+    QByteArray comments;
+    for (int i = 0; i < 400; ++i)
+        comments += "; a comment line of some length, to be read in more than one piece\n";
+    comments += "sound_latency\t\t30\n";
+    const QString eio = errorText(EIO);
+    const QString enospc = errorText(ENOSPC);
+
+    QTest::newRow("vx.ini read fails part way")
+        << Setup::Plain << comments << "vx.ini" << "read" << 2 << EIO << false << 0 << 3
+        << QStringList{"Can't open 'vx.ini'", eio} << Expect::Old << Expect::Old;
+    QTest::newRow("profile cannot be opened")
+        << Setup::Plain << QByteArray() << "*.pti" << "open" << 1 << EIO << false << 1 << 0
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eio} << Expect::New << Expect::Old;
+    QTest::newRow("profile read fails")
+        << Setup::Plain << QByteArray() << "*.pti" << "read" << 1 << EIO << false << 0 << 0
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eio} << Expect::New << Expect::Old;
+    QTest::newRow("rewrite in place: short head write, the undo fails too")
+        << Setup::HardLinked << comments << "vx.ini" << "write" << 1 << ENOSPC << true << 0 << 6
+        << QStringList{"Cannot write 'vx.ini'", enospc, "may be damaged", "'vx.ini.BAK'"}
+        << Expect::Damaged << Expect::New;
+    QTest::newRow("rewrite in place: short head write, undone")
+        << Setup::HardLinked << comments << "vx.ini" << "write" << 1 << ENOSPC << true << 1 << 6
+        << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
+    QTest::newRow("rewrite in place: final sync fails")
+        << Setup::HardLinked << QByteArray() << "vx.ini" << "fsync" << 1 << EIO << false << 1
+        << 6 << QStringList{"Cannot write 'vx.ini'", eio} << Expect::Old << Expect::New;
+    QTest::newRow("rewrite in place: no room to reserve")
+        << Setup::HardLinked << QByteArray() << "vx.ini" << "fallocate" << 1 << ENOSPC << false
+        << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
+    QTest::newRow("rename refused: busy (mounted over)")
+        << Setup::Plain << QByteArray() << "vx.ini" << "rename" << 1 << EBUSY << false << 1 << 0
+        << QStringList() << Expect::New << Expect::New;
+    QTest::newRow("vx.ini save: no space")
+        << Setup::Plain << QByteArray() << ".velk-save-*" << "write" << 3 << ENOSPC << false << 1
+        << 6 << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
+        << Expect::Old << Expect::New;
+}
+
+void FaultSweepTest::singleFaults() {
+    QFETCH(Setup, setup);
+    QFETCH(QByteArray, extraConfig);
+    QFETCH(QString, files);
+    QFETCH(QString, call);
+    QFETCH(int, nth);
+    QFETCH(int, error);
+    QFETCH(bool, shortWrite);
+    QFETCH(int, times);
+    QFETCH(int, status);
+    QFETCH(QStringList, told);
+    QFETCH(Expect, config);
+    QFETCH(Expect, profile);
+
+    // The contents a launch without faults writes.
+    QByteArray newConfig;
+    QByteArray newProfile;
+    {
+        const Scene scene(setup, extraConfig);
+        QVERIFY(scene.ready());
+        const FaultRun run = scene.launch(Fault());
+        QCOMPARE(run.status, 0);
+        newConfig = readBytes(scene.path("emu/vx.ini"));
+        newProfile = readBytes(scene.path(kProfile));
+    }
+
+    const Scene scene(setup, extraConfig);
+    Fault fault;
+    fault.files = files;
+    fault.call = call;
+    fault.nth = nth;
+    fault.error = error;
+    fault.shortWrite = shortWrite;
+    fault.times = times;
+    const FaultRun run = scene.launch(fault);
+    QVERIFY(run.finished);
+    QVERIFY(run.hit);
+    QCOMPARE(run.status, status);
+    for (const QString& text : told)
+        QVERIFY2(QString::fromLocal8Bit(run.err).contains(text), run.err.constData());
+
+    const QByteArray configNow = readBytes(scene.path("emu/vx.ini"));
+    const QByteArray profileNow = readBytes(scene.path(kProfile));
+    switch (config) {
+    case Expect::Old:
+        QCOMPARE(configNow, scene.config());
+        break;
+    case Expect::New:
+        // Without the profile's values when it could not be read.
+        if (profile == Expect::Old)
+            QVERIFY(configNow != scene.config() && configNow != newConfig);
+        else
+            QCOMPARE(configNow, newConfig);
+        break;
+    case Expect::Damaged:
+        QVERIFY(configNow != scene.config() && configNow != newConfig);
+        break;
+    }
+    QCOMPARE(profileNow, profile == Expect::Old ? Scene::profileBytes() : newProfile);
+    QCOMPARE(scene.leftovers(), QStringList());
+
+    // Started exactly when the launch says so, over the vx.ini now there.
+    if (status == 0) {
+        const StandinRecord record = waitForStandinRecord(scene.path("out/record"));
+        QVERIFY(record.found);
+        QCOMPARE(record.ini, configNow);
+        if (profile == Expect::Old) // the settings held: vx.ini's own sound on
+            QVERIFY(record.arguments.contains("-sound"));
+    } else {
+        QVERIFY(!QFileInfo::exists(scene.path("out/record")));
+    }
+}
+
+void FaultSweepTest::wrongKindOfFileIsRefused_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind"); // "fifo", or a device to link to
+    QTest::addColumn<int>("status");
+    QTest::newRow("FIFO at vx.ini") << "emu/vx.ini" << "fifo" << 3;
+    QTest::newRow("FIFO at the profile") << kProfile << "fifo" << 0;
+    QTest::newRow("character device at the profile") << kProfile << "/dev/zero" << 0;
+}
+
+// Neither waited on nor read without end: refused at once, and told.
+void FaultSweepTest::wrongKindOfFileIsRefused() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    const Scene scene(Setup::Plain);
+    QVERIFY(scene.ready());
+    QVERIFY(QFile::remove(scene.path(file)));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(scene.path(file)).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(kind, scene.path(file)));
+
+    const FaultRun run = scene.launch(Fault());
+    QVERIFY2(run.finished, "the launcher hung");
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains("not a regular file"), run.err.constData());
+    const QFileInfo info(scene.path(file));
+    QVERIFY(!info.isFile() || info.isSymLink());
+    if (status == 0)
+        QVERIFY(waitForStandinRecord(scene.path("out/record")).found);
+}
+
+// After a save's new file takes the old one's place, the folder is synced,
+// so that the rename outlives a power cut.
+void FaultSweepTest::renameIsMadeDurable() {
+    const Scene scene(Setup::Plain);
+    QVERIFY(scene.ready());
+    Fault count;
+    count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
+    const FaultRun run = scene.launch(count);
+    QCOMPARE(run.status, 0);
+    // vx.ini once, the profile at selection and at GO!.
+    QCOMPARE(run.calls.value("fsync"), 3L);
+}
+
+QTEST_GUILESS_MAIN(FaultSweepTest)
+#include "fault_sweep_test.moc"
