@@ -1,8 +1,8 @@
 #include "cli/command_line.h"
 
-#include "res/version.h"
-#include "services/game_launch.h"
 #include "cli/command_line_args.h"
+#include "res/version.h"
+#include "services/launch_by_name.h"
 #include "services/startup.h"
 
 #include <QCommandLineOption>

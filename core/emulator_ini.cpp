@@ -63,7 +63,7 @@ QByteArray configText(const EmulatorSettings& settings) {
 
 } // namespace
 
-IoResult ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     QFile file;
     if (IoResult opened = openForReading(file, path); !opened)
         return opened;
@@ -77,7 +77,7 @@ IoResult ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     return {};
 }
 
-IoResult WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
     return saveFile(path, configText(settings));
 }
 

@@ -9,14 +9,14 @@
 // Succeeds when the whole file could be read (an empty file included). On any
 // failure, a read that fails part way included, nothing changes: settings
 // taken from half a file would later be written back as if they were whole.
-IoResult ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path);
+IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path);
 
 // Replaces the file with the 36 key lines in file order, as saveFile() does
 // (core/file_save.h): on a failure the result gives the reason and what the
 // file holds now.
-IoResult WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path);
+IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path);
 
-// The settings as the file that WriteEmulatorIni makes of them reads back (a
+// The settings as the file that writeEmulatorIni makes of them reads back (a
 // value gains its line end, a path loses blanks at its end): what a file holds
 // once they have been saved to it.
 EmulatorSettings savedForm(const EmulatorSettings& settings);

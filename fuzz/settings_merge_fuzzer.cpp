@@ -25,7 +25,7 @@ EmulatorSettings readOver(const EmulatorSettings& from, const QString& path,
                           const QByteArray& text) {
     writeFuzzFile(path, reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()));
     EmulatorSettings read = from;
-    if (!ReadEmulatorIni(read, path))
+    if (!readEmulatorIni(read, path))
         propertyBroken("an existing file reads as missing", text);
     return read;
 }

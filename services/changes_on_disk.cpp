@@ -6,7 +6,7 @@ SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& bas
                                    const FilePath& path, const SettingsKeySet& kept) {
     // Read over the base: a key the file no longer names has not changed.
     EmulatorSettings disk = base;
-    if (!ReadEmulatorIni(disk, path))
+    if (!readEmulatorIni(disk, path))
         return {};
     EmulatorSettings merged = mergeSettings(base, held, disk);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
@@ -21,7 +21,7 @@ SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& bas
 
 IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
                       const FilePath& path) {
-    IoResult written = WriteEmulatorIni(settings, path);
+    IoResult written = writeEmulatorIni(settings, path);
     if (written)
         base = savedForm(settings);
     return written;

@@ -19,7 +19,7 @@
 SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
                                    const FilePath& path, const SettingsKeySet& kept = {});
 
-// Writes settings to path (WriteEmulatorIni); once written, base is what the
+// Writes settings to path (writeEmulatorIni); once written, base is what the
 // file holds. On a failure base stays as it was.
 IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
                       const FilePath& path);

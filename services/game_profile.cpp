@@ -3,6 +3,7 @@
 #include "core/emulator_ini.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
+#include "services/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,21 +20,21 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
 }
 
 IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state) {
-    const IoResult found = state.profile_path.isEmpty()
+    const IoResult found = state.profilePath.isEmpty()
                                ? IoResult::missing()
-                               : ReadEmulatorIni(settings, state.profile_path.bytes());
-    state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
-    state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
-    state.sound_on = valueAsNumber(settings.sound.c_str());
-    state.show_fps_on = valueAsNumber(settings.show_fps.c_str());
+                               : readEmulatorIni(settings, state.profilePath.bytes());
+    state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str()) != 0;
+    state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str()) != 0;
+    state.soundOn = valueAsNumber(settings.sound.c_str()) != 0;
+    state.showFpsOn = valueAsNumber(settings.show_fps.c_str()) != 0;
     return found;
 }
 
 IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state) {
-    if (state.profile_path.isEmpty())
+    if (state.profilePath.isEmpty())
         return IoResult::missing();
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
-    return saveSettings(settings, state.profileBase, state.profile_path.bytes());
+    return saveSettings(settings, state.profileBase, state.profilePath.bytes());
 }
 
 QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
@@ -43,10 +44,40 @@ QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& 
 }
 
 QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
-    QString text = QStringLiteral("Cannot write '%1': %2.")
-                       .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)),
-                            result.reason());
+    QString text =
+        QStringLiteral("Cannot write '%1': %2.")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)), result.reason());
     if (result.damaged())
         text += QStringLiteral(" The file may be damaged.");
     return text;
+}
+
+bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
+                     const GameProfileLoadSteps& steps) {
+    // The profile is read over current values, so it still wins over an older
+    // vx.ini value while a change made on disk since reaches a game without one.
+    const SettingsKeySet taken = takeInChangesOnDisk(settings, state.configBase, configFileName());
+    if (taken.any() && steps.configTakenIn)
+        steps.configTakenIn(taken);
+
+    state.profilePath = profilePathForEntry(entry);
+    const QByteArray path = state.profilePath.bytes();
+    if (steps.loading)
+        steps.loading(path);
+    const IoResult read = readGameProfile(settings, state);
+    // What the file holds, should the write below fail.
+    state.profileBase = settings;
+    state.profileKept = !read && !read.isMissing();
+    if (read.isMissing() && steps.notFound)
+        steps.notFound(path);
+    if (state.profileKept && steps.failed)
+        steps.failed(profileUnreadableMessage(path, read));
+    if (steps.loaded)
+        steps.loaded();
+    if (!state.profileKept) {
+        const IoResult written = writeGameProfile(settings, state);
+        if (!written && steps.failed)
+            steps.failed(profileNotWrittenMessage(path, written));
+    }
+    return read.ok();
 }

@@ -1,14 +1,11 @@
 #include "ui/launcher_app.h"
 
-#include "res/version.h"
 #include "services/location_store.h"
 #include "services/startup.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
-#include "ui/owner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -25,7 +22,7 @@ void askForEmulatorFolder() {
     while (askInMessageBox(nullptr, question, QStringLiteral("VELK"),
                            QStringLiteral("Choose folder..."))) {
         QByteArray chosen;
-        if (!ChooseFolder(nullptr, QStringLiteral("Choose the emulator's folder (it holds vx.ini)"),
+        if (!chooseFolder(nullptr, QStringLiteral("Choose the emulator's folder (it holds vx.ini)"),
                           chosen, kChosenPathCapacity))
             continue;
         const QString folder = QFile::decodeName(chosen);
@@ -40,7 +37,7 @@ void askForEmulatorFolder() {
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
         if (emulator.isEmpty())
-            ChooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+            chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
                        QStringLiteral("exe"), QStringLiteral("executable file"), emulator,
                        kChosenPathCapacity);
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
@@ -51,16 +48,11 @@ void askForEmulatorFolder() {
 
 } // namespace
 
-bool CLauncherApp::InitInstance(FolderSearch search) {
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
-
+void LauncherApp::runWindow(FolderSearch search) {
     // Before anything is created or shown: the folder decides what is read.
     if (search == FindEmulatorFolder && enterEmulatorFolder() == EmulatorFolder::Unknown)
         askForEmulatorFolder();
 
-    CLauncherDlg dlg(settings, state, optionLists);
-    // No window is active yet: the owner stays empty on purpose.
-    captureOwner();
-    dlg.DoModal();
-    return false;
+    LauncherWindow window(settings, state, optionLists);
+    window.runModal();
 }

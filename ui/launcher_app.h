@@ -6,16 +6,15 @@
 
 // The application: it holds the records every window works on, zero at
 // start, and runs the main window.
-class CLauncherApp {
+class LauncherApp {
 public:
     enum FolderSearch {
         FindEmulatorFolder, // outside the emulator's folder, go to the one stored or asked for
         StayHere,           // the folder was named (-C DIR): work there as it is
     };
 
-    // Runs the main window modally until it is cancelled. Always answers false:
-    // there is nothing to run once the main window has ended.
-    bool InitInstance(FolderSearch search = FindEmulatorFolder);
+    // Runs the main window modally until it is cancelled.
+    void runWindow(FolderSearch search = FindEmulatorFolder);
 
     EmulatorSettings settings;
     LauncherState state;

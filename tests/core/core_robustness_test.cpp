@@ -104,28 +104,28 @@ void CoreRobustnessTest::arbitraryInput() {
 
     EmulatorSettings settings;
     fillDistinct(settings, "x");
-    QVERIFY(ReadEmulatorIni(settings, input));
+    QVERIFY(readEmulatorIni(settings, input));
     for (int i = 0; i < kSettingsKeyCount; ++i)
         QVERIFY2(fits(settingsValue(settings, i), settingsKeys()[i].width), settingsKeys()[i].name);
 
     // Whatever was read makes a well-formed file, and that file is stable
     // under a further read and write.
     const QString first = here.filePath("first.ini");
-    QVERIFY(WriteEmulatorIni(settings, first));
+    QVERIFY(writeEmulatorIni(settings, first));
     QCOMPARE(readBytes(first).count('\n'), kSettingsKeyCount);
     EmulatorSettings again;
-    QVERIFY(ReadEmulatorIni(again, first));
+    QVERIFY(readEmulatorIni(again, first));
     const QString second = here.filePath("second.ini");
-    QVERIFY(WriteEmulatorIni(again, second));
+    QVERIFY(writeEmulatorIni(again, second));
     EmulatorSettings third;
-    QVERIFY(ReadEmulatorIni(third, second));
+    QVERIFY(readEmulatorIni(third, second));
     const QString last = here.filePath("third.ini");
-    QVERIFY(WriteEmulatorIni(third, last));
+    QVERIFY(writeEmulatorIni(third, last));
     QCOMPARE(readBytes(last), readBytes(second));
 
     OptionListTable table;
     int count = -1;
-    QCOMPARE(ReadOptionList(table, input, count), 1);
+    QCOMPARE(readOptionList(table, input, count), 1);
     QVERIFY(count >= 0 && count <= kOptionListCapacity);
     for (int i = 0; i < kOptionListCapacity; ++i)
         QVERIFY2(fits(table.entries[i], kOptionEntryWidth), qPrintable(QString::number(i)));

@@ -134,7 +134,7 @@ void EmulatorIniReadTest::overlay() {
     const QString path = dir.filePath("vx.ini");
     QVERIFY(writeBytes(path, file));
     EmulatorSettings settings = before;
-    QVERIFY(ReadEmulatorIni(settings, path));
+    QVERIFY(readEmulatorIni(settings, path));
     compareFields(settings, changed);
 }
 
@@ -152,7 +152,7 @@ void EmulatorIniReadTest::unreadablePath() {
     QVERIFY(dir.mkdir("folder"));
 
     EmulatorSettings settings = before;
-    QVERIFY(!ReadEmulatorIni(settings, dir.filePath(relativePath)));
+    QVERIFY(!readEmulatorIni(settings, dir.filePath(relativePath)));
     compareFields(settings, {});
 }
 
@@ -189,7 +189,7 @@ void EmulatorIniReadTest::hugeLineKeepsOnlyItsStart() {
 
     // The zeros name no value, so width keeps what it held.
     EmulatorSettings settings = before;
-    QVERIFY(ReadEmulatorIni(settings, path));
+    QVERIFY(readEmulatorIni(settings, path));
     compareFields(settings, {{"sound", "1\n"}, {"height", "200\n"}});
 }
 

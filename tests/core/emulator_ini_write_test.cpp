@@ -86,7 +86,7 @@ void EmulatorIniWriteTest::knownRecordMatchesFixture() {
     EmulatorSettings settings;
     setKnownRecord(settings);
     const QString path = dir.filePath("vx.ini");
-    QVERIFY(WriteEmulatorIni(settings, path));
+    QVERIFY(writeEmulatorIni(settings, path));
 
     const QByteArray fixture = readBytes(coreFixture("known_record.ini"));
     QVERIFY(!fixture.isEmpty());
@@ -120,7 +120,7 @@ void EmulatorIniWriteTest::roundTrip() {
     for (int i = 0; i < kSettingsKeyCount; ++i)
         settingsField(written, i).assign(values[i]);
     const QString first = dir.filePath("first.ini");
-    QVERIFY(WriteEmulatorIni(written, first));
+    QVERIFY(writeEmulatorIni(written, first));
 
     // 36 lines, one key each, in table order.
     const QByteArray bytes = readBytes(first);
@@ -134,7 +134,7 @@ void EmulatorIniWriteTest::roundTrip() {
 
     // Read back, a value has its newline; written again, the bytes are the same.
     EmulatorSettings read;
-    QVERIFY(ReadEmulatorIni(read, first));
+    QVERIFY(readEmulatorIni(read, first));
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         QByteArray expected = values[i];
         if (!expected.endsWith('\n'))
@@ -142,7 +142,7 @@ void EmulatorIniWriteTest::roundTrip() {
         QCOMPARE(QByteArray(settingsValue(read, i)), expected);
     }
     const QString second = dir.filePath("second.ini");
-    QVERIFY(WriteEmulatorIni(read, second));
+    QVERIFY(writeEmulatorIni(read, second));
     QCOMPARE(readBytes(second), bytes);
 }
 
@@ -183,17 +183,17 @@ void EmulatorIniWriteTest::fixedPointAfterOneSave() {
     const QString input = dir.filePath("vx.ini");
     QVERIFY(writeBytes(input, file));
     EmulatorSettings settings;
-    QVERIFY(ReadEmulatorIni(settings, input));
+    QVERIFY(readEmulatorIni(settings, input));
     const QString first = dir.filePath("first.ini");
-    QVERIFY(WriteEmulatorIni(settings, first));
+    QVERIFY(writeEmulatorIni(settings, first));
     const QByteArray firstBytes = readBytes(first);
     QVERIFY2(('\n' + firstBytes).contains('\n' + withNativeLineEnds(line)),
              firstBytes.toPercentEncoding().constData());
 
     EmulatorSettings again;
-    QVERIFY(ReadEmulatorIni(again, first));
+    QVERIFY(readEmulatorIni(again, first));
     const QString second = dir.filePath("second.ini");
-    QVERIFY(WriteEmulatorIni(again, second));
+    QVERIFY(writeEmulatorIni(again, second));
     QCOMPARE(readBytes(second), firstBytes);
 }
 
@@ -202,7 +202,7 @@ void EmulatorIniWriteTest::replacesLongerFile() {
     QVERIFY(writeBytes(path, "; my notes\n" + QByteArray(4096, 'x') + "\nsound\t\t\t1\n"));
     EmulatorSettings settings;
     setKnownRecord(settings);
-    QVERIFY(WriteEmulatorIni(settings, path));
+    QVERIFY(writeEmulatorIni(settings, path));
     QCOMPARE(readBytes(path), withNativeLineEnds(readBytes(coreFixture("known_record.ini"))));
 }
 
@@ -218,7 +218,7 @@ void EmulatorIniWriteTest::unwritablePath() {
 
     EmulatorSettings settings;
     setKnownRecord(settings);
-    QVERIFY(!WriteEmulatorIni(settings, dir.filePath(relativePath)));
+    QVERIFY(!writeEmulatorIni(settings, dir.filePath(relativePath)));
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"plain"});
     QCOMPARE(readBytes(dir.filePath("plain")), QByteArray("keep me\n"));
@@ -233,7 +233,7 @@ void EmulatorIniWriteTest::failedWriteKeepsOldFile() {
     setKnownRecord(settings);
     IoResult result;
     // The new file is about 600 bytes: the system refuses it after 64.
-    if (!withFileSizeLimit(64, [&] { result = WriteEmulatorIni(settings, path); }))
+    if (!withFileSizeLimit(64, [&] { result = writeEmulatorIni(settings, path); }))
         QSKIP("no per-process file size limit on this platform");
     QVERIFY(!result);
     QCOMPARE(readBytes(path), old);

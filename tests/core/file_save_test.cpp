@@ -70,7 +70,7 @@ void FileSaveTest::init() {
     dir_.setPath(temp_->path());
     QVERIFY(dir_.mkdir("emu") && dir_.mkdir("dotfiles"));
     fillDistinct(settings_, "new");
-    QVERIFY(WriteEmulatorIni(settings_, path("expected.ini")));
+    QVERIFY(writeEmulatorIni(settings_, path("expected.ini")));
     expected_ = readBytes(path("expected.ini"));
     QVERIFY(QFile::remove(path("expected.ini")));
 }
@@ -113,7 +113,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QVERIFY(::symlink(linkBytes.constData(), QFile::encodeName(path("emu/vx.ini"))) == 0);
     const QStringList emuBefore = entries("emu");
 
-    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
 
     QVERIFY(isSymbolicLink(path("emu/vx.ini")));
     QCOMPARE(linkTarget(path("emu/vx.ini")), linkBytes);
@@ -122,7 +122,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QCOMPARE(entries("dotfiles"), QStringList{"vx.ini"});
 
     EmulatorSettings read;
-    QVERIFY(ReadEmulatorIni(read, path("emu/vx.ini")));
+    QVERIFY(readEmulatorIni(read, path("emu/vx.ini")));
     QCOMPARE(QByteArray(read.width.c_str()), QByteArray(settings_.width.c_str()));
 }
 
@@ -135,7 +135,7 @@ void FileSaveTest::hardLinkedFileIsRewrittenForEveryName() {
                    QFile::encodeName(path("dotfiles/vx.ini"))) == 0);
     const ino_t inode = statOf(path("emu/vx.ini")).st_ino;
 
-    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
 
     QCOMPARE(readBytes(path("emu/vx.ini")), expected_); // shorter than the old file: cut to size
     QCOMPARE(readBytes(path("dotfiles/vx.ini")), expected_);
@@ -159,7 +159,7 @@ void FileSaveTest::failedRewriteInPlaceKeepsOldFile() {
                    QFile::encodeName(path("emu/other.ini"))) == 0);
 
     IoResult result;
-    if (!withFileSizeLimit(64, [&] { result = WriteEmulatorIni(settings_, path("emu/vx.ini")); }))
+    if (!withFileSizeLimit(64, [&] { result = writeEmulatorIni(settings_, path("emu/vx.ini")); }))
         QSKIP("no per-process file size limit on this platform");
     QVERIFY(!result);
     QCOMPARE(result.reason(), qt_error_string(EFBIG));
@@ -174,8 +174,8 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
     QVERIFY(writeBytes(path("emu/vx.ini/inside"), "keep\n"));
 
     EmulatorSettings read = settings_;
-    QVERIFY(!ReadEmulatorIni(read, path("emu/vx.ini")));
-    QVERIFY(!WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    QVERIFY(!readEmulatorIni(read, path("emu/vx.ini")));
+    QVERIFY(!writeEmulatorIni(settings_, path("emu/vx.ini")));
     QCOMPARE(entries("emu/vx.ini"), QStringList{"inside"});
     QCOMPARE(readBytes(path("emu/vx.ini/inside")), QByteArray("keep\n"));
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
@@ -184,12 +184,12 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
 void FileSaveTest::permissionsOfTheFileAreKept() {
     QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
     QVERIFY(::chmod(QFile::encodeName(path("emu/vx.ini")), 0640) == 0);
-    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
     QCOMPARE(statOf(path("emu/vx.ini")).st_mode & 07777, mode_t(0640));
 
     // A new file gets what the user's umask allows, as any program's would.
     const mode_t savedMask = ::umask(027);
-    const IoResult created = WriteEmulatorIni(settings_, path("emu/new.ini"));
+    const IoResult created = writeEmulatorIni(settings_, path("emu/new.ini"));
     ::umask(savedMask);
     QVERIFY(created);
     QCOMPARE(statOf(path("emu/new.ini")).st_mode & 07777, mode_t(0640));
@@ -209,7 +209,7 @@ void FileSaveTest::killedSavesAreCleanedUpLiveOnesKept() {
     QVERIFY(held >= 0);
     QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-    QVERIFY(WriteEmulatorIni(settings_, path("emu/vx.ini")));
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
     ::close(held);
 
     QCOMPARE(readBytes(path("emu/vx.ini")), expected_);

@@ -1,7 +1,7 @@
 #include "core/emulator_ini.h"
 #include "core/option_list.h"
 #include "services/game_profile.h"
-#include "services/launch.h"
+#include "services/launch_request.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -103,10 +103,10 @@ void FileFaultsTest::init() {
     for (int i = 0; i < kSettingsKeyCount; ++i)
         settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
     state_ = LauncherState();
-    state_.exe_known = 1;
-    state_.config_loaded = 1;
-    state_.exe_path = QFile::encodeName(standinPath());
-    state_.profile_path = profilePathForEntry("demo.jag");
+    state_.exeKnown = true;
+    state_.configLoaded = true;
+    state_.exePath = QFile::encodeName(standinPath());
+    state_.profilePath = profilePathForEntry("demo.jag");
 }
 
 void FileFaultsTest::cleanup() {
@@ -155,7 +155,7 @@ void FileFaultsTest::wrongKindOfFile() {
     const QStringList before = entries();
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
+    QCOMPARE(readEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
     QCOMPARE(readGameProfile(read, state_).ok(), !settingsIsFile);
     QCOMPARE(writeGameProfile(settings_, state_).ok(), !settingsIsFile);
 
@@ -177,7 +177,7 @@ void FileFaultsTest::listFileIsADirectory() {
     QVERIFY(QDir().mkdir("resolutionw.lst"));
     OptionListTable table;
     int count = -1;
-    QCOMPARE(ReadOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
+    QCOMPARE(readOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
     QCOMPARE(count, 0);
 }
 

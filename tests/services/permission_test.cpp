@@ -1,4 +1,4 @@
-#include "services/launch.h"
+#include "services/launch_request.h"
 
 #include "ordinary_user.h"
 #include "standin.h"

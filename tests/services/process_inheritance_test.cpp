@@ -1,4 +1,4 @@
-#include "services/process_start.h"
+#include "services/emulator_process.h"
 #include "standin.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     // The parent's inheritance, as a careless parent leaves it.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
-    struct sigaction saved[3] {};
+    struct sigaction saved[3]{};
     const int ignored[3] = {SIGINT, SIGQUIT, SIGPIPE};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(::sigaction(ignored[i], &ignore, &saved[i]), 0);
@@ -52,7 +52,8 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     QCOMPARE(::dup2(leaked, 10), 10);
     QCOMPARE(::dup2(leaked, 251), 251);
 
-    const ProcessStart start = startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path());
+    const ProcessStart start =
+        startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path());
 
     ::close(251);
     ::close(10);

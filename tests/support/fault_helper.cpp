@@ -12,7 +12,7 @@
 
 #include "core/file_size_signal.h"
 #include "services/game_profile.h"
-#include "services/launch.h"
+#include "services/launch_request.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,11 +34,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
         EmulatorSettings settings = record();
         LauncherState state;
-        state.exe_known = 1;
-        state.config_loaded = 1;
-        state.exe_path = QByteArray(argv[2]);
+        state.exeKnown = true;
+        state.configLoaded = true;
+        state.exePath = QByteArray(argv[2]);
         const QByteArray entry(argv[3]);
-        state.profile_path = profilePathForEntry(entry);
+        state.profilePath = profilePathForEntry(entry);
         LaunchOptions options;
         options.sound = true;
         options.settingsPerGame = true;

@@ -6,7 +6,7 @@
 //   QTemporaryDir dir;
 //   const QString record = dir.filePath("record");
 //   qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));  // inherited by the child
-//   state.exe_path = QFile::encodeName(standinPath());
+//   state.exePath = QFile::encodeName(standinPath());
 //   ... start it (detached is fine) ...
 //   const StandinRecord r = waitForStandinRecord(record);
 //   QVERIFY(r.found);
@@ -29,10 +29,10 @@ struct StandinRecord {
     bool iniPresent = false;         // ./vx.ini existed at start
     // What it inherited (Linux only: inheritanceRecorded says whether it was seen).
     bool inheritanceRecorded = false;
-    QList<int> descriptors;           // open at start, in the order listed
-    quint64 blockedSignals = 0;       // bit n-1 for signal n
+    QList<int> descriptors;     // open at start, in the order listed
+    quint64 blockedSignals = 0; // bit n-1 for signal n
     quint64 ignoredSignals = 0;
-    QByteArray ini;                  // its bytes
+    QByteArray ini; // its bytes
 };
 
 // Full path of the stand-in executable.

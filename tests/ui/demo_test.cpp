@@ -118,7 +118,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
     const QStringList files{"vx.ini", "VELKcfg/Asteroid Miner.pti"};
     for (const QString& file : files) {
         EmulatorSettings settings;
-        QVERIFY(ReadEmulatorIni(settings, kExample + '/' + file));
+        QVERIFY(readEmulatorIni(settings, kExample + '/' + file));
         for (int i = 0; i < kSettingsKeyCount; ++i) {
             const QByteArray value = settingsValue(settings, i);
             QVERIFY2(value.size() > 1 && value.endsWith('\n'),
@@ -134,7 +134,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
         for (const auto& feed : feeds) {
             OptionListTable table;
             int count = 0;
-            QCOMPARE(ReadOptionList(table, kExample + '/' + feed.list, count), 1);
+            QCOMPARE(readOptionList(table, kExample + '/' + feed.list, count), 1);
             QStringList entries;
             for (int e = 0; e < count; ++e)
                 entries << QString::fromLatin1(table.entry(e));
@@ -162,9 +162,9 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     QCOMPARE(prepareDemo(fx.path(demoName)), 0);
     DemoPlace place(fx.path(demoName));
 
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
 
@@ -318,14 +318,14 @@ void DemoTest::startedElsewhere() {
 
     QList<QByteArray> roms;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<CLauncherDlg*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<LauncherWindow*>(QApplication::activeModalWidget());
         if (!dlg)
             return;
         roms = itemsOf(*dlg->listBox(ResId::RomList));
         dlg->button(ResId::Cancel)->click();
     });
-    CLauncherApp app;
-    app.InitInstance();
+    LauncherApp app;
+    app.runWindow();
 
     QStringList shown = fx.boxes;
     for (QString& text : shown) {

@@ -28,7 +28,7 @@ QByteArray shown(const ListBox& list) {
 
 // Presses GO! and answers the record of the stand-in's start; the record is
 // removed for the next one.
-StandinRecord go(CLauncherDlg& dlg, const QString& record) {
+StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
     dlg.button(ResId::Go)->click();
     return waitForStandinRecord(record);

@@ -7,9 +7,9 @@
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/about_box.h"
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
@@ -107,10 +107,10 @@ void MainWindowTest::choosersAnswered() {
     const QByteArray bytes = QFile::encodeName(picked);
     switch (button) {
     case ResId::ChooseExecutable:
-        QCOMPARE(s.app.state.exe_path.bytes(), bytes);
+        QCOMPARE(s.app.state.exePath.bytes(), bytes);
         break;
     case ResId::ChooseRomDirectory:
-        QCOMPARE(s.app.state.rom_dir.bytes(), bytes);
+        QCOMPARE(s.app.state.romDir.bytes(), bytes);
         QCOMPARE(s.app.settings.ROMpath.bytes(), bytes + '\n');
         break;
     case ResId::ChooseEeprom:
@@ -189,12 +189,12 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     fx.write("bin/vx.exe", "");
     {
         // Without vx.ini the executable is known, but a launch stays refused.
-        CLauncherApp app;
-        CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-        dlg.OnInitDialog();
+        LauncherApp app;
+        LauncherWindow dlg(app.settings, app.state, app.optionLists);
+        dlg.initDialog();
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
-        QCOMPARE(app.state.exe_known, 1);
+        QCOMPARE(app.state.exeKnown, true);
     }
     const LocationRead read = readEmulatorLocation();
     QCOMPARE(read.outcome, LocationReadOutcome::Found);
@@ -219,7 +219,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
     QCOMPARE(s.dlg->itemText(ResId::ExePathField), fx.path("vx.exe"));
-    QCOMPARE(s.app.state.exe_known, 1);
+    QCOMPARE(s.app.state.exeKnown, true);
 }
 
 void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
@@ -308,8 +308,8 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    CLauncherDlg next(s.app.settings, s.app.state, s.app.optionLists);
-    next.OnInitDialog();
+    LauncherWindow next(s.app.settings, s.app.state, s.app.optionLists);
+    next.initDialog();
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     Selector* width = next.selector(ResId::Width);
@@ -374,7 +374,7 @@ void MainWindowTest::aboutButtonOpensAboutBox() {
     QString caption;
     bool ownedByMain = false;
     whenModalOpens([&](QWidget* modal) {
-        auto* about = qobject_cast<CAboutBox*>(modal);
+        auto* about = qobject_cast<AboutBox*>(modal);
         if (!about)
             return closeModal(modal);
         caption = about->windowTitle();
@@ -394,7 +394,7 @@ void MainWindowTest::configureControllersOpensControllerWindow() {
     bool unowned = false;
     bool appModal = false;
     whenModalOpens([&](QWidget* modal) {
-        auto* controller = qobject_cast<ControllerDlg*>(modal);
+        auto* controller = qobject_cast<ControllerWindow*>(modal);
         if (!controller)
             return closeModal(modal);
         caption = controller->windowTitle();

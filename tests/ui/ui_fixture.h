@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 
@@ -81,7 +81,7 @@ QList<QByteArray> itemsOf(const ListBox& list);
 void clickItem(ListBox& list, int index);
 
 // Chooses the stand-in emulator as the executable through the window's handler.
-void chooseStandin(UiFixture& fx, CLauncherDlg& dlg);
+void chooseStandin(UiFixture& fx, LauncherWindow& dlg);
 
 // The value on key's line of a written vx.ini or profile, or "<missing>".
 QByteArray lineOf(const QByteArray& ini, const QByteArray& key);
@@ -92,6 +92,6 @@ QByteArray lineOf(const QByteArray& ini, const QByteArray& key);
 // The boxes of the start are cleared.
 struct StartedWindow {
     explicit StartedWindow(UiFixture& fx, const QByteArray& extraConfig = QByteArray());
-    CLauncherApp app;
-    std::unique_ptr<CLauncherDlg> dlg;
+    LauncherApp app;
+    std::unique_ptr<LauncherWindow> dlg;
 };

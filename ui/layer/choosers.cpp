@@ -120,7 +120,7 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
-int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
+int chooseFile(QWidget* owner, const QString& title, const QString& extension,
                const QString& description, QByteArray& out, int capacity) {
     if (!extension.isEmpty() &&
         (extension.size() > kMaxExtension || description.size() > kMaxDescription))
@@ -131,7 +131,7 @@ int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
                   capacity);
 }
 
-int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
+int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
     out.clear();
     return choose({ChooserRequest::Folder, owner, title, {}, startDirectory()}, out, capacity);
 }

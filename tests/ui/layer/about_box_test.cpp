@@ -14,7 +14,7 @@ class AboutBoxTest : public QObject {
 
 private slots:
     void showsItsTexts() {
-        CAboutBox box;
+        AboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About VELK"));
         // The same version as --version and the Windows resource.
         QCOMPARE(box.label(ResId::AboutVersionText)->text(),
@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, result);
         QWidget owner;
         owner.show();
-        CAboutBox box(&owner);
+        AboutBox box(&owner);
         whenModalOpens([how](QWidget* modal) {
             if (how == QLatin1String("enter"))
                 QTest::keyClick(modal, Qt::Key_Return);

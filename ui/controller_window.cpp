@@ -1,11 +1,10 @@
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 #include "ui/option_selector.h"
-#include "ui/owner.h"
 
 #include <QPushButton>
 
@@ -43,8 +42,8 @@ const std::array<PadSelector, 19> kPadSelectors = {{
 
 } // namespace
 
-ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& optionLists,
-                             QWidget* owner)
+ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
+                                   QWidget* owner)
     : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings),
       optionLists_(optionLists) {
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
@@ -52,7 +51,7 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     for (const PadSelector& pad : kPadSelectors) {
         Selector* list = selector(pad.id);
         const FieldRef field = (settings_.*pad.field).ref();
-        const auto store = [list, field] { StoreSelectorPick(*list, field); };
+        const auto store = [list, field] { storeSelectorPick(*list, field); };
         connect(list, &ListBox::selectionChangedByUser, this, store);
         connect(list, &ListBox::focusEntered, this, store);
         connect(list, &ListBox::focusLeft, this, store);
@@ -60,23 +59,23 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     }
 }
 
-void ControllerDlg::OnInitDialog() {
+void ControllerWindow::initDialog() {
     int count = 0;
-    if (ReadOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
+    if (readOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
         // Names the file that is actually read.
-        showMessageBox(g_hOwner, QStringLiteral("Unable to open controler list\n 'controls.lst'"),
+        showMessageBox(nullptr, QStringLiteral("Unable to open controler list\n 'controls.lst'"),
                        QStringLiteral("Warning"));
         return;
     }
     for (const PadSelector& pad : kPadSelectors)
-        FillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
+        fillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
                            TextField<16>::width);
 }
 
-void ControllerDlg::reject() {}
+void ControllerWindow::reject() {}
 
-int RunControllerDialog(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
-    ControllerDlg dialog(settings, optionLists, owner);
-    dialog.OnInitDialog();
+int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
+    ControllerWindow dialog(settings, optionLists, owner);
+    dialog.initDialog();
     return dialog.exec();
 }

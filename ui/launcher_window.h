@@ -12,43 +12,45 @@
 #include <utility>
 
 // The main window. It keeps no state beyond its controls: what the handlers
-// store goes into the settings and the launcher state it was given.
-class CLauncherDlg : public TemplateDialog {
+// store goes into the settings and the launcher state it was given. The
+// choosers and the controller window it opens have no owner (nullptr): they
+// are modal over the whole application.
+class LauncherWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    CLauncherDlg(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
-                 QWidget* parent = nullptr);
+    LauncherWindow(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
+                   QWidget* parent = nullptr);
 
     // The start-up sequence; runs before the window is first shown, so its
     // boxes come first. Leaves the keyboard focus on "GO!".
-    bool OnInitDialog();
+    bool initDialog();
     // Initialises the window, then runs it modally until Cancel.
-    int DoModal();
+    int runModal();
 
     // The window's operations over the services.
-    void ScanRomDirectory();
-    void LaunchEmulator();
-    void LoadGameProfile();
+    void rescanRoms();
+    void launchSelectedRom();
+    void loadSelectedProfile();
 
     // Handlers of the buttons and selectors.
-    void OnAbout();
-    void OnChooseExecutable();
-    void OnChooseRomDirectory();
-    void OnChooseEepromDirectory();
-    void OnChooseBootrom();
-    void OnConfigureControllers();
+    void onAbout();
+    void onChooseExecutable();
+    void onChooseRomDirectory();
+    void onChooseEepromDirectory();
+    void onChooseBootrom();
+    void onConfigureControllers();
 
-    QIcon app_icon;
+    QIcon appIcon;
 
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void bindControls();
-    void SaveEmulatorLocation();
+    void storeEmulatorLocation();
     void showCheckBoxes();
-    void checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes);
+    void checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes);
     void showTextFields();
     void showTakenIn(const SettingsKeySet& keys);
     void fillOptionSelectors();

@@ -1,7 +1,7 @@
-#include "services/game_launch.h"
+#include "services/launch_by_name.h"
 
-#include "services/game_profile_load.h"
-#include "services/launch.h"
+#include "services/game_profile.h"
+#include "services/launch_request.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 
@@ -107,13 +107,13 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
                        configUnreadableMessage(read.config, QDir::currentPath()));
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
-    if (read.location != LocationReadOutcome::Found || state.exe_path.isEmpty())
+    if (read.location != LocationReadOutcome::Found || state.exePath.isEmpty())
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
-    const QList<QByteArray> entries = findRomEntries(state.rom_dir.bytes(), name);
+    const QList<QByteArray> entries = findRomEntries(state.romDir.bytes(), name);
     if (entries.size() != 1)
         return failure(GameLaunchOutcome::RomNotFound,
-                       romNotFoundMessage(state.rom_dir.bytes(), name, entries));
+                       romNotFoundMessage(state.romDir.bytes(), name, entries));
     const std::optional<QByteArray> entry = entries.constFirst();
 
     if (!settingsDirectoryExists())
@@ -126,11 +126,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     loadGameProfile(settings, state, *entry, steps);
 
     LaunchOptions options;
-    options.sound = state.sound_on != 0;
+    options.sound = state.soundOn != 0;
     options.dsp = dsp;
-    options.fullscreen = state.fullscreen_on != 0;
-    options.bootrom = state.bootrom_on != 0;
-    options.showFps = state.show_fps_on != 0;
+    options.fullscreen = state.fullscreenOn != 0;
+    options.bootrom = state.bootromOn != 0;
+    options.showFps = state.showFpsOn != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
     if (!launched.warning.isEmpty())

@@ -14,7 +14,3 @@ struct ProcessStart {
 // program is taken from the current directory.
 ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
                                   const QByteArray& switches, const QString& workingDirectory);
-
-// Where the platform part starts from: the argument list, checks done.
-ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
-                                 const QByteArray& switches, const QString& workingDirectory);

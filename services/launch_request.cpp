@@ -1,9 +1,9 @@
-#include "services/launch.h"
+#include "services/launch_request.h"
 
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
+#include "services/emulator_process.h"
 #include "services/game_profile.h"
-#include "services/process_start.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +46,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     if (!romEntry)
         return failure(LaunchOutcome::NoRomSelected, QString::fromLatin1(kNoRomSelectedMessage));
 
-    state.rom_name = *romEntry;
+    state.romName = *romEntry;
     state.switches.clear();
-    if (!state.exe_known || !state.config_loaded)
+    if (!state.exeKnown || !state.configLoaded)
         return failure(LaunchOutcome::NotReady, QString::fromLatin1(kNotReadyMessage));
 
     // A box's value is the window's own: it counts as changed where it differs
@@ -70,9 +70,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
     // A profile that could not be read at its selection stays out of use, as
     // the user was told then.
-    if (options.settingsPerGame && !state.profile_path.isEmpty() && !state.profile_kept)
+    if (options.settingsPerGame && !state.profilePath.isEmpty() && !state.profileKept)
         result.takenIn |=
-            takeInChangesOnDisk(settings, state.profileBase, state.profile_path.bytes(), kept);
+            takeInChangesOnDisk(settings, state.profileBase, state.profilePath.bytes(), kept);
 
     // A box whose value was taken in from disk now shows that value, and its
     // switch follows it.
@@ -86,9 +86,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.switches = switches;
 
     QString warning;
-    if (options.settingsPerGame && !state.profile_kept) {
+    if (options.settingsPerGame && !state.profileKept) {
         if (const IoResult written = writeGameProfile(settings, state); !written)
-            warning = profileNotWrittenMessage(state.profile_path.bytes(), written);
+            warning = profileNotWrittenMessage(state.profilePath.bytes(), written);
     }
 
     // Starting the emulator over a stale vx.ini would run it with other settings
@@ -101,7 +101,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
 
     const ProcessStart start =
-        startEmulatorProcess(QFile::decodeName(state.exe_path.bytes()), state.rom_name.bytes(),
+        startEmulatorProcess(QFile::decodeName(state.exePath.bytes()), state.romName.bytes(),
                              state.switches.bytes(), workingDirectory);
     if (!start.started) {
         result.outcome = LaunchOutcome::StartFailed;

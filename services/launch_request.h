@@ -23,7 +23,7 @@ struct LaunchOptions {
 enum class LaunchOutcome {
     Started,
     NoRomSelected,    // no ROM list entry picked
-    NotReady,         // exe_known or config_loaded is 0
+    NotReady,         // exeKnown or configLoaded is false
     ConfigNotWritten, // vx.ini could not be written; nothing was started
     StartFailed,      // the emulator could not be started
 };
@@ -42,8 +42,8 @@ struct LaunchResult {
 // (none when nothing is picked). Stores the four check-box values, takes in
 // what changed on disk in the configuration file and (when asked) the profile
 // since they were last read or written (takeInChangesOnDisk), builds the
-// switches, writes the profile (when asked, and unless state.profile_kept) and
-// the configuration file, then starts exe_path detached in workingDirectory
+// switches, writes the profile (when asked, and unless state.profileKept) and
+// the configuration file, then starts exePath detached in workingDirectory
 // (the current directory when empty) with the ROM name and switches. When the
 // configuration file cannot be written nothing is started; a failed profile
 // write is only told (warning).

@@ -1,4 +1,4 @@
-#include "services/process_start.h"
+#include "services/emulator_process_platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,329 @@
+#include "ui/launcher_window.h"
+
+#include "core/value_number.h"
+#include "res/dialog_templates.h"
+#include "res/resource_ids.h"
+#include "services/game_profile.h"
+#include "services/launch_request.h"
+#include "services/location_store.h"
+#include "services/rom_scan.h"
+#include "services/startup.h"
+#include "ui/about_box.h"
+#include "ui/app_icon.h"
+#include "ui/controller_window.h"
+#include "ui/layer/choosers.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/message_box.h"
+#include "ui/layer/selector.h"
+#include "ui/main_selectors.h"
+#include "ui/option_selector.h"
+#include "ui/system_menu.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A window's frame and task bar show the icon at 48 pixels at most; a window
+// system that takes every size offered is not handed the 256-pixel picture.
+constexpr int kWindowIconLargest = 48;
+
+QByteArray withNewline(const QByteArray& path) {
+    return path + '\n';
+}
+
+// vx.ini holds one setting a line: a path with a line break in it would be
+// cut there and its rest read as further settings.
+bool holdsLineBreak(const QByteArray& path) {
+    return path.contains('\n') || path.contains('\r');
+}
+
+} // namespace
+
+LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
+                               OptionListTable& optionLists, QWidget* parent)
+    : TemplateDialog(mainWindowTemplate(), parent), appIcon(loadAppIcon(kWindowIconLargest)),
+      settings_(settings), state_(state), optionLists_(optionLists) {
+    bindControls();
+}
+
+void LauncherWindow::bindControls() {
+    connect(button(ResId::About), &QPushButton::clicked, this, &LauncherWindow::onAbout);
+    connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,
+            &LauncherWindow::onChooseExecutable);
+    connect(button(ResId::Go), &QPushButton::clicked, this, &LauncherWindow::launchSelectedRom);
+    connect(button(ResId::ChooseRomDirectory), &QPushButton::clicked, this,
+            &LauncherWindow::onChooseRomDirectory);
+    connect(checkBox(ResId::IncludeZipped), &QCheckBox::clicked, this, &LauncherWindow::rescanRoms);
+    connect(button(ResId::Rescan), &QPushButton::clicked, this, &LauncherWindow::rescanRoms);
+    connect(button(ResId::ChooseEeprom), &QPushButton::clicked, this,
+            &LauncherWindow::onChooseEepromDirectory);
+    connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
+            &LauncherWindow::onChooseBootrom);
+    // A selector change stores the picked item; nothing is written to disk.
+    for (const MainSelector& row : mainSelectors()) {
+        const Selector* list = selector(row.id);
+        const FieldRef field = (settings_.*row.field).ref();
+        connect(list, &ListBox::selectionChangedByUser, this,
+                [list, field] { storeSelectorPick(*list, field); });
+    }
+    connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
+            &LauncherWindow::onConfigureControllers);
+    connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
+            &LauncherWindow::loadSelectedProfile);
+    connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int LauncherWindow::runModal() {
+    initDialog();
+    return exec();
+}
+
+bool LauncherWindow::initDialog() {
+    appendAboutToSystemMenu(this);
+    setWindowIcon(appIcon);
+
+    if (!settingsDirectoryExists()) {
+        message(QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created."),
+                "NOTICE");
+        createSettingsDirectory();
+    }
+    backupEmulatorConfig();
+
+    const StartupRead read = readStartupFiles(settings_, state_);
+    if (!read.config)
+        message(configUnreadableMessage(read.config), "Warning");
+    else if (read.location == LocationReadOutcome::StoreMissing)
+        showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
+    showCheckBoxes();
+    showTextFields();
+    if (state_.configLoaded)
+        rescanRoms();
+    fillOptionSelectors();
+
+    button(ResId::Go)->setFocus();
+    return true;
+}
+
+void LauncherWindow::showCheckBoxes() {
+    // The template starts every box unchecked.
+    checkBoxesWhereOn({
+        {ResId::BootFromBootrom, state_.bootromOn},
+        {ResId::Sound, state_.soundOn},
+        {ResId::Dsp, state_.dspOn},
+        {ResId::Fullscreen, state_.fullscreenOn},
+        {ResId::ShowFps, state_.showFpsOn},
+    });
+    checkButton(ResId::SettingsPerGame, true);
+}
+
+void LauncherWindow::showTextFields() {
+    setItemText(ResId::ExePathField, QFile::decodeName(state_.exePath.bytes()));
+    setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    setItemText(ResId::StatusLine, QString());
+}
+
+void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
+    if (keys.none())
+        return;
+    for (const MainSelector& row : mainSelectors())
+        selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(), TextField<8>::width);
+    // A value taken in from disk unchecks a box as well: the next GO! writes
+    // what the box shows.
+    const std::pair<int, const char*> boxes[] = {
+        {ResId::Sound, "sound"},
+        {ResId::Fullscreen, "fullscreen"},
+        {ResId::ShowFps, "show_fps"},
+        {ResId::BootFromBootrom, "boot_from_bootrom"},
+    };
+    for (const auto& [id, key] : boxes) {
+        const int index = settingsKeyIndex(key);
+        if (keys[index])
+            checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
+    }
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    // The ROM list shows the ROM directory the emulator is told of.
+    if (keys[settingsKeyIndex("ROMpath")]) {
+        QByteArray romDir = settings_.ROMpath.bytes();
+        if (romDir.endsWith('\n'))
+            romDir.chop(1);
+        if (romDir != state_.romDir.bytes()) {
+            state_.romDir = romDir;
+            setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
+            rescanRoms();
+        }
+    }
+}
+
+void LauncherWindow::fillOptionSelectors() {
+    for (const MainSelector& row : mainSelectors()) {
+        int count = 0;
+        if (readOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
+            fillOptionSelector(*selector(row.id), optionLists_, count,
+                               (settings_.*row.field).bytes(), TextField<8>::width);
+        else
+            message(QString::fromLatin1(row.warning), "Warning");
+    }
+}
+
+void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes) {
+    // A flag that is off leaves its box alone: no code path unchecks a box from a flag.
+    for (const auto& [id, flag] : boxes) {
+        if (flag)
+            checkButton(id, true);
+    }
+}
+
+void LauncherWindow::message(const QString& text, const char* caption) {
+    showMessageBox(this, text, QString::fromLatin1(caption));
+}
+
+bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (isAboutSystemCommand(eventType, message)) {
+        onAbout();
+        *result = 0;
+        return true;
+    }
+    return TemplateDialog::nativeEvent(eventType, message, result);
+}
+
+void LauncherWindow::rescanRoms() {
+    ListBox* roms = listBox(ResId::RomList);
+    roms->resetContent();
+    setItemText(ResId::StatusLine, QString());
+    RomScan scan = scanRomDirectory(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    // The scan sorts in the list's own order, so its names become the list's
+    // rows in one step.
+    roms->resetContent(std::move(scan.names));
+    setItemText(ResId::StatusLine, scan.status);
+}
+
+void LauncherWindow::launchSelectedRom() {
+    const ListBox* roms = listBox(ResId::RomList);
+    const int anchor = roms->anchorIndex();
+    std::optional<QByteArray> romEntry;
+    if (anchor >= 0)
+        romEntry = roms->text(anchor);
+
+    LaunchOptions options;
+    options.sound = isButtonChecked(ResId::Sound);
+    options.dsp = isButtonChecked(ResId::Dsp);
+    options.fullscreen = isButtonChecked(ResId::Fullscreen);
+    options.bootrom = isButtonChecked(ResId::BootFromBootrom);
+    options.showFps = isButtonChecked(ResId::ShowFps);
+    options.settingsPerGame = isButtonChecked(ResId::SettingsPerGame);
+
+    // Every outcome but a start carries the text of its "Error" box.
+    const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
+    showTakenIn(result.takenIn);
+    if (!result.warning.isEmpty())
+        message(result.warning, "Warning");
+    if (result.outcome != LaunchOutcome::Started)
+        message(result.error, "Error");
+}
+
+void LauncherWindow::loadSelectedProfile() {
+    const ListBox* roms = listBox(ResId::RomList);
+    const int anchor = roms->anchorIndex();
+    const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
+
+    GameProfileLoadSteps steps;
+    steps.configTakenIn = [this](const SettingsKeySet& keys) { showTakenIn(keys); };
+    steps.loading = [this](const QByteArray& path) {
+        message(QFile::decodeName(path), "Loading game specific INI");
+    };
+    steps.notFound = [this](const QByteArray& path) {
+        message(QFile::decodeName(path), "No saved INI found");
+    };
+    steps.failed = [this](const QString& text) { message(text, "Warning"); };
+    steps.loaded = [this] {
+        // A selector with no matching item keeps its selection; an unset value matches none.
+        for (const MainSelector& row : mainSelectors())
+            selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
+                              TextField<8>::width);
+        // A profile checks boxes but never unchecks one.
+        checkBoxesWhereOn({
+            {ResId::BootFromBootrom, state_.bootromOn},
+            {ResId::Fullscreen, state_.fullscreenOn},
+            {ResId::Sound, state_.soundOn},
+            {ResId::ShowFps, state_.showFpsOn},
+        });
+    };
+    loadGameProfile(settings_, state_, entry, steps);
+}
+
+bool LauncherWindow::refuseLineBreak(const QByteArray& path) {
+    if (!holdsLineBreak(path))
+        return false;
+    message(QStringLiteral("'%1' holds a line break, which 'vx.ini' cannot store. Nothing "
+                           "was changed; choose or rename another.")
+                .arg(QFile::decodeName(path)),
+            "Error");
+    return true;
+}
+
+void LauncherWindow::storeEmulatorLocation() {
+    // A value that could not be written is reported like a store that could not be opened.
+    if (saveEmulatorLocation(state_.exePath.bytes()) != LocationSaveOutcome::Saved)
+        showMessageBox(this, locationNotSavedMessage(), QStringLiteral("ERROR"));
+}
+
+void LauncherWindow::onAbout() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void LauncherWindow::onChooseExecutable() {
+    QByteArray path;
+    if (!chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                    QStringLiteral("exe"), QStringLiteral("executable file"), path,
+                    kChosenPathCapacity))
+        return;
+    state_.exePath = path;
+    setItemText(ResId::ExePathField, QFile::decodeName(state_.exePath.bytes()));
+    state_.exeKnown = true;
+    storeEmulatorLocation();
+}
+
+void LauncherWindow::onChooseRomDirectory() {
+    QByteArray path;
+    if (!chooseFolder(nullptr, QStringLiteral("Choose rom directory"), path, kChosenPathCapacity) ||
+        refuseLineBreak(path))
+        return;
+    state_.romDir = path;
+    settings_.ROMpath = withNewline(state_.romDir.bytes());
+    rescanRoms();
+    setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
+}
+
+void LauncherWindow::onChooseEepromDirectory() {
+    QByteArray path;
+    if (!chooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), path,
+                      kChosenPathCapacity) ||
+        refuseLineBreak(path))
+        return;
+    settings_.EepromPath = withNewline(path);
+    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+}
+
+void LauncherWindow::onChooseBootrom() {
+    QByteArray path;
+    if (!chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+                    QStringLiteral("rom"), QStringLiteral("bootrom file"), path,
+                    kChosenPathCapacity) ||
+        refuseLineBreak(path))
+        return;
+    settings_.BootromPath = withNewline(path);
+    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+}
+
+void LauncherWindow::onConfigureControllers() {
+    runControllerWindow(nullptr, settings_, optionLists_);
+}

@@ -1,9 +1,0 @@
-#include "ui/owner.h"
-
-#include <QApplication>
-
-QWidget* g_hOwner = nullptr;
-
-void captureOwner() {
-    g_hOwner = QApplication::activeWindow();
-}
