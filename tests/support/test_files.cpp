@@ -1,6 +1,8 @@
 #include "test_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
@@ -10,10 +12,19 @@ QByteArray readBytes(const QString& path) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+QByteArray configValue(const QByteArray& ini, const QByteArray& key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (line.startsWith(key + '\t'))
+            return line.mid(line.lastIndexOf('\t') + 1);
+    }
+    return "<missing>";
 }
 
 QByteArray completeConfig(const QByteArray& romDir) {

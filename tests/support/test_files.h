@@ -8,8 +8,13 @@
 // The whole file, or empty when it cannot be opened.
 QByteArray readBytes(const QString& path);
 
-// Replaces the file with bytes; false unless every byte was written.
+// Replaces the file with bytes, making its folder when missing; false unless
+// every byte was written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// The value of key in the text of a vx.ini or profile as the launcher writes
+// it (the key, tabs, the value), or "<missing>".
+QByteArray configValue(const QByteArray& ini, const QByteArray& key);
 
 // A vx.ini that names every key once, its ROM directory romDir (file-system
 // bytes); of the four boxes only sound is on, and every joypad key is "K1".

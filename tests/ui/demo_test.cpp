@@ -52,14 +52,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
     return files;
 }
 
-QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
-}
-
 // The demo as the run command leaves it: current directory in the copy and
 // the demo's own settings store in use, until the test ends.
 struct DemoPlace {
@@ -192,8 +184,8 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
              QStringList({"Asteroid Miner.jag", "-sound", "-fullscreen", "-showfps"}));
     QCOMPARE(started.workingDirectory, QFileInfo(place.copy).canonicalFilePath());
     QVERIFY(started.iniPresent);
-    QCOMPARE(valueOf(started.ini, "ROMpath"), romDir);
-    QCOMPARE(valueOf(started.ini, "width"), QByteArray("800"));
+    QCOMPARE(configValue(started.ini, "ROMpath"), romDir);
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("800"));
     QCOMPARE(fx.boxes.size(), 1);
 
     QCOMPARE(snapshot(kExample), example);

@@ -60,16 +60,16 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
     const StandinRecord first = go(*s.dlg, record);
     qunsetenv("VELK_STANDIN_SAVE");
     QVERIFY(first.found);
-    QCOMPARE(lineOf(fx.read("vx.ini"), "joypad1_b"), QByteArray("K3"));
+    QCOMPARE(configValue(fx.read("vx.ini"), "joypad1_b"), QByteArray("K3"));
     pick(*s.dlg->selector(ResId::Width), "800\n");
 
     const StandinRecord second = go(*s.dlg, record);
     QVERIFY(second.found);
-    QCOMPARE(lineOf(second.ini, "joypad1_b"), QByteArray("K3"));
-    QCOMPARE(lineOf(second.ini, "sound_latency"), QByteArray("40"));
-    QCOMPARE(lineOf(second.ini, "fullscreen"), QByteArray("1"));
-    QCOMPARE(lineOf(second.ini, "width"), QByteArray("800"));
-    QCOMPARE(lineOf(second.ini, "height"), QByteArray("240"));
+    QCOMPARE(configValue(second.ini, "joypad1_b"), QByteArray("K3"));
+    QCOMPARE(configValue(second.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(configValue(second.ini, "fullscreen"), QByteArray("1"));
+    QCOMPARE(configValue(second.ini, "width"), QByteArray("800"));
+    QCOMPARE(configValue(second.ini, "height"), QByteArray("240"));
     // The box shows the value taken in, and the switch follows it.
     QCOMPARE(second.arguments, QStringList({"one.jag", "-sound", "-fullscreen"}));
     QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
@@ -112,9 +112,9 @@ void DiskChangesTest::handEditReachesGo() {
 
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);
-    QCOMPARE(lineOf(started.ini, "width"), width);
-    QCOMPARE(lineOf(started.ini, "height"), QByteArray("480"));
-    QCOMPARE(lineOf(started.ini, "joypad1_a"), QByteArray("K3"));
+    QCOMPARE(configValue(started.ini, "width"), width);
+    QCOMPARE(configValue(started.ini, "height"), QByteArray("480"));
+    QCOMPARE(configValue(started.ini, "joypad1_a"), QByteArray("K3"));
     QCOMPARE(shown(*s.dlg->selector(ResId::Width)), width + '\n');
     QCOMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
 }
@@ -137,8 +137,8 @@ void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
     const StandinRecord fromB = go(*b.dlg, record);
 
     QVERIFY(fromB.found);
-    QCOMPARE(lineOf(fromB.ini, "width"), QByteArray("800"));
-    QCOMPARE(lineOf(fromB.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(configValue(fromB.ini, "width"), QByteArray("800"));
+    QCOMPARE(configValue(fromB.ini, "sound_latency"), QByteArray("40"));
     QCOMPARE(fx.read("VELKcfg/one.pti"), fromB.ini);
     QCOMPARE(shown(*b.dlg->selector(ResId::Width)), QByteArray("800\n"));
 
@@ -171,7 +171,7 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
-    QCOMPARE(lineOf(started.ini, "ROMpath"), other);
+    QCOMPARE(configValue(started.ini, "ROMpath"), other);
 }
 
 QTEST_MAIN(DiskChangesTest)

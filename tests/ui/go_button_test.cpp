@@ -77,9 +77,9 @@ void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
     QCOMPARE(started.ini, fx.read("vx.ini"));
     const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(lineOf(started.ini, keys[i]), QByteArray(1, values[i]));
-    QCOMPARE(lineOf(started.ini, "joypad1_b"), QByteArray("K2"));
-    QCOMPARE(lineOf(started.ini, "ROMpath"), fx.romDir());
+        QCOMPARE(configValue(started.ini, keys[i]), QByteArray(1, values[i]));
+    QCOMPARE(configValue(started.ini, "joypad1_b"), QByteArray("K2"));
+    QCOMPARE(configValue(started.ini, "ROMpath"), fx.romDir());
     // "Settings per game" starts checked: the profile holds the same settings.
     QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
 }
@@ -91,14 +91,14 @@ void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     chooseStandin(fx, *s.dlg);
     clickItem(*s.dlg->listBox(ResId::RomList), 0);
     const QByteArray profile = fx.read("VELKcfg/one.pti");
-    QCOMPARE(lineOf(profile, "sound"), QByteArray("1"));
+    QCOMPARE(configValue(profile, "sound"), QByteArray("1"));
     setChecked(*s.dlg, ResId::Sound, false);
     setChecked(*s.dlg, ResId::SettingsPerGame, false);
 
     s.dlg->button(ResId::Go)->click();
 
     QVERIFY(waitForStandinRecord(record).found);
-    QCOMPARE(lineOf(fx.read("vx.ini"), "sound"), QByteArray("0"));
+    QCOMPARE(configValue(fx.read("vx.ini"), "sound"), QByteArray("0"));
     QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
 }
 

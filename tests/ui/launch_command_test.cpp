@@ -47,16 +47,12 @@ public:
     QString romDir() const { return path(QStringLiteral("emu/roms")); }
 
     void write(const QString& relative, const QByteArray& bytes) const {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(file));
+        if (!writeBytes(path(relative), bytes))
+            qFatal("cannot write %s", qPrintable(path(relative)));
     }
     QByteArray read(const QString& relative) const {
-        QFile in(path(relative));
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+        return QFileInfo::exists(path(relative)) ? readBytes(path(relative))
+                                                 : QByteArray("<missing>");
     }
 
     // Stores exe through the launcher's own location store, pointed here.
@@ -140,14 +136,6 @@ QStringList placed(QStringList texts, const EmulatorFolder& folder) {
     return texts;
 }
 
-QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
-}
-
 } // namespace
 
 class LaunchCommandTest : public QObject {
@@ -223,11 +211,11 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
     QCOMPARE(started.ini, folder.read("emu/vx.ini"));
     const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(valueOf(started.ini, keys[i]), QByteArray(1, values[i]));
+        QCOMPARE(configValue(started.ini, keys[i]), QByteArray(1, values[i]));
     const bool fromProfile = !storedProfile.isEmpty();
-    QCOMPARE(valueOf(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
-    QCOMPARE(valueOf(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
-    QCOMPARE(valueOf(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
+    QCOMPARE(configValue(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
+    QCOMPARE(configValue(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
+    QCOMPARE(configValue(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
     // "Settings per game" is on: the game's profile holds what the emulator saw.
     QCOMPARE(folder.read("emu/" + profile), started.ini);
     // As at a first start, the vx.ini found is kept before it is rewritten.

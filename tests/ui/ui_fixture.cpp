@@ -47,16 +47,12 @@ QString UiFixture::path(const QString& relative) const {
 }
 
 void UiFixture::write(const QString& relative, const QByteArray& bytes) const {
-    const QString file = path(relative);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-        qFatal("cannot write fixture file %s", qPrintable(file));
+    if (!writeBytes(path(relative), bytes))
+        qFatal("cannot write fixture file %s", qPrintable(path(relative)));
 }
 
 QByteArray UiFixture::read(const QString& relative) const {
-    QFile in(path(relative));
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    return readBytes(path(relative));
 }
 
 bool UiFixture::exists(const QString& relative) const {
@@ -128,14 +124,6 @@ void clickItem(ListBox& list, int index) {
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {
     fx.chooserAnswers << standinPath();
     dlg.button(ResId::ChooseExecutable)->click();
-}
-
-QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
 }
 
 StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_files.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
@@ -82,9 +83,6 @@ void clickItem(ListBox& list, int index);
 
 // Chooses the stand-in emulator as the executable through the window's handler.
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg);
-
-// The value on key's line of a written vx.ini or profile, or "<missing>".
-QByteArray lineOf(const QByteArray& ini, const QByteArray& key);
 
 // A main window started and shown over a prepared directory: vx.ini naming
 // "roms" (writeConfig, with extra lines), the lists, the settings directory, the ROMs

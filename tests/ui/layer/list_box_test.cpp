@@ -1,16 +1,10 @@
 #include "ui/layer/list_box.h"
+#include "ui_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
-static QList<QByteArray> itemsOf(const ListBox& box) {
-    QList<QByteArray> items;
-    for (int i = 0; i < box.itemCount(); ++i)
-        items << box.text(i);
-    return items;
-}
 
 // A list of four shown, "c.jag" picked by a left click.
 struct PickedList {
