@@ -4,7 +4,7 @@
 #include <QProcess>
 
 QStringList faultCallKinds() {
-    return {"open",  "read",   "write",  "fsync",  "fdatasync", "close",
+    return {"open",   "read",   "write",  "fsync",     "fdatasync", "close",
             "rename", "fchown", "fchmod", "ftruncate", "fallocate"};
 }
 
@@ -12,10 +12,11 @@ QString faultPreload() {
     return QStringLiteral(VELK_FAULT_PRELOAD);
 }
 
-FaultRun runWithFault(const QStringList& command, const QString& workDir,
-                      QProcessEnvironment env, const Fault& fault, const QString& reportPath) {
+FaultRun runWithFault(const QStringList& command, const QString& workDir, QProcessEnvironment env,
+                      const Fault& fault, const QString& reportPath) {
     QFile::remove(reportPath);
-    env.insert(QStringLiteral("LD_PRELOAD"), faultPreload());
+    env.insert(QStringLiteral("LD_PRELOAD"),
+               fault.preload.isEmpty() ? faultPreload() : fault.preload);
     env.insert(QStringLiteral("VELK_FAULT_FILES"), fault.files);
     env.insert(QStringLiteral("VELK_FAULT_CALL"), fault.call);
     env.insert(QStringLiteral("VELK_FAULT_NTH"), QString::number(fault.nth));

@@ -32,6 +32,7 @@ struct Fault {
     int error = EIO;
     bool shortWrite = false; // the fault is a short write, then a failing one
     int times = 1;           // 0: every call of the kind from the nth on fails
+    QString preload;         // the LD_PRELOAD value in place of faultPreload(), when set
 };
 
 struct FaultRun {
@@ -52,5 +53,5 @@ QString faultPreload();
 
 // Runs command (program first, perhaps wrapped to run as another user) in
 // workDir with env, the library preloaded and fault in force.
-FaultRun runWithFault(const QStringList& command, const QString& workDir,
-                      QProcessEnvironment env, const Fault& fault, const QString& reportPath);
+FaultRun runWithFault(const QStringList& command, const QString& workDir, QProcessEnvironment env,
+                      const Fault& fault, const QString& reportPath);

@@ -57,17 +57,22 @@ public:
         QDir(root_.path()).mkpath("emu/VELKcfg");
         QDir(root_.path()).mkpath("out");
         QDir(root_.path()).mkpath("links");
+        QDir(root_.path()).mkpath("bin");
         ::chmod(QFile::encodeName(path("out")).constData(), 0777);
-        config_ = "; kept by hand\n" + completeConfig("roms") +
-                  extraConfig;
+        config_ = "; kept by hand\n" + completeConfig("roms") + extraConfig;
         put("emu/vx.ini", config_);
         put("emu/vx.ini.BAK", config_);
         put(kProfile, profileBytes());
         put("emu/roms/" + kGame, "rom image");
         const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-        stored_ = saveEmulatorLocation(QFile::encodeName(standinPath())) ==
-                  LocationSaveOutcome::Saved;
+        // The build folder may be closed to other users (a clone in root's
+        // home): the ordinary user runs copies of the programs, in "bin".
+        const QString emulator = setup == Setup::ReadOnlyFolder
+                                     ? usableByAnyone(standinPath(), path("bin"))
+                                     : standinPath();
+        stored_ = !emulator.isEmpty() &&
+                  saveEmulatorLocation(QFile::encodeName(emulator)) == LocationSaveOutcome::Saved;
         qputenv("XDG_CONFIG_HOME", previous);
 
         if (setup == Setup::HardLinked) {
@@ -113,9 +118,15 @@ public:
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         QStringList command{launcher(), "--launch", kGame};
-        if (setup_ == Setup::ReadOnlyFolder)
+        Fault used = fault;
+        if (setup_ == Setup::ReadOnlyFolder) {
+            const QString library = faultPreload().section(QLatin1Char(':'), -1);
+            command[0] = usableByAnyone(launcher(), path("bin"));
+            used.preload =
+                QString(faultPreload()).replace(library, usableByAnyone(library, path("bin")));
             command = commandAsOrdinaryUser(command).value_or(QStringList());
-        return runWithFault(command, path("emu"), env, fault, path("out/report"));
+        }
+        return runWithFault(command, path("emu"), env, used, path("out/report"));
     }
 
     // The new files of saves still lying about.
@@ -250,8 +261,7 @@ void FaultSweepTest::sweep() {
             const bool configNew = config == newConfig || config == configWithoutProfile;
             const bool told = run.err.contains(errorText(kind.error).toLocal8Bit());
             const StandinRecord started =
-                run.status == 0 ? waitForStandinRecord(scene.path("out/record"))
-                                : StandinRecord();
+                run.status == 0 ? waitForStandinRecord(scene.path("out/record")) : StandinRecord();
             QStringList wrong;
             if (!run.finished)
                 wrong << "did not finish";
@@ -260,9 +270,8 @@ void FaultSweepTest::sweep() {
             if (profile != Scene::profileBytes() && profile != newProfile &&
                 !run.err.contains("may be damaged"))
                 wrong << "profile mixed";
-            if (setup == Setup::HardLinked &&
-                (readBytes(scene.path("links/vx.ini")) != config ||
-                 readBytes(scene.path("links/profile")) != profile))
+            if (setup == Setup::HardLinked && (readBytes(scene.path("links/vx.ini")) != config ||
+                                               readBytes(scene.path("links/profile")) != profile))
                 wrong << "a hard link parted";
             if (!scene.leftovers().isEmpty())
                 wrong << "left " + scene.leftovers().join(", ");
@@ -323,33 +332,41 @@ void FaultSweepTest::singleFaults_data() {
     const QString enospc = errorText(ENOSPC);
 
     QTest::newRow("vx.ini read fails part way")
-        << Setup::Plain << comments << "vx.ini" << "read" << 2 << EIO << false << 0 << 3
-        << QStringList{"Can't open 'vx.ini'", eio} << Expect::Old << Expect::Old;
+        << Setup::Plain << comments << "vx.ini"
+        << "read" << 2 << EIO << false << 0 << 3 << QStringList{"Can't open 'vx.ini'", eio}
+        << Expect::Old << Expect::Old;
     QTest::newRow("profile cannot be opened")
-        << Setup::Plain << QByteArray() << "*.pti" << "open" << 1 << EIO << false << 1 << 0
+        << Setup::Plain << QByteArray() << "*.pti"
+        << "open" << 1 << EIO << false << 1 << 0
         << QStringList{"Cannot read 'VELKcfg/my game.pti'", eio} << Expect::New << Expect::Old;
     QTest::newRow("profile read fails")
-        << Setup::Plain << QByteArray() << "*.pti" << "read" << 1 << EIO << false << 0 << 0
+        << Setup::Plain << QByteArray() << "*.pti"
+        << "read" << 1 << EIO << false << 0 << 0
         << QStringList{"Cannot read 'VELKcfg/my game.pti'", eio} << Expect::New << Expect::Old;
     QTest::newRow("rewrite in place: short head write, the undo fails too")
-        << Setup::HardLinked << comments << "vx.ini" << "write" << 1 << ENOSPC << true << 0 << 6
+        << Setup::HardLinked << comments << "vx.ini"
+        << "write" << 1 << ENOSPC << true << 0 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "may be damaged", "'vx.ini.BAK'"}
         << Expect::Damaged << Expect::New;
     QTest::newRow("rewrite in place: short head write, undone")
-        << Setup::HardLinked << comments << "vx.ini" << "write" << 1 << ENOSPC << true << 1 << 6
-        << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
+        << Setup::HardLinked << comments << "vx.ini"
+        << "write" << 1 << ENOSPC << true << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc}
+        << Expect::Old << Expect::New;
     QTest::newRow("rewrite in place: final sync fails")
-        << Setup::HardLinked << QByteArray() << "vx.ini" << "fsync" << 1 << EIO << false << 1
-        << 6 << QStringList{"Cannot write 'vx.ini'", eio} << Expect::Old << Expect::New;
+        << Setup::HardLinked << QByteArray() << "vx.ini"
+        << "fsync" << 1 << EIO << false << 1 << 6 << QStringList{"Cannot write 'vx.ini'", eio}
+        << Expect::Old << Expect::New;
     QTest::newRow("rewrite in place: no room to reserve")
-        << Setup::HardLinked << QByteArray() << "vx.ini" << "fallocate" << 1 << ENOSPC << false
-        << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
+        << Setup::HardLinked << QByteArray() << "vx.ini"
+        << "fallocate" << 1 << ENOSPC << false << 1 << 6
+        << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
     QTest::newRow("rename refused: busy (mounted over)")
-        << Setup::Plain << QByteArray() << "vx.ini" << "rename" << 1 << EBUSY << false << 1 << 0
-        << QStringList() << Expect::New << Expect::New;
+        << Setup::Plain << QByteArray() << "vx.ini"
+        << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
     QTest::newRow("vx.ini save: no space")
-        << Setup::Plain << QByteArray() << ".velk-save-*" << "write" << 3 << ENOSPC << false << 1
-        << 6 << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
+        << Setup::Plain << QByteArray() << ".velk-save-*"
+        << "write" << 3 << ENOSPC << false << 1 << 6
+        << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
 
@@ -430,7 +447,8 @@ void FaultSweepTest::wrongKindOfFileIsRefused_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind"); // "fifo", or a device to link to
     QTest::addColumn<int>("status");
-    QTest::newRow("FIFO at vx.ini") << "emu/vx.ini" << "fifo" << 3;
+    QTest::newRow("FIFO at vx.ini") << "emu/vx.ini"
+                                    << "fifo" << 3;
     QTest::newRow("FIFO at the profile") << kProfile << "fifo" << 0;
     QTest::newRow("character device at the profile") << kProfile << "/dev/zero" << 0;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/io_result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The texts the services hand to the window and the command line, in one
+// place, so that the words a user reports lead here. The location store's
+// texts differ per platform and stay in location_store_unix.cpp and
+// location_store_win.cpp.
+
+// The status line after a scan: "Found N ROMS", or empty for none.
+QString romScanStatus(int count);
+
+// vx.ini cannot be read, with the reason; a folder, when given, is named as
+// where the file was looked for.
+QString configUnreadableMessage(const IoResult& result, const QString& folder = QString());
+
+// vx.ini could not be written at GO!, with the reason and, for a damaged file,
+// the backup to restore it from.
+QString configNotWrittenMessage(const QString& configPath, const IoResult& result);
+
+// A game's profile cannot be read or written, with the reason.
+QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result);
+QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result);
+
+// GO! refused: no ROM picked, or no emulator or vx.ini.
+QString noRomSelectedMessage();
+QString notReadyMessage();
+
+// A name given to --launch that is no ROM image of romDir (entries empty) or
+// names more than one (the entries it names).
+QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
+                           const QList<QByteArray>& entries);
+
+// The emulator could not be started: none chosen, or the program and why.
+QString noEmulatorChosenMessage();
+QString cannotStartMessage(const QString& program, const QString& reason);
