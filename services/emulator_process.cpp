@@ -1,4 +1,5 @@
 #include "services/emulator_process_platform.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,14 +10,12 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QString& program) {
     if (program.isEmpty())
-        return QStringLiteral("No emulator executable has been chosen.");
+        return noEmulatorChosenMessage();
     const QFileInfo info(program);
     if (!info.exists())
-        return QStringLiteral("Cannot start '%1': the file does not exist.")
-            .arg(QDir::toNativeSeparators(program));
+        return cannotStartMessage(program, QStringLiteral("the file does not exist"));
     if (info.isDir())
-        return QStringLiteral("Cannot start '%1': it is a directory.")
-            .arg(QDir::toNativeSeparators(program));
+        return cannotStartMessage(program, QStringLiteral("it is a directory"));
     return QString();
 }
 

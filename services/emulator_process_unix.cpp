@@ -1,4 +1,5 @@
 #include "services/emulator_process_platform.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,6 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
                                  const QByteArray& switches, const QString& workingDirectory) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
     const QByteArray dir = QFile::encodeName(workingDirectory);
-    const QString shown = QDir::toNativeSeparators(program);
 
     QString error;
     if (QFileInfo(program).isExecutable()) {
@@ -164,5 +164,5 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }
     }
-    return {false, QStringLiteral("Cannot start '%1': %2.").arg(shown, error)};
+    return {false, cannotStartMessage(program, error)};
 }

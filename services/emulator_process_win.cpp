@@ -1,4 +1,5 @@
 #include "services/emulator_process_platform.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,5 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
     process.setWorkingDirectory(workingDirectory);
     if (process.startDetached())
         return {true, QString()};
-    return {false, QStringLiteral("Cannot start '%1': %2.")
-                       .arg(QDir::toNativeSeparators(program), process.errorString())};
+    return {false, cannotStartMessage(program, process.errorString())};
 }

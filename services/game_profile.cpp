@@ -3,6 +3,7 @@
 #include "core/emulator_ini.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
+#include "services/messages.h"
 #include "services/startup.h"
 
 #include <QDir>
@@ -35,21 +36,6 @@ IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state
         return IoResult::missing();
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
     return saveSettings(settings, state.profileBase, state.profilePath.bytes());
-}
-
-QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
-    return QStringLiteral("Cannot read '%1': %2. It is kept as it is; the settings already "
-                          "held stay in use.")
-        .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)), result.reason());
-}
-
-QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
-    QString text =
-        QStringLiteral("Cannot write '%1': %2.")
-            .arg(QDir::toNativeSeparators(QFile::decodeName(profilePath)), result.reason());
-    if (result.damaged())
-        text += QStringLiteral(" The file may be damaged.");
-    return text;
 }
 
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,

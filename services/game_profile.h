@@ -23,10 +23,6 @@ IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state);
 // profile's base (state.profileBase).
 IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state);
 
-// The texts for a profile that cannot be read or written, with the reason.
-QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result);
-QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result);
-
 // What a caller shows between the steps of a profile load. Any may be empty.
 struct GameProfileLoadSteps {
     // vx.ini had changed on disk: these keys now hold its values.

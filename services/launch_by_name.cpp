@@ -2,6 +2,7 @@
 
 #include "services/game_profile.h"
 #include "services/launch_request.h"
+#include "services/messages.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 
@@ -60,19 +61,6 @@ QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& nam
     return images;
 }
 
-QString romNotFoundMessage(const QByteArray& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries) {
-    const QString dir = QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath());
-    if (entries.isEmpty())
-        return QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
-            .arg(QFile::decodeName(name), dir);
-    QStringList quoted;
-    for (const QByteArray& entry : entries)
-        quoted << QLatin1Char('\'') + QFile::decodeName(entry) + QLatin1Char('\'');
-    return QStringLiteral("Must select rom image: '%1' names %2 in '%3'")
-        .arg(QFile::decodeName(name), quoted.join(QStringLiteral(" and ")), dir);
-}
-
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
     GameLaunchResult result;
     result.outcome = outcome;
@@ -112,8 +100,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
 
     const QList<QByteArray> entries = findRomEntries(state.romDir.bytes(), name);
     if (entries.size() != 1)
-        return failure(GameLaunchOutcome::RomNotFound,
-                       romNotFoundMessage(state.romDir.bytes(), name, entries));
+        return failure(
+            GameLaunchOutcome::RomNotFound,
+            romNotFoundMessage(QDir::toNativeSeparators(
+                                   QDir(scannedDirectory(state.romDir.bytes())).absolutePath()),
+                               name, entries));
     const std::optional<QByteArray> entry = entries.constFirst();
 
     if (!settingsDirectoryExists())

@@ -4,15 +4,12 @@
 #include "services/changes_on_disk.h"
 #include "services/emulator_process.h"
 #include "services/game_profile.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
-
-// The texts of the two refusals.
-const char kNoRomSelectedMessage[] = "Must select rom image";
-const char kNotReadyMessage[] = "You must select emulator executable file and a rom image first";
 
 // A checked box appends its switch and, when it has one, stores "1\n" in its value.
 struct SwitchRow {
@@ -44,12 +41,12 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath, const QString& workingDirectory) {
     if (!romEntry)
-        return failure(LaunchOutcome::NoRomSelected, QString::fromLatin1(kNoRomSelectedMessage));
+        return failure(LaunchOutcome::NoRomSelected, noRomSelectedMessage());
 
     state.romName = *romEntry;
     state.switches.clear();
     if (!state.exeKnown || !state.configLoaded)
-        return failure(LaunchOutcome::NotReady, QString::fromLatin1(kNotReadyMessage));
+        return failure(LaunchOutcome::NotReady, notReadyMessage());
 
     // A box's value is the window's own: it counts as changed where it differs
     // from what the files held.
@@ -109,13 +106,4 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
     result.warning = warning;
     return result;
-}
-
-QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
-    const QString shown = QDir::toNativeSeparators(configPath);
-    QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());
-    // The first start's backup is what a damaged file can be had back from.
-    if (result.damaged())
-        text += QStringLiteral(" The file may be damaged: restore it from '%1.BAK'.").arg(shown);
-    return text + QStringLiteral(" The emulator was not started.");
 }

@@ -51,6 +51,3 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral("vx.ini"),
                             const QString& workingDirectory = QString());
-
-// The text of the box for a configuration file that could not be written.
-QString configNotWrittenMessage(const QString& configPath, const IoResult& result);

@@ -39,7 +39,8 @@ QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& 
 }
 
 QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
-    QString text = QStringLiteral("Cannot write '%1': %2.").arg(shownPath(profilePath), result.reason());
+    QString text =
+        QStringLiteral("Cannot write '%1': %2.").arg(shownPath(profilePath), result.reason());
     if (result.damaged())
         text += QStringLiteral(" The file may be damaged.");
     return text;

@@ -2,6 +2,7 @@
 
 #include "core/name_order.h"
 #include "services/directory_entries.h"
+#include "services/messages.h"
 
 #include <QtEndian>
 
@@ -27,10 +28,6 @@ bool endsWithIgnoringCase(QByteArrayView name, QByteArrayView suffix) {
 }
 
 } // namespace
-
-QString romScanStatus(int count) {
-    return count > 0 ? QStringLiteral("Found %1 ROMS").arg(count) : QString();
-}
 
 RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
     // One pass gathers both patterns; the .jag matches are counted apart so

@@ -18,6 +18,3 @@ struct RomScan {
 // ignoring case, in the order of core/name_order.h. romDir is in the file system's own bytes; an
 // empty romDir means the root directory.
 RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip);
-
-// The status line for a count of matches: "Found %d ROMS", or "" for 0.
-QString romScanStatus(int count);

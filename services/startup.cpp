@@ -82,13 +82,6 @@ QString configFileName() {
     return QString::fromLatin1(kConfigFile);
 }
 
-QString configUnreadableMessage(const IoResult& result, const QString& folder) {
-    if (folder.isEmpty())
-        return QStringLiteral("Can't open 'vx.ini'... (%1)").arg(result.reason());
-    return QStringLiteral("Can't open 'vx.ini' in '%1'... (%2)")
-        .arg(QDir::toNativeSeparators(folder), result.reason());
-}
-
 bool holdsEmulatorConfig(const QString& folder) {
     const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
     return QFileInfo(QDir(dir).filePath(QString::fromLatin1(kConfigFile))).isFile();

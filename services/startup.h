@@ -34,10 +34,6 @@ struct StartupRead {
 // values read, or the defaults of a directory without a readable vx.ini.
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
 
-// The text for a vx.ini that cannot be read, with the reason; a folder, when
-// given, is named where the file was looked for.
-QString configUnreadableMessage(const IoResult& result, const QString& folder = QString());
-
 // Whether folder (the current one when empty) holds vx.ini, the mark of the
 // emulator's folder.
 bool holdsEmulatorConfig(const QString& folder = QString());

@@ -6,6 +6,7 @@
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/location_store.h"
+#include "services/messages.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 #include "ui/about_box.h"
