@@ -5,6 +5,7 @@
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 #include "ui/option_selector.h"
+#include "ui/texts.h"
 
 #include <QPushButton>
 
@@ -63,8 +64,8 @@ void ControllerWindow::initDialog() {
     int count = 0;
     if (readOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
         // Names the file that is actually read.
-        showMessageBox(nullptr, QStringLiteral("Unable to open controler list\n 'controls.lst'"),
-                       QStringLiteral("Warning"));
+        showMessageBox(nullptr, QString::fromLatin1(UiText::ListControls),
+                       QString::fromLatin1(UiText::Warning));
         return;
     }
     for (const PadSelector& pad : kPadSelectors)

@@ -5,6 +5,7 @@
 #include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,33 +16,30 @@ namespace {
 // in the home folder): one question instead of a box for every file missing
 // here. On a cancel the launcher goes on where it is.
 void askForEmulatorFolder() {
-    const QString question = QStringLiteral(
-        "VELK works in the emulator's folder, the one that holds vx.ini, and does not know "
-        "yet where that is.\nThe folder it was started in holds no vx.ini.\n\n"
-        "Choose the emulator's folder now?");
-    while (askInMessageBox(nullptr, question, QStringLiteral("VELK"),
-                           QStringLiteral("Choose folder..."))) {
+    while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
+                           QString::fromLatin1(UiText::FirstStartCaption),
+                           QString::fromLatin1(UiText::FirstStartChoose))) {
         QByteArray chosen;
-        if (!chooseFolder(nullptr, QStringLiteral("Choose the emulator's folder (it holds vx.ini)"),
-                          chosen, kChosenPathCapacity))
+        if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), chosen,
+                          kChosenPathCapacity))
             continue;
         const QString folder = QFile::decodeName(chosen);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
             showMessageBox(nullptr,
-                           QStringLiteral("'%1' holds no 'vx.ini': it is not the emulator's "
-                                          "folder.\nChoose the folder that holds vx.ini.")
+                           QString::fromLatin1(UiText::NotEmulatorFolder)
                                .arg(QDir::toNativeSeparators(folder)),
-                           QStringLiteral("Warning"));
+                           QString::fromLatin1(UiText::Warning));
             continue;
         }
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
         if (emulator.isEmpty())
-            chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+            chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
                        QStringLiteral("exe"), QStringLiteral("executable file"), emulator,
                        kChosenPathCapacity);
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
-            showMessageBox(nullptr, locationNotSavedMessage(), QStringLiteral("ERROR"));
+            showMessageBox(nullptr, locationNotSavedMessage(),
+                           QString::fromLatin1(UiText::StoreError));
         return;
     }
 }

@@ -19,6 +19,7 @@
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
 #include "ui/system_menu.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -89,15 +90,14 @@ bool LauncherWindow::initDialog() {
     setWindowIcon(appIcon);
 
     if (!settingsDirectoryExists()) {
-        message(QStringLiteral("Settings directory 'VELKcfg' not found...\nIt will be created."),
-                "NOTICE");
+        message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
         createSettingsDirectory();
     }
     backupEmulatorConfig();
 
     const StartupRead read = readStartupFiles(settings_, state_);
     if (!read.config)
-        message(configUnreadableMessage(read.config), "Warning");
+        message(configUnreadableMessage(read.config), UiText::Warning);
     else if (read.location == LocationReadOutcome::StoreMissing)
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
@@ -170,7 +170,7 @@ void LauncherWindow::fillOptionSelectors() {
             fillOptionSelector(*selector(row.id), optionLists_, count,
                                (settings_.*row.field).bytes(), TextField<8>::width);
         else
-            message(QString::fromLatin1(row.warning), "Warning");
+            message(QString::fromLatin1(row.warning), UiText::Warning);
     }
 }
 
@@ -225,9 +225,9 @@ void LauncherWindow::launchSelectedRom() {
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
     showTakenIn(result.takenIn);
     if (!result.warning.isEmpty())
-        message(result.warning, "Warning");
+        message(result.warning, UiText::Warning);
     if (result.outcome != LaunchOutcome::Started)
-        message(result.error, "Error");
+        message(result.error, UiText::Error);
 }
 
 void LauncherWindow::loadSelectedProfile() {
@@ -238,12 +238,12 @@ void LauncherWindow::loadSelectedProfile() {
     GameProfileLoadSteps steps;
     steps.configTakenIn = [this](const SettingsKeySet& keys) { showTakenIn(keys); };
     steps.loading = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), "Loading game specific INI");
+        message(QFile::decodeName(path), UiText::LoadingProfile);
     };
     steps.notFound = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), "No saved INI found");
+        message(QFile::decodeName(path), UiText::NoProfile);
     };
-    steps.failed = [this](const QString& text) { message(text, "Warning"); };
+    steps.failed = [this](const QString& text) { message(text, UiText::Warning); };
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
         for (const MainSelector& row : mainSelectors())
@@ -263,17 +263,15 @@ void LauncherWindow::loadSelectedProfile() {
 bool LauncherWindow::refuseLineBreak(const QByteArray& path) {
     if (!holdsLineBreak(path))
         return false;
-    message(QStringLiteral("'%1' holds a line break, which 'vx.ini' cannot store. Nothing "
-                           "was changed; choose or rename another.")
-                .arg(QFile::decodeName(path)),
-            "Error");
+    message(QString::fromLatin1(UiText::PathWithLineBreak).arg(QFile::decodeName(path)),
+            UiText::Error);
     return true;
 }
 
 void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
     if (saveEmulatorLocation(state_.exePath.bytes()) != LocationSaveOutcome::Saved)
-        showMessageBox(this, locationNotSavedMessage(), QStringLiteral("ERROR"));
+        showMessageBox(this, locationNotSavedMessage(), QString::fromLatin1(UiText::StoreError));
 }
 
 void LauncherWindow::onAbout() {
@@ -283,9 +281,8 @@ void LauncherWindow::onAbout() {
 
 void LauncherWindow::onChooseExecutable() {
     QByteArray path;
-    if (!chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
-                    QStringLiteral("exe"), QStringLiteral("executable file"), path,
-                    kChosenPathCapacity))
+    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
+                    QStringLiteral("executable file"), path, kChosenPathCapacity))
         return;
     state_.exePath = path;
     setItemText(ResId::ExePathField, QFile::decodeName(state_.exePath.bytes()));
@@ -295,7 +292,8 @@ void LauncherWindow::onChooseExecutable() {
 
 void LauncherWindow::onChooseRomDirectory() {
     QByteArray path;
-    if (!chooseFolder(nullptr, QStringLiteral("Choose rom directory"), path, kChosenPathCapacity) ||
+    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
+                      kChosenPathCapacity) ||
         refuseLineBreak(path))
         return;
     state_.romDir = path;
@@ -306,7 +304,7 @@ void LauncherWindow::onChooseRomDirectory() {
 
 void LauncherWindow::onChooseEepromDirectory() {
     QByteArray path;
-    if (!chooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), path,
+    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
                       kChosenPathCapacity) ||
         refuseLineBreak(path))
         return;
@@ -316,9 +314,8 @@ void LauncherWindow::onChooseEepromDirectory() {
 
 void LauncherWindow::onChooseBootrom() {
     QByteArray path;
-    if (!chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
-                    QStringLiteral("rom"), QStringLiteral("bootrom file"), path,
-                    kChosenPathCapacity) ||
+    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
+                    QStringLiteral("bootrom file"), path, kChosenPathCapacity) ||
         refuseLineBreak(path))
         return;
     settings_.BootromPath = withNewline(path);

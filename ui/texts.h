@@ -1,0 +1,49 @@
+#pragma once
+
+// The texts the windows show, in one place, so that the words a user reports
+// lead here. The services' texts are in services/messages.h; the resources'
+// (the About box, the system menu) in res/strings.h.
+namespace UiText {
+
+// Captions of the message boxes.
+constexpr char Warning[] = "Warning";
+constexpr char Error[] = "Error";
+constexpr char Notice[] = "NOTICE";
+constexpr char StoreError[] = "ERROR";
+constexpr char LoadingProfile[] = "Loading game specific INI";
+constexpr char NoProfile[] = "No saved INI found";
+
+// Start-up.
+constexpr char SettingsDirectoryCreated[] =
+    "Settings directory 'VELKcfg' not found...\nIt will be created.";
+constexpr char ListFrequency[] = "Unable to open sample frequency list\n 'frequencys.lst'";
+constexpr char ListBufferSize[] = "Unable to open sound buffer size list\n 'snd_buffer_sizes.lst'";
+constexpr char ListLatency[] = "Unable to open sound latencys list\n 'snd_latencys.lst'";
+constexpr char ListWidth[] = "Unable to open resolutionw list\n 'resolutionw.lst'";
+constexpr char ListHeight[] = "Unable to open resolutionh list\n 'resolutionh.lst'";
+constexpr char ListControls[] = "Unable to open controler list\n 'controls.lst'";
+
+// The first start outside the emulator's folder.
+constexpr char FirstStartCaption[] = "VELK";
+constexpr char FirstStartQuestion[] =
+    "VELK works in the emulator's folder, the one that holds vx.ini, and does not know "
+    "yet where that is.\nThe folder it was started in holds no vx.ini.\n\n"
+    "Choose the emulator's folder now?";
+constexpr char FirstStartChoose[] = "Choose folder...";
+constexpr char NotEmulatorFolder[] =
+    "'%1' holds no 'vx.ini': it is not the emulator's folder.\nChoose the folder that holds "
+    "vx.ini.";
+
+// A chosen path that vx.ini cannot store.
+constexpr char PathWithLineBreak[] =
+    "'%1' holds a line break, which 'vx.ini' cannot store. Nothing was changed; choose or "
+    "rename another.";
+
+// The choosers' titles.
+constexpr char ChooseExecutable[] = "Choose emulator executable file (vx.exe)";
+constexpr char ChooseRomDirectory[] = "Choose rom directory";
+constexpr char ChooseEepromDirectory[] = "Choose Eprom directory";
+constexpr char ChooseBootrom[] = "Choose bootrom file (i.e. jagboot.rom)";
+constexpr char ChooseEmulatorFolder[] = "Choose the emulator's folder (it holds vx.ini)";
+
+} // namespace UiText
