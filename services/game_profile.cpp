@@ -7,7 +7,6 @@
 #include "services/startup.h"
 
 #include <QDir>
-#include <QFile>
 
 QByteArray profilePathForEntry(QByteArrayView entry) {
     // The last four characters are the extension with its dot as the scan

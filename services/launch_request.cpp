@@ -6,7 +6,6 @@
 #include "services/game_profile.h"
 #include "services/messages.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {

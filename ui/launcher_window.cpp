@@ -271,7 +271,7 @@ bool LauncherWindow::refuseLineBreak(const QByteArray& path) {
 void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
     if (saveEmulatorLocation(state_.exePath.bytes()) != LocationSaveOutcome::Saved)
-        showMessageBox(this, locationNotSavedMessage(), QString::fromLatin1(UiText::StoreError));
+        message(locationNotSavedMessage(), UiText::StoreError);
 }
 
 void LauncherWindow::onAbout() {
