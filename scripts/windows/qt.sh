@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's qt6-base source package with the
+# mingw-w64 compiler, once, and keeps the installed result in the user's cache
+# folder. The cache is keyed by everything that shapes the result, so a change
+# to any of it builds again; otherwise the call returns at once.
+#
+# Prints the Qt prefix on standard output; everything else goes to standard
+# error. Building takes the better part of an hour on two cores.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+
+bash "$here/deps.sh"
+
+jobs="${VELK_QT_JOBS:-2}"
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/velk/qt-windows"
+
+# Host tools and the Windows libraries must be the same Qt version.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+compiler_version="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
+host_cmake_dir="/usr/lib/$multiarch/cmake"
+suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+wine_headers_pkg=libwine-dev
+
+features=(
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+    # opengl off needs dynamicgl off too, or qwindowswindow.cpp does not compile;
+    # direct2d stays on, since qwindows.dll needs its DirectWrite font database.
+    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_freetype=ON -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_ico=ON
+    -DFEATURE_style_windowsvista=ON
+)
+
+key="$( {
+    echo "qt6-base $qt_version"
+    echo "compiler $compiler_version"
+    echo "suite $suite"
+    printf '%s\n' "${features[@]}"
+    # The fixes are part of what gets built. (The toolchain file only names
+    # the compilers, whose version is above.)
+    cat "$here/wintab.h"
+    } | sha256sum | cut -c1-16)"
+prefix="$cache_root/$key"
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache_root"
+# Two runs at once would build the same thing twice into the same place.
+exec 9>"$cache_root/.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+start=$(date +%s)
+work="$cache_root/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
+
+# A private package list with the source entry, so the system's apt
+# configuration stays as it is.
+echo "deb-src http://deb.debian.org/debian $suite main" > "$work/apt/parts/source.list"
+echo "deb http://deb.debian.org/debian $suite main" >> "$work/apt/parts/source.list"
+apt_private=(-o Dir::Etc::sourcelist=- -o "Dir::Etc::sourceparts=$work/apt/parts"
+             -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+echo "Fetching qt6-base $qt_version source" >&2
+apt-get "${apt_private[@]}" update >&2
+(cd "$work/download" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version" >&2 \
+    && apt-get "${apt_private[@]}" download "$wine_headers_pkg" >&2)
+dpkg-source --no-check -x "$work/download"/qt6-base_*.dsc "$work/src" >&2
+
+# Debian's repack drops src/3rdparty/wintab; Wine's headers stand in for it.
+dpkg-deb -x "$work/download"/${wine_headers_pkg}_*.deb "$work/wine"
+wintab="$work/src/src/3rdparty/wintab"
+mkdir -p "$wintab"
+cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
+cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
+cp "$here/wintab.h" "$wintab/wintab.h"
+
+echo "Configuring Qt for Windows" >&2
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+    "${features[@]}" >&2
+
+echo "Building Qt for Windows with $jobs jobs" >&2
+cmake --build "$work/build" --parallel "$jobs" >&2
+cmake --install "$work/build" >&2
+
+rm -rf "$work"
+end=$(date +%s)
+{
+    echo "qt6-base $qt_version"
+    echo "compiler $compiler_version"
+    echo "built in $(( (end - start) / 60 )) min $(( (end - start) % 60 )) s"
+} > "$prefix/.complete"
+echo "Qt for Windows ready in $prefix ($(du -sh "$prefix" | cut -f1), $(( (end - start) / 60 )) min)" >&2
+echo "$prefix"
