@@ -1,12 +1,12 @@
 #include "services/game_launch.h"
 
+#include "core/file_name.h"
 #include "services/game_profile_load.h"
 #include "services/launch.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace {
 
 // The directory the ROM scan lists: an empty ROM directory means the root.
 QString scannedDirectory(const QByteArray& romDir) {
-    return romDir.isEmpty() ? QDir::rootPath() : QFile::decodeName(romDir);
+    return romDir.isEmpty() ? QDir::rootPath() : settingsPathText(romDir);
 }
 
 // The directory as the file system names it after links, or "" when it does not exist.
@@ -37,7 +37,7 @@ std::optional<QByteArray> findRomEntry(const QByteArray& romDir, const QByteArra
     const qsizetype slash = lastSeparator(name);
     if (slash >= 0) {
         // A path counts when its directory is the ROM directory itself.
-        const QString dir = QFile::decodeName(name.left(slash + 1));
+        const QString dir = fileNameText(name.left(slash + 1));
         const QString canonical = canonicalDirectory(QDir(dir).absolutePath());
         if (canonical.isEmpty() || canonical != canonicalDirectory(scannedDirectory(romDir)))
             return std::nullopt;
@@ -88,7 +88,7 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         const QString dir = QDir::toNativeSeparators(scannedDirectory(state.rom_dir.bytes()));
         return failure(GameLaunchOutcome::RomNotFound,
                        QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
-                           .arg(QFile::decodeName(name), dir));
+                           .arg(fileNameText(name), dir));
     }
 
     if (!settingsDirectoryExists())

@@ -1,11 +1,11 @@
 #include "services/launch.h"
 
 #include "core/emulator_ini.h"
+#include "core/file_name.h"
 #include "services/game_profile.h"
 #include "services/process_start.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -74,7 +74,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
 
     const ProcessStart start =
-        startEmulatorProcess(QFile::decodeName(state.exe_path.bytes()), state.rom_name.bytes(),
+        startEmulatorProcess(fileNameText(state.exe_path.bytes()), state.rom_name.bytes(),
                              state.switches.bytes(), workingDirectory);
     if (!start.started)
         return failure(LaunchOutcome::StartFailed, start.error);

@@ -1,5 +1,6 @@
 #include "ui/launcher_dlg.h"
 
+#include "core/file_name.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "services/startup.h"
@@ -12,7 +13,6 @@
 #include "ui/system_menu.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -102,10 +102,10 @@ void CLauncherDlg::showCheckBoxes() {
 }
 
 void CLauncherDlg::showTextFields() {
-    setItemText(ResId::ExePathField, QFile::decodeName(state_.exe_path.bytes()));
-    setItemText(ResId::RomDirField, QFile::decodeName(state_.rom_dir.bytes()));
-    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    setItemText(ResId::ExePathField, fileNameText(state_.exe_path.bytes()));
+    setItemText(ResId::RomDirField, settingsPathText(state_.rom_dir.bytes()));
+    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     setItemText(ResId::StatusLine, QString());
 }
 

@@ -8,6 +8,7 @@
 #include <QIcon>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // The main window. It keeps no state beyond its controls: what the handlers
@@ -51,6 +52,9 @@ private:
     void showTextFields();
     void fillOptionSelectors();
     void message(const QString& text, const char* caption);
+    // A chosen path (file name bytes) as vx.ini holds it, or nothing after
+    // telling the user that vx.ini cannot hold it.
+    std::optional<QByteArray> settingsPath(const QByteArray& chosen);
 
     EmulatorSettings& settings_;
     LauncherState& state_;

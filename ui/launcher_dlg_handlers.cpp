@@ -1,5 +1,6 @@
 #include "ui/launcher_dlg.h"
 
+#include "core/file_name.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/about_box.h"
@@ -7,8 +8,6 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/owner.h"
-
-#include <QFile>
 
 namespace {
 
@@ -29,6 +28,17 @@ void CLauncherDlg::SaveEmulatorLocation() {
         message(QStringLiteral("Unable to save registry key 'software/VELK/exe_path'"), "ERROR");
 }
 
+std::optional<QByteArray> CLauncherDlg::settingsPath(const QByteArray& chosen) {
+    const QString path = fileNameText(chosen);
+    std::optional<QByteArray> bytes = settingsPathBytes(path);
+    if (!bytes)
+        message(QStringLiteral("'%1' holds characters that vx.ini cannot hold in this system's "
+                               "code page. Choose a path without them.")
+                    .arg(path),
+                "Error");
+    return bytes;
+}
+
 void CLauncherDlg::OnAbout() {
     CAboutBox box(this);
     box.exec();
@@ -40,7 +50,7 @@ void CLauncherDlg::OnChooseExecutable() {
                     QStringLiteral("exe"), QStringLiteral("executable file"), path, kPathCapacity))
         return;
     state_.exe_path = path;
-    setItemText(ResId::ExePathField, QFile::decodeName(state_.exe_path.bytes()));
+    setItemText(ResId::ExePathField, fileNameText(state_.exe_path.bytes()));
     state_.exe_known = 1;
     SaveEmulatorLocation();
 }
@@ -49,18 +59,24 @@ void CLauncherDlg::OnChooseRomDirectory() {
     QByteArray path;
     if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kPathCapacity))
         return;
-    state_.rom_dir = path;
+    const std::optional<QByteArray> romDir = settingsPath(path);
+    if (!romDir)
+        return;
+    state_.rom_dir = *romDir;
     settings_.ROMpath = withNewline(state_.rom_dir.bytes());
     ScanRomDirectory();
-    setItemText(ResId::RomDirField, QFile::decodeName(state_.rom_dir.bytes()));
+    setItemText(ResId::RomDirField, settingsPathText(state_.rom_dir.bytes()));
 }
 
 void CLauncherDlg::OnChooseEepromDirectory() {
     QByteArray path;
     if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path, kPathCapacity))
         return;
-    settings_.EepromPath = withNewline(path);
-    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    const std::optional<QByteArray> eepromDir = settingsPath(path);
+    if (!eepromDir)
+        return;
+    settings_.EepromPath = withNewline(*eepromDir);
+    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
 void CLauncherDlg::OnChooseBootrom() {
@@ -68,8 +84,11 @@ void CLauncherDlg::OnChooseBootrom() {
     if (!ChooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
                     QStringLiteral("rom"), QStringLiteral("bootrom file"), path, kPathCapacity))
         return;
-    settings_.BootromPath = withNewline(path);
-    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    const std::optional<QByteArray> bootrom = settingsPath(path);
+    if (!bootrom)
+        return;
+    settings_.BootromPath = withNewline(*bootrom);
+    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
 void CLauncherDlg::OnConfigureControllers() {

@@ -1,5 +1,6 @@
 #include "ui/launcher_dlg.h"
 
+#include "core/file_name.h"
 #include "res/resource_ids.h"
 #include "services/game_profile_load.h"
 #include "services/launch.h"
@@ -9,8 +10,6 @@
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
-
-#include <QFile>
 
 #include <optional>
 #include <utility>
@@ -54,10 +53,10 @@ void CLauncherDlg::LoadGameProfile() {
 
     GameProfileLoadSteps steps;
     steps.loading = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), "Loading game specific INI");
+        message(fileNameText(path), "Loading game specific INI");
     };
     steps.notFound = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), "No saved INI found");
+        message(fileNameText(path), "No saved INI found");
     };
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
