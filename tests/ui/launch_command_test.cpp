@@ -2,10 +2,12 @@
 // with no display to be had: what the stand-in emulator received, and for
 // each refusal its message, its exit status and the files left alone.
 
+#include "core/file_name.h"
 #include "ordinary_user.h"
 #include "res/version.h"
 #include "services/location_store.h"
 #include "standin.h"
+#include "store_sandbox.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -59,15 +61,13 @@ public:
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
     }
 
-    // Stores exe through the launcher's own location store, pointed here.
+    // Stores exe through the launcher's own location store, the folder's.
     void storeLocation(const QString& exe) const {
-        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-        const LocationSaveOutcome saved = saveEmulatorLocation(QFile::encodeName(exe));
-        qputenv("XDG_CONFIG_HOME", previous);
-        if (saved != LocationSaveOutcome::Saved)
+        if (saveEmulatorLocation(fileNameBytes(exe)) != LocationSaveOutcome::Saved)
             qFatal("cannot store the emulator location");
     }
+    // Points a launcher started with env at the folder's location store.
+    void addStoreTo(QProcessEnvironment& env) const { store_.addTo(env); }
 
     // Every file and directory below the root but the record, with its bytes.
     QMap<QString, QByteArray> snapshot() const {
@@ -88,6 +88,7 @@ public:
 
 private:
     QTemporaryDir root_;
+    StoreSandbox store_{root_.filePath(QStringLiteral("config"))};
 };
 
 struct Run {
@@ -101,7 +102,7 @@ struct Run {
 // would abort the process.
 Run runIn(const EmulatorFolder& folder, const QStringList& command) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
+    folder.addStoreTo(env);
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("velk-no-such-platform"));
     env.remove(QStringLiteral("DISPLAY"));

@@ -10,9 +10,8 @@
 #include <QTest>
 
 UiFixture::UiFixture()
-    : previousDir_(QDir::currentPath()), previousConfigHome_(qgetenv("XDG_CONFIG_HOME")) {
+    : previousDir_(QDir::currentPath()), store_(dir_.filePath(QStringLiteral("config"))) {
     QDir::setCurrent(dir_.path());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
     setMessageBoxHandler([this](const MessageBoxRecord& record) {
         boxes << box(record.caption, record.text);
         boxOwners << record.owner;
@@ -29,7 +28,6 @@ UiFixture::~UiFixture() {
     setMessageBoxHandler(nullptr);
     setChooserHandler(nullptr);
     QDir::setCurrent(previousDir_);
-    qputenv("XDG_CONFIG_HOME", previousConfigHome_);
 }
 
 QString UiFixture::path(const QString& relative) const {
@@ -78,8 +76,7 @@ QByteArray UiFixture::romDir() const {
 }
 
 void UiFixture::blockLocationStore() const {
-    QDir(path(QStringLiteral("config"))).removeRecursively();
-    write(QStringLiteral("config"), "a file, not a directory");
+    store_.block();
 }
 
 QString box(const QString& caption, const QString& text) {

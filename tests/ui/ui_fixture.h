@@ -5,6 +5,8 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 
+#include "store_sandbox.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -41,8 +43,8 @@ public:
     void addRoms(const QStringList& names) const;
     QByteArray romDir() const; // absolute, in file-system bytes
 
-    // The location store lives in the fixture's own configuration directory;
-    // this puts a file where that directory should be, so saving fails.
+    // The location store is the fixture's own (store_sandbox.h); this makes
+    // saving to it fail.
     void blockLocationStore() const;
 
     // Recorded boxes as "caption | text", in the order shown.
@@ -55,7 +57,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
-    QByteArray previousConfigHome_;
+    StoreSandbox store_;
 };
 
 // One box as the fixture records it.
