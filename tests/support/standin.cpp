@@ -1,5 +1,7 @@
 #include "standin.h"
 
+#include "core/file_name.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -41,7 +43,7 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("cwd "))
         return {};
-    r.workingDirectory = QFile::decodeName(line.mid(4));
+    r.workingDirectory = fileNameText(line.mid(4));
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("argc "))
         return {};
@@ -53,7 +55,7 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
         if (!takeLine(bytes, pos, line) || !line.startsWith("arg "))
             return {};
         r.argumentBytes << line.mid(4);
-        r.arguments << QFile::decodeName(line.mid(4));
+        r.arguments << fileNameText(line.mid(4));
     }
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("ini "))

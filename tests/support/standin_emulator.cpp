@@ -12,6 +12,8 @@
 // reader never sees half of it. Plain C++ only: it must start quickly and
 // depend on nothing.
 
+#include "standin_args.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,14 +28,12 @@ int main(int argc, char** argv) {
     if (!recordPath || !*recordPath)
         return 2;
 
-    std::error_code ec;
-    const std::filesystem::path cwd = std::filesystem::current_path(ec);
-
+    const std::vector<std::string> args = programArguments(argc, argv);
     std::ostringstream out;
-    out << "cwd " << cwd.string() << '\n';
-    out << "argc " << (argc - 1) << '\n';
-    for (int i = 1; i < argc; ++i)
-        out << "arg " << argv[i] << '\n';
+    out << "cwd " << currentDirectory() << '\n';
+    out << "argc " << args.size() << '\n';
+    for (const std::string& arg : args)
+        out << "arg " << arg << '\n';
 
     std::ifstream ini("vx.ini", std::ios::binary);
     if (ini) {
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         if (!record.flush())
             return 3;
     }
+    std::error_code ec;
     std::filesystem::rename(partPath, finalPath, ec);
     return ec ? 3 : 0;
 }
