@@ -66,36 +66,43 @@ fi
 
 start=$(date +%s)
 work="$cache_root/work-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
+rm -rf "$prefix"
+# A build that was stopped part way (a closed terminal, a CI time limit) goes
+# on where it stopped: the source and the build tree are kept until the end.
+if [ -f "$work/build/build.ninja" ]; then
+    echo "Resuming the build in $work" >&2
+else
+    rm -rf "$work"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
 
-# A private package list with the source entry, so the system's apt
-# configuration stays as it is.
-echo "deb-src http://deb.debian.org/debian $suite main" > "$work/apt/parts/source.list"
-echo "deb http://deb.debian.org/debian $suite main" >> "$work/apt/parts/source.list"
-apt_private=(-o Dir::Etc::sourcelist=- -o "Dir::Etc::sourceparts=$work/apt/parts"
-             -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
-echo "Fetching qt6-base $qt_version source" >&2
-apt-get "${apt_private[@]}" update >&2
-(cd "$work/download" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version" >&2 \
-    && apt-get "${apt_private[@]}" download "$wine_headers_pkg" >&2)
-dpkg-source --no-check -x "$work/download"/qt6-base_*.dsc "$work/src" >&2
+    # A private package list with the source entry, so the system's apt
+    # configuration stays as it is.
+    echo "deb-src http://deb.debian.org/debian $suite main" > "$work/apt/parts/source.list"
+    echo "deb http://deb.debian.org/debian $suite main" >> "$work/apt/parts/source.list"
+    apt_private=(-o Dir::Etc::sourcelist=- -o "Dir::Etc::sourceparts=$work/apt/parts"
+                 -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+    echo "Fetching qt6-base $qt_version source" >&2
+    apt-get "${apt_private[@]}" update >&2
+    (cd "$work/download" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version" >&2 \
+        && apt-get "${apt_private[@]}" download "$wine_headers_pkg" >&2)
+    dpkg-source --no-check -x "$work/download"/qt6-base_*.dsc "$work/src" >&2
 
-# Debian's repack drops src/3rdparty/wintab; Wine's headers stand in for it.
-dpkg-deb -x "$work/download"/${wine_headers_pkg}_*.deb "$work/wine"
-wintab="$work/src/src/3rdparty/wintab"
-mkdir -p "$wintab"
-cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
-cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
-cp "$here/wintab.h" "$wintab/wintab.h"
+    # Debian's repack drops src/3rdparty/wintab; Wine's headers stand in for it.
+    dpkg-deb -x "$work/download"/${wine_headers_pkg}_*.deb "$work/wine"
+    wintab="$work/src/src/3rdparty/wintab"
+    mkdir -p "$wintab"
+    cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
+    cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
+    cp "$here/wintab.h" "$wintab/wintab.h"
 
-echo "Configuring Qt for Windows" >&2
-cmake -S "$work/src" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
-    "${features[@]}" >&2
+    echo "Configuring Qt for Windows" >&2
+    cmake -S "$work/src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+        "${features[@]}" >&2
+fi
 
 echo "Building Qt for Windows with $jobs jobs" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
