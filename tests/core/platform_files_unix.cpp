@@ -3,10 +3,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-QByteArray nativeLineEnd() {
-    return QByteArrayLiteral("\n");
-}
-
 bool withFileSizeLimit(long long limit, const std::function<void()>& work) {
     rlimit saved{};
     if (getrlimit(RLIMIT_FSIZE, &saved) != 0)

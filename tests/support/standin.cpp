@@ -3,6 +3,7 @@
 #include "core/file_name.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -43,7 +44,8 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("cwd "))
         return {};
-    r.workingDirectory = fileNameText(line.mid(4));
+    // In Qt's form, '/' between folders, as a test compares it.
+    r.workingDirectory = QDir::fromNativeSeparators(fileNameText(line.mid(4)));
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("argc "))
         return {};

@@ -18,6 +18,16 @@ StoreSandbox::~StoreSandbox() {
         qunsetenv(qPrintable(variable_));
 }
 
+void StoreSandbox::remove() const {
+    removeStore(value_);
+    prepareStore(value_);
+}
+
+void StoreSandbox::makeEmpty() const {
+    remove();
+    makeEmptyStore(value_);
+}
+
 void StoreSandbox::block() const {
     blockStore(value_);
 }

@@ -16,6 +16,10 @@ public:
     StoreSandbox(const StoreSandbox&) = delete;
     StoreSandbox& operator=(const StoreSandbox&) = delete;
 
+    // Removes the store: a read finds none.
+    void remove() const;
+    // A store without the location in it.
+    void makeEmpty() const;
     // Makes the store's parent unusable, so that a save cannot even start.
     void block() const;
     // Points a launcher started with env at this store.

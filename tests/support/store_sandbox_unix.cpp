@@ -15,6 +15,13 @@ void prepareStore(const QString&) {
     // The store makes its directory on its first save.
 }
 
+void makeEmptyStore(const QString& location) {
+    QDir().mkpath(location + QStringLiteral("/VELK"));
+    QFile file(location + QStringLiteral("/VELK/VELK.conf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write("[General]\nother=1\n") <= 0)
+        qFatal("cannot write an empty location store in %s", qPrintable(location));
+}
+
 void blockStore(const QString& location) {
     // A file where the configuration directory should be.
     QDir(location).removeRecursively();
@@ -23,6 +30,6 @@ void blockStore(const QString& location) {
         qFatal("cannot block the location store at %s", qPrintable(location));
 }
 
-void removeStore(const QString&) {
-    // The folder belongs to the test, which removes it.
+void removeStore(const QString& location) {
+    QDir(location).removeRecursively();
 }

@@ -5,9 +5,16 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace {
+
+void createUserKey(const QString& path) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0,
+                        nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        qFatal("cannot make the registry key %s", qPrintable(path));
+    RegCloseKey(key);
+}
 
 void deleteTree(HKEY root, const QString& key) {
     RegDeleteTreeW(root, reinterpret_cast<const wchar_t*>(key.utf16()));
@@ -31,12 +38,11 @@ QString storeLocationFor(const QString& folder) {
 
 void prepareStore(const QString& location) {
     // The stand-in for "Software", which always exists in a real registry.
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(location.utf16()), 0,
-                        nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        qFatal("cannot make the registry key %s", qPrintable(location));
-    RegCloseKey(key);
+    createUserKey(location);
+}
+
+void makeEmptyStore(const QString& location) {
+    createUserKey(location + QStringLiteral("\\VELK"));
 }
 
 void blockStore(const QString& location) {

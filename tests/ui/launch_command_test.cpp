@@ -4,6 +4,7 @@
 
 #include "core/file_name.h"
 #include "ordinary_user.h"
+#include "platform_expect.h"
 #include "res/version.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -68,6 +69,7 @@ public:
     }
     // Points a launcher started with env at the folder's location store.
     void addStoreTo(QProcessEnvironment& env) const { store_.addTo(env); }
+    const StoreSandbox& store() const { return store_; }
 
     // Every file and directory below the root but the record, with its bytes.
     QMap<QString, QByteArray> snapshot() const {
@@ -125,9 +127,11 @@ Run velk(const EmulatorFolder& folder, const QStringList& args) {
     return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args);
 }
 
-// Replaces @ROOT@ and @ROMS@ with the folder's paths.
+// Replaces @ROOT@, @ROMS@ and @GONE@ (an emulator that is not there) with
+// the folder's paths, the last two as the launcher shows them.
 QString placed(QString text, const EmulatorFolder& folder) {
     return text.replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.romDir()))
+        .replace(QLatin1String("@GONE@"), nativePath(folder.path(QStringLiteral("gone/vx"))))
         .replace(QLatin1String("@ROOT@"), folder.path());
 }
 
@@ -138,7 +142,9 @@ QStringList placed(QStringList texts, const EmulatorFolder& folder) {
 }
 
 QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
+    for (QByteArray line : ini.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (line.startsWith(key + '\t'))
             return line.mid(line.lastIndexOf('\t') + 1);
     }
@@ -263,8 +269,7 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << game << "lock folder" << 6 << "Cannot write 'vx.ini'. The emulator was not started."
         << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
-        << game << "store gone emulator" << 7
-        << "Cannot start '@ROOT@/gone/vx': the file does not exist."
+        << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."
         << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti"};
 }
 
@@ -279,9 +284,9 @@ void LaunchCommandTest::refusalsAndFailures() {
     if (setup == "remove vx.ini") {
         QVERIFY(QFile::remove(folder.path("emu/vx.ini")));
     } else if (setup == "remove store") {
-        QVERIFY(QDir(folder.path("config")).removeRecursively());
+        folder.store().remove();
     } else if (setup == "empty store") {
-        folder.write("config/VELK/VELK.conf", "[General]\nother=1\n");
+        folder.store().makeEmpty();
     } else if (setup == "image elsewhere") {
         folder.write("elsewhere/my game.jag", "rom image");
     } else if (setup == "store gone emulator") {
@@ -303,7 +308,8 @@ void LaunchCommandTest::refusalsAndFailures() {
 
     const Run run = runIn(folder, command + placed(args, folder));
 
-    QCOMPARE(QString::fromLocal8Bit(run.err), placed(message, folder) + '\n');
+    QCOMPARE(QString::fromLocal8Bit(run.err), QString::fromLocal8Bit(withNativeLineEnds(
+                                                  (placed(message, folder) + '\n').toLocal8Bit())));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.status, status);
     QVERIFY(!waitForStandinRecord(folder.path("record"), 300).found);
@@ -323,7 +329,7 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
     const Run version = velk(folder, {"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.err, QByteArray());
-    QCOMPARE(version.out, QByteArray("velk " VELK_VERSION_STRING "\n"));
+    QCOMPARE(version.out, withNativeLineEnds("velk " VELK_VERSION_STRING "\n"));
 
     const Run help = velk(folder, {"--help"});
     QCOMPARE(help.status, 0);
