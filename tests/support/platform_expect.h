@@ -15,6 +15,14 @@ QByteArray withNativeLineEnds(QByteArray text);
 // backslashes on Windows.
 QString nativePath(const QString& path);
 
+// Whether vx.ini can hold a path in any script: on Windows it is in the ANSI
+// code page the emulator reads, and a path outside it is refused.
+bool vxIniHoldsAnyPath();
+
+// Whether the desktop and home folders follow the HOME variable, which a test
+// can point at a folder of its own (Windows takes them from the user's profile).
+bool desktopFollowsHome();
+
 // Whether one folder can hold two names that differ only in letter case
 // (not on Windows, whose file systems ignore case).
 bool namesMayDifferOnlyInCase();

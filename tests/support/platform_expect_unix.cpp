@@ -8,6 +8,14 @@ QString nativePath(const QString& path) {
     return path;
 }
 
+bool vxIniHoldsAnyPath() {
+    return true;
+}
+
+bool desktopFollowsHome() {
+    return true;
+}
+
 bool namesMayDifferOnlyInCase() {
     return true;
 }

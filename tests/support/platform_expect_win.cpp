@@ -10,6 +10,14 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+bool vxIniHoldsAnyPath() {
+    return false;
+}
+
+bool desktopFollowsHome() {
+    return false;
+}
+
 bool namesMayDifferOnlyInCase() {
     return false;
 }

@@ -16,6 +16,16 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size();
 }
 
+QByteArray iniValue(const QByteArray& ini, const QByteArray& key) {
+    for (QByteArray line : ini.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith(key + '\t'))
+            return line.mid(line.lastIndexOf('\t') + 1);
+    }
+    return "<missing>";
+}
+
 QByteArray completeConfig(const QByteArray& romDir) {
     QByteArray config = "ROMpath\t\t\t" + romDir + "\n";
     config += "EepromPath\t\t/eeprom\nBootromPath\t\t/bootrom/jagboot.rom\n"

@@ -11,6 +11,10 @@ QByteArray readBytes(const QString& path);
 // Replaces the file with bytes; false unless every byte was written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
+// The value of key in a written vx.ini or profile: what follows the last tab
+// of the key's line, whichever line end the file uses; "<missing>" without it.
+QByteArray iniValue(const QByteArray& ini, const QByteArray& key);
+
 // A vx.ini that names every key once, its ROM directory romDir (file-system
 // bytes); of the four boxes only sound is on, and every joypad key is "K1".
 // Lines added after it override, since the last occurrence of a key wins.

@@ -11,6 +11,7 @@
 #include "services/location_store.h"
 #include "standin.h"
 #include "store_sandbox.h"
+#include "test_files.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
@@ -49,14 +50,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
             files.insert(QDir(dir).relativeFilePath(file.fileName()), file.readAll());
     }
     return files;
-}
-
-QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
 }
 
 // The demo as the run command leaves it: current directory in the copy and
@@ -173,8 +166,8 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
              QStringList({"Asteroid Miner.jag", "-sound", "-fullscreen", "-showfps"}));
     QCOMPARE(started.workingDirectory, QFileInfo(place.copy).canonicalFilePath());
     QVERIFY(started.iniPresent);
-    QCOMPARE(valueOf(started.ini, "ROMpath"), romDir);
-    QCOMPARE(valueOf(started.ini, "width"), QByteArray("800"));
+    QCOMPARE(iniValue(started.ini, "ROMpath"), romDir);
+    QCOMPARE(iniValue(started.ini, "width"), QByteArray("800"));
     QCOMPARE(fx.boxes.size(), 1);
 
     QCOMPARE(snapshot(kExample), example);

@@ -5,6 +5,7 @@
 
 #include "res/resource_ids.h"
 #include "standin.h"
+#include "test_files.h"
 #include "ui/layer/list_box.h"
 
 #include <QCheckBox>
@@ -24,14 +25,6 @@ void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
 void setChecked(CLauncherDlg& dlg, int id, bool on) {
     if (dlg.isButtonChecked(id) != on)
         QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
-}
-
-QByteArray lineOf(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
 }
 
 } // namespace
@@ -92,9 +85,9 @@ void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
     QCOMPARE(started.ini, fx.read("vx.ini"));
     const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(lineOf(started.ini, keys[i]), QByteArray(1, values[i]));
-    QCOMPARE(lineOf(started.ini, "joypad1_b"), QByteArray("K2"));
-    QCOMPARE(lineOf(started.ini, "ROMpath"), fx.romDir());
+        QCOMPARE(iniValue(started.ini, keys[i]), QByteArray(1, values[i]));
+    QCOMPARE(iniValue(started.ini, "joypad1_b"), QByteArray("K2"));
+    QCOMPARE(iniValue(started.ini, "ROMpath"), fx.romDir());
     // "Settings per game" starts checked: the profile holds the same settings.
     QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
 }
@@ -107,14 +100,14 @@ void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     chooseStandin(fx, *s.dlg);
     clickItem(*s.dlg->listBox(ResId::RomList), 0);
     const QByteArray profile = fx.read("VELKcfg/one.pti");
-    QCOMPARE(lineOf(profile, "sound"), QByteArray("1"));
+    QCOMPARE(iniValue(profile, "sound"), QByteArray("1"));
     setChecked(*s.dlg, ResId::Sound, false);
     setChecked(*s.dlg, ResId::SettingsPerGame, false);
 
     s.dlg->button(ResId::Go)->click();
 
     QVERIFY(waitForStandinRecord(record).found);
-    QCOMPARE(lineOf(fx.read("vx.ini"), "sound"), QByteArray("0"));
+    QCOMPARE(iniValue(fx.read("vx.ini"), "sound"), QByteArray("0"));
     QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
 }
 

@@ -141,16 +141,6 @@ QStringList placed(QStringList texts, const EmulatorFolder& folder) {
     return texts;
 }
 
-QByteArray valueOf(const QByteArray& ini, const QByteArray& key) {
-    for (QByteArray line : ini.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.startsWith(key + '\t'))
-            return line.mid(line.lastIndexOf('\t') + 1);
-    }
-    return "<missing>";
-}
-
 } // namespace
 
 class LaunchCommandTest : public QObject {
@@ -217,11 +207,11 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
     QCOMPARE(started.ini, folder.read("emu/vx.ini"));
     const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(valueOf(started.ini, keys[i]), QByteArray(1, values[i]));
+        QCOMPARE(iniValue(started.ini, keys[i]), QByteArray(1, values[i]));
     const bool fromProfile = !storedProfile.isEmpty();
-    QCOMPARE(valueOf(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
-    QCOMPARE(valueOf(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
-    QCOMPARE(valueOf(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
+    QCOMPARE(iniValue(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
+    QCOMPARE(iniValue(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
+    QCOMPARE(iniValue(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
     // "Settings per game" is on: the game's profile holds what the emulator saw.
     QCOMPARE(folder.read("emu/" + profile), started.ini);
     // As at a first start, the vx.ini found is kept before it is rewritten.
