@@ -15,6 +15,9 @@ QString fileNameText(QByteArrayView bytes) {
 std::optional<QByteArray> settingsPathBytes(const QString& path) {
     if (path.isEmpty())
         return QByteArray();
+    // A system set to UTF-8 holds every path (and takes neither flag below).
+    if (GetACP() == CP_UTF8)
+        return path.toUtf8();
     const std::wstring wide = path.toStdWString();
     const int wideSize = int(wide.size());
     // No best-fit mapping: a character the code page lacks must be refused,
