@@ -280,6 +280,11 @@ void AccessibilityTest::choosersNameTheirControls() {
                 const QString problem = problemWith(iface->text(QAccessible::Name));
                 if (!problem.isEmpty())
                     problems << iface->object()->objectName() + QStringLiteral(": ") + problem;
+                // A combo box is named by its label where its name is not its
+                // current text (on Windows).
+                if (iface->role() == QAccessible::ComboBox &&
+                    iface->relations(QAccessible::Label).isEmpty())
+                    problems << iface->object()->objectName() + QStringLiteral(": no label");
             }
             // A list's items are named by their own text.
             if (iface->role() == QAccessible::List || iface->role() == QAccessible::Tree)

@@ -2,9 +2,13 @@
 
 #include "core/file_name.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -26,6 +30,19 @@ QString startDirectory() {
     return QDir::homePath();
 }
 
+// Screen readers on Windows name a combo box only by the label whose buddy it
+// is, and the dialog leaves "Look in" and "Files of type" without one.
+void nameComboBoxesByTheirLabels(QFileDialog& dialog) {
+    const std::pair<const char*, const char*> pairs[] = {{"lookInLabel", "lookInCombo"},
+                                                         {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& [labelName, comboName] : pairs) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(labelName));
+        auto* combo = dialog.findChild<QComboBox*>(QLatin1String(comboName));
+        if (label && combo && !label->buddy())
+            label->setBuddy(combo);
+    }
+}
+
 std::optional<QString> runDialog(const ChooserRequest& request) {
     if (handler())
         return handler()(request);
@@ -42,6 +59,7 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
     }
+    nameComboBoxesByTheirLabels(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList picked = dialog.selectedFiles();
