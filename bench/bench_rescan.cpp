@@ -10,7 +10,7 @@
 
 #include "res/resource_ids.h"
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 
 #include <QApplication>
@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     }
     QDir::setCurrent(emu);
 
-    CLauncherApp records;
-    CLauncherDlg dlg(records.settings, records.state, records.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp records;
+    LauncherWindow dlg(records.settings, records.state, records.optionLists);
+    dlg.initDialog();
     dlg.show();
     QApplication::processEvents();
     QCheckBox* includeZipped = dlg.checkBox(ResId::IncludeZipped);

@@ -49,7 +49,7 @@ void applyLine(EmulatorSettings& settings, const QByteArray& line) {
 
 } // namespace
 
-int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
+int readEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     QFile file;
     if (!openForReading(file, path))
         return 0;
@@ -59,7 +59,7 @@ int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
     return 1;
 }
 
-int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
+int writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
     QByteArray text;
     const auto& keys = settingsKeys();
     for (int i = 0; i < kSettingsKeyCount; ++i) {

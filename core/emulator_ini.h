@@ -7,9 +7,9 @@
 // only the keys the file names are replaced; the last occurrence wins.
 // Returns 1 when the file could be opened (an empty file included), else 0 and
 // nothing changes.
-int ReadEmulatorIni(EmulatorSettings& settings, const FilePath& path);
+int readEmulatorIni(EmulatorSettings& settings, const FilePath& path);
 
 // Replaces the file with the 36 key lines in file order, as saveFile() does
 // (core/file_save.h): on any failure the previous file stays whole and 0 is
 // returned.
-int WriteEmulatorIni(const EmulatorSettings& settings, const FilePath& path);
+int writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path);

@@ -33,7 +33,7 @@ QByteArrayView firstToken(const QByteArray& line) {
 
 } // namespace
 
-int ReadOptionList(OptionListTable& table, const QString& fileName, int& count) {
+int readOptionList(OptionListTable& table, const QString& fileName, int& count) {
     // The whole table is cleared, so no entry of an earlier list lingers.
     std::memset(table.entries, 0, sizeof table.entries);
     count = 0;

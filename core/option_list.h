@@ -17,4 +17,4 @@ struct OptionListTable {
 // blank-delimited token, keeping the line's newline when no blank follows).
 // count receives the number of entries. Returns 1 when the file was opened,
 // 0 when it could not be (count 0).
-int ReadOptionList(OptionListTable& table, const QString& fileName, int& count);
+int readOptionList(OptionListTable& table, const QString& fileName, int& count);

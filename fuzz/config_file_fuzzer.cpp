@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QByteArrayList lines = file.split('\n');
     EmulatorSettings read;
-    if (ReadEmulatorIni(read, input) != 1)
+    if (readEmulatorIni(read, input) != 1)
         propertyBroken("an existing file reads as missing", file);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         const auto& key = settingsKeys()[i];
@@ -82,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             propertyBroken("a plain value that fits was not read whole", key.name + (' ' + v));
     }
 
-    if (WriteEmulatorIni(read, first) != 1)
+    if (writeEmulatorIni(read, first) != 1)
         propertyBroken("first save failed", {});
     EmulatorSettings again;
-    if (ReadEmulatorIni(again, first) != 1)
+    if (readEmulatorIni(again, first) != 1)
         propertyBroken("saved file unreadable", {});
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         const QByteArray before = value(read, i);
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (after != before && !gainedLineEnd)
             propertyBroken(settingsKeys()[i].name, before + " became " + after);
     }
-    if (WriteEmulatorIni(again, second) != 1)
+    if (writeEmulatorIni(again, second) != 1)
         propertyBroken("second save failed", {});
     const QByteArray firstBytes = readFuzzFile(first);
     const QByteArray secondBytes = readFuzzFile(second);

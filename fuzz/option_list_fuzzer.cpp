@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static OptionListTable table;
     int count = -1;
-    if (ReadOptionList(table, input, count) != 1)
+    if (readOptionList(table, input, count) != 1)
         propertyBroken("an existing list reads as missing", file);
     if (count < 0 || count > kOptionListCapacity)
         propertyBroken("count out of range", QByteArray::number(count));
@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         settings.width.assign(storedValue(entry, settings.width.width, false));
         settings.joypad1_up.assign(storedValue(entry, settings.joypad1_up.width, false));
-        if (WriteEmulatorIni(settings, saved) != 1)
+        if (writeEmulatorIni(settings, saved) != 1)
             propertyBroken("save failed", {});
         EmulatorSettings next;
-        if (ReadEmulatorIni(next, saved) != 1)
+        if (readEmulatorIni(next, saved) != 1)
             propertyBroken("saved file unreadable", {});
         for (const auto& [before, after] :
              {std::pair{settings.width.bytes(), next.width.bytes()},

@@ -80,12 +80,12 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         return failure(GameLaunchOutcome::NoConfig, configUnreadableMessage());
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
-    if (read.location != LocationReadOutcome::Found || state.exe_path.isEmpty())
+    if (read.location != LocationReadOutcome::Found || state.exePath.isEmpty())
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
-    const std::optional<QByteArray> entry = findRomEntry(state.rom_dir.bytes(), name);
+    const std::optional<QByteArray> entry = findRomEntry(state.romDir.bytes(), name);
     if (!entry) {
-        const QString dir = QDir::toNativeSeparators(scannedDirectory(state.rom_dir.bytes()));
+        const QString dir = QDir::toNativeSeparators(scannedDirectory(state.romDir.bytes()));
         return failure(GameLaunchOutcome::RomNotFound,
                        QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
                            .arg(fileNameText(name), dir));
@@ -98,11 +98,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     loadGameProfile(settings, state, *entry);
 
     LaunchOptions options;
-    options.sound = state.sound_on != 0;
+    options.sound = state.soundOn != 0;
     options.dsp = dsp;
-    options.fullscreen = state.fullscreen_on != 0;
-    options.bootrom = state.bootrom_on != 0;
-    options.showFps = state.show_fps_on != 0;
+    options.fullscreen = state.fullscreenOn != 0;
+    options.bootrom = state.bootromOn != 0;
+    options.showFps = state.showFpsOn != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
     if (launched.outcome == LaunchOutcome::Started)

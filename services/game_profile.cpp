@@ -18,17 +18,17 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
 
 bool readGameProfile(EmulatorSettings& settings, LauncherState& state) {
     const bool found =
-        !state.profile_path.isEmpty() && ReadEmulatorIni(settings, state.profile_path.bytes()) == 1;
-    state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
-    state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
-    state.sound_on = valueAsNumber(settings.sound.c_str());
-    state.show_fps_on = valueAsNumber(settings.show_fps.c_str());
+        !state.profilePath.isEmpty() && readEmulatorIni(settings, state.profilePath.bytes()) == 1;
+    state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str());
+    state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str());
+    state.soundOn = valueAsNumber(settings.sound.c_str());
+    state.showFpsOn = valueAsNumber(settings.show_fps.c_str());
     return found;
 }
 
 int writeGameProfile(const EmulatorSettings& settings, const LauncherState& state) {
-    if (state.profile_path.isEmpty())
+    if (state.profilePath.isEmpty())
         return 0;
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
-    return WriteEmulatorIni(settings, state.profile_path.bytes());
+    return writeEmulatorIni(settings, state.profilePath.bytes());
 }

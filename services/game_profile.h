@@ -10,9 +10,9 @@
 // platform's separator, the entry less its last four characters, then ".pti".
 QByteArray profilePathForEntry(QByteArrayView entry);
 
-// Reads state.profile_path over the settings and derives the four check-box
+// Reads state.profilePath over the settings and derives the four check-box
 // flags from the values now held. Returns true when the profile was found.
 bool readGameProfile(EmulatorSettings& settings, LauncherState& state);
 
-// Writes the settings to state.profile_path. Returns 1 on success.
+// Writes the settings to state.profilePath. Returns 1 on success.
 int writeGameProfile(const EmulatorSettings& settings, const LauncherState& state);

@@ -4,8 +4,8 @@
 
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps) {
-    state.profile_path = profilePathForEntry(entry);
-    const QByteArray path = state.profile_path.bytes();
+    state.profilePath = profilePathForEntry(entry);
+    const QByteArray path = state.profilePath.bytes();
     if (steps.loading)
         steps.loading(path);
     const bool found = readGameProfile(settings, state);

@@ -42,9 +42,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     if (!romEntry)
         return failure(LaunchOutcome::NoRomSelected, QString::fromLatin1(kNoRomSelectedMessage));
 
-    state.rom_name = *romEntry;
+    state.romName = *romEntry;
     state.switches.clear();
-    if (!state.exe_known || !state.config_loaded)
+    if (!state.exeKnown || !state.configLoaded)
         return failure(LaunchOutcome::NotReady, QString::fromLatin1(kNotReadyMessage));
 
     settings.sound = "0\n";
@@ -67,14 +67,14 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.
-    if (!WriteEmulatorIni(settings, configPath)) {
+    if (!writeEmulatorIni(settings, configPath)) {
         return failure(LaunchOutcome::ConfigNotWritten,
                        QStringLiteral("Cannot write '%1'. The emulator was not started.")
                            .arg(QDir::toNativeSeparators(configPath)));
     }
 
     const ProcessStart start =
-        startEmulatorProcess(fileNameText(state.exe_path.bytes()), state.rom_name.bytes(),
+        startEmulatorProcess(fileNameText(state.exePath.bytes()), state.romName.bytes(),
                              state.switches.bytes(), workingDirectory);
     if (!start.started)
         return failure(LaunchOutcome::StartFailed, start.error);

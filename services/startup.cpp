@@ -20,31 +20,31 @@ QByteArray withoutTrailingNewline(QByteArray value) {
 }
 
 void setStateFromConfig(const EmulatorSettings& settings, LauncherState& state) {
-    state.rom_dir = withoutTrailingNewline(settings.ROMpath.bytes());
-    state.rom_name.clear();
+    state.romDir = withoutTrailingNewline(settings.ROMpath.bytes());
+    state.romName.clear();
     state.switches.clear();
-    state.bootrom_on = valueAsNumber(settings.boot_from_bootrom.c_str());
-    state.dsp_on = 0;
-    state.fullscreen_on = valueAsNumber(settings.fullscreen.c_str());
-    state.show_fps_on = valueAsNumber(settings.show_fps.c_str());
-    state.sound_on = valueAsNumber(settings.sound.c_str());
+    state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str());
+    state.dspOn = false;
+    state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str());
+    state.showFpsOn = valueAsNumber(settings.show_fps.c_str());
+    state.soundOn = valueAsNumber(settings.sound.c_str());
     // Known even when the store held no location: the launch reports that.
-    state.exe_known = 1;
-    state.config_loaded = 1;
+    state.exeKnown = true;
+    state.configLoaded = true;
 }
 
 void setStateWithoutConfig(LauncherState& state) {
-    state.exe_path.clear();
-    state.rom_dir.clear();
-    state.rom_name.clear();
+    state.exePath.clear();
+    state.romDir.clear();
+    state.romName.clear();
     state.switches.clear();
-    state.bootrom_on = 0;
-    state.dsp_on = 0;
-    state.fullscreen_on = 1;
-    state.show_fps_on = 1;
-    state.sound_on = 1;
-    state.exe_known = 0;
-    state.config_loaded = 0;
+    state.bootromOn = false;
+    state.dspOn = false;
+    state.fullscreenOn = true;
+    state.showFpsOn = true;
+    state.soundOn = true;
+    state.exeKnown = false;
+    state.configLoaded = false;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void backupEmulatorConfig() {
 
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     StartupRead read;
-    read.configRead = ReadEmulatorIni(settings, QString::fromLatin1(kConfigFile)) == 1;
+    read.configRead = readEmulatorIni(settings, QString::fromLatin1(kConfigFile)) == 1;
     if (!read.configRead) {
         setStateWithoutConfig(state);
         return read;
@@ -72,7 +72,7 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     const LocationRead location = readEmulatorLocation();
     read.location = location.outcome;
     if (location.outcome == LocationReadOutcome::Found)
-        state.exe_path = location.path;
+        state.exePath = location.path;
     setStateFromConfig(settings, state);
     return read;
 }

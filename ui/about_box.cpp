@@ -2,4 +2,4 @@
 
 #include "res/dialog_templates.h"
 
-CAboutBox::CAboutBox(QWidget* parent) : TemplateDialog(aboutBoxTemplate(), parent) {}
+AboutBox::AboutBox(QWidget* parent) : TemplateDialog(aboutBoxTemplate(), parent) {}

@@ -5,9 +5,9 @@
 // The About box: the program's name and version and a credit line. Enter,
 // Escape and the close box end it. Run it with exec(); it is made anew for
 // each opening.
-class CAboutBox : public TemplateDialog {
+class AboutBox : public TemplateDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -43,7 +43,7 @@ const std::array<PadSelector, 19> kPadSelectors = {{
 
 } // namespace
 
-ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& optionLists,
+ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
                              QWidget* owner)
     : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings),
       optionLists_(optionLists) {
@@ -52,7 +52,7 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     for (const PadSelector& pad : kPadSelectors) {
         Selector* list = selector(pad.id);
         const FieldRef field = (settings_.*pad.field).ref();
-        const auto store = [list, field] { StoreSelectorPick(*list, field); };
+        const auto store = [list, field] { storeSelectorPick(*list, field); };
         connect(list, &ListBox::selectionChangedByUser, this, store);
         connect(list, &ListBox::focusEntered, this, store);
         connect(list, &ListBox::focusLeft, this, store);
@@ -60,23 +60,23 @@ ControllerDlg::ControllerDlg(EmulatorSettings& settings, OptionListTable& option
     }
 }
 
-void ControllerDlg::OnInitDialog() {
+void ControllerWindow::initDialog() {
     int count = 0;
-    if (ReadOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
+    if (readOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
         // Names the file that is actually read.
         showMessageBox(g_hOwner, QStringLiteral("Unable to open controler list\n 'controls.lst'"),
                        QStringLiteral("Warning"));
         return;
     }
     for (const PadSelector& pad : kPadSelectors)
-        FillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
+        fillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
                            TextField<16>::width);
 }
 
-void ControllerDlg::reject() {}
+void ControllerWindow::reject() {}
 
-int RunControllerDialog(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
-    ControllerDlg dialog(settings, optionLists, owner);
-    dialog.OnInitDialog();
+int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
+    ControllerWindow dialog(settings, optionLists, owner);
+    dialog.initDialog();
     return dialog.exec();
 }

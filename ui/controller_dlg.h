@@ -6,15 +6,15 @@
 
 // The controller configuration window: 19 selectors, one per joypad 1 key,
 // each writing its pick straight into the settings. Only "OK" ends it.
-class ControllerDlg : public TemplateDialog {
+class ControllerWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    ControllerDlg(EmulatorSettings& settings, OptionListTable& optionLists,
+    ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
                   QWidget* owner = nullptr);
 
     // Reads "controls.lst" afresh and fills the selectors from it.
-    void OnInitDialog();
+    void initDialog();
 
 public slots:
     // Escape and the close box give the cancel command, which this window ignores.
@@ -26,4 +26,4 @@ private:
 };
 
 // Builds the window, initialises it and runs it modally; returns its result.
-int RunControllerDialog(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists);
+int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists);

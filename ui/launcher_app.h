@@ -6,11 +6,11 @@
 
 // The application: it holds the records every window works on, zero at
 // start, and runs the main window.
-class CLauncherApp {
+class LauncherApp {
 public:
     // Runs the main window modally until it is cancelled. Always answers false:
     // there is nothing to run once the main window has ended.
-    bool InitInstance();
+    bool runWindow();
 
     EmulatorSettings settings;
     LauncherState state;

@@ -1,4 +1,4 @@
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 
 #include "core/file_name.h"
 #include "res/dialog_templates.h"
@@ -23,47 +23,47 @@ constexpr int kWindowIconLargest = 48;
 
 } // namespace
 
-CLauncherDlg::CLauncherDlg(EmulatorSettings& settings, LauncherState& state,
+LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
                            OptionListTable& optionLists, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent), app_icon(loadAppIcon(kWindowIconLargest)),
       settings_(settings), state_(state), optionLists_(optionLists) {
     bindControls();
 }
 
-void CLauncherDlg::bindControls() {
-    connect(button(ResId::About), &QPushButton::clicked, this, &CLauncherDlg::OnAbout);
+void LauncherWindow::bindControls() {
+    connect(button(ResId::About), &QPushButton::clicked, this, &LauncherWindow::onAbout);
     connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,
-            &CLauncherDlg::OnChooseExecutable);
-    connect(button(ResId::Go), &QPushButton::clicked, this, &CLauncherDlg::LaunchEmulator);
+            &LauncherWindow::onChooseExecutable);
+    connect(button(ResId::Go), &QPushButton::clicked, this, &LauncherWindow::launchSelectedRom);
     connect(button(ResId::ChooseRomDirectory), &QPushButton::clicked, this,
-            &CLauncherDlg::OnChooseRomDirectory);
+            &LauncherWindow::onChooseRomDirectory);
     connect(checkBox(ResId::IncludeZipped), &QCheckBox::clicked, this,
-            &CLauncherDlg::ScanRomDirectory);
-    connect(button(ResId::Rescan), &QPushButton::clicked, this, &CLauncherDlg::ScanRomDirectory);
+            &LauncherWindow::rescanRoms);
+    connect(button(ResId::Rescan), &QPushButton::clicked, this, &LauncherWindow::rescanRoms);
     connect(button(ResId::ChooseEeprom), &QPushButton::clicked, this,
-            &CLauncherDlg::OnChooseEepromDirectory);
+            &LauncherWindow::onChooseEepromDirectory);
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
-            &CLauncherDlg::OnChooseBootrom);
+            &LauncherWindow::onChooseBootrom);
     // A selector change stores the picked item; nothing is written to disk.
     for (const MainSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
         const FieldRef field = (settings_.*row.field).ref();
         connect(list, &ListBox::selectionChangedByUser, this,
-                [list, field] { StoreSelectorPick(*list, field); });
+                [list, field] { storeSelectorPick(*list, field); });
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
-            &CLauncherDlg::OnConfigureControllers);
+            &LauncherWindow::onConfigureControllers);
     connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
-            &CLauncherDlg::LoadGameProfile);
+            &LauncherWindow::loadSelectedProfile);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int CLauncherDlg::DoModal() {
-    OnInitDialog();
+int LauncherWindow::runModal() {
+    initDialog();
     return exec();
 }
 
-bool CLauncherDlg::OnInitDialog() {
+bool LauncherWindow::initDialog() {
     appendAboutToSystemMenu(this);
     setWindowIcon(app_icon);
 
@@ -81,46 +81,46 @@ bool CLauncherDlg::OnInitDialog() {
         message(locationUnreadableMessage(), "Error");
     showCheckBoxes();
     showTextFields();
-    if (state_.config_loaded)
-        ScanRomDirectory();
+    if (state_.configLoaded)
+        rescanRoms();
     fillOptionSelectors();
 
     button(ResId::Go)->setFocus();
     return true;
 }
 
-void CLauncherDlg::showCheckBoxes() {
+void LauncherWindow::showCheckBoxes() {
     // The template starts every box unchecked.
     checkBoxesWhereOn({
-        {ResId::BootFromBootrom, state_.bootrom_on},
-        {ResId::Sound, state_.sound_on},
-        {ResId::Dsp, state_.dsp_on},
-        {ResId::Fullscreen, state_.fullscreen_on},
-        {ResId::ShowFps, state_.show_fps_on},
+        {ResId::BootFromBootrom, state_.bootromOn},
+        {ResId::Sound, state_.soundOn},
+        {ResId::Dsp, state_.dspOn},
+        {ResId::Fullscreen, state_.fullscreenOn},
+        {ResId::ShowFps, state_.showFpsOn},
     });
     checkButton(ResId::SettingsPerGame, true);
 }
 
-void CLauncherDlg::showTextFields() {
-    setItemText(ResId::ExePathField, fileNameText(state_.exe_path.bytes()));
-    setItemText(ResId::RomDirField, settingsPathText(state_.rom_dir.bytes()));
+void LauncherWindow::showTextFields() {
+    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
     setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
     setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     setItemText(ResId::StatusLine, QString());
 }
 
-void CLauncherDlg::fillOptionSelectors() {
+void LauncherWindow::fillOptionSelectors() {
     for (const MainSelector& row : mainSelectors()) {
         int count = 0;
-        if (ReadOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
-            FillOptionSelector(*selector(row.id), optionLists_, count,
+        if (readOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
+            fillOptionSelector(*selector(row.id), optionLists_, count,
                                (settings_.*row.field).bytes(), TextField<8>::width);
         else
             message(QString::fromLatin1(row.warning), "Warning");
     }
 }
 
-void CLauncherDlg::checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes) {
+void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes) {
     // A flag that is off leaves its box alone: no code path unchecks a box from a flag.
     for (const auto& [id, flag] : boxes) {
         if (flag)
@@ -128,13 +128,13 @@ void CLauncherDlg::checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> 
     }
 }
 
-void CLauncherDlg::message(const QString& text, const char* caption) {
+void LauncherWindow::message(const QString& text, const char* caption) {
     showMessageBox(this, text, QString::fromLatin1(caption));
 }
 
-bool CLauncherDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     if (isAboutSystemCommand(eventType, message)) {
-        OnAbout();
+        onAbout();
         *result = 0;
         return true;
     }

@@ -13,31 +13,31 @@
 
 // The main window. It keeps no state beyond its controls: what the handlers
 // store goes into the settings and the launcher state it was given.
-class CLauncherDlg : public TemplateDialog {
+class LauncherWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    CLauncherDlg(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
+    LauncherWindow(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
                  QWidget* parent = nullptr);
 
     // The start-up sequence; runs before the window is first shown, so its
     // boxes come first. Leaves the keyboard focus on "GO!".
-    bool OnInitDialog();
+    bool initDialog();
     // Initialises the window, then runs it modally until Cancel.
-    int DoModal();
+    int runModal();
 
     // The window's operations over the services.
-    void ScanRomDirectory();
-    void LaunchEmulator();
-    void LoadGameProfile();
+    void rescanRoms();
+    void launchSelectedRom();
+    void loadSelectedProfile();
 
     // Handlers of the buttons and selectors.
-    void OnAbout();
-    void OnChooseExecutable();
-    void OnChooseRomDirectory();
-    void OnChooseEepromDirectory();
-    void OnChooseBootrom();
-    void OnConfigureControllers();
+    void onAbout();
+    void onChooseExecutable();
+    void onChooseRomDirectory();
+    void onChooseEepromDirectory();
+    void onChooseBootrom();
+    void onConfigureControllers();
 
     QIcon app_icon;
 
@@ -46,7 +46,7 @@ protected:
 
 private:
     void bindControls();
-    void SaveEmulatorLocation();
+    void storeEmulatorLocation();
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, int>> boxes);
     void showTextFields();

@@ -1,10 +1,10 @@
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 
 #include "core/file_name.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/about_box.h"
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/owner.h"
@@ -22,13 +22,13 @@ QByteArray withNewline(const QByteArray& path) {
 
 } // namespace
 
-void CLauncherDlg::SaveEmulatorLocation() {
+void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
-    if (saveEmulatorLocation(state_.exe_path.bytes()) != LocationSaveOutcome::Saved)
+    if (saveEmulatorLocation(state_.exePath.bytes()) != LocationSaveOutcome::Saved)
         message(QStringLiteral("Unable to save registry key 'software/VELK/exe_path'"), "ERROR");
 }
 
-std::optional<QByteArray> CLauncherDlg::settingsPath(const QByteArray& chosen) {
+std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
     const QString path = fileNameText(chosen);
     std::optional<QByteArray> bytes = settingsPathBytes(path);
     if (!bytes)
@@ -39,38 +39,38 @@ std::optional<QByteArray> CLauncherDlg::settingsPath(const QByteArray& chosen) {
     return bytes;
 }
 
-void CLauncherDlg::OnAbout() {
-    CAboutBox box(this);
+void LauncherWindow::onAbout() {
+    AboutBox box(this);
     box.exec();
 }
 
-void CLauncherDlg::OnChooseExecutable() {
+void LauncherWindow::onChooseExecutable() {
     QByteArray path;
-    if (!ChooseFile(g_hOwner, QStringLiteral("Choose emulator executable file (vx.exe)"),
+    if (!chooseFile(g_hOwner, QStringLiteral("Choose emulator executable file (vx.exe)"),
                     QStringLiteral("exe"), QStringLiteral("executable file"), path, kPathCapacity))
         return;
-    state_.exe_path = path;
-    setItemText(ResId::ExePathField, fileNameText(state_.exe_path.bytes()));
-    state_.exe_known = 1;
-    SaveEmulatorLocation();
+    state_.exePath = path;
+    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    state_.exeKnown = true;
+    storeEmulatorLocation();
 }
 
-void CLauncherDlg::OnChooseRomDirectory() {
+void LauncherWindow::onChooseRomDirectory() {
     QByteArray path;
-    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kPathCapacity))
+    if (!chooseFolder(g_hOwner, QStringLiteral("Choose rom directory"), path, kPathCapacity))
         return;
     const std::optional<QByteArray> romDir = settingsPath(path);
     if (!romDir)
         return;
-    state_.rom_dir = *romDir;
-    settings_.ROMpath = withNewline(state_.rom_dir.bytes());
-    ScanRomDirectory();
-    setItemText(ResId::RomDirField, settingsPathText(state_.rom_dir.bytes()));
+    state_.romDir = *romDir;
+    settings_.ROMpath = withNewline(state_.romDir.bytes());
+    rescanRoms();
+    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
 
-void CLauncherDlg::OnChooseEepromDirectory() {
+void LauncherWindow::onChooseEepromDirectory() {
     QByteArray path;
-    if (!ChooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path, kPathCapacity))
+    if (!chooseFolder(g_hOwner, QStringLiteral("Choose Eprom directory"), path, kPathCapacity))
         return;
     const std::optional<QByteArray> eepromDir = settingsPath(path);
     if (!eepromDir)
@@ -79,9 +79,9 @@ void CLauncherDlg::OnChooseEepromDirectory() {
     setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
-void CLauncherDlg::OnChooseBootrom() {
+void LauncherWindow::onChooseBootrom() {
     QByteArray path;
-    if (!ChooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+    if (!chooseFile(g_hOwner, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
                     QStringLiteral("rom"), QStringLiteral("bootrom file"), path, kPathCapacity))
         return;
     const std::optional<QByteArray> bootrom = settingsPath(path);
@@ -91,6 +91,6 @@ void CLauncherDlg::OnChooseBootrom() {
     setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
-void CLauncherDlg::OnConfigureControllers() {
-    RunControllerDialog(g_hOwner, settings_, optionLists_);
+void LauncherWindow::onConfigureControllers() {
+    runControllerWindow(g_hOwner, settings_, optionLists_);
 }

@@ -1,4 +1,4 @@
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 
 #include "core/file_name.h"
 #include "res/resource_ids.h"
@@ -14,18 +14,18 @@
 #include <optional>
 #include <utility>
 
-void CLauncherDlg::ScanRomDirectory() {
+void LauncherWindow::rescanRoms() {
     ListBox* roms = listBox(ResId::RomList);
     roms->resetContent();
     setItemText(ResId::StatusLine, QString());
-    RomScan scan = scanRomDirectory(state_.rom_dir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    RomScan scan = scanRomDirectory(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped));
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
     roms->resetContent(std::move(scan.names));
     setItemText(ResId::StatusLine, scan.status);
 }
 
-void CLauncherDlg::LaunchEmulator() {
+void LauncherWindow::launchSelectedRom() {
     const ListBox* roms = listBox(ResId::RomList);
     const int anchor = roms->anchorIndex();
     std::optional<QByteArray> romEntry;
@@ -46,7 +46,7 @@ void CLauncherDlg::LaunchEmulator() {
         message(result.error, "Error");
 }
 
-void CLauncherDlg::LoadGameProfile() {
+void LauncherWindow::loadSelectedProfile() {
     const ListBox* roms = listBox(ResId::RomList);
     const int anchor = roms->anchorIndex();
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
@@ -61,14 +61,14 @@ void CLauncherDlg::LoadGameProfile() {
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
         for (const MainSelector& row : mainSelectors())
-            SelectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
+            selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
                               TextField<8>::width);
         // A profile checks boxes but never unchecks one.
         checkBoxesWhereOn({
-            {ResId::BootFromBootrom, state_.bootrom_on},
-            {ResId::Fullscreen, state_.fullscreen_on},
-            {ResId::Sound, state_.sound_on},
-            {ResId::ShowFps, state_.show_fps_on},
+            {ResId::BootFromBootrom, state_.bootromOn},
+            {ResId::Fullscreen, state_.fullscreenOn},
+            {ResId::Sound, state_.soundOn},
+            {ResId::ShowFps, state_.showFpsOn},
         });
     };
     loadGameProfile(settings_, state_, entry, steps);

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 // Its records are zero before anything runs and live until exit.
-static CLauncherApp theApp;
+static LauncherApp theApp;
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
         return runCommandLine(theApp.settings, theApp.state, commandLineArguments(argc, argv));
     }
     QApplication app(argc, argv);
-    theApp.InitInstance();
+    theApp.runWindow();
     return 0;
 }

@@ -3,14 +3,14 @@
 #include "core/stored_value.h"
 #include "ui/layer/list_box.h"
 
-void FillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
+void fillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
                         QByteArrayView stored, std::size_t fieldWidth) {
     for (int i = 0; i < count && i < kOptionListCapacity; ++i)
         selector.insertString(0, table.entry(i));
-    SelectStoredValue(selector, stored, fieldWidth);
+    selectStoredValue(selector, stored, fieldWidth);
 }
 
-int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth) {
+int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth) {
     // An empty prefix would match the top item; an unset value picks nothing.
     if (stored.isEmpty())
         return -1;
@@ -26,7 +26,7 @@ int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fiel
     return -1;
 }
 
-void StoreSelectorPick(const ListBox& selector, FieldRef field) {
+void storeSelectorPick(const ListBox& selector, FieldRef field) {
     const int index = selector.curSel();
     if (index >= 0)
         field.assign(storedValue(selector.text(index), field.width(), false));

@@ -9,8 +9,8 @@ class ListBox;
 
 // Puts the first count entries of the table at the top of the selector one
 // after the other, so the list shows in reverse file order, then selects the
-// item of the stored value (SelectStoredValue).
-void FillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
+// item of the stored value (selectStoredValue).
+void fillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
                         QByteArrayView stored, std::size_t fieldWidth);
 
 // Selects the first item from the top that begins with the stored value,
@@ -19,10 +19,10 @@ void FillOptionSelector(ListBox& selector, const OptionListTable& table, int cou
 // field is stored cut and must still find the entry it came from. An empty
 // stored value selects nothing. Returns the index, or -1 leaving the
 // selection as it was.
-int SelectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth);
+int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth);
 
 // Stores the selector's selected item in the field it edits as a read of the
 // saved file would give it back (storedValue): as a rule the item's exact
 // bytes, newline included, cut to the field. Without a selected item the
 // field keeps its value.
-void StoreSelectorPick(const ListBox& selector, FieldRef field);
+void storeSelectorPick(const ListBox& selector, FieldRef field);

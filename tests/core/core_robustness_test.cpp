@@ -104,28 +104,28 @@ void CoreRobustnessTest::arbitraryInput() {
 
     EmulatorSettings settings;
     fillDistinct(settings, "x");
-    QCOMPARE(ReadEmulatorIni(settings, input), 1);
+    QCOMPARE(readEmulatorIni(settings, input), 1);
     for (int i = 0; i < kSettingsKeyCount; ++i)
         QVERIFY2(fits(settingsValue(settings, i), settingsKeys()[i].width), settingsKeys()[i].name);
 
     // Whatever was read makes a well-formed file, and that file is stable
     // under a further read and write.
     const QString first = here.filePath("first.ini");
-    QCOMPARE(WriteEmulatorIni(settings, first), 1);
+    QCOMPARE(writeEmulatorIni(settings, first), 1);
     QCOMPARE(readBytes(first).count('\n'), kSettingsKeyCount);
     EmulatorSettings again;
-    QCOMPARE(ReadEmulatorIni(again, first), 1);
+    QCOMPARE(readEmulatorIni(again, first), 1);
     const QString second = here.filePath("second.ini");
-    QCOMPARE(WriteEmulatorIni(again, second), 1);
+    QCOMPARE(writeEmulatorIni(again, second), 1);
     EmulatorSettings third;
-    QCOMPARE(ReadEmulatorIni(third, second), 1);
+    QCOMPARE(readEmulatorIni(third, second), 1);
     const QString last = here.filePath("third.ini");
-    QCOMPARE(WriteEmulatorIni(third, last), 1);
+    QCOMPARE(writeEmulatorIni(third, last), 1);
     QCOMPARE(readBytes(last), readBytes(second));
 
     OptionListTable table;
     int count = -1;
-    QCOMPARE(ReadOptionList(table, input, count), 1);
+    QCOMPARE(readOptionList(table, input, count), 1);
     QVERIFY(count >= 0 && count <= kOptionListCapacity);
     for (int i = 0; i < kOptionListCapacity; ++i)
         QVERIFY2(fits(table.entries[i], kOptionEntryWidth), qPrintable(QString::number(i)));

@@ -134,7 +134,7 @@ void EmulatorIniReadTest::overlay() {
     const QString path = dir.filePath("vx.ini");
     QVERIFY(writeBytes(path, file));
     EmulatorSettings settings = before;
-    QCOMPARE(ReadEmulatorIni(settings, path), 1);
+    QCOMPARE(readEmulatorIni(settings, path), 1);
     compareFields(settings, changed);
 }
 
@@ -152,7 +152,7 @@ void EmulatorIniReadTest::unreadablePath() {
     QVERIFY(dir.mkdir("folder"));
 
     EmulatorSettings settings = before;
-    QCOMPARE(ReadEmulatorIni(settings, dir.filePath(relativePath)), 0);
+    QCOMPARE(readEmulatorIni(settings, dir.filePath(relativePath)), 0);
     compareFields(settings, {});
 }
 
@@ -189,7 +189,7 @@ void EmulatorIniReadTest::hugeLineKeepsOnlyItsStart() {
 
     // The zeros name no value, so width keeps what it held.
     EmulatorSettings settings = before;
-    QCOMPARE(ReadEmulatorIni(settings, path), 1);
+    QCOMPARE(readEmulatorIni(settings, path), 1);
     compareFields(settings, {{"sound", "1\n"}, {"height", "200\n"}});
 }
 

@@ -86,7 +86,7 @@ void EmulatorIniWriteTest::knownRecordMatchesFixture() {
     EmulatorSettings settings;
     setKnownRecord(settings);
     const QString path = dir.filePath("vx.ini");
-    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    QCOMPARE(writeEmulatorIni(settings, path), 1);
 
     const QByteArray fixture = readBytes(coreFixture("known_record.ini"));
     QVERIFY(!fixture.isEmpty());
@@ -120,7 +120,7 @@ void EmulatorIniWriteTest::roundTrip() {
     for (int i = 0; i < kSettingsKeyCount; ++i)
         settingsField(written, i).assign(values[i]);
     const QString first = dir.filePath("first.ini");
-    QCOMPARE(WriteEmulatorIni(written, first), 1);
+    QCOMPARE(writeEmulatorIni(written, first), 1);
 
     // 36 lines, one key each, in table order.
     const QByteArray bytes = readBytes(first);
@@ -134,7 +134,7 @@ void EmulatorIniWriteTest::roundTrip() {
 
     // Read back, a value has its newline; written again, the bytes are the same.
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, first), 1);
+    QCOMPARE(readEmulatorIni(read, first), 1);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         QByteArray expected = values[i];
         if (!expected.endsWith('\n'))
@@ -142,7 +142,7 @@ void EmulatorIniWriteTest::roundTrip() {
         QCOMPARE(QByteArray(settingsValue(read, i)), expected);
     }
     const QString second = dir.filePath("second.ini");
-    QCOMPARE(WriteEmulatorIni(read, second), 1);
+    QCOMPARE(writeEmulatorIni(read, second), 1);
     QCOMPARE(readBytes(second), bytes);
 }
 
@@ -183,17 +183,17 @@ void EmulatorIniWriteTest::fixedPointAfterOneSave() {
     const QString input = dir.filePath("vx.ini");
     QVERIFY(writeBytes(input, file));
     EmulatorSettings settings;
-    QCOMPARE(ReadEmulatorIni(settings, input), 1);
+    QCOMPARE(readEmulatorIni(settings, input), 1);
     const QString first = dir.filePath("first.ini");
-    QCOMPARE(WriteEmulatorIni(settings, first), 1);
+    QCOMPARE(writeEmulatorIni(settings, first), 1);
     const QByteArray firstBytes = readBytes(first);
     QVERIFY2(('\n' + firstBytes).contains('\n' + withNativeLineEnds(line)),
              firstBytes.toPercentEncoding().constData());
 
     EmulatorSettings again;
-    QCOMPARE(ReadEmulatorIni(again, first), 1);
+    QCOMPARE(readEmulatorIni(again, first), 1);
     const QString second = dir.filePath("second.ini");
-    QCOMPARE(WriteEmulatorIni(again, second), 1);
+    QCOMPARE(writeEmulatorIni(again, second), 1);
     QCOMPARE(readBytes(second), firstBytes);
 }
 
@@ -202,7 +202,7 @@ void EmulatorIniWriteTest::replacesLongerFile() {
     QVERIFY(writeBytes(path, "; my notes\n" + QByteArray(4096, 'x') + "\nsound\t\t\t1\n"));
     EmulatorSettings settings;
     setKnownRecord(settings);
-    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    QCOMPARE(writeEmulatorIni(settings, path), 1);
     QCOMPARE(readBytes(path), withNativeLineEnds(readBytes(coreFixture("known_record.ini"))));
 }
 
@@ -218,7 +218,7 @@ void EmulatorIniWriteTest::unwritablePath() {
 
     EmulatorSettings settings;
     setKnownRecord(settings);
-    QCOMPARE(WriteEmulatorIni(settings, dir.filePath(relativePath)), 0);
+    QCOMPARE(writeEmulatorIni(settings, dir.filePath(relativePath)), 0);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"plain"});
     QCOMPARE(readBytes(dir.filePath("plain")), QByteArray("keep me\n"));
@@ -233,7 +233,7 @@ void EmulatorIniWriteTest::failedWriteKeepsOldFile() {
     setKnownRecord(settings);
     int result = -1;
     // The new file is about 600 bytes: the system refuses it after 64.
-    if (!withFileSizeLimit(64, [&] { result = WriteEmulatorIni(settings, path); }))
+    if (!withFileSizeLimit(64, [&] { result = writeEmulatorIni(settings, path); }))
         QSKIP("no per-process file size limit on this platform");
     QCOMPARE(result, 0);
     QCOMPARE(readBytes(path), old);

@@ -66,7 +66,7 @@ void FileSaveTest::init() {
     dir_.setPath(temp_->path());
     QVERIFY(dir_.mkdir("emu") && dir_.mkdir("dotfiles"));
     fillDistinct(settings_, "new");
-    QCOMPARE(WriteEmulatorIni(settings_, path("expected.ini")), 1);
+    QCOMPARE(writeEmulatorIni(settings_, path("expected.ini")), 1);
     expected_ = readBytes(path("expected.ini"));
     QVERIFY(QFile::remove(path("expected.ini")));
 }
@@ -109,7 +109,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QVERIFY(::symlink(linkBytes.constData(), QFile::encodeName(path("emu/vx.ini"))) == 0);
     const QStringList emuBefore = entries("emu");
 
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QCOMPARE(writeEmulatorIni(settings_, path("emu/vx.ini")), 1);
 
     QVERIFY(isSymbolicLink(path("emu/vx.ini")));
     QCOMPARE(linkTarget(path("emu/vx.ini")), linkBytes);
@@ -118,7 +118,7 @@ void FileSaveTest::symbolicLinkStaysALink() {
     QCOMPARE(entries("dotfiles"), QStringList{"vx.ini"});
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, path("emu/vx.ini")), 1);
+    QCOMPARE(readEmulatorIni(read, path("emu/vx.ini")), 1);
     QCOMPARE(QByteArray(read.width.c_str()), QByteArray(settings_.width.c_str()));
 }
 
@@ -131,7 +131,7 @@ void FileSaveTest::hardLinkedFileIsRewrittenForEveryName() {
                    QFile::encodeName(path("dotfiles/vx.ini"))) == 0);
     const ino_t inode = statOf(path("emu/vx.ini")).st_ino;
 
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QCOMPARE(writeEmulatorIni(settings_, path("emu/vx.ini")), 1);
 
     QCOMPARE(readBytes(path("emu/vx.ini")), expected_); // shorter than the old file: cut to size
     QCOMPARE(readBytes(path("dotfiles/vx.ini")), expected_);
@@ -155,7 +155,7 @@ void FileSaveTest::failedRewriteInPlaceKeepsOldFile() {
                    QFile::encodeName(path("emu/other.ini"))) == 0);
 
     int result = -1;
-    if (!withFileSizeLimit(64, [&] { result = WriteEmulatorIni(settings_, path("emu/vx.ini")); }))
+    if (!withFileSizeLimit(64, [&] { result = writeEmulatorIni(settings_, path("emu/vx.ini")); }))
         QSKIP("no per-process file size limit on this platform");
     QCOMPARE(result, 0);
     QCOMPARE(readBytes(path("emu/vx.ini")), old);
@@ -168,8 +168,8 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
     QVERIFY(writeBytes(path("emu/vx.ini/inside"), "keep\n"));
 
     EmulatorSettings read = settings_;
-    QCOMPARE(ReadEmulatorIni(read, path("emu/vx.ini")), 0);
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 0);
+    QCOMPARE(readEmulatorIni(read, path("emu/vx.ini")), 0);
+    QCOMPARE(writeEmulatorIni(settings_, path("emu/vx.ini")), 0);
     QCOMPARE(entries("emu/vx.ini"), QStringList{"inside"});
     QCOMPARE(readBytes(path("emu/vx.ini/inside")), QByteArray("keep\n"));
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
@@ -178,12 +178,12 @@ void FileSaveTest::directoryIsNeitherReadNorWritten() {
 void FileSaveTest::permissionsOfTheFileAreKept() {
     QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
     QVERIFY(::chmod(QFile::encodeName(path("emu/vx.ini")), 0640) == 0);
-    QCOMPARE(WriteEmulatorIni(settings_, path("emu/vx.ini")), 1);
+    QCOMPARE(writeEmulatorIni(settings_, path("emu/vx.ini")), 1);
     QCOMPARE(statOf(path("emu/vx.ini")).st_mode & 07777, mode_t(0640));
 
     // A new file gets what the user's umask allows, as any program's would.
     const mode_t savedMask = ::umask(027);
-    const int created = WriteEmulatorIni(settings_, path("emu/new.ini"));
+    const int created = writeEmulatorIni(settings_, path("emu/new.ini"));
     ::umask(savedMask);
     QCOMPARE(created, 1);
     QCOMPARE(statOf(path("emu/new.ini")).st_mode & 07777, mode_t(0640));

@@ -34,7 +34,7 @@ QByteArrayList OptionListTest::readEntries(const QByteArray& file, int* result) 
     if (!writeBytes(path, file))
         return {"<fixture not written>"};
     int count = -1;
-    const int r = ReadOptionList(table, path, count);
+    const int r = readOptionList(table, path, count);
     if (result)
         *result = r;
     QByteArrayList entries;
@@ -100,7 +100,7 @@ void OptionListTest::capacity() {
 void OptionListTest::missingFileEmptiesTable() {
     QCOMPARE(readEntries("640\n").size(), 1);
     int count = -1;
-    QCOMPARE(ReadOptionList(table, QDir(dir.path()).filePath("absent.lst"), count), 0);
+    QCOMPARE(readOptionList(table, QDir(dir.path()).filePath("absent.lst"), count), 0);
     QCOMPARE(count, 0);
     QCOMPARE(table.entry(0), QByteArray());
 }

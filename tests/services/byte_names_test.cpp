@@ -87,7 +87,7 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
     EmulatorSettings settings;
     LauncherState state;
     for (const QByteArray& entry : scan.names) {
-        state.profile_path = profilePathForEntry(entry);
+        state.profilePath = profilePathForEntry(entry);
         settings.width = QByteArray::number(uchar(entry[3])) + '\n';
         QCOMPARE(writeGameProfile(settings, state), 1);
     }
@@ -95,7 +95,7 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
              (QList<QByteArray>{QByteArray("Caf\xe8.pti"), QByteArray("Caf\xe9.pti")}));
 
     for (const QByteArray& entry : {kAcute, kGrave}) {
-        state.profile_path = profilePathForEntry(entry);
+        state.profilePath = profilePathForEntry(entry);
         EmulatorSettings read;
         QVERIFY(readGameProfile(read, state));
         QCOMPARE(read.width.bytes(), QByteArray::number(uchar(entry[3])) + '\n');
@@ -109,10 +109,10 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
 
     EmulatorSettings settings;
     LauncherState state;
-    state.exe_known = 1;
-    state.config_loaded = 1;
-    state.exe_path = QFile::encodeName(standinPath());
-    state.profile_path = profilePathForEntry(kAcute);
+    state.exeKnown = true;
+    state.configLoaded = true;
+    state.exePath = QFile::encodeName(standinPath());
+    state.profilePath = profilePathForEntry(kAcute);
     LaunchOptions options;
     options.sound = true;
     options.settingsPerGame = true;

@@ -102,10 +102,10 @@ void FileFaultsTest::init() {
     for (int i = 0; i < kSettingsKeyCount; ++i)
         settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
     state_ = LauncherState();
-    state_.exe_known = 1;
-    state_.config_loaded = 1;
-    state_.exe_path = QFile::encodeName(standinPath());
-    state_.profile_path = profilePathForEntry("demo.jag");
+    state_.exeKnown = true;
+    state_.configLoaded = true;
+    state_.exePath = QFile::encodeName(standinPath());
+    state_.profilePath = profilePathForEntry("demo.jag");
 }
 
 void FileFaultsTest::cleanup() {
@@ -154,7 +154,7 @@ void FileFaultsTest::wrongKindOfFile() {
     const QStringList before = entries();
 
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, "vx.ini"), iniIsDirectory ? 0 : 1);
+    QCOMPARE(readEmulatorIni(read, "vx.ini"), iniIsDirectory ? 0 : 1);
     QCOMPARE(readGameProfile(read, state_), !settingsIsFile);
     QCOMPARE(writeGameProfile(settings_, state_), settingsIsFile ? 0 : 1);
 
@@ -176,7 +176,7 @@ void FileFaultsTest::listFileIsADirectory() {
     QVERIFY(QDir().mkdir("resolutionw.lst"));
     OptionListTable table;
     int count = -1;
-    QCOMPARE(ReadOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
+    QCOMPARE(readOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
     QCOMPARE(count, 0);
 }
 

@@ -12,7 +12,7 @@
 
 // Profiles live in VELKcfg below the current directory: every test runs in a
 // fresh temporary directory that holds one.
-class TestGameProfile : public QObject {
+class GameProfileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,7 @@ QByteArray sep() {
 
 } // namespace
 
-void TestGameProfile::init() {
+void GameProfileTest::init() {
     savedCwd_ = QDir::currentPath();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
@@ -58,12 +58,12 @@ void TestGameProfile::init() {
     QVERIFY(QDir().mkdir("VELKcfg"));
 }
 
-void TestGameProfile::cleanup() {
+void GameProfileTest::cleanup() {
     QDir::setCurrent(savedCwd_);
     dir_.reset();
 }
 
-void TestGameProfile::profilePath_data() {
+void GameProfileTest::profilePath_data() {
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("name"); // what stands between "VELKcfg" + separator and ".pti"
 
@@ -77,7 +77,7 @@ void TestGameProfile::profilePath_data() {
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
-void TestGameProfile::profilePath() {
+void GameProfileTest::profilePath() {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, name);
     QCOMPARE(profilePathForEntry(entry), "VELKcfg" + sep() + name + ".pti");
@@ -85,11 +85,11 @@ void TestGameProfile::profilePath() {
 
 // The first selection finds no profile and leaves the settings alone; the
 // write then creates it with them, and the next read finds it.
-void TestGameProfile::missingProfileThenWritten() {
+void GameProfileTest::missingProfileThenWritten() {
     EmulatorSettings settings = filledSettings();
     const EmulatorSettings before = settings;
     LauncherState state;
-    state.profile_path = profilePathForEntry("demo.jag");
+    state.profilePath = profilePathForEntry("demo.jag");
 
     QVERIFY(!readGameProfile(settings, state));
     QVERIFY(std::memcmp(&settings, &before, sizeof settings) == 0);
@@ -104,15 +104,15 @@ void TestGameProfile::missingProfileThenWritten() {
     QVERIFY(std::memcmp(&other, &before, sizeof other) == 0);
 }
 
-void TestGameProfile::zipAndJagShareOneProfile() {
+void GameProfileTest::zipAndJagShareOneProfile() {
     EmulatorSettings settings = filledSettings();
     settings.width = "640\n";
     LauncherState state;
-    state.profile_path = profilePathForEntry("game.jag");
+    state.profilePath = profilePathForEntry("game.jag");
     QCOMPARE(writeGameProfile(settings, state), 1);
 
     EmulatorSettings loaded;
-    state.profile_path = profilePathForEntry("game.zip");
+    state.profilePath = profilePathForEntry("game.zip");
     QVERIFY(readGameProfile(loaded, state));
     QCOMPARE(loaded.width.bytes(), QByteArray("640\n"));
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList{"game.pti"});
@@ -120,22 +120,22 @@ void TestGameProfile::zipAndJagShareOneProfile() {
 
 // Keys the profile does not name keep the values held before, and the write
 // back completes the profile with them.
-void TestGameProfile::profileLackingKeys() {
+void GameProfileTest::profileLackingKeys() {
     QVERIFY(writeBytes("VELKcfg/partial.pti", "sound\t\t\t0\nwidth\t\t\t320\nnot_a_key\t7\n"));
     EmulatorSettings settings = filledSettings();
     settings.sound = "1\n";
     settings.fullscreen = "1\n";
     LauncherState state;
-    state.sound_on = 1;
-    state.profile_path = profilePathForEntry("partial.jag");
+    state.soundOn = true;
+    state.profilePath = profilePathForEntry("partial.jag");
 
     QVERIFY(readGameProfile(settings, state));
     QCOMPARE(settings.sound.bytes(), QByteArray("0\n"));
     QCOMPARE(settings.width.bytes(), QByteArray("320\n"));
     QCOMPARE(settings.height.bytes(), QByteArray("19\n"));
     QCOMPARE(settings.fullscreen.bytes(), QByteArray("1\n"));
-    QCOMPARE(state.sound_on, 0);
-    QCOMPARE(state.fullscreen_on, 1);
+    QCOMPARE(state.soundOn, false);
+    QCOMPARE(state.fullscreenOn, true);
 
     QCOMPARE(writeGameProfile(settings, state), 1);
     const QByteArray written = readBytes("VELKcfg/partial.pti");
@@ -145,7 +145,7 @@ void TestGameProfile::profileLackingKeys() {
     QVERIFY(!written.contains("not_a_key"));
 }
 
-void TestGameProfile::flagsFromValues_data() {
+void GameProfileTest::flagsFromValues_data() {
     QTest::addColumn<QByteArray>("profile");
     QTest::addColumn<int>("bootrom");
     QTest::addColumn<int>("fullscreen");
@@ -164,7 +164,7 @@ void TestGameProfile::flagsFromValues_data() {
 }
 
 // Flags come from the values held after the read; dsp_on is never touched.
-void TestGameProfile::flagsFromValues() {
+void GameProfileTest::flagsFromValues() {
     QFETCH(QByteArray, profile);
     QFETCH(int, bootrom);
     QFETCH(int, fullscreen);
@@ -174,22 +174,22 @@ void TestGameProfile::flagsFromValues() {
     QVERIFY(writeBytes("VELKcfg/flags.pti", profile));
     EmulatorSettings settings;
     LauncherState state;
-    state.dsp_on = 1;
-    state.profile_path = profilePathForEntry("flags.jag");
+    state.dspOn = true;
+    state.profilePath = profilePathForEntry("flags.jag");
 
     QVERIFY(readGameProfile(settings, state));
-    QCOMPARE(state.bootrom_on, bootrom);
-    QCOMPARE(state.fullscreen_on, fullscreen);
-    QCOMPARE(state.sound_on, sound);
-    QCOMPARE(state.show_fps_on, showFps);
-    QCOMPARE(state.dsp_on, 1);
+    QCOMPARE(state.bootromOn, bootrom);
+    QCOMPARE(state.fullscreenOn, fullscreen);
+    QCOMPARE(state.soundOn, sound);
+    QCOMPARE(state.showFpsOn, showFps);
+    QCOMPARE(state.dspOn, true);
 }
 
-void TestGameProfile::nonAsciiNameReachesItsFile() {
+void GameProfileTest::nonAsciiNameReachesItsFile() {
     const QByteArray entry = "\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.jag";
     EmulatorSettings settings = filledSettings();
     LauncherState state;
-    state.profile_path = profilePathForEntry(entry);
+    state.profilePath = profilePathForEntry(entry);
     QCOMPARE(writeGameProfile(settings, state), 1);
 
     const QString expected = QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.pti");
@@ -199,18 +199,18 @@ void TestGameProfile::nonAsciiNameReachesItsFile() {
     QCOMPARE(loaded.joypad1_sharp.bytes(), QByteArray("45\n"));
 }
 
-void TestGameProfile::writeWithoutSettingsDirectory() {
+void GameProfileTest::writeWithoutSettingsDirectory() {
     QVERIFY(QDir("VELKcfg").removeRecursively());
     EmulatorSettings settings = filledSettings();
     LauncherState state;
-    state.profile_path = profilePathForEntry("demo.jag");
+    state.profilePath = profilePathForEntry("demo.jag");
     QCOMPARE(writeGameProfile(settings, state), 0);
     QVERIFY(!QFile::exists("VELKcfg"));
     QVERIFY(!readGameProfile(settings, state));
 }
 
 // Before any ROM has been selected there is no profile to read or write.
-void TestGameProfile::noSelectionYet() {
+void GameProfileTest::noSelectionYet() {
     EmulatorSettings settings = filledSettings();
     LauncherState state;
     QVERIFY(!readGameProfile(settings, state));
@@ -219,5 +219,5 @@ void TestGameProfile::noSelectionYet() {
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestGameProfile)
+QTEST_GUILESS_MAIN(GameProfileTest)
 #include "game_profile_test.moc"

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(LaunchOutcome)
 
 // Every test runs in a fresh current directory (where vx.ini and VELKcfg go)
 // and starts the stand-in emulator, which records how it was started.
-class TestLaunch : public QObject {
+class LaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +80,7 @@ bool containsLines(const QByteArray& file, const QByteArray& lines) {
 
 } // namespace
 
-void TestLaunch::init() {
+void LaunchTest::init() {
     savedCwd_ = QDir::currentPath();
     work_ = std::make_unique<QTemporaryDir>();
     records_ = std::make_unique<QTemporaryDir>();
@@ -95,24 +95,24 @@ void TestLaunch::init() {
         settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
     settings_.ROMpath = QFile::encodeName(work_->path()) + '\n';
     state_ = LauncherState();
-    state_.exe_known = 1;
-    state_.config_loaded = 1;
-    state_.exe_path = fileNameBytes(standinPath());
+    state_.exeKnown = true;
+    state_.configLoaded = true;
+    state_.exePath = fileNameBytes(standinPath());
 }
 
-void TestLaunch::cleanup() {
+void LaunchTest::cleanup() {
     QDir::setCurrent(savedCwd_);
     work_.reset();
     records_.reset();
 }
 
-LaunchResult TestLaunch::go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
+LaunchResult LaunchTest::go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
                             const QString& configPath, const QString& workingDirectory) {
     QFile::remove(record_);
     return launchEmulator(settings_, state_, entry, options, configPath, workingDirectory);
 }
 
-void TestLaunch::launch_data() {
+void LaunchTest::launch_data() {
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("boxes");
     QTest::addColumn<QByteArray>("switches");
@@ -160,7 +160,7 @@ void TestLaunch::launch_data() {
         << QByteArray("0000");
 }
 
-void TestLaunch::launch() {
+void LaunchTest::launch() {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, boxes);
     QFETCH(QByteArray, switches);
@@ -170,7 +170,7 @@ void TestLaunch::launch() {
     const LaunchResult result = go(entry, options(boxes));
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     QCOMPARE(result.error, QString());
-    QCOMPARE(state_.rom_name.bytes(), entry);
+    QCOMPARE(state_.romName.bytes(), entry);
     QCOMPARE(state_.switches.bytes(), switches);
     QCOMPARE(settings_.sound.bytes(), values.mid(0, 1) + '\n');
     QCOMPARE(settings_.fullscreen.bytes(), values.mid(1, 1) + '\n');
@@ -190,16 +190,16 @@ void TestLaunch::launch() {
     QVERIFY(r.ini.contains(withNativeLineEnds("width\t\t\t18\n")));
 }
 
-void TestLaunch::settingsPerGame_data() {
+void LaunchTest::settingsPerGame_data() {
     QTest::addColumn<bool>("perGame");
     QTest::newRow("checked") << true;
     QTest::newRow("not checked") << false;
 }
 
 // The profile is written with the launch's values, before vx.ini, only when asked.
-void TestLaunch::settingsPerGame() {
+void LaunchTest::settingsPerGame() {
     QFETCH(bool, perGame);
-    state_.profile_path = profilePathForEntry("demo.jag");
+    state_.profilePath = profilePathForEntry("demo.jag");
 
     const LaunchResult result =
         go(QByteArray("demo.jag"), options(perGame ? "sound bootrom pergame" : "sound bootrom"));
@@ -213,7 +213,7 @@ void TestLaunch::settingsPerGame() {
         QCOMPARE(readBytes("VELKcfg/demo.pti"), r.ini);
 }
 
-void TestLaunch::laterLaunchDropsUncheckedBox() {
+void LaunchTest::laterLaunchDropsUncheckedBox() {
     QCOMPARE(go(QByteArray("demo.jag"), options("sound fullscreen")).outcome,
              LaunchOutcome::Started);
     QVERIFY(waitForStandinRecord(record_).found);
@@ -226,7 +226,7 @@ void TestLaunch::laterLaunchDropsUncheckedBox() {
     QCOMPARE(state_.switches.bytes(), QByteArray(" -fullscreen"));
 }
 
-void TestLaunch::refused_data() {
+void LaunchTest::refused_data() {
     QTest::addColumn<bool>("picked");
     QTest::addColumn<int>("exeKnown");
     QTest::addColumn<int>("configLoaded");
@@ -241,17 +241,17 @@ void TestLaunch::refused_data() {
 }
 
 // A refused launch writes nothing, stores nothing and starts nothing.
-void TestLaunch::refused() {
+void LaunchTest::refused() {
     QFETCH(bool, picked);
     QFETCH(int, exeKnown);
     QFETCH(int, configLoaded);
     QFETCH(LaunchOutcome, outcome);
     QFETCH(QString, message);
 
-    state_.exe_known = exeKnown;
-    state_.config_loaded = configLoaded;
-    state_.profile_path = profilePathForEntry("demo.jag");
-    state_.rom_name = "earlier.jag";
+    state_.exeKnown = exeKnown;
+    state_.configLoaded = configLoaded;
+    state_.profilePath = profilePathForEntry("demo.jag");
+    state_.romName = "earlier.jag";
     state_.switches = " -dsp";
     const std::optional<QByteArray> entry =
         picked ? std::optional<QByteArray>("demo.jag") : std::nullopt;
@@ -262,7 +262,7 @@ void TestLaunch::refused() {
     QCOMPARE(settings_.sound.bytes(), QByteArray("13\n"));
     QCOMPARE(settings_.fullscreen.bytes(), QByteArray("17\n"));
     // A picked entry is taken and the switches emptied before the readiness check.
-    QCOMPARE(state_.rom_name.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
+    QCOMPARE(state_.romName.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
     QCOMPARE(state_.switches.bytes(), QByteArray(picked ? "" : " -dsp"));
     QVERIFY(!QFile::exists("vx.ini"));
     QVERIFY(!QFile::exists("VELKcfg/demo.pti"));
@@ -271,7 +271,7 @@ void TestLaunch::refused() {
 
 // Starting over a stale vx.ini would run the emulator with other settings
 // than the ones just chosen.
-void TestLaunch::configNotWritten() {
+void LaunchTest::configNotWritten() {
     const QString config = work_->filePath("missing/vx.ini");
     const LaunchResult result = go(QByteArray("demo.jag"), options("sound"), config);
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
@@ -279,7 +279,7 @@ void TestLaunch::configNotWritten() {
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 
-void TestLaunch::startFails_data() {
+void LaunchTest::startFails_data() {
     QTest::addColumn<QString>("program"); // relative to the working directory
     QTest::addColumn<QString>("reason");
 
@@ -293,12 +293,12 @@ void TestLaunch::startFails_data() {
 
 // The failure is reported with its reason and the program's name; vx.ini is
 // already written by then.
-void TestLaunch::startFails() {
+void LaunchTest::startFails() {
     QFETCH(QString, program);
     QFETCH(QString, reason);
 
     const QString path = program.isEmpty() ? QString() : work_->filePath(program);
-    state_.exe_path = QFile::encodeName(path);
+    state_.exePath = QFile::encodeName(path);
 
     const LaunchResult result = go(QByteArray("demo.jag"), options("sound"));
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
@@ -310,10 +310,10 @@ void TestLaunch::startFails() {
 
 // ShellExecute-style lookup: a name without a directory is the one beside
 // vx.ini, not whatever PATH offers.
-void TestLaunch::bareProgramNameIsTakenFromCurrentDirectory() {
+void LaunchTest::bareProgramNameIsTakenFromCurrentDirectory() {
     const QString local = QFileInfo(standinPath()).fileName();
     QVERIFY(QFile::copy(standinPath(), local));
-    state_.exe_path = QFile::encodeName(local);
+    state_.exePath = QFile::encodeName(local);
 
     const LaunchResult result = go(QByteArray("demo.jag"), options(""));
     QCOMPARE(result.outcome, LaunchOutcome::Started);
@@ -322,7 +322,7 @@ void TestLaunch::bareProgramNameIsTakenFromCurrentDirectory() {
     QCOMPARE(r.arguments, QStringList{"demo.jag"});
 }
 
-void TestLaunch::explicitWorkingDirectory() {
+void LaunchTest::explicitWorkingDirectory() {
     QVERIFY(QDir().mkdir("emu"));
     const QString emuDir = work_->filePath("emu");
     const LaunchResult result =
@@ -335,5 +335,5 @@ void TestLaunch::explicitWorkingDirectory() {
     QVERIFY(!QFile::exists("vx.ini"));
 }
 
-QTEST_GUILESS_MAIN(TestLaunch)
+QTEST_GUILESS_MAIN(LaunchTest)
 #include "launch_test.moc"

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(LaunchOutcome)
 // A Windows build of the emulator (vx.exe) is started through wine when it
 // cannot be run directly. A stand-in "wine" script, first on PATH, hands its
 // arguments to the stand-in emulator, so the record shows exactly what wine got.
-class TestLaunchWine : public QObject {
+class LaunchWineTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,7 +39,7 @@ private:
     LauncherState state_;
 };
 
-void TestLaunchWine::makeFile(const QString& path, const QByteArray& bytes, bool executable) {
+void LaunchWineTest::makeFile(const QString& path, const QByteArray& bytes, bool executable) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -50,7 +50,7 @@ void TestLaunchWine::makeFile(const QString& path, const QByteArray& bytes, bool
     QVERIFY(file.setPermissions(perms));
 }
 
-void TestLaunchWine::init() {
+void LaunchWineTest::init() {
     savedCwd_ = QDir::currentPath();
     savedPath_ = qgetenv("PATH");
     work_ = std::make_unique<QTemporaryDir>();
@@ -66,18 +66,18 @@ void TestLaunchWine::init() {
 
     settings_ = EmulatorSettings();
     state_ = LauncherState();
-    state_.exe_known = 1;
-    state_.config_loaded = 1;
+    state_.exeKnown = true;
+    state_.configLoaded = true;
 }
 
-void TestLaunchWine::cleanup() {
+void LaunchWineTest::cleanup() {
     qputenv("PATH", savedPath_);
     QDir::setCurrent(savedCwd_);
     work_.reset();
     bin_.reset();
 }
 
-void TestLaunchWine::startedThroughWine_data() {
+void LaunchWineTest::startedThroughWine_data() {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("executable");
     QTest::addColumn<QByteArray>("entry");
@@ -89,14 +89,14 @@ void TestLaunchWine::startedThroughWine_data() {
         << "Galedrift VX.EXE" << false << QByteArray("Space Game.jag");
 }
 
-void TestLaunchWine::startedThroughWine() {
+void LaunchWineTest::startedThroughWine() {
     QFETCH(QString, exe);
     QFETCH(bool, executable);
     QFETCH(QByteArray, entry);
 
     const QString exePath = work_->filePath(exe);
     makeFile(exePath, QByteArray("MZ\x90\0\x03\0\0\0", 8), executable);
-    state_.exe_path = QFile::encodeName(exePath);
+    state_.exePath = QFile::encodeName(exePath);
 
     LaunchOptions options;
     options.sound = true;
@@ -112,7 +112,7 @@ void TestLaunchWine::startedThroughWine() {
     QVERIFY(r.iniPresent);
 }
 
-void TestLaunchWine::notStarted_data() {
+void LaunchWineTest::notStarted_data() {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("executable");
     QTest::addColumn<bool>("wineOnPath");
@@ -125,7 +125,7 @@ void TestLaunchWine::notStarted_data() {
         << "vx.bin" << true << true << qt_error_string(ENOEXEC);
 }
 
-void TestLaunchWine::notStarted() {
+void LaunchWineTest::notStarted() {
     QFETCH(QString, exe);
     QFETCH(bool, executable);
     QFETCH(bool, wineOnPath);
@@ -135,7 +135,7 @@ void TestLaunchWine::notStarted() {
         qputenv("PATH", QFile::encodeName(work_->filePath("empty-bin")));
     const QString exePath = work_->filePath(exe);
     makeFile(exePath, "MZ", executable);
-    state_.exe_path = QFile::encodeName(exePath);
+    state_.exePath = QFile::encodeName(exePath);
 
     const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"), {});
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
@@ -144,5 +144,5 @@ void TestLaunchWine::notStarted() {
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 
-QTEST_GUILESS_MAIN(TestLaunchWine)
+QTEST_GUILESS_MAIN(LaunchWineTest)
 #include "launch_wine_test.moc"

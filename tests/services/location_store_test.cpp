@@ -9,7 +9,7 @@
 
 // The per-user store lives under XDG_CONFIG_HOME, pointed at a fresh
 // temporary directory for every test.
-class TestLocationStore : public QObject {
+class LocationStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,14 +31,14 @@ private:
     QByteArray savedHome_;
 };
 
-void TestLocationStore::init() {
+void LocationStoreTest::init() {
     savedHome_ = qgetenv("XDG_CONFIG_HOME");
     home_ = std::make_unique<QTemporaryDir>();
     QVERIFY(home_->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->path()));
 }
 
-void TestLocationStore::cleanup() {
+void LocationStoreTest::cleanup() {
     if (savedHome_.isNull())
         qunsetenv("XDG_CONFIG_HOME");
     else
@@ -46,14 +46,14 @@ void TestLocationStore::cleanup() {
     home_.reset();
 }
 
-void TestLocationStore::writeStore(const QByteArray& bytes) {
+void LocationStoreTest::writeStore(const QByteArray& bytes) {
     QVERIFY(QDir().mkpath(home_->filePath("VELK")));
     QFile file(storeFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-void TestLocationStore::roundTrip_data() {
+void LocationStoreTest::roundTrip_data() {
     QTest::addColumn<QByteArray>("path");
     QTest::newRow("plain") << QByteArray("/opt/vx/vx.exe");
     QTest::newRow("blanks and non-ASCII") << QByteArray("/home/me/Jeux vid\xc3\xa9o/vx.exe");
@@ -61,7 +61,7 @@ void TestLocationStore::roundTrip_data() {
         << QByteArray("/srv/a;b=c,d\\e[f]/\"vx\".exe");
 }
 
-void TestLocationStore::roundTrip() {
+void LocationStoreTest::roundTrip() {
     QFETCH(QByteArray, path);
     QCOMPARE(saveEmulatorLocation(path), LocationSaveOutcome::Saved);
     QVERIFY(QFile::exists(storeFile()));
@@ -71,14 +71,14 @@ void TestLocationStore::roundTrip() {
     QCOMPARE(read.path, path);
 }
 
-void TestLocationStore::laterSaveReplaces() {
+void LocationStoreTest::laterSaveReplaces() {
     QCOMPARE(saveEmulatorLocation("/a/much/longer/path/to/the/emulator/vx.exe"),
              LocationSaveOutcome::Saved);
     QCOMPARE(saveEmulatorLocation("/b/vx"), LocationSaveOutcome::Saved);
     QCOMPARE(readEmulatorLocation().path, QByteArray("/b/vx"));
 }
 
-void TestLocationStore::readOutcomes_data() {
+void LocationStoreTest::readOutcomes_data() {
     QTest::addColumn<QByteArray>("store"); // "" for no store file
     QTest::addColumn<LocationReadOutcome>("outcome");
     QTest::addColumn<QByteArray>("path");
@@ -93,7 +93,7 @@ void TestLocationStore::readOutcomes_data() {
         << QByteArray("/usr/games/vx");
 }
 
-void TestLocationStore::readOutcomes() {
+void LocationStoreTest::readOutcomes() {
     QFETCH(QByteArray, store);
     QFETCH(LocationReadOutcome, outcome);
     QFETCH(QByteArray, path);
@@ -107,7 +107,7 @@ void TestLocationStore::readOutcomes() {
 
 // A configuration home that leads through a regular file can be neither
 // created nor read.
-void TestLocationStore::configHomeThroughAFile() {
+void LocationStoreTest::configHomeThroughAFile() {
     QFile blocker(home_->filePath("blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -118,11 +118,11 @@ void TestLocationStore::configHomeThroughAFile() {
 }
 
 // The store's directory exists but the store itself cannot be written or read.
-void TestLocationStore::storeFileIsADirectory() {
+void LocationStoreTest::storeFileIsADirectory() {
     QVERIFY(QDir().mkpath(storeFile()));
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::WriteFailed);
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
 }
 
-QTEST_GUILESS_MAIN(TestLocationStore)
+QTEST_GUILESS_MAIN(LocationStoreTest)
 #include "location_store_test.moc"

@@ -10,7 +10,7 @@
 
 using Names = QList<QByteArray>;
 
-class TestRomScan : public QObject {
+class RomScanTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,7 +46,7 @@ bool caseTwins(const Names& entries) {
 
 } // namespace
 
-void TestRomScan::scan_data() {
+void RomScanTest::scan_data() {
     QTest::addColumn<Names>("entries");
     QTest::addColumn<bool>("includeZip");
     QTest::addColumn<Names>("expected");
@@ -107,7 +107,7 @@ void TestRomScan::scan_data() {
     QTest::newRow("empty directory") << Names{} << true << Names{} << 0 << "";
 }
 
-void TestRomScan::scan() {
+void RomScanTest::scan() {
     QFETCH(Names, entries);
     QFETCH(bool, includeZip);
     QFETCH(Names, expected);
@@ -129,7 +129,7 @@ void TestRomScan::scan() {
     QCOMPARE(scan.status, status);
 }
 
-void TestRomScan::missingDirectory() {
+void RomScanTest::missingDirectory() {
     QTemporaryDir dir;
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.filePath("absent")), true);
     QVERIFY(scan.names.isEmpty());
@@ -137,12 +137,12 @@ void TestRomScan::missingDirectory() {
     QCOMPARE(scan.status, QString());
 }
 
-void TestRomScan::trailingSeparator() {
+void RomScanTest::trailingSeparator() {
     QTemporaryDir dir;
     populate(dir.path(), {"one.jag"});
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path() + "/"), false);
     QCOMPARE(scan.names, Names{"one.jag"});
 }
 
-QTEST_GUILESS_MAIN(TestRomScan)
+QTEST_GUILESS_MAIN(RomScanTest)
 #include "rom_scan_test.moc"

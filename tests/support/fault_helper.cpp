@@ -34,11 +34,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
         EmulatorSettings settings = record();
         LauncherState state;
-        state.exe_known = 1;
-        state.config_loaded = 1;
-        state.exe_path = QByteArray(argv[2]);
+        state.exeKnown = true;
+        state.configLoaded = true;
+        state.exePath = QByteArray(argv[2]);
         const QByteArray entry(argv[3]);
-        state.profile_path = profilePathForEntry(entry);
+        state.profilePath = profilePathForEntry(entry);
         LaunchOptions options;
         options.sound = true;
         options.settingsPerGame = true;

@@ -6,7 +6,7 @@
 //   QTemporaryDir dir;
 //   const QString record = dir.filePath("record");
 //   qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));  // inherited by the child
-//   state.exe_path = QFile::encodeName(standinPath());
+//   state.exePath = QFile::encodeName(standinPath());
 //   ... start it (detached is fine) ...
 //   const StandinRecord r = waitForStandinRecord(record);
 //   QVERIFY(r.found);

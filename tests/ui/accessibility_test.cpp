@@ -6,7 +6,7 @@
 
 #include "res/resource_ids.h"
 #include "ui/about_box.h"
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
@@ -44,15 +44,15 @@ struct OpenWindow {
             main = std::make_unique<StartedWindow>(fx);
             dlg = main->dlg.get();
         } else if (which == QLatin1String("about")) {
-            about = std::make_unique<CAboutBox>();
+            about = std::make_unique<AboutBox>();
             about->show();
             if (!QTest::qWaitForWindowExposed(about.get()))
                 qFatal("About box not shown");
             dlg = about.get();
         } else {
             fx.writeOptionLists();
-            controller = std::make_unique<ControllerDlg>(settings, lists);
-            controller->OnInitDialog();
+            controller = std::make_unique<ControllerWindow>(settings, lists);
+            controller->initDialog();
             controller->show();
             if (!QTest::qWaitForWindowActive(controller.get()))
                 qFatal("controller window not shown");
@@ -64,8 +64,8 @@ struct OpenWindow {
     std::unique_ptr<StartedWindow> main;
     EmulatorSettings settings;
     OptionListTable lists;
-    std::unique_ptr<ControllerDlg> controller;
-    std::unique_ptr<CAboutBox> about;
+    std::unique_ptr<ControllerWindow> controller;
+    std::unique_ptr<AboutBox> about;
     TemplateDialog* dlg = nullptr;
 };
 
@@ -300,9 +300,9 @@ void AccessibilityTest::choosersNameTheirControls() {
     qputenv("HOME", QFile::encodeName(home.path()));
     QByteArray out;
     if (file)
-        ChooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260);
+        chooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260);
     else
-        ChooseFolder(nullptr, title, out, 260);
+        chooseFolder(nullptr, title, out, 260);
     qputenv("HOME", previousHome);
     QCOMPARE(windowName, title);
     QVERIFY(reachable > 3);

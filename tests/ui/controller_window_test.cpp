@@ -6,7 +6,7 @@
 #include "core/emulator_ini.h"
 #include "core/emulator_settings.h"
 #include "res/resource_ids.h"
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 #include "ui/layer/selector.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ QList<QByteArray> allValues(const EmulatorSettings& settings) {
 struct OpenedController {
     OpenedController() {
         fx.writeOptionLists();
-        dlg.OnInitDialog();
+        dlg.initDialog();
         dlg.show();
     }
     bool active() { return QTest::qWaitForWindowActive(&dlg); }
@@ -52,7 +52,7 @@ struct OpenedController {
     OptionListTable lists;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
-    ControllerDlg dlg{settings, lists};
+    ControllerWindow dlg{settings, lists};
 };
 
 } // namespace
@@ -138,8 +138,8 @@ void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
     QWidget owner;
-    ControllerDlg dlg(settings, lists, &owner);
-    dlg.OnInitDialog();
+    ControllerWindow dlg(settings, lists, &owner);
+    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -160,7 +160,7 @@ void ControllerWindowTest::listIsReadAgainAtEachOpening() {
     StartedWindow s(fx);
     QList<QByteArray> seen;
     auto readAndClose = [&] {
-        auto* controller = qobject_cast<ControllerDlg*>(QApplication::activeModalWidget());
+        auto* controller = qobject_cast<ControllerWindow*>(QApplication::activeModalWidget());
         if (!controller)
             return;
         seen << itemsOf(*controller->selector(ResId::Pad9));
@@ -184,8 +184,8 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     OptionListTable lists;
     EmulatorSettings settings = padSettings();
     {
-        ControllerDlg dlg(settings, lists);
-        dlg.OnInitDialog();
+        ControllerWindow dlg(settings, lists);
+        dlg.initDialog();
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Selector* up = dlg.selector(ResId::PadUp);
@@ -194,11 +194,11 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
         QCOMPARE(settings.joypad1_up.bytes(), QByteArray("KEY_PAGE_UP_OR\n"));
     }
 
-    QCOMPARE(WriteEmulatorIni(settings, fx.path("vx.ini")), 1);
+    QCOMPARE(writeEmulatorIni(settings, fx.path("vx.ini")), 1);
     EmulatorSettings next;
-    QCOMPARE(ReadEmulatorIni(next, fx.path("vx.ini")), 1);
-    ControllerDlg dlg(next, lists);
-    dlg.OnInitDialog();
+    QCOMPARE(readEmulatorIni(next, fx.path("vx.ini")), 1);
+    ControllerWindow dlg(next, lists);
+    dlg.initDialog();
     QCOMPARE(dlg.selector(ResId::PadUp)->curSel(), 1);
     QCOMPARE(dlg.selector(ResId::PadDown)->curSel(), -1); // k2 is in no entry
 }

@@ -91,7 +91,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
     const QStringList files{"vx.ini", "VELKcfg/Asteroid Miner.pti"};
     for (const QString& file : files) {
         EmulatorSettings settings;
-        QCOMPARE(ReadEmulatorIni(settings, kExample + '/' + file), 1);
+        QCOMPARE(readEmulatorIni(settings, kExample + '/' + file), 1);
         for (int i = 0; i < kSettingsKeyCount; ++i) {
             const QByteArray value = settingsValue(settings, i);
             QVERIFY2(value.size() > 1 && value.endsWith('\n'),
@@ -107,7 +107,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
         for (const auto& feed : feeds) {
             OptionListTable table;
             int count = 0;
-            QCOMPARE(ReadOptionList(table, kExample + '/' + feed.list, count), 1);
+            QCOMPARE(readOptionList(table, kExample + '/' + feed.list, count), 1);
             QStringList entries;
             for (int e = 0; e < count; ++e)
                 entries << QString::fromLatin1(table.entry(e));
@@ -136,9 +136,9 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     QCOMPARE(prepareDemo(fx.path(demoName)), 0);
     DemoPlace place(fx.path(demoName));
 
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
 

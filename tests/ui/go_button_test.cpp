@@ -17,12 +17,12 @@
 namespace {
 
 // Chooses the stand-in as the executable through the real handler.
-void chooseStandin(UiFixture& fx, CLauncherDlg& dlg) {
+void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {
     fx.chooserAnswers << standinPath();
     dlg.button(ResId::ChooseExecutable)->click();
 }
 
-void setChecked(CLauncherDlg& dlg, int id, bool on) {
+void setChecked(LauncherWindow& dlg, int id, bool on) {
     if (dlg.isButtonChecked(id) != on)
         QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
 }
@@ -127,13 +127,13 @@ void GoButtonTest::refusedLaunches() {
 
     // Without vx.ini a launch stays refused, even once the executable is chosen.
     QVERIFY(QFile::remove(fx.path("vx.ini")));
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);
-    app.state.rom_dir = fx.romDir();
+    app.state.romDir = fx.romDir();
     dlg.button(ResId::Rescan)->click();
     clickItem(*dlg.listBox(ResId::RomList), 0);
     fx.boxes.clear();

@@ -7,9 +7,9 @@
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/about_box.h"
-#include "ui/controller_dlg.h"
+#include "ui/controller_window.h"
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
@@ -104,10 +104,10 @@ void MainWindowTest::choosersAnswered() {
     const QByteArray bytes = QFile::encodeName(nativePath(picked));
     switch (button) {
     case ResId::ChooseExecutable:
-        QCOMPARE(s.app.state.exe_path.bytes(), bytes);
+        QCOMPARE(s.app.state.exePath.bytes(), bytes);
         break;
     case ResId::ChooseRomDirectory:
-        QCOMPARE(s.app.state.rom_dir.bytes(), bytes);
+        QCOMPARE(s.app.state.romDir.bytes(), bytes);
         QCOMPARE(s.app.settings.ROMpath.bytes(), bytes + '\n');
         break;
     case ResId::ChooseEeprom:
@@ -214,12 +214,12 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     fx.write("bin/vx.exe", "");
     {
         // Without vx.ini the executable is known, but a launch stays refused.
-        CLauncherApp app;
-        CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-        dlg.OnInitDialog();
+        LauncherApp app;
+        LauncherWindow dlg(app.settings, app.state, app.optionLists);
+        dlg.initDialog();
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
-        QCOMPARE(app.state.exe_known, 1);
+        QCOMPARE(app.state.exeKnown, true);
     }
     const LocationRead read = readEmulatorLocation();
     QCOMPARE(read.outcome, LocationReadOutcome::Found);
@@ -240,7 +240,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
     QCOMPARE(s.dlg->itemText(ResId::ExePathField), nativePath(fx.path("vx.exe")));
-    QCOMPARE(s.app.state.exe_known, 1);
+    QCOMPARE(s.app.state.exeKnown, true);
 }
 
 void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
@@ -329,8 +329,8 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    CLauncherDlg next(s.app.settings, s.app.state, s.app.optionLists);
-    next.OnInitDialog();
+    LauncherWindow next(s.app.settings, s.app.state, s.app.optionLists);
+    next.initDialog();
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     Selector* width = next.selector(ResId::Width);
@@ -396,7 +396,7 @@ void MainWindowTest::aboutButtonOpensAboutBox() {
     bool ownedByMain = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* about = qobject_cast<CAboutBox*>(modal);
+        auto* about = qobject_cast<AboutBox*>(modal);
         if (!about)
             return;
         caption = about->windowTitle();
@@ -416,7 +416,7 @@ void MainWindowTest::configureControllersOpensControllerWindow() {
     bool unowned = false;
     bool appModal = false;
     QTimer::singleShot(0, [&] {
-        auto* controller = qobject_cast<ControllerDlg*>(QApplication::activeModalWidget());
+        auto* controller = qobject_cast<ControllerWindow*>(QApplication::activeModalWidget());
         if (!controller)
             return;
         caption = controller->windowTitle();

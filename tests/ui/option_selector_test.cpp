@@ -64,7 +64,7 @@ void FillOptionSelectorTest::fill() {
         std::strcpy(table.entries[i], entries.at(i).constData());
     Selector selector;
 
-    FillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
+    fillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
     for (int i = 0; i < selector.itemCount(); ++i)
@@ -78,10 +78,10 @@ void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
     OptionListTable table;
     std::strcpy(table.entries[0], "a\n");
     Selector first;
-    FillOptionSelector(first, table, 1, "a\n", 8);
+    fillOptionSelector(first, table, 1, "a\n", 8);
     std::strcpy(table.entries[0], "b\n");
     Selector second;
-    FillOptionSelector(second, table, 1, "b\n", 8);
+    fillOptionSelector(second, table, 1, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
 }
@@ -113,15 +113,15 @@ void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
 
     EmulatorSettings settings;
     settings.joypad1_a = QByteArrayView("old\n");
-    StoreSelectorPick(selector, settings.joypad1_a.ref());
+    storeSelectorPick(selector, settings.joypad1_a.ref());
     QCOMPARE(settings.joypad1_a.bytes(), stored);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("vx.ini");
-    QCOMPARE(WriteEmulatorIni(settings, path), 1);
+    QCOMPARE(writeEmulatorIni(settings, path), 1);
     EmulatorSettings read;
-    QCOMPARE(ReadEmulatorIni(read, path), 1);
+    QCOMPARE(readEmulatorIni(read, path), 1);
     const QByteArray value = read.joypad1_a.bytes();
     QVERIFY2(value == stored || value == stored + '\n', value.constData());
 }

@@ -19,9 +19,9 @@ QString profileText(const QString& game) {
     return QStringLiteral("VELKcfg") + QDir::separator() + game + QStringLiteral(".pti");
 }
 
-// What WriteEmulatorIni makes of the settings, to compare a written file with.
+// What writeEmulatorIni makes of the settings, to compare a written file with.
 QByteArray written(const EmulatorSettings& settings, const UiFixture& fx) {
-    WriteEmulatorIni(settings, fx.path("expected.ini"));
+    writeEmulatorIni(settings, fx.path("expected.ini"));
     return fx.read("expected.ini");
 }
 
@@ -81,7 +81,7 @@ void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
 
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
-    QCOMPARE(s.app.state.sound_on, 0);
+    QCOMPARE(s.app.state.soundOn, false);
     QVERIFY(s.dlg->isButtonChecked(ResId::Sound)); // a profile never unchecks
     QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
     QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
@@ -91,7 +91,7 @@ void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("1024\n"));
     // The ROM directory shown and scanned stays; the setting follows the profile.
     QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
-    QCOMPARE(s.app.state.rom_dir.bytes(), fx.romDir());
+    QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
     QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("roms"));
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");

@@ -6,7 +6,7 @@
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 #include "ui/owner.h"
@@ -37,7 +37,7 @@ QStringList listWarnings() {
 }
 
 // The ids of the checked boxes among the six of the main window.
-QList<int> checkedBoxes(const CLauncherDlg& dlg) {
+QList<int> checkedBoxes(const LauncherWindow& dlg) {
     QList<int> checked;
     for (int id : {ResId::Sound, ResId::Dsp, ResId::Fullscreen, ResId::ShowFps,
                    ResId::BootFromBootrom, ResId::SettingsPerGame}) {
@@ -72,17 +72,17 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     UiFixture fx;
     fx.writeConfig();
     fx.writeOptionLists();
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    QVERIFY(dlg.OnInitDialog());
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    QVERIFY(dlg.initDialog());
 
     QCOMPARE(fx.boxes, QStringList({kNotice, kNoStore}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
     QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
     QCOMPARE(dlg.itemText(ResId::ExePathField), QString());
-    QCOMPARE(app.state.exe_known, 1);
-    QCOMPARE(app.state.config_loaded, 1);
+    QCOMPARE(app.state.exeKnown, true);
+    QCOMPARE(app.state.configLoaded, true);
 }
 
 void StartupTest::startWithoutConfigUsesDefaults() {
@@ -90,9 +90,9 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     // A stored location must not be consulted without vx.ini.
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     fx.addRoms({"a.jag"});
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNotice, kNoConfig}) + listWarnings());
     QVERIFY(!fx.exists("vx.ini.BAK"));
@@ -105,8 +105,8 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
         QCOMPARE(dlg.selector(id)->itemCount(), 0);
-    QCOMPARE(app.state.exe_known, 0);
-    QCOMPARE(app.state.config_loaded, 0);
+    QCOMPARE(app.state.exeKnown, false);
+    QCOMPARE(app.state.configLoaded, false);
 }
 
 void StartupTest::romPathWithOrWithoutNewline_data() {
@@ -122,12 +122,12 @@ void StartupTest::romPathWithOrWithoutNewline() {
     fx.writeOptionLists();
     fx.addRoms({"Zeta.jag", "alpha.jag", "beta.JAG", "skip.zip", "notes.txt"});
     fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNoStore}));
-    QCOMPARE(app.state.rom_dir.bytes(), fx.romDir());
+    QCOMPARE(app.state.romDir.bytes(), fx.romDir());
     QCOMPARE(dlg.itemText(ResId::RomDirField), fx.path("roms"));
     QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
              QList<QByteArray>({"alpha.jag", "beta.JAG", "Zeta.jag"}));
@@ -142,9 +142,9 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
     // show_fps is missing: its empty value reads as 0.
     fx.write("vx.ini", "EepromPath\t\t/e/eeprom\nBootromPath\t\t/b/jagboot.rom\nsound\t\t\t0\n"
                        "fullscreen\t\t1\nboot_from_bootrom\t1\n");
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
@@ -152,7 +152,7 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
     QCOMPARE(dlg.itemText(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
     // Without ROMpath the ROM directory is empty.
     QCOMPARE(dlg.itemText(ResId::RomDirField), QString());
-    QVERIFY(app.state.rom_dir.isEmpty());
+    QVERIFY(app.state.romDir.isEmpty());
 }
 
 void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty_data() {
@@ -175,9 +175,9 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     fx.writeConfig("width\t\t\t640\n");
     fx.writeOptionLists();
     QVERIFY(QFile::remove(fx.path(file)));
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNoStore, listWarnings().at(warning)}));
     for (int id :
@@ -193,9 +193,9 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
     // No width line: that value stays empty.
     fx.write("vx.ini", "sound_frequency\t\t44100\nheight\t\t\t999\n");
     fx.writeOptionLists();
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     const Selector* frequency = dlg.selector(ResId::Frequency);
     QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
@@ -212,15 +212,15 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     fx.writeOptionLists();
     const QByteArray first = fx.read("vx.ini");
     {
-        CLauncherApp app;
-        CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-        dlg.OnInitDialog();
+        LauncherApp app;
+        LauncherWindow dlg(app.settings, app.state, app.optionLists);
+        dlg.initDialog();
     }
     fx.writeConfig("sound\t\t\t0\n");
     fx.boxes.clear();
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNoStore}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
@@ -231,9 +231,9 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
     fx.write("VELKcfg", "not a directory");
     fx.writeConfig();
     fx.writeOptionLists();
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNoStore}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
@@ -245,13 +245,13 @@ void StartupTest::storedLocationShowsWithoutBox() {
     fx.writeConfig();
     fx.writeOptionLists();
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
-    QCOMPARE(app.state.exe_path.bytes(), QByteArray("/opt/vx/vx.exe"));
+    QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
 }
 
 void StartupTest::focusStartsOnGo() {
@@ -259,9 +259,9 @@ void StartupTest::focusStartsOnGo() {
     QDir().mkdir(fx.path("VELKcfg"));
     fx.writeConfig();
     fx.writeOptionLists();
-    CLauncherApp app;
-    CLauncherDlg dlg(app.settings, app.state, app.optionLists);
-    dlg.OnInitDialog();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), dlg.button(ResId::Go));
@@ -275,13 +275,13 @@ void StartupTest::initInstanceRunsUntilCancelWithoutOwner() {
     g_hOwner = reinterpret_cast<QWidget*>(this); // must be replaced by "no window"
     bool sawWindow = false;
     QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<CLauncherDlg*>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<LauncherWindow*>(QApplication::activeModalWidget());
         sawWindow = dlg && dlg->isVisible() && dlg->windowTitle() == "Galedrift Front-End";
         if (dlg)
             dlg->button(ResId::Cancel)->click();
     });
-    CLauncherApp app;
-    QCOMPARE(app.InitInstance(), false);
+    LauncherApp app;
+    QCOMPARE(app.runWindow(), false);
     QVERIFY(sawWindow);
     QCOMPARE(g_hOwner, nullptr);
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));

@@ -103,8 +103,8 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
     if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
         qFatal("cannot store the emulator location");
-    dlg = std::make_unique<CLauncherDlg>(app.settings, app.state, app.optionLists);
-    dlg->OnInitDialog();
+    dlg = std::make_unique<LauncherWindow>(app.settings, app.state, app.optionLists);
+    dlg->initDialog();
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");

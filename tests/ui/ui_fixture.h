@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/launcher_app.h"
-#include "ui/launcher_dlg.h"
+#include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 
@@ -76,6 +76,6 @@ void clickItem(ListBox& list, int index);
 // The boxes of the start are cleared.
 struct StartedWindow {
     explicit StartedWindow(UiFixture& fx, const QByteArray& extraConfig = QByteArray());
-    CLauncherApp app;
-    std::unique_ptr<CLauncherDlg> dlg;
+    LauncherApp app;
+    std::unique_ptr<LauncherWindow> dlg;
 };

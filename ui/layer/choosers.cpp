@@ -95,7 +95,7 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
-int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
+int chooseFile(QWidget* owner, const QString& title, const QString& extension,
                const QString& description, QByteArray& out, int capacity) {
     QStringList filters;
     if (!extension.isEmpty()) {
@@ -108,7 +108,7 @@ int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
     return choose({ChooserRequest::File, owner, title, filters, startDirectory()}, out, capacity);
 }
 
-int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
+int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
     out.clear();
     return choose({ChooserRequest::Folder, owner, title, {}, startDirectory()}, out, capacity);
 }

@@ -22,11 +22,11 @@ struct ChooserRequest {
 // bytes) in out, or 0 leaving out untouched: cancelled, an extension over 10
 // or a description over 100 characters (no dialog then), or a path that does
 // not fit capacity with its terminator.
-int ChooseFile(QWidget* owner, const QString& title, const QString& extension,
+int chooseFile(QWidget* owner, const QString& title, const QString& extension,
                const QString& description, QByteArray& out, int capacity);
 
 // Picks a folder. Returns 1 with its path in out, or 0 with out emptied.
-int ChooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity);
+int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity);
 
 // Test seam: while a handler is installed it answers every chooser instead of
 // a dialog: a path, or nullopt for a cancel.

@@ -13,7 +13,7 @@ class AboutBoxTest : public QObject {
 
 private slots:
     void showsItsTexts() {
-        CAboutBox box;
+        AboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About VELK"));
         QCOMPARE(box.label(ResId::AboutVersionText)->text(),
                  QStringLiteral("Galedrift Front-End version 0.71"));
@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, result);
         QWidget owner;
         owner.show();
-        CAboutBox box(&owner);
+        AboutBox box(&owner);
         whenModalOpens([how](QWidget* modal) {
             if (how == QLatin1String("enter"))
                 QTest::keyClick(modal, Qt::Key_Return);

@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, expected);
         ChooserScript script(QStringLiteral("/roms/a.jag"));
         QByteArray out("untouched");
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("t"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"),
                             QString(extensionLength, QLatin1Char('e')),
                             QString(descriptionLength, QLatin1Char('d')), out, 260),
                  expected);
@@ -61,7 +61,7 @@ private slots:
     void fileChooserRequest() {
         ChooserScript script(QStringLiteral("/opt/vx/readme.txt"));
         QByteArray out;
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
                             QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
                  1);
         QCOMPARE(script.requests.size(), 1);
@@ -74,7 +74,7 @@ private slots:
         // A file of another type is returned as picked.
         QCOMPARE(out, nativePath("/opt/vx/readme.txt").toUtf8());
 
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"),
                             out, 260),
                  1);
         QCOMPARE(script.requests.last().filters, QStringList{QStringLiteral("All Files (*.*)")});
@@ -88,11 +88,11 @@ private slots:
         {
             ChooserScript script(std::nullopt);
             QVERIFY(QDir().mkpath(desktop));
-            ChooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
+            chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
                        QStringLiteral("bootrom file"), out, 260);
-            ChooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260);
+            chooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260);
             QVERIFY(QDir(desktop).removeRecursively());
-            ChooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
+            chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
                        QStringLiteral("bootrom file"), out, 260);
             QCOMPARE(script.requests.size(), 3);
             QCOMPARE(script.requests[0].startDirectory, desktop);
@@ -105,11 +105,11 @@ private slots:
     void cancelLeavesFileOutAndEmptiesFolderOut() {
         ChooserScript script(std::nullopt);
         QByteArray out("before");
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
                             QStringLiteral("d"), out, 260),
                  0);
         QCOMPARE(out, QByteArray("before"));
-        QCOMPARE(ChooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), out, 260), 0);
+        QCOMPARE(chooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), out, 260), 0);
         QCOMPARE(out, QByteArray());
     }
 
@@ -125,11 +125,11 @@ private slots:
         const QString path = QLatin1Char('/') + QString(length - 1, QLatin1Char('r'));
         ChooserScript script(path);
         QByteArray out("before");
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
                             QStringLiteral("d"), out, 260),
                  expected);
         QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray("before"));
-        QCOMPARE(ChooseFolder(nullptr, QStringLiteral("t"), out, 260), expected);
+        QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), expected);
         QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray());
     }
 
@@ -139,7 +139,7 @@ private slots:
         const QString path = QString::fromUtf8("/roms/Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac");
         ChooserScript script(path);
         QByteArray out;
-        QCOMPARE(ChooseFolder(nullptr, QStringLiteral("t"), out, 260), 1);
+        QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), 1);
         QCOMPARE(out, nativePath(path).toUtf8());
     }
 
@@ -170,7 +170,7 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         QByteArray out;
-        QCOMPARE(ChooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
                             QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
                  1);
         QCOMPARE(out, nativePath(file).toUtf8());
@@ -196,7 +196,7 @@ private slots:
             modal->close();
         });
         QByteArray out("before");
-        QCOMPARE(ChooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260), 0);
+        QCOMPARE(chooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260), 0);
         QCOMPARE(out, QByteArray());
         QCOMPARE(title, QStringLiteral("Choose rom directory"));
         QCOMPARE(mode, QFileDialog::Directory);
