@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_args.h"
+#include "core/file_name.h"
 #include "res/version.h"
 #include "services/launch_by_name.h"
 #include "services/startup.h"
@@ -9,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -151,7 +151,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
 bool enterRequestedDirectory(const CommandLine& line) {
     if (line.directory.isEmpty())
         return true;
-    const QString dir = QFile::decodeName(argumentBytes(line.directory));
+    const QString dir = fileNameText(argumentBytes(line.directory));
     if (QFileInfo(dir).isDir() && QDir::setCurrent(dir))
         return true;
     const char* why = QFileInfo::exists(dir)

@@ -1,14 +1,15 @@
 #include "cli/command_line_args.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include "core/file_name.h"
 
-// The system hands Qt the command line as UTF-16; file names are kept in the
-// same encoding the ROM scan uses for its names.
+#include <QCoreApplication>
+
+// The system hands Qt the command line as UTF-16; a name given there is held
+// as the ROM scan holds the names it finds.
 QStringList commandLineArguments(int, char**) {
     return QCoreApplication::arguments();
 }
 
 QByteArray argumentBytes(const QString& argument) {
-    return QFile::encodeName(argument);
+    return fileNameBytes(argument);
 }

@@ -1,11 +1,11 @@
 #include "core/file_path.h"
 
-#include <QFile>
+#include "core/file_name.h"
 
 QByteArray FilePath::bytes() const {
-    return isText_ ? QFile::encodeName(text_) : bytes_;
+    return isText_ ? fileNameBytes(text_) : bytes_;
 }
 
 QString FilePath::text() const {
-    return isText_ ? text_ : QFile::decodeName(bytes_);
+    return isText_ ? text_ : fileNameText(bytes_);
 }

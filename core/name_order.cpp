@@ -1,6 +1,7 @@
 #include "core/name_order.h"
 
-#include <QFile>
+#include "core/file_name.h"
+
 #include <QString>
 
 namespace {
@@ -49,7 +50,7 @@ void appendNameSortKey(QByteArray& out, QByteArrayView name) {
             key[i] = asciiLower(name[i]);
         return;
     }
-    const QString folded = QFile::decodeName(name.toByteArray()).toCaseFolded();
+    const QString folded = fileNameText(name).toCaseFolded();
     QString base = folded.normalized(QString::NormalizationForm_D);
     base.removeIf([](QChar c) {
         const QChar::Category cat = c.category();

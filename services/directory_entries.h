@@ -11,6 +11,7 @@
 // Only names for which keep() answers true are collected; keep() sees every
 // entry but "." and "..", files and sub-directories alike, and nothing is
 // looked up per entry beyond its name. A directory that cannot be read gives
-// an empty list.
+// an empty list. dir is a path as the settings hold it (core/file_name.h);
+// the names are file names as the launcher holds them.
 QList<QByteArray> directoryEntries(const QByteArray& dir,
                                    const std::function<bool(QByteArrayView name)>& keep);

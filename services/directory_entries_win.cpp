@@ -1,18 +1,34 @@
 #include "services/directory_entries.h"
 
-#include <QDirIterator>
-#include <QFile>
+#include "core/file_name.h"
+
+#include <windows.h>
+
+#include <string>
 
 QList<QByteArray> directoryEntries(const QByteArray& dir,
                                    const std::function<bool(QByteArrayView name)>& keep) {
     QList<QByteArray> names;
-    QDirIterator it(QFile::decodeName(dir),
-                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QByteArray name = QFile::encodeName(it.fileName());
-        if (keep(name))
-            names.append(name);
-    }
+    // The wide calls: a name outside the ANSI code page would come back as '?'.
+    std::wstring pattern = settingsPathText(dir).toStdWString();
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
+        pattern += L'\\';
+    pattern += L'*';
+
+    WIN32_FIND_DATAW entry;
+    const HANDLE search =
+        FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                         FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const wchar_t* name = entry.cFileName;
+        if (name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0')))
+            continue;
+        const QByteArray bytes = fileNameBytes(QString::fromWCharArray(name));
+        if (keep(bytes))
+            names.append(bytes);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
     return names;
 }

@@ -1,24 +1,84 @@
 #include "services/emulator_process_platform.h"
 #include "services/messages.h"
 
+#include "core/file_name.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+// One argument as CommandLineToArgvW and the C runtime read it back: bare
+// when it holds no blank, tab or double quote; otherwise in double quotes,
+// with every quote escaped and the backslashes before a quote (or before the
+// closing quote) doubled, since only there do backslashes escape.
+std::wstring quotedArgument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return arg;
+    std::wstring out = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') {
+            out.append(backslashes * 2 + 1, L'\\');
+        } else {
+            out.append(backslashes, L'\\');
+        }
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    out += L'"';
+    return out;
+}
+
+QString systemMessage(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD size = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    QString text = size ? QString::fromWCharArray(buffer, int(size)).trimmed()
+                        : QStringLiteral("error %1").arg(code);
+    LocalFree(buffer);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
 
 ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
                                  const QByteArray& switches, const QString& workingDirectory) {
-    // The emulator parses its own command line: the ROM name, quoted when it
-    // holds blanks so it stays one argument, one space, then the switches.
-    QString name = QFile::decodeName(romName);
-    if (name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('\t')))
-        name = QLatin1Char('"') + name + QLatin1Char('"');
-    const QString parameters = name + QLatin1Char(' ') + QString::fromLatin1(switches);
+    // Windows hands a program one command line, which the program splits
+    // itself: the ROM name is quoted to stay exactly one argument, and each
+    // switch follows as its own word. The wide call keeps names outside the
+    // ANSI code page.
+    const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
+    std::wstring commandLine = quotedArgument(application) + L' ' +
+                               quotedArgument(fileNameText(romName).toStdWString()) + L' ' +
+                               QString::fromLatin1(switches).toStdWString();
+    const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
 
-    QProcess process;
-    process.setProgram(program);
-    process.setNativeArguments(parameters);
-    process.setWorkingDirectory(workingDirectory);
-    if (process.startDetached())
-        return {true, QString()};
-    return {false, cannotStartMessage(program, process.errorString())};
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION process = {};
+    // Detached: the emulator keeps running on its own and needs no console of ours.
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                        CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
+                        nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
+                        &process)) {
+        return {false, QStringLiteral("Cannot start '%1': %2.")
+                           .arg(QDir::toNativeSeparators(program), systemMessage(GetLastError()))};
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return {true, QString()};
 }

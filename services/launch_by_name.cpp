@@ -1,5 +1,6 @@
 #include "services/launch_by_name.h"
 
+#include "core/file_name.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/messages.h"
@@ -7,7 +8,6 @@
 #include "services/startup.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 
 // The directory the ROM scan lists: an empty ROM directory means the root.
 QString scannedDirectory(const QByteArray& romDir) {
-    return romDir.isEmpty() ? QDir::rootPath() : QFile::decodeName(romDir);
+    return romDir.isEmpty() ? QDir::rootPath() : settingsPathText(romDir);
 }
 
 // The directory as the file system names it after links, or "" when it does not exist.
@@ -40,7 +40,7 @@ QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& nam
     const qsizetype slash = lastSeparator(name);
     if (slash >= 0) {
         // A path counts when its directory is the ROM directory itself.
-        const QString dir = QFile::decodeName(name.left(slash + 1));
+        const QString dir = fileNameText(name.left(slash + 1));
         const QString canonical = canonicalDirectory(QDir(dir).absolutePath());
         if (canonical.isEmpty() || canonical != canonicalDirectory(scannedDirectory(romDir)))
             return {};

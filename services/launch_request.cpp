@@ -1,12 +1,12 @@
 #include "services/launch_request.h"
 
+#include "core/file_name.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
 #include "services/emulator_process.h"
 #include "services/game_profile.h"
 #include "services/messages.h"
 
-#include <QFile>
 
 namespace {
 
@@ -97,7 +97,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
 
     const ProcessStart start =
-        startEmulatorProcess(QFile::decodeName(state.exePath.bytes()), state.romName.bytes(),
+        startEmulatorProcess(fileNameText(state.exePath.bytes()), state.romName.bytes(),
                              state.switches.bytes(), workingDirectory);
     if (!start.started) {
         result.outcome = LaunchOutcome::StartFailed;

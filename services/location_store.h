@@ -5,8 +5,14 @@
 #include <QString>
 
 // Where the emulator executable lives, remembered between runs. On Windows this
-// is the registry value HKEY_LOCAL_MACHINE\Software\VELK\exe_path; elsewhere a
-// per-user store in the user's configuration directory.
+// is the registry value Software\VELK\exe_path, written under
+// HKEY_CURRENT_USER and read from there first, then from HKEY_LOCAL_MACHINE;
+// elsewhere a per-user store in the user's configuration directory.
+//
+// Tests keep their own store through the environment, which a launcher they
+// start inherits: XDG_CONFIG_HOME names the configuration directory, and on
+// Windows VELK_REGISTRY_PARENT names the key that stands for "Software" in
+// both hives. tests/support/store_sandbox.h sets both.
 
 enum class LocationReadOutcome {
     Found,        // path holds the stored location

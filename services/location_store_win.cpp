@@ -1,6 +1,7 @@
 #include "services/location_store.h"
 
-#include <QFile>
+#include "core/file_name.h"
+
 #include <QString>
 
 #include <windows.h>
@@ -10,45 +11,78 @@
 
 namespace {
 
-const wchar_t kParentKey[] = L"Software";
-const wchar_t kStoreKey[] = L"Software\\VELK";
+const wchar_t kStoreName[] = L"VELK";
 const wchar_t kValueName[] = L"exe_path";
 
-} // namespace
+// The key below which "VELK" lives: "Software", or for tests the key that
+// VELK_REGISTRY_PARENT names, so that they neither see nor change the user's
+// own value (the registry's counterpart of XDG_CONFIG_HOME).
+std::wstring parentKey() {
+    const QString parent = qEnvironmentVariable("VELK_REGISTRY_PARENT");
+    return parent.isEmpty() ? std::wstring(L"Software") : parent.toStdWString();
+}
 
-LocationRead readEmulatorLocation() {
+std::wstring storeKey() {
+    return parentKey() + L'\\' + kStoreName;
+}
+
+enum class KeyRead { NoKey, NoValue, Found };
+
+KeyRead readValue(HKEY root, QByteArray& path) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-        return {LocationReadOutcome::StoreMissing, {}};
+    if (RegOpenKeyExW(root, storeKey().c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return KeyRead::NoKey;
 
+    KeyRead result = KeyRead::NoValue;
     DWORD type = 0;
     DWORD size = 0;
-    LocationRead result{LocationReadOutcome::ValueMissing, {}};
-    if (RegQueryValueExW(key, kValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, kValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ)) {
+        // Room for a terminator the stored bytes may lack.
         std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
         if (RegQueryValueExW(key, kValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
                              &size) == ERROR_SUCCESS) {
             // The text up to the first zero; whatever follows carries no meaning.
-            result = {LocationReadOutcome::Found,
-                      QFile::encodeName(QString::fromWCharArray(data.data()))};
+            path = fileNameBytes(QString::fromWCharArray(data.data()));
+            result = KeyRead::Found;
         }
     }
     RegCloseKey(key);
     return result;
 }
 
+} // namespace
+
+LocationRead readEmulatorLocation() {
+    // The user's own key comes first; the machine-wide one, which earlier
+    // versions wrote and an installer may still set, is read when the user's
+    // has no value.
+    QByteArray path;
+    const KeyRead user = readValue(HKEY_CURRENT_USER, path);
+    if (user == KeyRead::Found)
+        return {LocationReadOutcome::Found, path};
+    const KeyRead machine = readValue(HKEY_LOCAL_MACHINE, path);
+    if (machine == KeyRead::Found)
+        return {LocationReadOutcome::Found, path};
+    if (user == KeyRead::NoKey && machine == KeyRead::NoKey)
+        return {LocationReadOutcome::StoreMissing, {}};
+    return {LocationReadOutcome::ValueMissing, {}};
+}
+
 LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
+    // Only the user's key is written: an ordinary user may not write
+    // HKEY_LOCAL_MACHINE, and the user's value wins over the machine's anyway.
     HKEY parent = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kParentKey, 0, KEY_CREATE_SUB_KEY, &parent) !=
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, parentKey().c_str(), 0, KEY_CREATE_SUB_KEY, &parent) !=
         ERROR_SUCCESS)
         return LocationSaveOutcome::StoreUnavailable;
 
     LocationSaveOutcome outcome = LocationSaveOutcome::WriteFailed;
     HKEY key = nullptr;
     wchar_t emptyClass[] = L"";
-    if (RegCreateKeyExW(parent, L"VELK", 0, emptyClass, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) == ERROR_SUCCESS) {
-        const std::wstring text = QFile::decodeName(path.toByteArray()).toStdWString();
+    if (RegCreateKeyExW(parent, kStoreName, 0, emptyClass, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        const std::wstring text = fileNameText(path).toStdWString();
         const DWORD bytes = DWORD((text.size() + 1) * sizeof(wchar_t));
         if (RegSetValueExW(key, kValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                            bytes) == ERROR_SUCCESS)

@@ -1,13 +1,14 @@
 #include "services/messages.h"
 
+#include "core/file_name.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
 namespace {
 
 QString shownPath(const QByteArray& path) {
-    return QDir::toNativeSeparators(QFile::decodeName(path));
+    return QDir::toNativeSeparators(fileNameText(path));
 }
 
 } // namespace
@@ -58,12 +59,12 @@ QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
                            const QList<QByteArray>& entries) {
     if (entries.isEmpty())
         return QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
-            .arg(QFile::decodeName(name), romDir);
+            .arg(fileNameText(name), romDir);
     QStringList quoted;
     for (const QByteArray& entry : entries)
-        quoted << QLatin1Char('\'') + QFile::decodeName(entry) + QLatin1Char('\'');
+        quoted << QLatin1Char('\'') + fileNameText(entry) + QLatin1Char('\'');
     return QStringLiteral("Must select rom image: '%1' names %2 in '%3'")
-        .arg(QFile::decodeName(name), quoted.join(QStringLiteral(" and ")), romDir);
+        .arg(fileNameText(name), quoted.join(QStringLiteral(" and ")), romDir);
 }
 
 QString noEmulatorChosenMessage() {

@@ -1,6 +1,7 @@
 #include "services/startup.h"
 
 #include "core/emulator_ini.h"
+#include "core/file_name.h"
 #include "core/value_number.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ EmulatorFolder enterEmulatorFolder() {
     const LocationRead stored = readEmulatorLocation();
     if (stored.outcome != LocationReadOutcome::Found || stored.path.isEmpty())
         return EmulatorFolder::Unknown;
-    const QString folder = QFileInfo(QFile::decodeName(stored.path)).absolutePath();
+    const QString folder = QFileInfo(fileNameText(stored.path)).absolutePath();
     if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder))
         return EmulatorFolder::Unknown;
     return EmulatorFolder::Entered;
@@ -102,10 +103,10 @@ EmulatorFolder enterEmulatorFolder() {
 QByteArray emulatorIn(const QString& folder) {
     const QFileInfo native(QDir(folder).filePath(QStringLiteral("vx")));
     if (native.isFile() && native.isExecutable())
-        return QFile::encodeName(QDir::toNativeSeparators(native.absoluteFilePath()));
+        return fileNameBytes(QDir::toNativeSeparators(native.absoluteFilePath()));
     // A Windows build needs no execute bit: it is started through wine elsewhere.
     const QFileInfo windows(QDir(folder).filePath(QStringLiteral("vx.exe")));
     if (windows.isFile())
-        return QFile::encodeName(QDir::toNativeSeparators(windows.absoluteFilePath()));
+        return fileNameBytes(QDir::toNativeSeparators(windows.absoluteFilePath()));
     return {};
 }

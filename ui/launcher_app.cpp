@@ -1,5 +1,6 @@
 #include "ui/launcher_app.h"
 
+#include "core/file_name.h"
 #include "services/location_store.h"
 #include "services/startup.h"
 #include "ui/launcher_window.h"
@@ -8,7 +9,6 @@
 #include "ui/texts.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -23,7 +23,7 @@ void askForEmulatorFolder() {
         if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), chosen,
                           kChosenPathCapacity))
             continue;
-        const QString folder = QFile::decodeName(chosen);
+        const QString folder = fileNameText(chosen);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
             showMessageBox(nullptr,
                            QString::fromLatin1(UiText::NotEmulatorFolder)

@@ -1,5 +1,6 @@
 #include "ui/launcher_window.h"
 
+#include "core/file_name.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -22,7 +23,6 @@
 #include "ui/texts.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 
 #include <optional>
@@ -123,10 +123,10 @@ void LauncherWindow::showCheckBoxes() {
 }
 
 void LauncherWindow::showTextFields() {
-    setItemText(ResId::ExePathField, QFile::decodeName(state_.exePath.bytes()));
-    setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
-    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     setItemText(ResId::StatusLine, QString());
 }
 
@@ -148,8 +148,8 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
         if (keys[index])
             checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
     }
-    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     // The ROM list shows the ROM directory the emulator is told of.
     if (keys[settingsKeyIndex("ROMpath")]) {
         QByteArray romDir = settings_.ROMpath.bytes();
@@ -157,7 +157,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
             romDir.chop(1);
         if (romDir != state_.romDir.bytes()) {
             state_.romDir = romDir;
-            setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
+            setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
             rescanRoms();
         }
     }
@@ -238,10 +238,10 @@ void LauncherWindow::loadSelectedProfile() {
     GameProfileLoadSteps steps;
     steps.configTakenIn = [this](const SettingsKeySet& keys) { showTakenIn(keys); };
     steps.loading = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), UiText::LoadingProfile);
+        message(fileNameText(path), UiText::LoadingProfile);
     };
     steps.notFound = [this](const QByteArray& path) {
-        message(QFile::decodeName(path), UiText::NoProfile);
+        message(fileNameText(path), UiText::NoProfile);
     };
     steps.failed = [this](const QString& text) { message(text, UiText::Warning); };
     steps.loaded = [this] {
@@ -260,12 +260,16 @@ void LauncherWindow::loadSelectedProfile() {
     loadGameProfile(settings_, state_, entry, steps);
 }
 
-bool LauncherWindow::refuseLineBreak(const QByteArray& path) {
-    if (!holdsLineBreak(path))
-        return false;
-    message(QString::fromLatin1(UiText::PathWithLineBreak).arg(QFile::decodeName(path)),
-            UiText::Error);
-    return true;
+std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
+    const QString path = fileNameText(chosen);
+    if (holdsLineBreak(chosen)) {
+        message(QString::fromLatin1(UiText::PathWithLineBreak).arg(path), UiText::Error);
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = settingsPathBytes(path);
+    if (!bytes)
+        message(QString::fromLatin1(UiText::PathOutsideCodePage).arg(path), UiText::Error);
+    return bytes;
 }
 
 void LauncherWindow::storeEmulatorLocation() {
@@ -285,7 +289,7 @@ void LauncherWindow::onChooseExecutable() {
                     QStringLiteral("executable file"), path, kChosenPathCapacity))
         return;
     state_.exePath = path;
-    setItemText(ResId::ExePathField, QFile::decodeName(state_.exePath.bytes()));
+    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
     state_.exeKnown = true;
     storeEmulatorLocation();
 }
@@ -293,33 +297,39 @@ void LauncherWindow::onChooseExecutable() {
 void LauncherWindow::onChooseRomDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
-                      kChosenPathCapacity) ||
-        refuseLineBreak(path))
+                      kChosenPathCapacity))
         return;
-    state_.romDir = path;
+    const std::optional<QByteArray> romDir = settingsPath(path);
+    if (!romDir)
+        return;
+    state_.romDir = *romDir;
     settings_.ROMpath = withNewline(state_.romDir.bytes());
     rescanRoms();
-    setItemText(ResId::RomDirField, QFile::decodeName(state_.romDir.bytes()));
+    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
-                      kChosenPathCapacity) ||
-        refuseLineBreak(path))
+                      kChosenPathCapacity))
         return;
-    settings_.EepromPath = withNewline(path);
-    setItemText(ResId::EepromField, QFile::decodeName(settings_.EepromPath.bytes()));
+    const std::optional<QByteArray> eepromDir = settingsPath(path);
+    if (!eepromDir)
+        return;
+    settings_.EepromPath = withNewline(*eepromDir);
+    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
 void LauncherWindow::onChooseBootrom() {
     QByteArray path;
     if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                    QStringLiteral("bootrom file"), path, kChosenPathCapacity) ||
-        refuseLineBreak(path))
+                    QStringLiteral("bootrom file"), path, kChosenPathCapacity))
         return;
-    settings_.BootromPath = withNewline(path);
-    setItemText(ResId::BootromField, QFile::decodeName(settings_.BootromPath.bytes()));
+    const std::optional<QByteArray> bootrom = settingsPath(path);
+    if (!bootrom)
+        return;
+    settings_.BootromPath = withNewline(*bootrom);
+    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
 void LauncherWindow::onConfigureControllers() {

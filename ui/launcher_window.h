@@ -9,6 +9,7 @@
 #include <QIcon>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // The main window. It keeps no state beyond its controls: what the handlers
@@ -55,8 +56,9 @@ private:
     void showTakenIn(const SettingsKeySet& keys);
     void fillOptionSelectors();
     void message(const QString& text, const char* caption);
-    // Tells and answers true when a chosen path cannot be stored in vx.ini.
-    bool refuseLineBreak(const QByteArray& path);
+    // A chosen path as vx.ini holds it, or nothing (and a box says why) when
+    // vx.ini cannot store it.
+    std::optional<QByteArray> settingsPath(const QByteArray& chosen);
 
     EmulatorSettings& settings_;
     LauncherState& state_;

@@ -1,11 +1,5 @@
 #include "core_test_files.h"
 
-#include "platform_files.h"
-
-QByteArray withNativeLineEnds(QByteArray text) {
-    return text.replace("\n", nativeLineEnd());
-}
-
 QString coreFixture(const QString& name) {
     return QStringLiteral(VELK_CORE_FIXTURES "/") + name;
 }

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "platform_expect.h"
 #include "test_files.h"
 
 #include <QByteArray>
 #include <QString>
 
 // Small helpers the core tests share beside the raw file bytes of
-// test_files.h: the bytes a written line ends in on this platform.
-
-// The line feeds of text turned into this platform's text line terminator.
-QByteArray withNativeLineEnds(QByteArray text);
+// test_files.h and the line ends of platform_expect.h.
 
 // A fixture file of the core tests, by name.
 QString coreFixture(const QString& name);

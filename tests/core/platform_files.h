@@ -4,9 +4,6 @@
 
 #include <functional>
 
-// The bytes a text-mode write puts on disk for one newline.
-QByteArray nativeLineEnd();
-
 // Runs work while this process may not write files beyond limit bytes, so
 // that a write really fails part way. Returns false, without running work,
 // where the platform has no such limit.

@@ -7,10 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QByteArray nativeLineEnd() {
-    return QByteArrayLiteral("\n");
-}
-
 bool makeNonRegularFile(const QString& path, const QByteArray& kind) {
     const QByteArray name = QFile::encodeName(path);
     if (kind == "fifo")

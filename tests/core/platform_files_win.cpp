@@ -1,9 +1,5 @@
 #include "platform_files.h"
 
-QByteArray nativeLineEnd() {
-    return QByteArrayLiteral("\r\n");
-}
-
 bool withFileSizeLimit(long long, const std::function<void()>&) {
     return false;
 }

@@ -1,3 +1,4 @@
+#include "platform_expect.h"
 #include "services/game_profile.h"
 #include "test_files.h"
 
@@ -95,7 +96,7 @@ void GameProfileTest::missingProfileThenWritten() {
 
     QVERIFY(writeGameProfile(settings, state).ok());
     const QByteArray written = readBytes("VELKcfg/demo.pti");
-    QVERIFY(written.contains("sound_frequency\t\t22\n"));
+    QVERIFY(written.contains(withNativeLineEnds("sound_frequency\t\t22\n")));
     QCOMPARE(written.count('\n'), 36);
 
     EmulatorSettings other;
@@ -139,8 +140,8 @@ void GameProfileTest::profileLackingKeys() {
     QVERIFY(writeGameProfile(settings, state).ok());
     const QByteArray written = readBytes("VELKcfg/partial.pti");
     QCOMPARE(written.count('\n'), 36);
-    QVERIFY(written.contains("height\t\t\t19\n"));
-    QVERIFY(written.contains("width\t\t\t320\n"));
+    QVERIFY(written.contains(withNativeLineEnds("height\t\t\t19\n")));
+    QVERIFY(written.contains(withNativeLineEnds("width\t\t\t320\n")));
     QVERIFY(!written.contains("not_a_key"));
 }
 

@@ -1,3 +1,5 @@
+#include "core/file_name.h"
+#include "platform_expect.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "standin.h"
@@ -72,7 +74,7 @@ QByteArray valueLines(const QByteArray& four) {
 
 bool containsLines(const QByteArray& file, const QByteArray& lines) {
     for (const QByteArray& line : lines.split('\n')) {
-        if (!line.isEmpty() && !file.contains(line + '\n'))
+        if (!line.isEmpty() && !file.contains(withNativeLineEnds(line + '\n')))
             return false;
     }
     return true;
@@ -97,7 +99,7 @@ void LaunchTest::init() {
     state_ = LauncherState();
     state_.exeKnown = true;
     state_.configLoaded = true;
-    state_.exePath = QFile::encodeName(standinPath());
+    state_.exePath = fileNameBytes(standinPath());
 }
 
 void LaunchTest::cleanup() {
@@ -140,6 +142,20 @@ void LaunchTest::launch_data() {
     QTest::newRow("name with blanks is one argument")
         << QByteArray("Space  Game (Europe).jag") << QByteArray("sound") << QByteArray(" -sound")
         << QStringList{"Space  Game (Europe).jag", "-sound"} << QByteArray("1000");
+    // Windows hands over one command line, which the emulator splits again:
+    // quoting must survive every spelling.
+    QTest::newRow("quotes and backslashes")
+        << QByteArray(R"(say "hi" \"x\" a\b.jag)") << QByteArray("dsp") << QByteArray(" -dsp")
+        << QStringList{R"(say "hi" \"x\" a\b.jag)", "-dsp"} << QByteArray("0000");
+    QTest::newRow("trailing backslashes after a blank")
+        << QByteArray(R"(two \\)") << QByteArray("sound") << QByteArray(" -sound")
+        << QStringList{R"(two \\)", "-sound"} << QByteArray("1000");
+    QTest::newRow("leading dash, as a switch would")
+        << QByteArray("-fullscreen.jag") << QByteArray() << QByteArray()
+        << QStringList{"-fullscreen.jag"} << QByteArray("0000");
+    QTest::newRow("empty-looking name of one blank")
+        << QByteArray(" ") << QByteArray() << QByteArray() << QStringList{" "}
+        << QByteArray("0000");
     QTest::newRow("non-ASCII name")
         << QByteArray("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag") << QByteArray() << QByteArray()
         << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag")}
@@ -170,8 +186,10 @@ void LaunchTest::launch() {
     QVERIFY(r.iniPresent);
     QCOMPARE(r.ini, readBytes("vx.ini"));
     QVERIFY2(containsLines(r.ini, valueLines(values)), r.ini.constData());
-    QVERIFY(r.ini.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
-    QVERIFY(r.ini.contains("width\t\t\t18\n")); // a selector's value goes through untouched
+    QVERIFY(r.ini.startsWith(
+        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n')));
+    // A selector's value goes through untouched.
+    QVERIFY(r.ini.contains(withNativeLineEnds("width\t\t\t18\n")));
 }
 
 void LaunchTest::settingsPerGame_data() {
@@ -265,9 +283,12 @@ void LaunchTest::launchTakesInChangesOnDisk() {
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     QVERIFY(waitForStandinRecord(record_).found);
     const QByteArray written = readBytes("vx.ini");
-    QVERIFY2(written.contains("\nwidth\t\t\t" + width + '\n'), written.constData());
-    QVERIFY2(written.contains("\njoypad1_a\t\t" + joypadA + '\n'), written.constData());
-    QVERIFY(written.startsWith("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n'));
+    QVERIFY2(written.contains(withNativeLineEnds("\nwidth\t\t\t" + width + '\n')),
+             written.constData());
+    QVERIFY2(written.contains(withNativeLineEnds("\njoypad1_a\t\t" + joypadA + '\n')),
+             written.constData());
+    QVERIFY(written.startsWith(
+        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n')));
     QCOMPARE(settings_.width.bytes(), width + '\n');
     QCOMPARE(result.takenIn[settingsKeyIndex("width")], held.isEmpty() && width != "18");
     if (perGame)

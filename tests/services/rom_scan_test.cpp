@@ -1,5 +1,8 @@
 #include "services/rom_scan.h"
 
+#include "core/file_name.h"
+#include "platform_expect.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +25,7 @@ namespace {
 // Entries ending in "/" are made as directories, the others as empty files.
 void populate(const QString& dir, const Names& entries) {
     for (const QByteArray& entry : entries) {
-        const QString path = dir + QLatin1Char('/') + QFile::decodeName(entry);
+        const QString path = dir + QLatin1Char('/') + fileNameText(entry);
         if (entry.endsWith('/')) {
             QVERIFY(QDir().mkpath(path));
         } else {
@@ -30,6 +33,15 @@ void populate(const QString& dir, const Names& entries) {
             QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
         }
     }
+}
+
+// Whether two of the entries differ only in letter case.
+bool caseTwins(const Names& entries) {
+    QStringList folded;
+    for (const QByteArray& entry : entries)
+        folded << fileNameText(entry).toCaseFolded();
+    folded.removeDuplicates();
+    return folded.size() != entries.size();
 }
 
 } // namespace
@@ -71,6 +83,10 @@ void RomScanTest::scan_data() {
         << Names{"alpha.jag", "\xc3\xa4rger.jag", "\xc3\x89t\xc3\xa9.jag",
                  "Space Game (Europe).jag", "zebra.jag"}
         << 5 << "Found 5 ROMS";
+    // On Windows a name outside the ANSI code page comes back whole.
+    QTest::newRow("outside the ANSI code page")
+        << Names{"\xe6\x97\xa5\xe6\x9c\xac.jag", "b.jag"} << false
+        << Names{"b.jag", "\xe6\x97\xa5\xe6\x9c\xac.jag"} << 2 << "Found 2 ROMS";
     // Keys alike in their first eight bytes are told apart by the rest, then by the bytes.
     QTest::newRow("long common beginnings")
         << Names{"Spiel \xc3\xbc"
@@ -98,6 +114,8 @@ void RomScanTest::scan() {
     QFETCH(int, jagCount);
     QFETCH(QString, status);
 
+    if (caseTwins(entries) && !namesMayDifferOnlyInCase())
+        QSKIP("This file system cannot hold names that differ only in letter case.");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     populate(dir.path(), entries);

@@ -1,6 +1,9 @@
 #include "standin.h"
 
+#include "core/file_name.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -41,7 +44,8 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("cwd "))
         return {};
-    r.workingDirectory = QFile::decodeName(line.mid(4));
+    // In Qt's form, '/' between folders, as a test compares it.
+    r.workingDirectory = QDir::fromNativeSeparators(fileNameText(line.mid(4)));
 
     if (!takeLine(bytes, pos, line) || !line.startsWith("argc "))
         return {};
@@ -53,7 +57,7 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
         if (!takeLine(bytes, pos, line) || !line.startsWith("arg "))
             return {};
         r.argumentBytes << line.mid(4);
-        r.arguments << QFile::decodeName(line.mid(4));
+        r.arguments << fileNameText(line.mid(4));
     }
 
     if (!takeLine(bytes, pos, line))

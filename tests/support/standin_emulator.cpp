@@ -20,6 +20,8 @@
 // those keys' lines given the new values (a key the file lacks is added),
 // before the record appears.
 
+#include "standin_args.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,14 +106,12 @@ int main(int argc, char** argv) {
     if (!recordPath || !*recordPath)
         return 2;
 
-    std::error_code ec;
-    const std::filesystem::path cwd = std::filesystem::current_path(ec);
-
+    const std::vector<std::string> args = programArguments(argc, argv);
     std::ostringstream out;
-    out << "cwd " << cwd.string() << '\n';
-    out << "argc " << (argc - 1) << '\n';
-    for (int i = 1; i < argc; ++i)
-        out << "arg " << argv[i] << '\n';
+    out << "cwd " << currentDirectory() << '\n';
+    out << "argc " << args.size() << '\n';
+    for (const std::string& arg : args)
+        out << "arg " << arg << '\n';
     out << inherited;
 
     std::ifstream ini("vx.ini", std::ios::binary);
@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
         if (!saveSettings(save))
             return 3;
     }
+    std::error_code ec;
     std::filesystem::rename(partPath, finalPath, ec);
     return ec ? 3 : 0;
 }

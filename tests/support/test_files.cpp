@@ -20,7 +20,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray configValue(const QByteArray& ini, const QByteArray& key) {
-    for (const QByteArray& line : ini.split('\n')) {
+    for (QByteArray line : ini.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (line.startsWith(key + '\t'))
             return line.mid(line.lastIndexOf('\t') + 1);
     }

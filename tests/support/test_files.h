@@ -12,8 +12,8 @@ QByteArray readBytes(const QString& path);
 // every byte was written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
-// The value of key in the text of a vx.ini or profile as the launcher writes
-// it (the key, tabs, the value), or "<missing>".
+// The value of key in a written vx.ini or profile: what follows the last tab
+// of the key's line, whichever line end the file uses; "<missing>" without it.
 QByteArray configValue(const QByteArray& ini, const QByteArray& key);
 
 // A vx.ini that names every key once, its ROM directory romDir (file-system

@@ -10,6 +10,8 @@
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "standin.h"
+#include "store_sandbox.h"
+#include "test_files.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
@@ -56,14 +58,11 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
 // the demo's own settings store in use, until the test ends.
 struct DemoPlace {
     explicit DemoPlace(const QString& demoDir)
-        : copy(demoDir + QStringLiteral("/emulator")),
-          previousConfigHome(qgetenv("XDG_CONFIG_HOME")) {
+        : copy(demoDir + QStringLiteral("/emulator")), store(demoDir + QStringLiteral("/config")) {
         QDir::setCurrent(copy);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(demoDir + QStringLiteral("/config")));
     }
-    ~DemoPlace() { qputenv("XDG_CONFIG_HOME", previousConfigHome); }
     QString copy;
-    QByteArray previousConfigHome;
+    StoreSandbox store;
 };
 
 // The boxes of a start in a folder without vx.ini or lists, after the

@@ -5,6 +5,7 @@
 
 #include "res/resource_ids.h"
 #include "standin.h"
+#include "test_files.h"
 #include "ui/layer/list_box.h"
 
 #include <QCheckBox>

@@ -2,10 +2,13 @@
 // with no display to be had: what the stand-in emulator received, and for
 // each refusal its message, its exit status and the files left alone.
 
+#include "core/file_name.h"
 #include "ordinary_user.h"
+#include "platform_expect.h"
 #include "res/version.h"
 #include "services/location_store.h"
 #include "standin.h"
+#include "store_sandbox.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -55,15 +58,14 @@ public:
                                                  : QByteArray("<missing>");
     }
 
-    // Stores exe through the launcher's own location store, pointed here.
+    // Stores exe through the launcher's own location store, the folder's.
     void storeLocation(const QString& exe) const {
-        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-        const LocationSaveOutcome saved = saveEmulatorLocation(QFile::encodeName(exe));
-        qputenv("XDG_CONFIG_HOME", previous);
-        if (saved != LocationSaveOutcome::Saved)
+        if (saveEmulatorLocation(fileNameBytes(exe)) != LocationSaveOutcome::Saved)
             qFatal("cannot store the emulator location");
     }
+    // Points a launcher started with env at the folder's location store.
+    void addStoreTo(QProcessEnvironment& env) const { store_.addTo(env); }
+    const StoreSandbox& store() const { return store_; }
 
     // Every file and directory below the root but the record, with its bytes.
     QMap<QString, QByteArray> snapshot() const {
@@ -84,6 +86,7 @@ public:
 
 private:
     QTemporaryDir root_;
+    StoreSandbox store_{root_.filePath(QStringLiteral("config"))};
 };
 
 struct Run {
@@ -97,7 +100,7 @@ struct Run {
 // would abort the process.
 QProcessEnvironment environmentFor(const EmulatorFolder& folder, const QString& platform) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
+    folder.addStoreTo(env);
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.remove(QStringLiteral("DISPLAY"));
@@ -124,9 +127,11 @@ Run velk(const EmulatorFolder& folder, const QStringList& args) {
     return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args);
 }
 
-// Replaces @ROOT@ and @ROMS@ with the folder's paths.
+// Replaces @ROOT@, @ROMS@ and @GONE@ (an emulator that is not there) with
+// the folder's paths, the last two as the launcher shows them.
 QString placed(QString text, const EmulatorFolder& folder) {
     return text.replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.romDir()))
+        .replace(QLatin1String("@GONE@"), nativePath(folder.path(QStringLiteral("gone/vx"))))
         .replace(QLatin1String("@ROOT@"), folder.path());
 }
 
@@ -288,8 +293,7 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
         << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
-        << game << "store gone emulator" << 7
-        << "Cannot start '@ROOT@/gone/vx': the file does not exist."
+        << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."
         << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti"};
 }
 
@@ -304,9 +308,9 @@ void LaunchCommandTest::refusalsAndFailures() {
     if (setup == "remove vx.ini") {
         QVERIFY(QFile::remove(folder.path("emu/vx.ini")));
     } else if (setup == "remove store") {
-        QVERIFY(QDir(folder.path("config")).removeRecursively());
+        folder.store().remove();
     } else if (setup == "empty store") {
-        folder.write("config/VELK/VELK.conf", "[General]\nother=1\n");
+        folder.store().makeEmpty();
     } else if (setup == "image elsewhere") {
         folder.write("elsewhere/my game.jag", "rom image");
     } else if (setup == "second image") {
@@ -332,7 +336,8 @@ void LaunchCommandTest::refusalsAndFailures() {
 
     const Run run = runIn(folder, command + placed(args, folder));
 
-    QCOMPARE(QString::fromLocal8Bit(run.err), placed(message, folder) + '\n');
+    QCOMPARE(QString::fromLocal8Bit(run.err), QString::fromLocal8Bit(withNativeLineEnds(
+                                                  (placed(message, folder) + '\n').toLocal8Bit())));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.status, status);
     QVERIFY(!waitForStandinRecord(folder.path("record"), 300).found);
@@ -352,7 +357,7 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
     const Run version = velk(folder, {"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.err, QByteArray());
-    QCOMPARE(version.out, QByteArray("velk " VELK_VERSION_STRING "\n"));
+    QCOMPARE(version.out, withNativeLineEnds("velk " VELK_VERSION_STRING "\n"));
 
     const Run help = velk(folder, {"--help"});
     QCOMPARE(help.status, 0);

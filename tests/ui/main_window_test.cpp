@@ -4,6 +4,7 @@
 #include "modal_watch.h"
 #include "ui_fixture.h"
 
+#include "platform_expect.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "ui/about_box.h"
@@ -27,6 +28,8 @@ private slots:
     void choosersAnswered();
     void choosersCancelledChangeNothing_data();
     void choosersCancelledChangeNothing();
+    void pathsVxIniCannotHoldAreRefused_data();
+    void pathsVxIniCannotHoldAreRefused();
     void chosenExecutableIsStoredForTheNextStart();
     void executableThatCannotBeStoredIsReported();
     void newRomDirectoryRefillsListAndDropsPick();
@@ -101,10 +104,10 @@ void MainWindowTest::choosersAnswered() {
     QCOMPARE(request.title, title);
     if (kind == ChooserRequest::File)
         QCOMPARE(request.filters, filters);
-    const QString expected = shown.endsWith('\n') ? picked + '\n' : picked;
+    const QString expected = nativePath(picked) + (shown.endsWith('\n') ? "\n" : "");
     QCOMPARE(s.dlg->itemText(field), expected);
     QCOMPARE(fx.boxes, QStringList());
-    const QByteArray bytes = QFile::encodeName(picked);
+    const QByteArray bytes = QFile::encodeName(nativePath(picked));
     switch (button) {
     case ResId::ChooseExecutable:
         QCOMPARE(s.app.state.exePath.bytes(), bytes);
@@ -184,6 +187,59 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     }
 }
 
+void MainWindowTest::pathsVxIniCannotHoldAreRefused_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("picked"); // relative to the fixture; a folder when it ends in '/'
+    QTest::addColumn<bool>("inVxIni");
+    QTest::addColumn<QString>("lineEnd"); // what the field shows after the path
+
+    // Japanese, outside the code page of Western Windows.
+    const QString folder = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac/");
+    QTest::newRow("executable, kept apart from vx.ini")
+        << ResId::ChooseExecutable << ResId::ExePathField << folder + "vx.exe" << false << "";
+    QTest::newRow("rom directory")
+        << ResId::ChooseRomDirectory << ResId::RomDirField << folder << true << "";
+    QTest::newRow("eeprom directory")
+        << ResId::ChooseEeprom << ResId::EepromField << folder << true << "\n";
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom << ResId::BootromField
+                                  << folder + "boot.rom" << true << "\n";
+}
+
+void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
+    QFETCH(int, button);
+    QFETCH(int, field);
+    QFETCH(QString, picked);
+    QFETCH(bool, inVxIni);
+    QFETCH(QString, lineEnd);
+    UiFixture fx;
+    StartedWindow s(fx);
+    if (picked.endsWith('/'))
+        QVERIFY(QDir().mkpath(fx.path(picked)));
+    else
+        fx.write(picked, "");
+    const QString path = fx.path(picked.endsWith('/') ? picked.chopped(1) : picked);
+    fx.chooserAnswers << path;
+    const QByteArray before(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings);
+    const QString shownBefore = s.dlg->itemText(field);
+
+    QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
+
+    if (inVxIni && !vxIniHoldsAnyPath()) {
+        QCOMPARE(fx.boxes,
+                 QStringList({box("Error", "'" + nativePath(path) +
+                                               "' holds characters that 'vx.ini' cannot store in "
+                                               "this system's code page. Nothing was changed; "
+                                               "choose or rename another.")}));
+        QCOMPARE(s.dlg->itemText(field), shownBefore);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings),
+                 before);
+    } else {
+        QCOMPARE(fx.boxes, QStringList());
+        QCOMPARE(s.dlg->itemText(field), nativePath(path) + lineEnd);
+    }
+}
+
 void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     UiFixture fx;
     fx.write("bin/vx.exe", "");
@@ -198,7 +254,7 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     }
     const LocationRead read = readEmulatorLocation();
     QCOMPARE(read.outcome, LocationReadOutcome::Found);
-    QCOMPARE(read.path, QFile::encodeName(fx.path("bin/vx.exe")));
+    QCOMPARE(read.path, QFile::encodeName(nativePath(fx.path("bin/vx.exe"))));
 }
 
 void MainWindowTest::executableThatCannotBeStoredIsReported() {
@@ -218,7 +274,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxes, QStringList({box("ERROR", notSaved)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
-    QCOMPARE(s.dlg->itemText(ResId::ExePathField), fx.path("vx.exe"));
+    QCOMPARE(s.dlg->itemText(ResId::ExePathField), nativePath(fx.path("vx.exe")));
     QCOMPARE(s.app.state.exeKnown, true);
 }
 

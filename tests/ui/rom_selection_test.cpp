@@ -5,6 +5,7 @@
 #include "ui_fixture.h"
 
 #include "core/emulator_ini.h"
+#include "platform_expect.h"
 #include "res/resource_ids.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
@@ -98,7 +99,7 @@ void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");
     QCOMPARE(profile, written(s.app.settings, fx));
-    QVERIFY(profile.contains("joypad1_a\t\tX\n"));
+    QVERIFY(profile.contains(withNativeLineEnds("joypad1_a\t\tX\n")));
     QVERIFY(profile.contains("sound_latency"));
 }
 

@@ -14,9 +14,8 @@
 #include <QTest>
 
 UiFixture::UiFixture()
-    : previousDir_(QDir::currentPath()), previousConfigHome_(qgetenv("XDG_CONFIG_HOME")) {
+    : previousDir_(QDir::currentPath()), store_(dir_.filePath(QStringLiteral("config"))) {
     QDir::setCurrent(dir_.path());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
     setMessageBoxHandler([this](const MessageBoxRecord& record) {
         boxes << box(record.caption, record.text);
         boxOwners << record.owner;
@@ -39,7 +38,6 @@ UiFixture::~UiFixture() {
     setQuestionHandler(nullptr);
     setChooserHandler(nullptr);
     QDir::setCurrent(previousDir_);
-    qputenv("XDG_CONFIG_HOME", previousConfigHome_);
 }
 
 QString UiFixture::path(const QString& relative) const {
@@ -90,8 +88,7 @@ QString UiFixture::standinRecord() const {
 }
 
 void UiFixture::blockLocationStore() const {
-    QDir(path(QStringLiteral("config"))).removeRecursively();
-    write(QStringLiteral("config"), "a file, not a directory");
+    store_.block();
 }
 
 QString box(const QString& caption, const QString& text) {

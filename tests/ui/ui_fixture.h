@@ -6,6 +6,8 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 
+#include "store_sandbox.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,9 +20,9 @@
 class QWidget;
 
 // A scratch emulator directory made current for the length of one test, with
-// its own empty location store, every message box recorded and every question and chooser answered
-// from a queue
-// instead of the screen. Restores the previous directory and the seams when it ends.
+// its own empty location store, every message box recorded and every
+// question and chooser answered from a queue instead of the screen. Restores
+// the previous directory and the seams when it ends.
 class UiFixture {
 public:
     UiFixture();
@@ -47,8 +49,8 @@ public:
     // (standin.h) and answers its path.
     QString standinRecord() const;
 
-    // The location store lives in the fixture's own configuration directory;
-    // this puts a file where that directory should be, so saving fails.
+    // The location store is the fixture's own (store_sandbox.h); this makes
+    // saving to it fail.
     void blockLocationStore() const;
 
     // Recorded boxes as "caption | text", in the order shown, questions too.
@@ -63,7 +65,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
-    QByteArray previousConfigHome_;
+    StoreSandbox store_;
 };
 
 // One box as the fixture records it.

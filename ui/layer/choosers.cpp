@@ -1,10 +1,10 @@
 #include "ui/layer/choosers.h"
 
+#include "core/file_name.h"
 #include "ui/layer/file_types.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -114,7 +114,7 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
 // The path as file-system bytes, or nothing when it does not fit capacity
 // with its terminator.
 std::optional<QByteArray> fitPath(const QString& path, int capacity) {
-    const QByteArray bytes = QFile::encodeName(QDir::toNativeSeparators(path));
+    const QByteArray bytes = fileNameBytes(QDir::toNativeSeparators(path));
     if (bytes.isEmpty() || bytes.size() > capacity - 1)
         return std::nullopt;
     return bytes;

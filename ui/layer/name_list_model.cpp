@@ -1,11 +1,13 @@
 #include "ui/layer/name_list_model.h"
 
+#include "core/file_name.h"
+
 QString displayText(QByteArrayView text) {
     if (text.endsWith('\n'))
         text.chop(1);
     if (text.endsWith('\r'))
         text.chop(1);
-    return QString::fromLocal8Bit(text);
+    return fileNameText(text);
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const {

@@ -1,4 +1,5 @@
 #include "modal_watch.h"
+#include "platform_expect.h"
 #include "ui/layer/choosers.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ private slots:
                             QString(descriptionLength, QLatin1Char('d')), out, 260),
                  expected);
         QCOMPARE(script.requests.size(), expected); // no dialog for refused arguments
-        QCOMPARE(out, expected ? QByteArray("/roms/a.jag") : QByteArray("untouched"));
+        QCOMPARE(out, expected ? nativePath("/roms/a.jag").toUtf8() : QByteArray("untouched"));
     }
 
     void fileChooserRequest() {
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(r.filters, programFilters());
         QCOMPARE(r.programs, !onWindows());
         // A file of another type is returned as picked.
-        QCOMPARE(out, QByteArray("/opt/vx/readme.txt"));
+        QCOMPARE(out, nativePath("/opt/vx/readme.txt").toUtf8());
 
         QCOMPARE(chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"),
                             out, 260),
@@ -124,6 +125,8 @@ private slots:
     }
 
     void startsOnTheDesktopOrAtHome() {
+        if (!desktopFollowsHome())
+            QSKIP("The desktop folder here is the user's own, which a test must not change.");
         const QString desktop = home_.filePath(QStringLiteral("Desktop"));
         QByteArray out;
         {
@@ -169,17 +172,19 @@ private slots:
         QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
                             QStringLiteral("d"), out, 260),
                  expected);
-        QCOMPARE(out, expected ? QFile::encodeName(path) : QByteArray("before"));
+        QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray("before"));
         QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), expected);
-        QCOMPARE(out, expected ? QFile::encodeName(path) : QByteArray());
+        QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray());
     }
 
+    // As the launcher holds file names: UTF-8 on Windows whatever its code
+    // page, the file system's bytes (UTF-8 here) elsewhere.
     void pathComesAsFileSystemBytes() {
-        const QString path = QString::fromUtf8("/roms/Caf\xc3\xa9");
+        const QString path = QString::fromUtf8("/roms/Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac");
         ChooserScript script(path);
         QByteArray out;
         QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), 1);
-        QCOMPARE(out, QFile::encodeName(path));
+        QCOMPARE(out, nativePath(path).toUtf8());
     }
 
     void realFileDialog() {
@@ -212,15 +217,19 @@ private slots:
         QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
                             QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
                  1);
-        QCOMPARE(out, QFile::encodeName(file));
+        QCOMPARE(out, nativePath(file).toUtf8());
         QCOMPARE(title, QStringLiteral("Choose emulator executable file (vx.exe)"));
         QCOMPARE(filters, programFilters());
         // Linux and macOS show the program type by its name alone: its "*" is no help.
         QCOMPARE(selectedFilter, onWindows() ? programFilters().first() : "executable file");
         QCOMPARE(mode, QFileDialog::ExistingFile);
         QCOMPARE(modality, Qt::ApplicationModal);
-        // The emulator is looked for where the launcher works, elsewhere on the desktop.
-        QCOMPARE(directory, onWindows() ? QDir(home_.path()).absolutePath() : QDir::currentPath());
+        // The emulator is looked for where the launcher works, elsewhere on the
+        // desktop (which follows HOME only where the platform takes it from there).
+        if (!onWindows())
+            QCOMPARE(directory, QDir::currentPath());
+        else if (desktopFollowsHome())
+            QCOMPARE(directory, QDir(home_.path()).absolutePath());
     }
 
     // The real dialog in a folder of programs and other files: the program

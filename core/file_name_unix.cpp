@@ -1,0 +1,19 @@
+#include "core/file_name.h"
+
+#include <QFile>
+
+QByteArray fileNameBytes(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+QString fileNameText(QByteArrayView bytes) {
+    return QFile::decodeName(bytes.toByteArray());
+}
+
+std::optional<QByteArray> settingsPathBytes(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QString settingsPathText(QByteArrayView bytes) {
+    return QFile::decodeName(bytes.toByteArray());
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the launcher and every test for 64-bit Windows with mingw-w64 and the
+# Windows Qt of qt.sh, runs every test under wine, then makes the zip a
+# Windows user unpacks and checks it in a wine prefix of its own.
+#
+#   scripts/windows/test.sh [BUILD_DIR]      (default: build-windows)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here/../.."
+build="${1:-build-windows}"
+
+bash "$here/deps.sh"
+qt="$(bash "$here/qt.sh")"
+bash "$here/configure.sh" "$build" "$qt"
+cmake --build "$build" --parallel 2
+
+# Two at once: most of a test's time under wine is spent starting processes.
+ctest --test-dir "$build" --output-on-failure --parallel 2 --timeout 300
+
+zip="$(bash "$here/package.sh" "$build" "$qt")"
+bash "$here/test_package.sh" "$zip" "$build"

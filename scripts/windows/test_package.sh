@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Checks the zip of package.sh as a Windows user gets it: unpacked into a new
+# wine prefix with nothing else on the DLL search path, velk.exe answers
+# --version, and --launch starts a game of the demo's emulator folder (with
+# the build's stand-in emulator, which records how it was started).
+#
+#   scripts/windows/test_package.sh ZIP BUILD_DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$here/../.."
+zip="$(realpath "$1")"
+build="$(realpath "$2")"
+
+fail() {
+    echo "package check: $*" >&2
+    exit 1
+}
+
+export WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/velk-package.XXXXXX")"
+trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH
+rm -rf "$WINEPREFIX" && bash "$here/wine-prefix.sh" "$WINEPREFIX"
+drive="$WINEPREFIX/drive_c"
+
+unzip -q "$zip" -d "$drive"
+app="$(basename "$zip" .zip)"
+[ -f "$drive/$app/velk.exe" ] || fail "no $app/velk.exe in the zip"
+
+version="$(wine "C:\\$app\\velk.exe" --version | tr -d '\r')"
+echo "velk.exe --version: $version"
+expected="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+case "$version" in *"$expected"*) ;; *) fail "--version does not name $expected" ;; esac
+
+# The demo's emulator folder, with the stand-in as its vx.exe.
+emu="$drive/emu"
+cp -R "$root/examples/emulator" "$emu"
+cp "$build/tests/support/velk_standin.exe" "$emu/vx.exe"
+wine reg add 'HKCU\Software\VELK' /v exe_path /t REG_SZ /d 'C:\emu\vx.exe' /f >/dev/null
+
+status=0
+(cd "$emu" && VELK_STANDIN_RECORD='C:\emu\record' wine 'C:\'"$app"'\velk.exe' --launch "Asteroid Miner.jag") ||
+    status=$?
+[ "$status" -eq 0 ] || fail "--launch ended with status $status"
+for _ in $(seq 50); do
+    [ -f "$emu/record" ] && break
+    sleep 0.2
+done
+[ -f "$emu/record" ] || fail "the emulator was not started"
+grep -qxF 'arg Asteroid Miner.jag' "$emu/record" || fail "the emulator did not get the ROM: $(cat "$emu/record")"
+grep -qxF 'cwd C:\emu' "$emu/record" || fail "the emulator did not start in the emulator folder"
+# Both files were written, the Windows way.
+for file in vx.ini "VELKcfg/Asteroid Miner.pti"; do
+    head -n 1 "$emu/$file" | grep -q $'\r$' || fail "$file was not written with CR LF line ends"
+done
+echo "velk.exe --launch started the demo's game: $(grep '^arg ' "$emu/record" | tr '\n' ' ')"

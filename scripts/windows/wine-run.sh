@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs one Windows program under wine, the way the Windows build's tests and
+# scripts need it. CMake names this script as the emulator for every test, so
+# `ctest` in the Windows build runs each test through it.
+#
+#   wine-run.sh --prefix DIR [--dlls DIR:DIR...] PROGRAM.exe [ARGS...]
+#
+# --prefix names the wine prefix (made on first use); --dlls the Unix folders
+# searched for the DLLs the program needs (Qt's and the compiler's).
+#
+# What it takes care of:
+# - wine keeps PATH, TEMP, TMP and every QT_* variable of the Unix side from
+#   the program, but turns WINE<name> into <name>: so QT_* variables are handed
+#   over that way, and TEMP and TMP name a folder on Z:, the drive that maps the
+#   Unix root, where the tests' Unix-form paths (/work/...) resolve too;
+# - QtTest output does not reach a pipe under wine: a test (*_test.exe) writes
+#   it to a file, printed here afterwards.
+set -euo pipefail
+
+prefix=""
+dlls=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --prefix) prefix="$2"; shift 2 ;;
+    --dlls) dlls="$2"; shift 2 ;;
+    *) break ;;
+    esac
+done
+[ -n "$prefix" ] && [ $# -gt 0 ] || { echo "usage: $0 --prefix DIR [--dlls DIRS] PROGRAM [ARGS...]" >&2; exit 2; }
+program="$1"
+shift
+
+here="$(cd "$(dirname "$0")" && pwd)"
+export WINEPREFIX="$prefix"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer prompts in a new prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+bash "$here/wine-prefix.sh" "$WINEPREFIX"
+
+# The Windows form of a Unix path: Z: is the Unix root.
+winpath() {
+    printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"
+}
+
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/velk-wine.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+export WINETEMP="$(winpath "$tmp")" WINETMP="$(winpath "$tmp")"
+WINEPATH=""
+IFS=':' read -r -a dll_dirs <<< "$dlls"
+for dir in "${dll_dirs[@]}"; do
+    [ -n "$dir" ] && WINEPATH="${WINEPATH:+$WINEPATH;}$(winpath "$dir")"
+done
+export WINEPATH
+while IFS='=' read -r name value; do
+    case "$name" in QT_*) export "WINE$name=$value" ;; esac
+done < <(env)
+
+case "$(basename "$program")" in
+*_test.exe)
+    # QtTest's own options: -o FILE,txt writes the report there.
+    log="$tmp/qtest.txt"
+    status=0
+    wine "$program" "$@" -o "$(winpath "$log"),txt" || status=$?
+    [ -f "$log" ] && cat "$log"
+    exit "$status"
+    ;;
+*)
+    status=0
+    wine "$program" "$@" || status=$?
+    exit "$status"
+    ;;
+esac

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the tests expect where Windows differs from Linux and macOS by design,
+// in one place, so that a test states the behaviour rather than the platform.
+
+// Text files end their lines in CR LF on Windows: the bytes a text-mode write
+// puts on disk for one newline, and text with its line feeds turned into them.
+QByteArray nativeLineEnd();
+QByteArray withNativeLineEnds(QByteArray text);
+
+// A path as the launcher shows and stores what a chooser gave: with
+// backslashes on Windows.
+QString nativePath(const QString& path);
+
+// Whether vx.ini can hold a path in any script: on Windows it is in the ANSI
+// code page the emulator reads, and a path outside it is refused.
+bool vxIniHoldsAnyPath();
+
+// Whether the desktop and home folders follow the HOME variable, which a test
+// can point at a folder of its own (Windows takes them from the user's profile).
+bool desktopFollowsHome();
+
+// Whether one folder can hold two names that differ only in letter case
+// (not on Windows, whose file systems ignore case).
+bool namesMayDifferOnlyInCase();

@@ -1,0 +1,13 @@
+#include "standin_args.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
