@@ -157,7 +157,9 @@ bool enterRequestedDirectory(const CommandLine& line) {
     const char* why = QFileInfo::exists(dir)
                           ? (QFileInfo(dir).isDir() ? "it cannot be entered" : "it is not a folder")
                           : "it does not exist";
-    printError(QStringLiteral("Cannot run in '%1': %2.").arg(dir, QLatin1String(why)));
+    printError(
+        QStringLiteral("Cannot run in '%1': %2.")
+            .arg(QDir::toNativeSeparators(QFileInfo(dir).absoluteFilePath()), QLatin1String(why)));
     return false;
 }
 

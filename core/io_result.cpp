@@ -1,11 +1,12 @@
 #include "core/io_result.h"
 
-#include <QtGlobal>
-
 #include <cerrno>
+#include <cstring>
 
 IoResult IoResult::fromErrno(int error, Left left) {
-    IoResult r = failure(qt_error_string(error), left);
+    // The C library's words: Qt's own would read a C error number as a
+    // system error code on Windows ("File not found." for ENOENT).
+    IoResult r = failure(QString::fromLocal8Bit(std::strerror(error)), left);
     r.missing_ = error == ENOENT;
     return r;
 }

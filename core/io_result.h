@@ -14,10 +14,12 @@ public:
     };
 
     IoResult() = default;
+    // The reason without a full stop at its end (Windows' texts have one),
+    // since the messages that quote it end their own sentences.
     static IoResult failure(const QString& reason, Left left = Left::OldFile) {
         IoResult r;
         r.ok_ = false;
-        r.reason_ = reason;
+        r.reason_ = reason.endsWith(QLatin1Char('.')) ? reason.chopped(1) : reason;
         r.left_ = left;
         return r;
     }

@@ -7,7 +7,6 @@
 #include "services/game_profile.h"
 #include "services/messages.h"
 
-
 namespace {
 
 // A checked box appends its switch and, when it has one, stores "1\n" in its value.

@@ -9,5 +9,15 @@ exec 8>"$prefix.lock"
 flock 8
 [ -f "$prefix/.velk-ready" ] && exit 0
 WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+# Temporary folders on Z:, the drive that maps the Unix root: a Unix-form path
+# such as a build's /work/... resolves on the current drive only, and tests
+# work in temporary folders. Wine takes TEMP and TMP from the registry, not
+# from the Unix environment.
+mkdir -p "$prefix/tmp"
+temp="Z:$(realpath "$prefix/tmp" | tr / '\\')"
+for name in TEMP TMP; do
+    WINEPREFIX="$prefix" WINEDEBUG=-all wine reg add 'HKCU\Environment' /v "$name" /t REG_SZ \
+        /d "$temp" /f >/dev/null 2>&1
+done
 WINEPREFIX="$prefix" wineserver --wait
 touch "$prefix/.velk-ready"

@@ -9,10 +9,10 @@
 # searched for the DLLs the program needs (Qt's and the compiler's).
 #
 # What it takes care of:
-# - wine keeps PATH, TEMP, TMP and every QT_* variable of the Unix side from
-#   the program, but turns WINE<name> into <name>: so QT_* variables are handed
-#   over that way, and TEMP and TMP name a folder on Z:, the drive that maps the
-#   Unix root, where the tests' Unix-form paths (/work/...) resolve too;
+# - wine keeps PATH and every QT_* variable of the Unix side from the
+#   program, but turns WINE<name> into <name>: so QT_* variables are handed
+#   over that way (TEMP and TMP, on Z: where the tests' Unix-form paths
+#   resolve too, are the prefix's own: wine-prefix.sh);
 # - QtTest output does not reach a pipe under wine: a test (*_test.exe) writes
 #   it to a file, printed here afterwards.
 set -euo pipefail
@@ -44,7 +44,6 @@ winpath() {
 
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/velk-wine.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
-export WINETEMP="$(winpath "$tmp")" WINETMP="$(winpath "$tmp")"
 WINEPATH=""
 IFS=':' read -r -a dll_dirs <<< "$dlls"
 for dir in "${dll_dirs[@]}"; do

@@ -170,8 +170,8 @@ void LaunchTest::launch() {
     QFETCH(QByteArray, values);
 
     const LaunchResult result = go(entry, options(boxes));
-    QCOMPARE(result.outcome, LaunchOutcome::Started);
     QCOMPARE(result.error, QString());
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
     QCOMPARE(state_.romName.bytes(), entry);
     QCOMPARE(state_.switches.bytes(), switches);
     QCOMPARE(settings_.sound.bytes(), values.mid(0, 1) + '\n');

@@ -23,6 +23,19 @@ bool vxIniHoldsAnyPath();
 // can point at a folder of its own (Windows takes them from the user's profile).
 bool desktopFollowsHome();
 
+// The reason a file cannot be written in a folder that is not there, as the
+// system words it.
+QString missingFolderReason();
+
+// What a start without a stored emulator says, the store being the
+// configuration folder configHome on Linux and macOS (which names its file)
+// and the registry on Windows (which names its key).
+QString noStoredEmulatorText(const QString& configHome);
+
+// Whether a file name may hold a line feed or carriage return (not on
+// Windows).
+bool namesMayHoldLineBreaks();
+
 // Whether one folder can hold two names that differ only in letter case
 // (not on Windows, whose file systems ignore case).
 bool namesMayDifferOnlyInCase();

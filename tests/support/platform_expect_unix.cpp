@@ -8,11 +8,25 @@ QString nativePath(const QString& path) {
     return path;
 }
 
+QString missingFolderReason() {
+    return QStringLiteral("No such file or directory");
+}
+
 bool vxIniHoldsAnyPath() {
     return true;
 }
 
 bool desktopFollowsHome() {
+    return true;
+}
+
+QString noStoredEmulatorText(const QString& configHome) {
+    return QStringLiteral("Unable to get settings file %1/VELK/VELK.conf. Please select vx.exe "
+                          "manually")
+        .arg(configHome);
+}
+
+bool namesMayHoldLineBreaks() {
     return true;
 }
 

@@ -10,11 +10,24 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QString missingFolderReason() {
+    return QStringLiteral("Path not found");
+}
+
 bool vxIniHoldsAnyPath() {
     return false;
 }
 
 bool desktopFollowsHome() {
+    return false;
+}
+
+QString noStoredEmulatorText(const QString&) {
+    return QStringLiteral(
+        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+}
+
+bool namesMayHoldLineBreaks() {
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,15 @@ public:
         return files;
     }
 
+    // What the root holds besides the test's location store ("config", which
+    // is the registry on Windows).
+    QStringList rootEntries() const {
+        QStringList entries =
+            QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        entries.removeAll(QStringLiteral("config"));
+        return entries;
+    }
+
     // The vx.ini the folder starts with: only sound of the four boxes is on.
     QByteArray config() const { return completeConfig(QFile::encodeName(romDir())); }
 
@@ -127,11 +137,18 @@ Run velk(const EmulatorFolder& folder, const QStringList& args) {
     return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args);
 }
 
-// Replaces @ROOT@, @ROMS@ and @GONE@ (an emulator that is not there) with
-// the folder's paths, the last two as the launcher shows them.
+// Replaces @ROOT@, @ROMS@, @GONE@ (an emulator that is not there) and
+// @SHOWN@ with the folder's paths, the last three as the launcher shows them:
+// @SHOWN@ takes in the rest of the path, up to a quote or the end. @STORE@
+// stands for the words on a missing stored emulator.
 QString placed(QString text, const EmulatorFolder& folder) {
+    static const QRegularExpression shown(QStringLiteral("@SHOWN@([^']*)"));
+    for (QRegularExpressionMatch m = shown.match(text); m.hasMatch(); m = shown.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     nativePath(folder.path() + m.captured(1)));
     return text.replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.romDir()))
         .replace(QLatin1String("@GONE@"), nativePath(folder.path(QStringLiteral("gone/vx"))))
+        .replace(QLatin1String("@STORE@"), noStoredEmulatorText(folder.path("config")))
         .replace(QLatin1String("@ROOT@"), folder.path());
 }
 
@@ -256,14 +273,12 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList{"-C"} << "" << 2 << "Missing value after '-C'." + usage << QStringList();
     QTest::newRow("folder that does not exist")
         << QStringList{"-C", "@ROOT@/nowhere", "--launch", "my game.jag"} << "" << 2
-        << "Cannot run in '@ROOT@/nowhere': it does not exist." << QStringList();
+        << "Cannot run in '@SHOWN@/nowhere': it does not exist." << QStringList();
     const QString noConfig = QStringLiteral(
-        "Can't open 'vx.ini' in '@ROOT@/emu'... (No such file or directory)\nRun velk in the "
+        "Can't open 'vx.ini' in '@SHOWN@/emu'... (No such file or directory)\nRun velk in the "
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("no vx.ini") << game << "remove vx.ini" << 3 << noConfig << QStringList();
-    const QString noLocation =
-        QStringLiteral("Unable to get settings file @ROOT@/config/VELK/VELK.conf. Please select "
-                       "vx.exe manually");
+    const QString noLocation = QStringLiteral("@STORE@");
     QTest::newRow("no location store")
         << game << "remove store" << 4 << noLocation << QStringList();
     QTest::newRow("store without a location")
@@ -396,11 +411,11 @@ void LaunchCommandTest::findsTheEmulatorsFolder_data() {
         "Can't open 'vx.ini' in '%1'... (No such file or directory)\nRun velk in the "
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("stored emulator's folder holds no vx.ini")
-        << game << "" << 3 << noConfig.arg("@ROOT@");
+        << game << "" << 3 << noConfig.arg("@SHOWN@");
     // A folder named is used as named, even where the stored one would do.
     QTest::newRow("-C names a folder without vx.ini")
-        << QStringList{"-C", "@ROOT@/config"} + game << "emulator in emu" << 3
-        << noConfig.arg("@ROOT@/config");
+        << QStringList{"-C", "@ROOT@/other"} + game << "emulator in emu" << 3
+        << noConfig.arg("@SHOWN@/other");
 }
 
 void LaunchCommandTest::findsTheEmulatorsFolder() {
@@ -409,6 +424,7 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
     QFETCH(int, status);
     QFETCH(QString, message);
     EmulatorFolder folder;
+    QVERIFY(QDir().mkpath(folder.path("other")));
     if (setup == "emulator in emu") {
         QVERIFY(QFile::copy(standinPath(), folder.path("emu/vx")));
         folder.storeLocation(folder.path("emu/vx"));
@@ -419,18 +435,20 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
         runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + placed(args, folder), QString());
 
     QCOMPARE(QString::fromLocal8Bit(run.err),
-             message.isEmpty() ? QString() : placed(message, folder) + '\n');
+             message.isEmpty() ? QString()
+                               : QString::fromLocal8Bit(withNativeLineEnds(
+                                     (placed(message, folder) + '\n').toLocal8Bit())));
     QCOMPARE(run.status, status);
     const StandinRecord started = waitForStandinRecord(folder.path("record"), status ? 300 : 5000);
     QCOMPARE(started.found, status == 0);
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("other")));
     if (started.found) {
         QCOMPARE(started.workingDirectory, QFileInfo(folder.path("emu")).canonicalFilePath());
         QCOMPARE(started.arguments, QStringList({"my game.jag", "-sound"}));
     }
     // Nothing is made in the folder it was started in.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"config", "emu"}) +
-                 (started.found ? QStringList{"record"} : QStringList()));
+    QCOMPARE(folder.rootEntries(),
+             QStringList({"emu"}) + (started.found ? QStringList{"record"} : QStringList()));
 }
 
 // -C without --launch opens the window there: its start-up keeps the first
@@ -449,8 +467,7 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
     process.kill();
     process.waitForFinished();
     QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"config", "emu"}));
+    QCOMPARE(folder.rootEntries(), QStringList({"emu"}));
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

@@ -148,9 +148,13 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     UiFixture fx;
     StartedWindow s(fx);
     if (!picked.isEmpty()) {
-        if (button == ResId::ChooseBootrom)
+        // Where no name holds a line break, the chooser's answer is one the
+        // file system could not have given: the refusal must hold all the same.
+        const bool makeable = namesMayHoldLineBreaks() || (!picked.contains(QLatin1Char('\n')) &&
+                                                           !picked.contains(QLatin1Char('\r')));
+        if (makeable && button == ResId::ChooseBootrom)
             fx.write(picked, "");
-        else
+        else if (makeable)
             QVERIFY(QDir().mkpath(fx.path(picked)));
         fx.chooserAnswers << fx.path(picked);
     }
@@ -294,7 +298,7 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
     QCOMPARE(roms->anchorIndex(), -1);
     QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("more"));
+    QCOMPARE(s.dlg->itemText(ResId::RomDirField), nativePath(fx.path("more")));
 }
 
 void MainWindowTest::includeZippedAndRescanListAgain() {

@@ -112,7 +112,7 @@ void RomSelectionTest::unwritableProfileAnnouncesBothBoxesEveryTime() {
     // The failed write is told too, with its reason.
     const QStringList all{
         box("Loading game specific INI", path), box("No saved INI found", path),
-        box("Warning", "Cannot write '" + path + "': " + qt_error_string(ENOENT) + ".")};
+        box("Warning", "Cannot write '" + path + "': " + missingFolderReason() + ".")};
 
     clickItem(*roms, 0);
     clickItem(*roms, 1);

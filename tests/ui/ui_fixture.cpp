@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "platform_expect.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -96,13 +97,10 @@ QString box(const QString& caption, const QString& text) {
 }
 
 QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists) {
-    if (QSysInfo::productType() == QLatin1String("windows"))
-        return box(QStringLiteral("Error"),
-                   QStringLiteral("Unable to get registry key software/VELK/exepath. Please "
-                                  "select vx.exe manually"));
-    return box(storeExists ? QStringLiteral("Error") : QStringLiteral("NOTICE"),
-               QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
-                   .arg(fx.path(QStringLiteral("config/VELK/VELK.conf"))));
+    // Windows' registry always exists: its box is an error.
+    const bool error = storeExists || QSysInfo::productType() == QLatin1String("windows");
+    return box(error ? QStringLiteral("Error") : QStringLiteral("NOTICE"),
+               noStoredEmulatorText(fx.path(QStringLiteral("config"))));
 }
 
 QList<QByteArray> itemsOf(const ListBox& list) {
