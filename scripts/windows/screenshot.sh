@@ -35,6 +35,9 @@ app="$(basename "$zip" .zip)"
 export VELK_EMULATOR_FOLDER="$WINEPREFIX/drive_c/emu"
 cp -R "$root/examples/emulator" "$VELK_EMULATOR_FOLDER"
 wine reg add 'HKCU\Software\VELK' /v exe_path /t REG_SZ /d 'C:\emu\vx.exe' /f >/dev/null
+# Until this wine session ends: a desktop process it started would stay
+# without the virtual display.
+wineserver -w
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --capture "$out" "C:\\$app\\velk.exe"
 echo "$out"
