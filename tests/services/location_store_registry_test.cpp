@@ -50,7 +50,7 @@ std::optional<QString> rawValue(HKEY hive) {
 
 } // namespace
 
-class TestLocationStoreRegistry : public QObject {
+class LocationStoreRegistryTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,24 +67,24 @@ private:
     std::unique_ptr<StoreSandbox> store_;
 };
 
-void TestLocationStoreRegistry::init() {
+void LocationStoreRegistryTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     store_ = std::make_unique<StoreSandbox>(dir_->path());
 }
 
-void TestLocationStoreRegistry::cleanup() {
+void LocationStoreRegistryTest::cleanup() {
     store_.reset();
     dir_.reset();
 }
 
-void TestLocationStoreRegistry::savedToUserKeyOnly_data() {
+void LocationStoreRegistryTest::savedToUserKeyOnly_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("plain") << QStringLiteral("C:\\Games\\VX\\vx.exe");
     // Outside every ANSI code page of Western Windows: kept whole in UTF-16.
     QTest::newRow("outside the code page") << QString::fromUtf8("C:\\ゲーム\\Café\\vx.exe");
 }
 
-void TestLocationStoreRegistry::savedToUserKeyOnly() {
+void LocationStoreRegistryTest::savedToUserKeyOnly() {
     QFETCH(QString, path);
     putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\Old\\vx.exe"));
 
@@ -97,7 +97,7 @@ void TestLocationStoreRegistry::savedToUserKeyOnly() {
     QCOMPARE(fileNameText(read.path), path);
 }
 
-void TestLocationStoreRegistry::readOrder_data() {
+void LocationStoreRegistryTest::readOrder_data() {
     // Per hive: "" no key, "-" the key without the value, else the value.
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("machine");
@@ -125,7 +125,7 @@ void TestLocationStoreRegistry::readOrder_data() {
                                       << "" << found << "D:\\Mine\\vx.exe";
 }
 
-void TestLocationStoreRegistry::readOrder() {
+void LocationStoreRegistryTest::readOrder() {
     QFETCH(QString, user);
     QFETCH(QString, machine);
     QFETCH(LocationReadOutcome, outcome);
@@ -146,12 +146,12 @@ void TestLocationStoreRegistry::readOrder() {
 }
 
 // Without the parent key nothing can be saved; the machine's value still reads.
-void TestLocationStoreRegistry::blockedParent() {
+void LocationStoreRegistryTest::blockedParent() {
     putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\VX\\vx.exe"));
     store_->block();
     QCOMPARE(saveEmulatorLocation("C:\\Mine\\vx.exe"), LocationSaveOutcome::StoreUnavailable);
     QCOMPARE(readEmulatorLocation().path, QByteArray("C:\\VX\\vx.exe"));
 }
 
-QTEST_GUILESS_MAIN(TestLocationStoreRegistry)
+QTEST_GUILESS_MAIN(LocationStoreRegistryTest)
 #include "location_store_registry_test.moc"
