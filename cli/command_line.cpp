@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_args.h"
+#include "cli/console.h"
 #include "core/file_name.h"
 #include "res/version.h"
 #include "services/launch_by_name.h"
@@ -157,6 +158,7 @@ bool enterRequestedDirectory(const CommandLine& line) {
     const char* why = QFileInfo::exists(dir)
                           ? (QFileInfo(dir).isDir() ? "it cannot be entered" : "it is not a folder")
                           : "it does not exist";
+    useParentConsole();
     printError(
         QStringLiteral("Cannot run in '%1': %2.")
             .arg(QDir::toNativeSeparators(QFileInfo(dir).absoluteFilePath()), QLatin1String(why)));
@@ -164,6 +166,7 @@ bool enterRequestedDirectory(const CommandLine& line) {
 }
 
 int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
+    useParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
