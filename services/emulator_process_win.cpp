@@ -75,8 +75,7 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
                         CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
                         nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
                         &process)) {
-        return {false, QStringLiteral("Cannot start '%1': %2.")
-                           .arg(QDir::toNativeSeparators(program), systemMessage(GetLastError()))};
+        return {false, cannotStartMessage(program, systemMessage(GetLastError()))};
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
