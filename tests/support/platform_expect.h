@@ -16,7 +16,8 @@ QByteArray withNativeLineEnds(QByteArray text);
 QString nativePath(const QString& path);
 
 // Whether vx.ini can hold a path in any script: on Windows it is in the ANSI
-// code page the emulator reads, and a path outside it is refused.
+// code page the emulator reads, and a path outside it is refused unless that
+// code page is UTF-8.
 bool vxIniHoldsAnyPath();
 
 // Whether the desktop and home folders follow the HOME variable, which a test

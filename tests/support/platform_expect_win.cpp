@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <windows.h>
+
 QByteArray nativeLineEnd() {
     return QByteArrayLiteral("\r\n");
 }
@@ -15,7 +17,8 @@ QString missingFolderReason() {
 }
 
 bool vxIniHoldsAnyPath() {
-    return false;
+    // A system set to UTF-8 holds every path, as the launcher's own check does.
+    return GetACP() == CP_UTF8;
 }
 
 bool desktopFollowsHome() {
