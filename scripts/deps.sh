@@ -7,6 +7,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
 packages+=(desktop-file-utils appstream)
 # The window list of the install check's start from a menu (xwininfo).
 packages+=(x11-utils)
+# A compiler cache, so rebuilds of unchanged sources are quick.
+packages+=(ccache)
 # clang and libFuzzer for the fuzz targets (scripts/fuzz.sh)
 packages+=(clang-14 libclang-rt-14-dev)
 missing=()
