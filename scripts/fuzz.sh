@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
-targets=(config_file option_list profile_path settings_merge)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVELK_FUZZ=ON -DVELK_BUILD_UI=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz -j "$jobs" --target "${targets[@]/%/_fuzzer}"
+    -DVELK_FUZZ=ON -DVELK_BUILD_UI=OFF -DVELK_BUILD_TESTS=OFF
+cmake --build build-fuzz -j "$jobs" --target velk_fuzzers
+# The targets are the ones fuzz/CMakeLists.txt lists.
+mapfile -t targets <build-fuzz/fuzz/targets.txt
 
 # The targets write small files at every run; a memory file system spares the disk's syncs.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then

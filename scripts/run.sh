@@ -20,6 +20,6 @@ cd "$demo/emulator"
 export XDG_CONFIG_HOME="$demo/config"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: starting the launcher under a virtual X server (xvfb-run)."
-    exec xvfb-run -a "$root/build/ui/velk"
+    exec xvfb-run -a "$root/build/app/velk"
 fi
-exec "$root/build/ui/velk"
+exec "$root/build/app/velk"

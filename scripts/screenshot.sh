@@ -67,6 +67,6 @@ mkdir -p docs
     XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1280x1024x24" \
         bash "$root/scripts/screenshot.sh" --capture "$root/docs/main-window.png" \
-        "$(cd "$root" && realpath "$build/ui/velk")"
+        "$(cd "$root" && realpath "$build/app/velk")"
 )
 echo "Wrote docs/main-window.png"

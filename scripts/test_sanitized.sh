@@ -15,7 +15,8 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=ON -DVELK_BUILD_UI=ON "${launcher[@]}"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=ON -DVELK_BUILD_UI=ON \
+    -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON "${launcher[@]}"
 cmake --build build-sanitize -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1

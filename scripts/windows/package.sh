@@ -18,7 +18,7 @@ trap 'rm -rf "$stage"' EXIT
 dest="$stage/$name"
 mkdir -p "$dest/platforms" "$dest/styles"
 
-cp "$build/ui/velk.exe" "$dest/"
+cp "$build/app/velk.exe" "$dest/"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
 

@@ -181,7 +181,7 @@ void FileFaultsTest::listFileIsADirectory() {
     QCOMPARE(count, 0);
 }
 
-// The launcher ignores SIGXFSZ (ui/main.cpp); so does this test, which the
+// The launcher ignores SIGXFSZ (app/main.cpp); so does this test, which the
 // limit would otherwise end.
 void FileFaultsTest::fileSizeLimit() {
     QVERIFY(writeBytes("vx.ini", kOldIni));
