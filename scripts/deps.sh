@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build and test tools that are missing. Safe to run again.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
 # Validators of the installed desktop entry and AppStream metadata.
@@ -11,14 +12,8 @@ packages+=(x11-utils)
 packages+=(ccache)
 # clang and libFuzzer for the fuzz targets (scripts/fuzz.sh)
 packages+=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# The format check (scripts/check_format.sh).
+packages+=(clang-format-14)
+# A session bus of their own for the checks that start the launcher on a display.
+packages+=(dbus-daemon)
+velk_install_packages "${packages[@]}"

@@ -5,21 +5,18 @@
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default: build; built if needed)
 set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/lib.sh
+root=$(pwd)
+build=${1:-build}
 
-# Runs on the virtual display: start the launcher, wait for its window, take it.
+# On the virtual display: start the launcher, wait for its window, take it.
 capture() {
-    local out=$1 velk=$2 id="" i
+    local out=$1 velk=$2 id status=0
     "$velk" &
     local pid=$!
-    for i in $(seq 1 100); do
-        id=$(xwininfo -root -tree 2>/dev/null |
-            awk '/"Galedrift Front-End"/ { print $1; exit }')
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    sleep 1 # let it paint
-    local status=0
-    if [ -n "$id" ]; then
+    if id=$(velk_window_id "Galedrift Front-End"); then
+        sleep 1 # let it paint
         import -window "$id" "$out" || status=$?
     else
         echo "The main window did not appear." >&2
@@ -29,25 +26,10 @@ capture() {
     wait "$pid" 2>/dev/null || true
     return $status
 }
-if [ "${1:-}" = --capture ]; then
-    capture "$2" "$3"
-    exit
-fi
-
-cd "$(dirname "$0")/.."
-root=$(pwd)
-build=${1:-build}
 
 bash scripts/deps.sh
-# The capture tools are needed here only.
-need=()
-command -v import >/dev/null || need+=(imagemagick)
-command -v xwininfo >/dev/null || need+=(x11-utils)
-if [ ${#need[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${need[@]}"
-fi
+# The capture tool is needed here only.
+velk_install_packages imagemagick
 
 # Configured every time: a build folder made before a target existed knows nothing of it.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -64,9 +46,8 @@ mkdir -p docs
 
 (
     cd "$scratch/demo/emulator"
-    XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1280x1024x24" \
-        bash "$root/scripts/screenshot.sh" --capture "$root/docs/main-window.png" \
+    export XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb
+    velk_with_display 1280x1024 capture "$root/docs/main-window.png" \
         "$(cd "$root" && realpath "$build/app/velk")"
 )
 echo "Wrote docs/main-window.png"

@@ -7,14 +7,12 @@
 #   scripts/windows/configure.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../lib.sh"
 build="$1"
 qt="$2"
 
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
-dll_dirs="$qt/bin"
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    dll_dirs="$dll_dirs:$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")"
-done
+dll_dirs="$(velk_mingw_dll_dirs "$qt" | paste -sd:)"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

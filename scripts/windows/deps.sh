@@ -2,6 +2,7 @@
 # Installs what the Windows build, its tests and the package need. Safe to run
 # again.
 set -euo pipefail
+. "$(dirname "$0")/../lib.sh"
 
 # The compilers with the posix thread model, wine to run the tests, Qt's host
 # tools (moc, rcc, uic) of the same version as the Windows Qt, and what
@@ -10,14 +11,4 @@ set -euo pipefail
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 fonts-wine qt6-base-dev-tools dpkg-dev xz-utils perl cmake ninja-build
           zip unzip xvfb xauth imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update >&2
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}" >&2
-fi
+velk_install_packages "${packages[@]}"

@@ -6,11 +6,12 @@
 #
 #   scripts/windows/package.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
+. "$(dirname "$0")/../lib.sh"
 build="$(realpath "$1")"
 qt="$(realpath "$2")"
 tools=x86_64-w64-mingw32
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+version="$(velk_version "$build")"
 cmake --build "$build" --target velk --parallel 2 >&2
 name="velk-$version-win64"
 stage="$(mktemp -d)"
@@ -24,10 +25,7 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
 
 # Every DLL these need that is not part of Windows itself, found in Qt's
 # folder or the compiler's, and what those need in turn.
-search=("$qt/bin")
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    search+=("$(dirname "$(realpath "$($tools-g++-posix -print-file-name=$dll)")")")
-done
+mapfile -t search < <(velk_mingw_dll_dirs "$qt")
 find_dll() {
     local dir
     for dir in "${search[@]}"; do

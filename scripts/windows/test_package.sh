@@ -7,6 +7,7 @@
 #   scripts/windows/test_package.sh ZIP BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../lib.sh"
 root="$here/../.."
 zip="$(realpath "$1")"
 build="$(realpath "$2")"
@@ -16,11 +17,8 @@ fail() {
     exit 1
 }
 
-export WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/velk-package.XXXXXX")"
-trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH
-rm -rf "$WINEPREFIX" && bash "$here/wine-prefix.sh" "$WINEPREFIX"
+trap velk_wine_sandbox_remove EXIT
+velk_wine_sandbox package
 drive="$WINEPREFIX/drive_c"
 
 unzip -q "$zip" -d "$drive"
@@ -29,7 +27,7 @@ app="$(basename "$zip" .zip)"
 
 version="$(wine "C:\\$app\\velk.exe" --version | tr -d '\r')"
 echo "velk.exe --version: $version"
-expected="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+expected="$(velk_version "$build")"
 case "$version" in *"$expected"*) ;; *) fail "--version does not name $expected" ;; esac
 
 # The demo's emulator folder, with the stand-in as its vx.exe.
