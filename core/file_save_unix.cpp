@@ -161,8 +161,8 @@ int createBeside(const QByteArray& path, QByteArray& created) {
 void syncFolder(QByteArray folder) {
     if (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     (void)::fsync(fd);

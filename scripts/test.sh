@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
+# The sources as .clang-format has them (scripts/check_format.sh --fix mends them).
+bash scripts/check_format.sh
+
 # One full build serves every check: the sanitizers find what a plain run would
 # and more, and a second full build would double the time the command takes.
 bash scripts/test_sanitized.sh

@@ -62,7 +62,7 @@ StandinRecord parseStandinRecord(const QByteArray& bytes) {
 
     if (!takeLine(bytes, pos, line))
         return {};
-    for (;; ) {
+    for (;;) {
         if (line.startsWith("fds")) {
             r.inheritanceRecorded = true;
             for (const QByteArray& fd : line.mid(3).split(' ')) {

@@ -69,7 +69,6 @@ bool saveSettings(const std::string& pairs) {
     return bool(out.flush());
 }
 
-
 // What the program inherited, taken before it opens anything of its own.
 std::string inheritance() {
     std::string text;
