@@ -8,6 +8,27 @@ set(VELK_SCREENSHOT_URL
     "https://raw.githubusercontent.com/velk/velk/main/docs/main-window.png" CACHE STRING
     "Where software centres fetch the screenshot named in the AppStream metadata")
 
+# The AppStream release's date: the day the project version was last changed,
+# read from the history; SOURCE_DATE_EPOCH, where a packager sets it, wins,
+# and a tree without history takes the day it is configured.
+function(velk_release_date out)
+    if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+        find_package(Git QUIET)
+    endif()
+    set(date "")
+    if(GIT_FOUND)
+        execute_process(
+            COMMAND ${GIT_EXECUTABLE} log -1 --format=%cs "-Gproject.velk VERSION" -- CMakeLists.txt
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+    if(NOT date MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+        string(TIMESTAMP date "%Y-%m-%d" UTC)
+    endif()
+    set(${out} ${date} PARENT_SCOPE)
+endfunction()
+velk_release_date(VELK_RELEASE_DATE)
+
 install(TARGETS velk
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
