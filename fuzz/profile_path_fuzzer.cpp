@@ -3,6 +3,7 @@
 // VELKcfg, keeps the name's bytes, and two names that differ beyond their
 // last four characters never share a profile.
 
+#include "core/product_names.h"
 #include "fuzz_files.h"
 #include "services/game_profile.h"
 
@@ -23,7 +24,7 @@ QByteArray stem(const QByteArray& name) {
 
 void checkOne(const QByteArray& name) {
     const QByteArray path = profilePathForEntry(name);
-    const QByteArray dir = QByteArray("VELKcfg") + char(QDir::separator().toLatin1());
+    const QByteArray dir = QByteArray(VELK_SETTINGS_DIR) + char(QDir::separator().toLatin1());
     if (!path.startsWith(dir) || !path.endsWith(".pti"))
         propertyBroken("profile outside VELKcfg", path);
     const QByteArray file = path.mid(dir.size());

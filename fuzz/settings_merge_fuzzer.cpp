@@ -6,6 +6,7 @@
 // nothing, and a second save writes the same bytes.
 
 #include "core/emulator_ini.h"
+#include "core/product_names.h"
 #include "core/settings_merge.h"
 #include "fuzz_files.h"
 #include "services/changes_on_disk.h"
@@ -33,7 +34,7 @@ EmulatorSettings readOver(const EmulatorSettings& from, const QString& path,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QString file = fuzzPath("vx.ini");
+    static const QString file = fuzzPath(VELK_CONFIG_FILE);
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     QByteArrayList texts;
     qsizetype from = 0;

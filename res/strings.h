@@ -2,14 +2,19 @@
 
 #include "res/version.h"
 
-// String resources.
+// String 101: the About entry of the main window's system menu. A macro, for
+// the Windows resource script (velk.rc) takes it from here too.
+#define VELK_ABOUT_MENU "&About VELK..."
+
+// String resources. The resource compiler reads only the macro above.
+#ifndef RC_INVOKED
 namespace ResString {
 
-// String 101: the About entry of the main window's system menu.
-constexpr const char* AboutMenu = "&About VELK...";
+constexpr const char* AboutMenu = VELK_ABOUT_MENU;
 
 // The About box's lines.
 constexpr const char* AboutVersion = "Galedrift Front-End version " VELK_VERSION_STRING;
 constexpr const char* AboutCredit = "A launcher for VX";
 
 } // namespace ResString
+#endif

@@ -2,9 +2,10 @@
 
 // Version data shared by the application and the Windows version resource.
 // The numbers come from the CMake project version.
+#include "core/product_names.h"
 #include "version_numbers.h"
 
 #define VELK_FILE_DESCRIPTION "VELK MFC Application"
 #define VELK_PRODUCT_NAME "VELK Application"
-#define VELK_INTERNAL_NAME "VELK"
+#define VELK_INTERNAL_NAME VELK_NAME
 #define VELK_ORIGINAL_FILENAME "VELK.EXE"

@@ -1,6 +1,7 @@
 #include "services/game_profile.h"
 
 #include "core/emulator_ini.h"
+#include "core/product_names.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
 #include "services/messages.h"
@@ -12,7 +13,7 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
     // The last four characters are the extension with its dot as the scan
     // lists names, so game.jag and game.zip share one profile.
     const QByteArrayView name = entry.size() >= 4 ? entry.chopped(4) : entry;
-    QByteArray path("VELKcfg");
+    QByteArray path(VELK_SETTINGS_DIR);
     path += char(QDir::separator().toLatin1());
     path += name;
     path += ".pti";

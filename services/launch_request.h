@@ -3,6 +3,7 @@
 #include "core/emulator_settings.h"
 #include "core/io_result.h"
 #include "core/launcher_state.h"
+#include "core/product_names.h"
 #include "core/settings_merge.h"
 
 #include <QByteArray>
@@ -49,5 +50,5 @@ struct LaunchResult {
 // write is only told (warning).
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
-                            const QString& configPath = QStringLiteral("vx.ini"),
+                            const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),
                             const QString& workingDirectory = QString());

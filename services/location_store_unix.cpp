@@ -1,5 +1,7 @@
 #include "services/location_store.h"
 
+#include "core/product_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +15,11 @@ const QString kKey = QStringLiteral("exe_path");
 // The per-user store: <configuration directory>/VELK/VELK.conf.
 QString storeDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/VELK");
+           QStringLiteral("/" VELK_NAME);
 }
 
 QString storeFile() {
-    return storeDirectory() + QStringLiteral("/VELK.conf");
+    return storeDirectory() + QStringLiteral("/" VELK_NAME ".conf");
 }
 
 } // namespace

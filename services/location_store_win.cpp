@@ -1,6 +1,7 @@
 #include "services/location_store.h"
 
 #include "core/file_name.h"
+#include "core/product_names.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const wchar_t kStoreName[] = L"VELK";
+const wchar_t kStoreName[] = L"" VELK_NAME;
 const wchar_t kValueName[] = L"exe_path";
 
 // The key below which "VELK" lives: "Software", or for tests the key that

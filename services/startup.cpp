@@ -2,6 +2,7 @@
 
 #include "core/emulator_ini.h"
 #include "core/file_name.h"
+#include "core/product_names.h"
 #include "core/value_number.h"
 
 #include <QDir>
@@ -10,9 +11,9 @@
 
 namespace {
 
-const char kSettingsDir[] = "VELKcfg";
-const char kConfigFile[] = "vx.ini";
-const char kConfigBackup[] = "vx.ini.BAK";
+const char kSettingsDir[] = VELK_SETTINGS_DIR;
+const char kConfigFile[] = VELK_CONFIG_FILE;
+const char kConfigBackup[] = VELK_CONFIG_BACKUP;
 
 QByteArray withoutTrailingNewline(QByteArray value) {
     if (value.endsWith('\n'))

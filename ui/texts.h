@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/product_names.h"
+
 // The texts the windows show, in one place, so that the words a user reports
 // lead here. The services' texts are in services/messages.h; the resources'
 // (the About box, the system menu) in res/strings.h.
@@ -24,7 +26,7 @@ constexpr char ListHeight[] = "Unable to open resolutionh list\n 'resolutionh.ls
 constexpr char ListControls[] = "Unable to open controler list\n 'controls.lst'";
 
 // The first start outside the emulator's folder.
-constexpr char FirstStartCaption[] = "VELK";
+constexpr char FirstStartCaption[] = VELK_NAME;
 constexpr char FirstStartQuestion[] =
     "VELK works in the emulator's folder, the one that holds vx.ini, and does not know "
     "yet where that is.\nThe folder it was started in holds no vx.ini.\n\n"

@@ -1,5 +1,7 @@
 #include "tools/vx/start_report.h"
 
+#include "core/product_names.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -7,7 +9,7 @@ StartReport gatherStartReport(const QStringList& arguments, const QString& worki
     StartReport report;
     report.arguments = arguments;
     report.workingDirectory = QDir(workingDirectory).absolutePath();
-    report.iniPath = QDir(report.workingDirectory).filePath(QStringLiteral("vx.ini"));
+    report.iniPath = QDir(report.workingDirectory).filePath(QStringLiteral(VELK_CONFIG_FILE));
     QFile ini(report.iniPath);
     if (ini.open(QIODevice::ReadOnly)) {
         report.iniFound = true;
