@@ -1,14 +1,11 @@
 #include "core/name_order.h"
 
+#include "core/ascii_case.h"
 #include "core/file_name.h"
 
 #include <QString>
 
 namespace {
-
-char asciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 bool isAscii(QByteArrayView name) {
     for (char c : name) {

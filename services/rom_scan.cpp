@@ -1,5 +1,6 @@
 #include "services/rom_scan.h"
 
+#include "core/ascii_case.h"
 #include "core/name_order.h"
 #include "services/directory_entries.h"
 #include "services/messages.h"
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace {
-
-char asciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 bool endsWithIgnoringCase(QByteArrayView name, QByteArrayView suffix) {
     if (name.size() < suffix.size())

@@ -1,5 +1,6 @@
 #include "ui/layer/list_box.h"
 
+#include "core/ascii_case.h"
 #include "core/name_order.h"
 #include "ui/layer/name_list_model.h"
 
@@ -9,16 +10,11 @@
 
 namespace {
 
-int foldCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'A' && byte <= 'Z') ? byte + ('a' - 'A') : byte;
-}
-
 bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
     if (text.size() < prefix.size())
         return false;
     for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (foldCase(text[i]) != foldCase(prefix[i]))
+        if (asciiLower(text[i]) != asciiLower(prefix[i]))
             return false;
     }
     return true;

@@ -1,0 +1,8 @@
+#pragma once
+
+// Letter case of file-name bytes, ASCII only: the bytes of other scripts and
+// encodings stay as they are, so that matching never depends on a locale or
+// on the bytes being valid text.
+constexpr char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
