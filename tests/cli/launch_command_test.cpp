@@ -27,9 +27,9 @@ namespace {
 // "emu/roms", the ROMs, no settings directory or backup yet) and the
 // launcher's own configuration directory "config" with the stand-in stored
 // as the emulator. The record of a started stand-in lands in "record".
-class EmulatorFolder {
+class LaunchScratch {
 public:
-    EmulatorFolder() {
+    LaunchScratch() {
         // The ordinary user of the permission case must be able to get in.
         QFile::setPermissions(root_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadOther | QFile::ExeOther |
@@ -39,7 +39,7 @@ public:
             write(QStringLiteral("emu/roms/") + QString::fromUtf8(rom), "rom image");
         storeLocation(standinPath());
     }
-    ~EmulatorFolder() {
+    ~LaunchScratch() {
         // Write access back, so the scratch directory can be removed.
         for (const QString& dir : {path("emu"), path("emu/VELKcfg")})
             QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -108,7 +108,7 @@ struct Run {
 // Runs command (the launcher first, perhaps wrapped) in the emulator folder
 // with no display and no usable GUI platform: making a GUI application there
 // would abort the process.
-QProcessEnvironment environmentFor(const EmulatorFolder& folder, const QString& platform) {
+QProcessEnvironment environmentFor(const LaunchScratch& folder, const QString& platform) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     folder.addStoreTo(env);
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
@@ -118,7 +118,7 @@ QProcessEnvironment environmentFor(const EmulatorFolder& folder, const QString& 
     return env;
 }
 
-Run runIn(const EmulatorFolder& folder, const QStringList& command,
+Run runIn(const LaunchScratch& folder, const QStringList& command,
           const QString& workingDirectory = QStringLiteral("emu")) {
     QProcess process;
     process.setProcessEnvironment(environmentFor(folder, QStringLiteral("velk-no-such-platform")));
@@ -133,7 +133,7 @@ Run runIn(const EmulatorFolder& folder, const QStringList& command,
     return run;
 }
 
-Run velk(const EmulatorFolder& folder, const QStringList& args) {
+Run velk(const LaunchScratch& folder, const QStringList& args) {
     return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args);
 }
 
@@ -141,7 +141,7 @@ Run velk(const EmulatorFolder& folder, const QStringList& args) {
 // @SHOWN@ with the folder's paths, the last three as the launcher shows them:
 // @SHOWN@ takes in the rest of the path, up to a quote or the end. @STORE@
 // stands for the words on a missing stored emulator.
-QString placed(QString text, const EmulatorFolder& folder) {
+QString placed(QString text, const LaunchScratch& folder) {
     static const QRegularExpression shown(QStringLiteral("@SHOWN@([^']*)"));
     for (QRegularExpressionMatch m = shown.match(text); m.hasMatch(); m = shown.match(text))
         text.replace(m.capturedStart(), m.capturedLength(),
@@ -152,7 +152,7 @@ QString placed(QString text, const EmulatorFolder& folder) {
         .replace(QLatin1String("@ROOT@"), folder.path());
 }
 
-QStringList placed(QStringList texts, const EmulatorFolder& folder) {
+QStringList placed(QStringList texts, const LaunchScratch& folder) {
     for (QString& text : texts)
         text = placed(text, folder);
     return texts;
@@ -216,7 +216,7 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
     QFETCH(QStringList, emulatorArgs);
     QFETCH(QString, profile);
     QFETCH(QByteArray, values);
-    EmulatorFolder folder;
+    LaunchScratch folder;
     if (!storedProfile.isEmpty())
         folder.write("emu/" + profile, storedProfile);
 
@@ -318,7 +318,7 @@ void LaunchCommandTest::refusalsAndFailures() {
     QFETCH(int, status);
     QFETCH(QString, message);
     QFETCH(QStringList, changed);
-    EmulatorFolder folder;
+    LaunchScratch folder;
     QStringList command{QStringLiteral(VELK_EXE_PATH)};
     if (setup == "remove vx.ini") {
         QVERIFY(QFile::remove(folder.path("emu/vx.ini")));
@@ -366,7 +366,7 @@ void LaunchCommandTest::refusalsAndFailures() {
 }
 
 void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
-    EmulatorFolder folder;
+    LaunchScratch folder;
     const QMap<QString, QByteArray> before = folder.snapshot();
 
     const Run version = velk(folder, {"--version"});
@@ -423,7 +423,7 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
     QFETCH(QString, setup);
     QFETCH(int, status);
     QFETCH(QString, message);
-    EmulatorFolder folder;
+    LaunchScratch folder;
     QVERIFY(QDir().mkpath(folder.path("other")));
     if (setup == "emulator in emu") {
         QVERIFY(QFile::copy(standinPath(), folder.path("emu/vx")));
@@ -454,7 +454,7 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
 // -C without --launch opens the window there: its start-up keeps the first
 // backup of that folder's vx.ini, and nothing is made where it was started.
 void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
-    EmulatorFolder folder;
+    LaunchScratch folder;
     QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg"))); // no notice box before the backup
     QProcess process;
     process.setProcessEnvironment(environmentFor(folder, QStringLiteral("offscreen")));
