@@ -97,3 +97,21 @@ velk_wine_sandbox_remove() {
     wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
 }
+
+# velk_own_session_bus COMMAND [ARG...]
+# Runs the command (a program or a shell function) with a D-Bus session bus
+# of its own, as on a desktop, stopped afterwards; where dbus-daemon is
+# missing, with no bus at all. Either way the caller's bus is not used and
+# none is started on demand (with dbus-x11 installed that leaves ~/.dbus).
+velk_own_session_bus() (
+    local bus
+    unset DBUS_SESSION_BUS_ADDRESS
+    if command -v dbus-daemon >/dev/null &&
+        bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1); then
+        trap 'kill "$(sed -n 2p <<<"$bus")" 2>/dev/null' EXIT
+        export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")"
+    else
+        export DBUS_SESSION_BUS_ADDRESS=disabled:
+    fi
+    "$@"
+)

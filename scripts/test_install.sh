@@ -6,6 +6,7 @@
 #   scripts/test_install.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 build=${1:-build}
 
 stage=$(mktemp -d)
@@ -46,35 +47,27 @@ home=$stage/home
 mkdir "$home"
 bash scripts/prepare_demo.sh "$stage/demo" "$build/tools/vx/vx"
 command=$(sed -n 's/^Exec=//p' "$entry")
-# A display of its own, away from the low numbers other X servers and
-# xvfb-run take; the server says when it is ready (-displayfd).
-server=
-for try in 1 2 3 4 5; do
-    : >"$stage/display"
-    Xvfb ":$((200 + (RANDOM % 700)))" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
-        3>"$stage/display" 2>/dev/null &
-    server=$!
-    for _ in $(seq 300); do
-        [ -s "$stage/display" ] || ! kill -0 "$server" 2>/dev/null && break
-        sleep 0.1
-    done
-    [ -s "$stage/display" ] && break
-    kill "$server" 2>/dev/null || true
-done
-trap 'kill "$server" 2>/dev/null; rm -rf "$stage"' EXIT
-[ -s "$stage/display" ] || fail "no virtual X server would start"
-windows=$(cd "$home" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(cat "$stage/display")" \
-    HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH" bash -c '
-        $0 & pid=$!
-        for _ in $(seq 600); do
-            xwininfo -root -tree | grep -q "\"Galedrift Front-End\"" && break
-            sleep 0.1
-        done
-        # Qt names two hidden windows of its own after the program: not shown.
-        xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\([^\"]*\)\".*/\1/p" |
-            grep -vx -e "velk" -e "Qt Selection Owner for velk" | sort -u
-        kill "$pid" 2>/dev/null || true
-    ' "$command")
+# Prints the titles of the windows shown once the main window is up.
+start_from_menu() {
+    local pid
+    $command &
+    pid=$!
+    velk_window_id "Galedrift Front-End" 600 >/dev/null || true
+    # Qt names two hidden windows of its own after the program: not shown.
+    xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p' |
+        grep -vx -e "velk" -e "Qt Selection Owner for velk" | sort -u
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+# A display and a session bus of its own, as a desktop has, so that what
+# lands at home is the launcher's doing (a bus started on demand, with
+# dbus-x11 installed, would leave ~/.dbus there).
+windows=$(
+    cd "$home"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH"
+    velk_with_display 1024x768 velk_own_session_bus start_from_menu
+)
 [ "$windows" = "Galedrift Front-End" ] ||
     fail "started from the menu, expected only the main window, got: ${windows:-no window}"
 [ -f "$stage/demo/emulator/vx.ini.BAK" ] ||
