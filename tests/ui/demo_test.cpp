@@ -7,6 +7,7 @@
 #include "core/emulator_ini.h"
 #include "core/emulator_settings.h"
 #include "core/option_list.h"
+#include "modal_watch.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -15,14 +16,12 @@
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -308,10 +307,13 @@ void DemoTest::startedElsewhere() {
     QDir::setCurrent(home);
 
     QList<QByteArray> roms;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<LauncherWindow*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
+    // Every start ends in the main window, the only modal the fixture lets open.
+    whenModalOpens([&](QWidget* modal) {
+        auto* dlg = qobject_cast<LauncherWindow*>(modal);
+        if (!dlg) {
+            closeModal(modal);
+            QFAIL("the modal window that opened is not the main window");
+        }
         roms = itemsOf(*dlg->listBox(ResId::RomList));
         dlg->button(ResId::Cancel)->click();
     });
