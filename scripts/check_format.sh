@@ -28,19 +28,16 @@ command -v "$format" >/dev/null || {
 mapfile -d '' files < <(find core services cli ui app res tests tools bench fuzz \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | sort -z)
 
-status=0
-for file in "${files[@]}"; do
-    if ! "$format" --dry-run -Werror "$file" >/dev/null 2>&1; then
-        if $fix; then
-            "$format" -i "$file"
-            echo "formatted $file"
-        else
-            echo "$file"
-            status=1
-        fi
-    fi
-done
-if [ $status -ne 0 ]; then
-    echo "These files differ from .clang-format: bash scripts/check_format.sh --fix formats them." >&2
+# One clang-format for all of them: it names each file it would change in a
+# warning of its own ("FILE:LINE:COLUMN: warning: code should be clang-formatted").
+mapfile -t differ < <("$format" --dry-run "${files[@]}" 2>&1 |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
+[ ${#differ[@]} -gt 0 ] || exit 0
+if $fix; then
+    "$format" -i "${differ[@]}"
+    printf 'formatted %s\n' "${differ[@]}"
+    exit 0
 fi
-exit $status
+printf '%s\n' "${differ[@]}"
+echo "These files differ from .clang-format: bash scripts/check_format.sh --fix formats them." >&2
+exit 1
