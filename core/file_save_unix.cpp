@@ -267,11 +267,14 @@ IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     if (fd < 0)
         return IoResult::fromErrno(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return S_ISREG(st.st_mode) ? IoResult::fromErrno(error)
-                                   : IoResult::failure(notRegularFileReason());
+        return IoResult::fromErrno(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return IoResult::failure(notRegularFileReason());
     }
     const qsizetype oldSize = qsizetype(st.st_size);
     if (st.st_size > kLargestRewrite) {
