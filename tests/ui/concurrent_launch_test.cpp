@@ -101,12 +101,15 @@ public:
     bool ready() const { return stored_ && linked_ && root_.isValid(); }
     QString path(const QString& relative) const { return root_.filePath(relative); }
 
-    // vx.ini (in place, so a hard link stays) and the profiles as at the start.
-    void reset(const QByteArray& config) const {
+    // vx.ini (in place, so a hard link stays) and the profiles as at the
+    // start; the first game's profile may be given.
+    void reset(const QByteArray& config, const QByteArray& firstProfile = QByteArray()) const {
         put("emu/vx.ini", config);
         put("emu/vx.ini.BAK", config);
         for (const Game& game : kGames)
             put(game.profile, profileOf(game));
+        if (!firstProfile.isEmpty())
+            put(kGames[0].profile, firstProfile);
         for (const QString& name : QDir(path("out")).entryList(QDir::Files))
             QFile::remove(path("out/" + name));
     }
@@ -302,18 +305,24 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     QFETCH(bool, hardLinked);
     QFETCH(bool, oldLonger);
     const Game& game = kGames[0];
-    // A whole vx.ini, so that the profile's save at the selection and the
-    // one at GO! write the same: the launch has one old and one new state.
-    QByteArray old = completeConfig("roms");
+    // The profile changes a key at the head of vx.ini and one at its end, so
+    // that a file that is new in part and old in part reads as neither. The
+    // old vx.ini names the four boxes' keys: the profile's save at the
+    // selection then writes what the one at GO! writes.
+    const QByteArray profile = profileOf(game) + "sound_latency\t\t99\n";
+    QByteArray old = "ROMpath\t\troms\nsound\t\t1\nfullscreen\t0\nshow_fps\t0\n"
+                     "boot_from_bootrom\t0\n";
     if (oldLonger) {
+        old = completeConfig("roms");
         for (int i = 0; i < 40; ++i)
             old += "; a comment line that makes the old file longer than the new one\n";
+        old += "sound_latency\t\t20\n";
     }
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
     const QString chosen = QStringLiteral("vx.ini:*.pti:.velk-save-*");
 
-    scene.reset(old);
+    scene.reset(old, profile);
     Fault count;
     count.files = chosen;
     const FaultRun counted = scene.launchWith(game, count);
@@ -321,7 +330,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     const QString scratch = scene.path("out/read.ini");
     const EmulatorSettings oldConfig = parsed(old, scratch);
     const EmulatorSettings newConfig = parsed(readBytes(scene.path("emu/vx.ini")), scratch);
-    const EmulatorSettings oldProfile = parsed(profileOf(game), scratch);
+    const EmulatorSettings oldProfile = parsed(profile, scratch);
     const EmulatorSettings newProfile = parsed(readBytes(scene.path(game.profile)), scratch);
     QVERIFY(!sameSettings(oldConfig, newConfig));
     QCOMPARE(old.size() > readBytes(scene.path("emu/vx.ini")).size(), oldLonger);
@@ -333,7 +342,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
          {"write", "fsync", "ftruncate", "fallocate", "rename", "fchmod", "fchown", "unlink"}) {
         for (long nth = 1; nth <= counted.calls.value(call); ++nth) {
             for (const QString& when : {QStringLiteral("before"), QStringLiteral("after")}) {
-                scene.reset(old);
+                scene.reset(old, profile);
                 Fault kill;
                 kill.files = chosen;
                 kill.call = call;
