@@ -18,7 +18,7 @@
 //
 // A lock held by another program is waited for at most waitMs, so a stuck
 // holder stops this launch without hanging it. A file system that cannot
-// lock at all (some network ones) is used without the lock.
+// lock at all (some network and FUSE ones) is used without the lock.
 class FolderLock {
 public:
     static constexpr int kDefaultWaitMs = 5000;

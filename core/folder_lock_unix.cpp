@@ -28,9 +28,12 @@ QList<Held>& heldFolders() {
     return held;
 }
 
-// The file system cannot lock: nothing to wait for, nothing to exclude.
+// The file system cannot lock: nothing to wait for, nothing to exclude. Some
+// network and FUSE file systems answer every flock with EIO; refusing there
+// would stop every launch for good.
 bool cannotLock(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ||
+           error == EIO;
 }
 
 // Linux lists every lock in /proc/locks with the pid of its taker:
