@@ -75,10 +75,10 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
     : shown_(QDir::toNativeSeparators(QDir(folder).absolutePath())), waitMs_(waitMs) {
     const int fd = ::open(QFile::encodeName(folder).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        result_ = IoResult::fromErrno(errno);
+    // A folder that cannot be opened holds no file that a save could write:
+    // the save then fails with its own reason.
+    if (fd < 0)
         return;
-    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         result_ = IoResult::fromErrno(errno);

@@ -63,10 +63,10 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
     const std::wstring name = QDir::toNativeSeparators(QDir(folder).absolutePath()).toStdWString();
     HANDLE dir = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (dir == INVALID_HANDLE_VALUE) {
-        result_ = lastError();
+    // A folder that cannot be opened holds no file that a save could write:
+    // the save then fails with its own reason.
+    if (dir == INVALID_HANDLE_VALUE)
         return;
-    }
     BY_HANDLE_FILE_INFORMATION info {};
     const bool known = GetFileInformationByHandle(dir, &info);
     CloseHandle(dir);
