@@ -1,5 +1,6 @@
 #include "core/file_save.h"
 
+#include <QList>
 #include <QRandomGenerator>
 #include <QtGlobal>
 
@@ -11,6 +12,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__) || defined(__APPLE__)
+#include <sys/xattr.h>
+#endif
 
 namespace {
 
@@ -135,19 +139,27 @@ int createBeside(const QByteArray& path, QByteArray& created) {
                 continue;
             return -1;
         }
-        // Another launcher's clean-up may have removed the file between its
-        // creation and the lock: then it is no longer ours, and we try again.
-        // A file system without locks keeps the file unlocked, and so safe
-        // from every clean-up.
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (!locked && errno != EOPNOTSUPP && errno != ENOLCK) {
+        // Another launcher's clean-up may have locked the file between its
+        // creation and our lock, to remove it: then it is no longer ours, and
+        // we try again. Any other failure means the file system cannot lock
+        // (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
+        // the file stays unlocked, which keeps it safe from every clean-up.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(fd);
             continue;
         }
+        // Locked or unlockable, the name is still ours unless it now names
+        // another file; ours is removed on any failure, never left behind.
         struct stat held {};
         struct stat named {};
-        if (::fstat(fd, &held) == 0 && ::lstat(created.constData(), &named) == 0 &&
-            sameFile(held, named))
+        if (::fstat(fd, &held) != 0) {
+            const int error = errno;
+            ::unlink(created.constData());
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        if (::lstat(created.constData(), &named) == 0 && sameFile(held, named))
             return fd;
         ::close(fd);
     }
@@ -219,26 +231,56 @@ bool restore(int fd, const QByteArray& old) {
     return writeAll(fd, old) && ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
 }
 
-// Rewrites target where it stands, so that it ends up holding either its old
-// bytes or all the new ones, or else says it may be damaged. Room for the new
-// contents is reserved first where the file system can (this also covers the
-// new room an overwrite takes on copy-on-write file systems that honour it).
-// The part beyond the old end goes next: on a full disk or at a file size
-// limit that is what fails, and cutting it off again leaves the old bytes
-// untouched. The old bytes are then overwritten; should that, or the final
-// sync, still fail, they are put back from memory.
+// Reserves room for size bytes where the file system can; false only when
+// it says there is none.
+bool reserve(int fd, qsizetype size) {
+#ifdef __linux__
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qsizetype>(size, 1))) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(size);
+#endif
+    return true;
+}
+
+// A rewrite in place keeps the old bytes in memory to put them back; a file
+// this large is no settings file (36 lines of at most about 550 bytes), and
+// is refused rather than read whole.
+constexpr qsizetype kLargestRewrite = 1024 * 1024;
+
+// Rewrites target where it stands, so that a reader, and a kill at any
+// instant, finds either its old settings or all the new ones, or else says it
+// may be damaged. Blanks after the last line read as nothing, which gives an
+// order that holds:
+// 1. room for the larger of the two is reserved where the file system can
+//    (on a full disk that is what fails, before anything changed);
+// 2. a file that grows is first extended by blanks: it still reads as old;
+// 3. the new contents, padded with blanks to the file's length, go in one
+//    write: from then on the file reads as new;
+// 4. after a good sync a file that shrinks loses its padding; a kill before
+//    that leaves blanks that the next save removes.
+// Should the write or its sync fail, the old bytes are put back from memory.
 IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return IoResult::fromErrno(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return S_ISREG(st.st_mode) ? IoResult::fromErrno(error)
-                                   : IoResult::failure(notRegularFileReason());
+        return IoResult::fromErrno(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return IoResult::failure(notRegularFileReason());
     }
     const qsizetype oldSize = qsizetype(st.st_size);
+    if (st.st_size > kLargestRewrite) {
+        ::close(fd);
+        return IoResult::failure(tooLargeReason());
+    }
     QByteArray old(oldSize, Qt::Uninitialized);
     if (!readAllAt(fd, old.data(), oldSize, 0)) {
         const int error = errno;
@@ -254,30 +296,72 @@ IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
             error = errno ? errno : EIO;
     };
     const qsizetype size = contents.size();
-    const qsizetype overlap = qMin(oldSize, size);
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qsizetype>(size, 1))) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
+    const QByteArray padded = contents + QByteArray(qMax<qsizetype>(oldSize - size, 0), ' ');
+    if (!reserve(fd, padded.size()))
         fail();
-    if (!error && size > oldSize &&
-        !writeAllAt(fd, contents.constData() + oldSize, size - oldSize, oldSize)) {
-        fail();
-        damaged = ::ftruncate(fd, oldSize) != 0;
+    if (!error && size > oldSize) {
+        const QByteArray blanks(size - oldSize, ' ');
+        if (!writeAllAt(fd, blanks.constData(), blanks.size(), oldSize)) {
+            fail();
+            damaged = ::ftruncate(fd, oldSize) != 0;
+        }
     }
-    if (!error && (!writeAllAt(fd, contents.constData(), overlap, 0) ||
-                   (size < oldSize && ::ftruncate(fd, size) != 0))) {
+    if (!error && (!writeAll(fd, padded) || ::fsync(fd) != 0)) {
+        // The new bytes may be in part or not on disk: the old ones go back.
         fail();
         damaged = !restore(fd, old);
     }
-    if (!error && ::fsync(fd) != 0) {
-        // The new bytes may not be on disk: the old ones are put back.
-        fail();
-        damaged = !restore(fd, old);
-    }
+    // The file reads as new already: a failure to drop the padding leaves
+    // blanks the next save removes.
+    if (!error && size < oldSize && ::ftruncate(fd, size) == 0)
+        (void)::fsync(fd);
     // After a good sync a failing close can take nothing back.
     ::close(fd);
     if (!error)
         return {};
     return IoResult::fromErrno(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
+}
+
+// Whether the user may not write the file at all. Root may write anything, so
+// for root a file without any write permission counts as write-protected.
+// Anything but a plain refusal (a read-only file system) is no answer here:
+// the save itself then fails with that reason.
+bool isWriteProtected(const QByteArray& target, const struct stat& st) {
+    if (::geteuid() == 0)
+        return (st.st_mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM);
+}
+
+// Whether the file carries extended attributes (a POSIX ACL among them) that
+// a new file would lose: such a file is rewritten in place. The system's own
+// security labels, which every new file gets anew, do not count.
+bool hasOwnAttributes(const QByteArray& target) {
+#if defined(__linux__) || defined(__APPLE__)
+#ifdef __APPLE__
+    const ssize_t size = ::listxattr(target.constData(), nullptr, 0, 0);
+#else
+    const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
+#endif
+    if (size <= 0)
+        return false;
+    QByteArray names(size, '\0');
+#ifdef __APPLE__
+    const ssize_t got = ::listxattr(target.constData(), names.data(), size_t(size), 0);
+#else
+    const ssize_t got = ::listxattr(target.constData(), names.data(), size_t(size));
+#endif
+    if (got < 0)
+        return true; // grown meanwhile: it has some
+    for (const QByteArray& name : names.left(got).split('\0')) {
+        if (!name.isEmpty() && !name.startsWith("security."))
+            return true;
+    }
+    return false;
+#else
+    Q_UNUSED(target);
+    return false;
+#endif
 }
 
 } // namespace
@@ -300,8 +384,11 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents) {
         return IoResult::fromErrno(EISDIR);
     if (!S_ISREG(old.st_mode))
         return IoResult::failure(notRegularFileReason());
-    // A file with further names keeps them: it is rewritten, not replaced.
-    if (old.st_nlink == 1) {
+    if (isWriteProtected(target, old))
+        return IoResult::writeProtected();
+    // A file with further names keeps them, and one with an ACL or extended
+    // attributes keeps those: it is rewritten, not replaced.
+    if (old.st_nlink == 1 && !hasOwnAttributes(target)) {
         const Replaced replaced = replaceWithNewFile(target, contents, &old);
         if (replaced.kind == Replace::Done)
             return {};

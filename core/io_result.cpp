@@ -14,3 +14,9 @@ IoResult IoResult::fromErrno(int error, Left left) {
 IoResult IoResult::missing() {
     return fromErrno(ENOENT);
 }
+
+IoResult IoResult::writeProtected() {
+    IoResult r = failure(QStringLiteral("it is write-protected"));
+    r.writeProtected_ = true;
+    return r;
+}

@@ -27,6 +27,9 @@ public:
     static IoResult fromErrno(int error, Left left = Left::OldFile);
     // A file that is not there: for a reader, not an error of the file's own.
     static IoResult missing();
+    // A file the user may not write, left as it is: a user may write-protect
+    // a file to keep it as it is, so it is not replaced either.
+    static IoResult writeProtected();
 
     bool ok() const { return ok_; }
     explicit operator bool() const { return ok_; }
@@ -34,15 +37,22 @@ public:
     const QString& reason() const { return reason_; }
     bool damaged() const { return !ok_ && left_ == Left::Damaged; }
     bool isMissing() const { return !ok_ && missing_; }
+    bool isWriteProtected() const { return !ok_ && writeProtected_; }
 
 private:
     bool ok_ = true;
     QString reason_;
     Left left_ = Left::OldFile;
     bool missing_ = false;
+    bool writeProtected_ = false;
 };
 
 // The reason a file that exists could not be read, or that its kind is wrong.
 inline QString notRegularFileReason() {
     return QStringLiteral("it is not a regular file");
+}
+
+// The reason a file is refused for its size: far beyond any settings file.
+inline QString tooLargeReason() {
+    return QStringLiteral("it is larger than 1 MiB, far more than any settings file holds");
 }

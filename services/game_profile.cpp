@@ -1,6 +1,7 @@
 #include "services/game_profile.h"
 
 #include "core/emulator_ini.h"
+#include "core/folder_lock.h"
 #include "core/product_names.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
@@ -20,14 +21,22 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
     return path;
 }
 
-IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state) {
-    const IoResult found = state.profilePath.isEmpty()
-                               ? IoResult::missing()
-                               : readEmulatorIni(settings, state.profilePath.bytes());
+namespace {
+
+void setFlagsFromValues(const EmulatorSettings& settings, LauncherState& state) {
     state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str()) != 0;
     state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str()) != 0;
     state.soundOn = valueAsNumber(settings.sound.c_str()) != 0;
     state.showFpsOn = valueAsNumber(settings.show_fps.c_str()) != 0;
+}
+
+} // namespace
+
+IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state) {
+    const IoResult found = state.profilePath.isEmpty()
+                               ? IoResult::missing()
+                               : readEmulatorIni(settings, state.profilePath.bytes());
+    setFlagsFromValues(settings, state);
     return found;
 }
 
@@ -40,6 +49,22 @@ IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state
 
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps) {
+    // No other launcher saves here between these reads and the write below.
+    const FolderLock lock;
+    if (!lock.held()) {
+        // Nothing is read or written: the settings held stay, and so does
+        // the profile until another game is selected.
+        state.profilePath = profilePathForEntry(entry);
+        state.profileBase = settings;
+        state.profileKept = true;
+        setFlagsFromValues(settings, state);
+        if (steps.failed)
+            steps.failed(lockNotHeldAtSelectionMessage(lock));
+        if (steps.loaded)
+            steps.loaded();
+        return false;
+    }
+
     // The profile is read over current values, so it still wins over an older
     // vx.ini value while a change made on disk since reaches a game without one.
     const SettingsKeySet taken = takeInChangesOnDisk(settings, state.configBase, configFileName());

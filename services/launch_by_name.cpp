@@ -1,6 +1,7 @@
 #include "services/launch_by_name.h"
 
 #include "core/file_name.h"
+#include "core/folder_lock.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/messages.h"
@@ -107,6 +108,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
                                name, entries));
     const std::optional<QByteArray> entry = entries.constFirst();
 
+    // One lock from the backup to the last write: the selection's reads and
+    // write and GO!'s take it again within it.
+    const FolderLock lock;
+    if (!lock.held())
+        return failure(GameLaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
     if (!settingsDirectoryExists())
         createSettingsDirectory();
     backupEmulatorConfig();

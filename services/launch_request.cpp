@@ -1,11 +1,14 @@
 #include "services/launch_request.h"
 
 #include "core/file_name.h"
+#include "core/folder_lock.h"
 #include "core/value_number.h"
 #include "services/changes_on_disk.h"
 #include "services/emulator_process.h"
 #include "services/game_profile.h"
 #include "services/messages.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -52,6 +55,12 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
         if (row.value)
             row.value(settings).assign(options.*row.box ? "1\n" : "0\n");
     }
+
+    // From the re-read to the last write no other launcher may save here,
+    // or one of the two changes would be lost.
+    const FolderLock lock(QFileInfo(configPath).path());
+    if (!lock.held())
+        return failure(LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
 
     // Both files are written from one record, so each takes in the other's
     // changes too. vx.ini goes first: where both changed a key this window

@@ -1,6 +1,7 @@
 #include "services/messages.h"
 
 #include "core/file_name.h"
+#include "core/folder_lock.h"
 
 #include <QDir>
 #include <QStringList>
@@ -11,7 +12,37 @@ QString shownPath(const QByteArray& path) {
     return QDir::toNativeSeparators(fileNameText(path));
 }
 
+// A file left alone because the user write-protected it: no failure, a choice.
+QString writeProtectedText(const QString& shown) {
+    return QStringLiteral("'%1' is write-protected; it was not changed.").arg(shown);
+}
+
+QString lockNotHeldText(const FolderLock& lock) {
+    if (!lock.busy())
+        return QStringLiteral("Cannot lock the settings in '%1': %2.")
+            .arg(lock.folder(), lock.result().reason());
+    QString holder = QStringLiteral("another program");
+    if (lock.holderPid() > 0 && !lock.holderName().isEmpty())
+        holder = QStringLiteral("%1 (process %2)").arg(lock.holderName()).arg(lock.holderPid());
+    else if (lock.holderPid() > 0)
+        holder = QStringLiteral("process %1").arg(lock.holderPid());
+    const int seconds = (lock.waitMs() + 999) / 1000;
+    return QStringLiteral("The settings in '%1' are in use by %2; waited %3 second%4.")
+        .arg(lock.folder(), holder)
+        .arg(seconds)
+        .arg(seconds == 1 ? "" : "s");
+}
+
 } // namespace
+
+QString lockNotHeldAtLaunchMessage(const FolderLock& lock) {
+    return lockNotHeldText(lock) + QStringLiteral(" The emulator was not started.");
+}
+
+QString lockNotHeldAtSelectionMessage(const FolderLock& lock) {
+    return lockNotHeldText(lock) +
+           QStringLiteral(" The game's profile was not read; the settings already held stay in use.");
+}
 
 QString romScanStatus(int count) {
     return count > 0 ? QStringLiteral("Found %1 ROMS").arg(count) : QString();
@@ -26,6 +57,8 @@ QString configUnreadableMessage(const IoResult& result, const QString& folder) {
 
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
     const QString shown = QDir::toNativeSeparators(configPath);
+    if (result.isWriteProtected())
+        return writeProtectedText(shown) + QStringLiteral(" The emulator was not started.");
     QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());
     // The first start's backup is what a damaged file can be had back from.
     if (result.damaged())
@@ -40,6 +73,8 @@ QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& 
 }
 
 QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
+    if (result.isWriteProtected())
+        return writeProtectedText(shownPath(profilePath));
     QString text =
         QStringLiteral("Cannot write '%1': %2.").arg(shownPath(profilePath), result.reason());
     if (result.damaged())

@@ -2,6 +2,8 @@
 
 #include "core/io_result.h"
 
+class FolderLock;
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,6 +23,12 @@ QString configUnreadableMessage(const IoResult& result, const QString& folder = 
 // vx.ini could not be written at GO!, with the reason and, for a damaged file,
 // the backup to restore it from.
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result);
+
+// The emulator folder's lock could not be had (core/folder_lock.h): who holds
+// it, or why it failed; at GO! nothing was started, at a selection the
+// profile was not read.
+QString lockNotHeldAtLaunchMessage(const FolderLock& lock);
+QString lockNotHeldAtSelectionMessage(const FolderLock& lock);
 
 // A game's profile cannot be read or written, with the reason.
 QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result);

@@ -305,7 +305,7 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList();
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
-        << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
+        << "'vx.ini' is write-protected; it was not changed. The emulator was not started."
         << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <memory>
@@ -32,6 +33,10 @@ private slots:
     void directoryIsNeitherReadNorWritten();
     void permissionsOfTheFileAreKept();
     void killedSavesAreCleanedUpLiveOnesKept();
+    void writeProtectedFileIsLeftAlone();
+    void aclAndAttributesAreKept();
+    void hugeFileIsNotReadWhole_data();
+    void hugeFileIsNotReadWhole();
 
 private:
     QString path(const QString& relative) const { return dir_.filePath(relative); }
@@ -195,7 +200,6 @@ void FileSaveTest::permissionsOfTheFileAreKept() {
     QCOMPARE(statOf(path("emu/new.ini")).st_mode & 07777, mode_t(0640));
 }
 
-QTEST_GUILESS_MAIN(FileSaveTest)
 // A save killed between its write and its rename leaves its new file behind;
 // the next save in that folder removes it. A new file that a live save
 // still holds (locked) is another launcher's save in progress and stays.
@@ -216,4 +220,97 @@ void FileSaveTest::killedSavesAreCleanedUpLiveOnesKept() {
     QCOMPARE(entries("emu"), (QStringList{".velk-save-inuse001", ".velk-save-other", "vx.ini"}));
 }
 
+// A user who takes the write permission away keeps the file as it is, even
+// where the folder would let a new file replace it. Root may write anything:
+// for root a file without any write bit counts.
+void FileSaveTest::writeProtectedFileIsLeftAlone() {
+    const QByteArray old = "sound\t\t\t0\n";
+    QVERIFY(writeBytes(path("emu/vx.ini"), old));
+    QVERIFY(::chmod(QFile::encodeName(path("emu/vx.ini")), 0444) == 0);
+    const ino_t inode = statOf(path("emu/vx.ini")).st_ino;
+
+    const IoResult result = writeEmulatorIni(settings_, path("emu/vx.ini"));
+    QVERIFY(!result);
+    QVERIFY(result.isWriteProtected());
+    QCOMPARE(readBytes(path("emu/vx.ini")), old);
+    QCOMPARE(statOf(path("emu/vx.ini")).st_ino, inode);
+    QCOMPARE(entries("emu"), QStringList{"vx.ini"});
+}
+
+namespace {
+
+// A POSIX ACL as the system stores it: version 2, then (tag, permissions, id)
+// entries. Another user may read; the mask (the group bits) allows rw.
+QByteArray accessAcl(uint otherUser) {
+    QByteArray acl;
+    const auto put32 = [&acl](quint32 v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [&acl](quint16 v) { acl.append(reinterpret_cast<const char*>(&v), 2); };
+    const auto entry = [&](quint16 tag, quint16 perm, quint32 id) {
+        put16(tag);
+        put16(perm);
+        put32(id);
+    };
+    put32(2);
+    entry(0x01, 6, quint32(-1)); // owner rw
+    entry(0x02, 4, otherUser);   // that user r
+    entry(0x04, 0, quint32(-1)); // group none
+    entry(0x10, 6, quint32(-1)); // mask rw
+    entry(0x20, 0, quint32(-1)); // others none
+    return acl;
+}
+
+QByteArray attribute(const QString& file, const char* name) {
+    char value[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(file).constData(), name, value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, int(n));
+}
+
+} // namespace
+
+// An ACL and extended attributes stay with the file, and the group bits (the
+// ACL's mask) do not widen what the owning group may do.
+void FileSaveTest::aclAndAttributesAreKept() {
+    QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
+    const QByteArray file = QFile::encodeName(path("emu/vx.ini"));
+    const QByteArray acl = accessAcl(65534);
+    if (::setxattr(file.constData(), "user.velk.note", "kept", 4, 0) != 0 ||
+        ::setxattr(file.constData(), "system.posix_acl_access", acl.constData(),
+                   size_t(acl.size()), 0) != 0)
+        QSKIP("this file system keeps no extended attributes or ACLs");
+    const struct stat before = statOf(path("emu/vx.ini"));
+
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
+
+    QCOMPARE(readBytes(path("emu/vx.ini")), expected_);
+    QCOMPARE(attribute(path("emu/vx.ini"), "user.velk.note"), QByteArray("kept"));
+    QCOMPARE(attribute(path("emu/vx.ini"), "system.posix_acl_access"), acl);
+    QCOMPARE(statOf(path("emu/vx.ini")).st_mode, before.st_mode);
+    QCOMPARE(entries("emu"), QStringList{"vx.ini"});
+}
+
+void FileSaveTest::hugeFileIsNotReadWhole_data() {
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("one name: replaced") << false;
+    QTest::newRow("hard-linked: refused") << true;
+}
+
+// A rewrite in place keeps the old bytes to put them back; a file far beyond
+// any settings file is refused for it, with a reason, rather than read whole.
+// A file that is replaced needs no such copy.
+void FileSaveTest::hugeFileIsNotReadWhole() {
+    QFETCH(bool, hardLinked);
+    const QByteArray old = "sound\t\t\t0\n" + QByteArray(2 * 1024 * 1024, '#') + '\n';
+    QVERIFY(writeBytes(path("emu/vx.ini"), old));
+    if (hardLinked)
+        QVERIFY(::link(QFile::encodeName(path("emu/vx.ini")),
+                       QFile::encodeName(path("emu/other.ini"))) == 0);
+
+    const IoResult result = writeEmulatorIni(settings_, path("emu/vx.ini"));
+    QCOMPARE(result.ok(), !hardLinked);
+    QCOMPARE(readBytes(path("emu/vx.ini")), hardLinked ? old : expected_);
+    if (hardLinked)
+        QCOMPARE(result.reason(), tooLargeReason());
+}
+
+QTEST_GUILESS_MAIN(FileSaveTest)
 #include "file_save_test.moc"

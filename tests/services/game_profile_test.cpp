@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void nonAsciiNameReachesItsFile();
     void writeWithoutSettingsDirectory();
     void noSelectionYet();
+    void heldFolderKeepsTheProfile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -218,6 +220,38 @@ void GameProfileTest::noSelectionYet() {
     QVERIFY(!writeGameProfile(settings, state).ok());
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files), QStringList());
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+}
+
+// While another program holds the emulator folder past the wait, a
+// selection reads and writes nothing: the settings held stay, the profile is
+// kept as it is, and the message names the holder.
+void GameProfileTest::heldFolderKeepsTheProfile() {
+    const QByteArray profile = "width\t\t\t640\n";
+    QVERIFY(writeBytes("VELKcfg/held.pti", profile));
+    QProcess holder;
+    holder.start("flock", {".", "-c", "echo held; exec sleep 60"});
+    if (!holder.waitForStarted(5000))
+        QSKIP("no flock program here");
+    QVERIFY(holder.waitForReadyRead(10000));
+    const EmulatorSettings before = filledSettings();
+    EmulatorSettings settings = before;
+    LauncherState state;
+    QString told;
+    GameProfileLoadSteps steps;
+    steps.failed = [&told](const QString& message) { told += message; };
+
+    const bool read = loadGameProfile(settings, state, "held.jag", steps);
+    holder.kill();
+    holder.waitForFinished();
+
+    QVERIFY(!read);
+    QVERIFY2(told.contains("are in use by flock (process ") &&
+                 told.contains("The game's profile was not read; the settings already held "
+                               "stay in use."),
+             qPrintable(told));
+    QVERIFY(state.profileKept);
+    QCOMPARE(settings.width.bytes(), before.width.bytes());
+    QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
 }
 
 QTEST_GUILESS_MAIN(GameProfileTest)

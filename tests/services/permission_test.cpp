@@ -134,7 +134,8 @@ void PermissionTest::launchAsOrdinaryUser() {
     QCOMPARE(iniAfter.st_mode, iniBefore.st_mode);
 
     if (outcome != LaunchOutcome::Started) {
-        QVERIFY2(run.output.contains("Cannot write 'vx.ini'"), run.output.constData());
+        QVERIFY2(run.output.contains("'vx.ini' is write-protected; it was not changed."),
+                 run.output.constData());
         QCOMPARE(readBytes(emu("vx.ini")), kOldIni);
         QVERIFY(!waitForStandinRecord(record_, 500).found);
         return;

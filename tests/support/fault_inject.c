@@ -8,8 +8,9 @@
  *                      e.g. "vx.ini:*.pti:.velk-save-*"
  *   VELK_FAULT_CALL    the kind of call to fail: open, read, write, fsync,
  *                      fdatasync, close, rename, fchown, fchmod, ftruncate,
- *                      fallocate (each covers its variants: openat, pread,
- *                      pwrite, renameat, ...)
+ *                      fallocate, flock, unlink, mkdir, fstat (each covers
+ *                      its variants: openat, pread, pwrite, renameat,
+ *                      unlinkat, mkdirat, fstat64, ...)
  *   VELK_FAULT_NTH     which call of that kind fails (1 is the first); 0 or
  *                      unset fails none, to count
  *   VELK_FAULT_ERRNO   the error it fails with (default EIO)
@@ -19,6 +20,10 @@
  *   VELK_FAULT_SHORT   "1": the Nth write writes half its bytes and answers
  *                      that, and the write after it fails, as a disk that
  *                      fills part way does
+ *   VELK_FAULT_KILL    "before" or "after": the Nth call does not fail but
+ *                      the program is killed (SIGKILL) right before that
+ *                      call, or right after it has been made, as a kill -9
+ *                      or a crash at that instant would
  *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
@@ -39,28 +44,18 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <signal.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Kind {
-    K_OPEN,
-    K_READ,
-    K_WRITE,
-    K_FSYNC,
-    K_FDATASYNC,
-    K_CLOSE,
-    K_RENAME,
-    K_FCHOWN,
-    K_FCHMOD,
-    K_FTRUNCATE,
-    K_FALLOCATE,
-    K_COUNT
-};
-static const char* const kKindNames[K_COUNT] = {"open",      "read",      "write",    "fsync",
-                                                "fdatasync", "close",     "rename",   "fchown",
-                                                "fchmod",    "ftruncate", "fallocate"};
+enum Kind { K_OPEN, K_READ, K_WRITE, K_FSYNC, K_FDATASYNC, K_CLOSE, K_RENAME, K_FCHOWN,
+            K_FCHMOD, K_FTRUNCATE, K_FALLOCATE, K_FLOCK, K_UNLINK, K_MKDIR, K_FSTAT, K_COUNT };
+static const char* const kKindNames[K_COUNT] = {"open", "read", "write", "fsync",
+    "fdatasync", "close", "rename", "fchown", "fchmod", "ftruncate", "fallocate", "flock",
+    "unlink", "mkdir", "fstat"};
 
 #define MAX_TRACKED_FD 4096
 #define MAX_PATTERNS 16
@@ -75,6 +70,8 @@ static int g_failErrno = EIO;
 static int g_short;
 static int g_shortPending; /* the write after a short one fails */
 static int g_hit;
+static int g_kill; /* 1: kill before the chosen call, 2: after it */
+static __thread int g_killAfter;
 static long g_counts[K_COUNT];
 static unsigned char g_tracked[MAX_TRACKED_FD];
 static const char* g_report;
@@ -106,6 +103,13 @@ DECLARE_REAL(int, ftruncate, int, off_t);
 DECLARE_REAL(int, ftruncate64, int, off_t);
 DECLARE_REAL(int, fallocate, int, int, off_t, off_t);
 DECLARE_REAL(int, fallocate64, int, int, off_t, off_t);
+DECLARE_REAL(int, flock, int, int);
+DECLARE_REAL(int, unlink, const char*);
+DECLARE_REAL(int, unlinkat, int, const char*, int);
+DECLARE_REAL(int, mkdir, const char*, mode_t);
+DECLARE_REAL(int, mkdirat, int, const char*, mode_t);
+DECLARE_REAL(int, fstat, int, struct stat*);
+DECLARE_REAL(int, fstat64, int, struct stat64*);
 
 static void* next(const char* name) {
     return dlsym(RTLD_NEXT, name);
@@ -113,30 +117,16 @@ static void* next(const char* name) {
 
 static void resolveAll(void) {
 #define RESOLVE(name) real_##name = next(#name)
-    RESOLVE(open);
-    RESOLVE(open64);
-    RESOLVE(openat);
-    RESOLVE(openat64);
-    RESOLVE(__open_2);
-    RESOLVE(__open64_2);
-    RESOLVE(read);
-    RESOLVE(pread);
-    RESOLVE(pread64);
-    RESOLVE(write);
-    RESOLVE(pwrite);
-    RESOLVE(pwrite64);
-    RESOLVE(fsync);
-    RESOLVE(fdatasync);
-    RESOLVE(close);
-    RESOLVE(rename);
-    RESOLVE(renameat);
-    RESOLVE(renameat2);
-    RESOLVE(fchown);
-    RESOLVE(fchmod);
-    RESOLVE(ftruncate);
-    RESOLVE(ftruncate64);
-    RESOLVE(fallocate);
-    RESOLVE(fallocate64);
+    RESOLVE(open); RESOLVE(open64); RESOLVE(openat); RESOLVE(openat64);
+    RESOLVE(__open_2); RESOLVE(__open64_2);
+    RESOLVE(read); RESOLVE(pread); RESOLVE(pread64);
+    RESOLVE(write); RESOLVE(pwrite); RESOLVE(pwrite64);
+    RESOLVE(fsync); RESOLVE(fdatasync); RESOLVE(close);
+    RESOLVE(rename); RESOLVE(renameat); RESOLVE(renameat2);
+    RESOLVE(fchown); RESOLVE(fchmod);
+    RESOLVE(ftruncate); RESOLVE(ftruncate64); RESOLVE(fallocate); RESOLVE(fallocate64);
+    RESOLVE(flock); RESOLVE(unlink); RESOLVE(unlinkat); RESOLVE(mkdir); RESOLVE(mkdirat);
+    RESOLVE(fstat); RESOLVE(fstat64);
 #undef RESOLVE
 }
 
@@ -176,7 +166,7 @@ __attribute__((constructor)) static void setUp(void) {
     const char* files = getenv("VELK_FAULT_FILES");
     if (files && *files) {
         char* copy = strdup(files);
-        for (char *save = NULL, *part = strtok_r(copy, ":", &save);
+        for (char* save = NULL, *part = strtok_r(copy, ":", &save);
              part && g_patternCount < MAX_PATTERNS; part = strtok_r(NULL, ":", &save))
             g_patterns[g_patternCount++] = part;
     }
@@ -195,6 +185,8 @@ __attribute__((constructor)) static void setUp(void) {
         g_failErrno = atoi(err);
     const char* shortWrite = getenv("VELK_FAULT_SHORT");
     g_short = shortWrite && strcmp(shortWrite, "1") == 0;
+    const char* kill = getenv("VELK_FAULT_KILL");
+    g_kill = !kill ? 0 : strcmp(kill, "before") == 0 ? 1 : strcmp(kill, "after") == 0 ? 2 : 0;
     g_report = getenv("VELK_FAULT_REPORT");
     atexit(writeReport);
 }
@@ -232,8 +224,29 @@ static int shouldFailCounting(enum Kind kind, int* first) {
     if (fail)
         g_hit = 1;
     pthread_mutex_unlock(&g_lock);
+    if (fail && g_kill == 1)
+        raise(SIGKILL);
+    if (fail && g_kill == 2) {
+        g_killAfter = 1; /* the call is made; afterCall() kills */
+        return 0;
+    }
     return fail;
 }
+
+/* Every interceptor passes its real call's result through this. */
+static void afterCall(void) {
+    if (g_killAfter)
+        raise(SIGKILL);
+}
+
+#define AFTER(type, call)                                                                        \
+    do {                                                                                         \
+        const type result_ = call;                                                               \
+        const int saved_ = errno;                                                                \
+        afterCall();                                                                             \
+        errno = saved_;                                                                          \
+        return result_;                                                                          \
+    } while (0)
 
 static int shouldFail(enum Kind kind) {
     int first;
@@ -251,14 +264,14 @@ static mode_t modeArg(int flags, va_list args) {
     return (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(args, mode_t) : 0;
 }
 
-#define OPEN_BODY(call)                                                                            \
-    ready();                                                                                       \
-    const int chosen = pathChosen(path);                                                           \
-    if (chosen && shouldFail(K_OPEN))                                                              \
-        return failWith();                                                                         \
-    const int fd = call;                                                                           \
-    track(fd, chosen);                                                                             \
-    return fd;
+#define OPEN_BODY(call)                                                                          \
+    ready();                                                                                     \
+    const int chosen = pathChosen(path);                                                         \
+    if (chosen && shouldFail(K_OPEN))                                                            \
+        return failWith();                                                                       \
+    const int fd = call;                                                                         \
+    track(fd, chosen);                                                                           \
+    AFTER(int, fd);
 
 int open(const char* path, int flags, ...) {
     va_list args;
@@ -296,7 +309,9 @@ int __open_2(const char* path, int flags) {
     OPEN_BODY(real___open_2(path, flags))
 }
 
-int __open64_2(const char* path, int flags){OPEN_BODY(real___open64_2(path, flags))}
+int __open64_2(const char* path, int flags) {
+    OPEN_BODY(real___open64_2(path, flags))
+}
 
 /* ---- read ---- */
 
@@ -304,21 +319,21 @@ ssize_t read(int fd, void* buf, size_t count) {
     ready();
     if (fdChosen(fd) && shouldFail(K_READ))
         return failWith();
-    return real_read(fd, buf, count);
+    AFTER(ssize_t, real_read(fd, buf, count));
 }
 
 ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
     ready();
     if (fdChosen(fd) && shouldFail(K_READ))
         return failWith();
-    return real_pread(fd, buf, count, offset);
+    AFTER(ssize_t, real_pread(fd, buf, count, offset));
 }
 
 ssize_t pread64(int fd, void* buf, size_t count, off_t offset) {
     ready();
     if (fdChosen(fd) && shouldFail(K_READ))
         return failWith();
-    return real_pread64(fd, buf, count, offset);
+    AFTER(ssize_t, real_pread64(fd, buf, count, offset));
 }
 
 /* ---- write: a fault may be a short write followed by a failing one ---- */
@@ -350,7 +365,7 @@ ssize_t write(int fd, const void* buf, size_t count) {
     size_t shortCount;
     if (writeFault(fd, count, &shortCount))
         return failWith();
-    return real_write(fd, buf, shortCount ? shortCount : count);
+    AFTER(ssize_t, real_write(fd, buf, shortCount ? shortCount : count));
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t count, off_t offset) {
@@ -358,7 +373,7 @@ ssize_t pwrite(int fd, const void* buf, size_t count, off_t offset) {
     size_t shortCount;
     if (writeFault(fd, count, &shortCount))
         return failWith();
-    return real_pwrite(fd, buf, shortCount ? shortCount : count, offset);
+    AFTER(ssize_t, real_pwrite(fd, buf, shortCount ? shortCount : count, offset));
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t count, off_t offset) {
@@ -366,7 +381,7 @@ ssize_t pwrite64(int fd, const void* buf, size_t count, off_t offset) {
     size_t shortCount;
     if (writeFault(fd, count, &shortCount))
         return failWith();
-    return real_pwrite64(fd, buf, shortCount ? shortCount : count, offset);
+    AFTER(ssize_t, real_pwrite64(fd, buf, shortCount ? shortCount : count, offset));
 }
 
 /* ---- the rest, by descriptor or by name ---- */
@@ -375,14 +390,14 @@ int fsync(int fd) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FSYNC))
         return failWith();
-    return real_fsync(fd);
+    AFTER(int, real_fsync(fd));
 }
 
 int fdatasync(int fd) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FDATASYNC))
         return failWith();
-    return real_fdatasync(fd);
+    AFTER(int, real_fdatasync(fd));
 }
 
 int close(int fd) {
@@ -391,6 +406,7 @@ int close(int fd) {
     track(fd, 0);
     const int fail = chosen && shouldFail(K_CLOSE);
     const int result = real_close(fd);
+    afterCall();
     return fail ? failWith() : result;
 }
 
@@ -398,61 +414,110 @@ int rename(const char* from, const char* to) {
     ready();
     if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
         return failWith();
-    return real_rename(from, to);
+    AFTER(int, real_rename(from, to));
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
     ready();
     if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
         return failWith();
-    return real_renameat(fromDir, from, toDir, to);
+    AFTER(int, real_renameat(fromDir, from, toDir, to));
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     ready();
     if ((pathChosen(from) || pathChosen(to)) && shouldFail(K_RENAME))
         return failWith();
-    return real_renameat2(fromDir, from, toDir, to, flags);
+    AFTER(int, real_renameat2(fromDir, from, toDir, to, flags));
 }
 
 int fchown(int fd, uid_t owner, gid_t group) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FCHOWN))
         return failWith();
-    return real_fchown(fd, owner, group);
+    AFTER(int, real_fchown(fd, owner, group));
 }
 
 int fchmod(int fd, mode_t mode) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FCHMOD))
         return failWith();
-    return real_fchmod(fd, mode);
+    AFTER(int, real_fchmod(fd, mode));
 }
 
 int ftruncate(int fd, off_t length) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FTRUNCATE))
         return failWith();
-    return real_ftruncate(fd, length);
+    AFTER(int, real_ftruncate(fd, length));
 }
 
 int ftruncate64(int fd, off_t length) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FTRUNCATE))
         return failWith();
-    return real_ftruncate64(fd, length);
+    AFTER(int, real_ftruncate64(fd, length));
 }
 
 int fallocate(int fd, int mode, off_t offset, off_t length) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FALLOCATE))
         return failWith();
-    return real_fallocate(fd, mode, offset, length);
+    AFTER(int, real_fallocate(fd, mode, offset, length));
 }
 
 int fallocate64(int fd, int mode, off_t offset, off_t length) {
     ready();
     if (fdChosen(fd) && shouldFail(K_FALLOCATE))
         return failWith();
-    return real_fallocate64(fd, mode, offset, length);
+    AFTER(int, real_fallocate64(fd, mode, offset, length));
+}
+
+int flock(int fd, int operation) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FLOCK))
+        return failWith();
+    AFTER(int, real_flock(fd, operation));
+}
+
+int unlink(const char* path) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_UNLINK))
+        return failWith();
+    AFTER(int, real_unlink(path));
+}
+
+int unlinkat(int dirfd, const char* path, int flags) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_UNLINK))
+        return failWith();
+    AFTER(int, real_unlinkat(dirfd, path, flags));
+}
+
+int mkdir(const char* path, mode_t mode) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_MKDIR))
+        return failWith();
+    AFTER(int, real_mkdir(path, mode));
+}
+
+int mkdirat(int dirfd, const char* path, mode_t mode) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_MKDIR))
+        return failWith();
+    AFTER(int, real_mkdirat(dirfd, path, mode));
+}
+
+int fstat(int fd, struct stat* st) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FSTAT))
+        return failWith();
+    return real_fstat(fd, st);
+}
+
+int fstat64(int fd, struct stat64* st) {
+    ready();
+    if (fdChosen(fd) && shouldFail(K_FSTAT))
+        return failWith();
+    return real_fstat64(fd, st);
 }

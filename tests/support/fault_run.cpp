@@ -4,8 +4,9 @@
 #include <QProcess>
 
 QStringList faultCallKinds() {
-    return {"open",   "read",   "write",  "fsync",     "fdatasync", "close",
-            "rename", "fchown", "fchmod", "ftruncate", "fallocate"};
+    return {"open",   "read",      "write",     "fsync", "fdatasync", "close",
+            "rename", "fchown",    "fchmod",    "ftruncate", "fallocate",
+            "flock",  "unlink",    "mkdir",     "fstat"};
 }
 
 QString faultPreload() {
@@ -24,6 +25,7 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
     env.insert(QStringLiteral("VELK_FAULT_SHORT"), fault.shortWrite ? "1" : "0");
     env.insert(QStringLiteral("VELK_FAULT_TIMES"), QString::number(fault.times));
     env.insert(QStringLiteral("VELK_FAULT_REPORT"), reportPath);
+    env.insert(QStringLiteral("VELK_FAULT_KILL"), fault.kill);
     env.remove(QStringLiteral("VELK_FAULT_OWNER"));
 
     QProcess process;
@@ -37,6 +39,7 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
         return run;
     }
     run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.killed = process.exitStatus() == QProcess::CrashExit;
     run.status = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

@@ -33,10 +33,12 @@ struct Fault {
     bool shortWrite = false; // the fault is a short write, then a failing one
     int times = 1;           // 0: every call of the kind from the nth on fails
     QString preload;         // the LD_PRELOAD value in place of faultPreload(), when set
+    QString kill;            // "before"/"after": killed (SIGKILL) at the nth call, not failed
 };
 
 struct FaultRun {
     bool finished = false; // exited on its own in time, not by a signal
+    bool killed = false;   // ended by a signal
     int status = -1;
     QByteArray out;
     QByteArray err;

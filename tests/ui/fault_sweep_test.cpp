@@ -28,9 +28,9 @@ namespace {
 
 const QString kGame = QStringLiteral("my game.jag");
 const QString kProfile = QStringLiteral("emu/VELKcfg/my game.pti");
-// Every file of the emulator folder that a launch reads or writes, and the
-// new files of its saves.
-const QString kChosenFiles = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+// Every file of the emulator folder that a launch reads or writes, the new
+// files of its saves, and the folder itself, which a launch locks.
+const QString kChosenFiles = QStringLiteral("vx.ini:*.pti:.velk-save-*:.");
 
 enum class Setup {
     Plain,
@@ -168,6 +168,18 @@ QString errorText(int error) {
     return qt_error_string(error);
 }
 
+// The saved bytes, perhaps still followed by the blanks a rewrite in place
+// pads with and cuts off at its end (a line of blanks reads as nothing).
+bool savedAs(const QByteArray& file, const QByteArray& saved) {
+    if (!file.startsWith(saved))
+        return false;
+    for (qsizetype i = saved.size(); i < file.size(); ++i) {
+        if (file[i] != ' ')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -258,7 +270,8 @@ void FaultSweepTest::sweep() {
             const QByteArray config = readBytes(scene.path("emu/vx.ini"));
             const QByteArray profile = readBytes(scene.path(kProfile));
             const bool configOld = config == scene.config();
-            const bool configNew = config == newConfig || config == configWithoutProfile;
+            const bool configNew =
+                savedAs(config, newConfig) || savedAs(config, configWithoutProfile);
             const bool told = run.err.contains(errorText(kind.error).toLocal8Bit());
             const StandinRecord started =
                 run.status == 0 ? waitForStandinRecord(scene.path("out/record")) : StandinRecord();
@@ -267,7 +280,7 @@ void FaultSweepTest::sweep() {
                 wrong << "did not finish";
             if (!configOld && !configNew && !run.err.contains("may be damaged"))
                 wrong << "vx.ini mixed";
-            if (profile != Scene::profileBytes() && profile != newProfile &&
+            if (profile != Scene::profileBytes() && !savedAs(profile, newProfile) &&
                 !run.err.contains("may be damaged"))
                 wrong << "profile mixed";
             if (setup == Setup::HardLinked && (readBytes(scene.path("links/vx.ini")) != config ||
@@ -282,7 +295,7 @@ void FaultSweepTest::sweep() {
             if ((run.status != 0 || !run.err.isEmpty()) && !told)
                 wrong << "failure told without its reason";
             if (run.status == 0 && run.err.isEmpty() &&
-                (config != newConfig || profile != newProfile))
+                (!savedAs(config, newConfig) || !savedAs(profile, newProfile)))
                 wrong << "a failure went untold";
             if (!wrong.isEmpty())
                 lost << QStringLiteral("%1 #%2%3: %4 (status %5, %6)")
