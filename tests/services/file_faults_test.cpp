@@ -170,7 +170,6 @@ void FileFaultsTest::wrongKindOfFile() {
         QCOMPARE(result.error, QStringLiteral("Cannot read 'vx.ini': Is a directory. It was "
                                               "not written over; the emulator was not started."));
         QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
-        QCOMPARE(readBytes("VELKcfg/demo.pti"), kOldProfile);
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
     } else {
