@@ -99,6 +99,7 @@ int statusOf(GameLaunchOutcome outcome) {
     case GameLaunchOutcome::Started:
         return ExitStarted;
     case GameLaunchOutcome::NoConfig:
+    case GameLaunchOutcome::ConfigUnreadable:
         return ExitNoConfig;
     case GameLaunchOutcome::NoEmulator:
         return ExitNoEmulator;

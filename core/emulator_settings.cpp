@@ -32,3 +32,11 @@ FieldRef settingsField(EmulatorSettings& settings, int index) {
 const char* settingsValue(const EmulatorSettings& settings, int index) {
     return settingsField(const_cast<EmulatorSettings&>(settings), index).c_str();
 }
+
+int settingsFieldIndex(const EmulatorSettings& settings, const FieldRef& field) {
+    for (int i = 0; i < kSettingsKeyCount; ++i) {
+        if (settingsValue(settings, i) == field.c_str())
+            return i;
+    }
+    return -1;
+}

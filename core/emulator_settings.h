@@ -34,3 +34,5 @@ int settingsKeyIndex(QByteArrayView name);
 // The field of key number index (0 to 35, file order).
 FieldRef settingsField(EmulatorSettings& settings, int index);
 const char* settingsValue(const EmulatorSettings& settings, int index);
+// The number of the key whose field of settings field is, or -1.
+int settingsFieldIndex(const EmulatorSettings& settings, const FieldRef& field);

@@ -7,7 +7,8 @@ IoResult IoResult::fromErrno(int error, Left left) {
     // The C library's words: Qt's own would read a C error number as a
     // system error code on Windows ("File not found." for ENOENT).
     IoResult r = failure(QString::fromLocal8Bit(std::strerror(error)), left);
-    r.missing_ = error == ENOENT;
+    // A folder on the way that is a file: nothing can be there either.
+    r.missing_ = error == ENOENT || error == ENOTDIR;
     return r;
 }
 

@@ -34,15 +34,15 @@ QByteArrayView firstToken(const QByteArray& line) {
 
 } // namespace
 
-int readOptionList(OptionListTable& table, const QString& fileName, int& count) {
+IoResult readOptionList(OptionListTable& table, const QString& fileName, int& count) {
     // The whole table is cleared, so no entry of an earlier list lingers.
     std::memset(table.entries, 0, sizeof table.entries);
     count = 0;
 
     // Regular files only: a FIFO at a list's name would hold the start for ever.
     QFile file;
-    if (!openForReading(file, fileName))
-        return 0;
+    if (IoResult opened = openForReading(file, fileName); !opened)
+        return opened;
     QByteArray line;
     while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);
@@ -54,5 +54,12 @@ int readOptionList(OptionListTable& table, const QString& fileName, int& count) 
         FieldRef(table.entries[count], kOptionEntryWidth).assign(token);
         ++count;
     }
-    return 1;
+    // The line reader stops at an error as at the end; only the file can tell them apart.
+    if (file.error() != QFileDevice::NoError) {
+        const IoResult failed = IoResult::failure(file.errorString());
+        std::memset(table.entries, 0, sizeof table.entries);
+        count = 0;
+        return failed;
+    }
+    return {};
 }

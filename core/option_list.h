@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io_result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,7 @@ struct OptionListTable {
 
 // Reads a list file into the table, one entry per line (the line's first
 // blank-delimited token, keeping the line's newline when no blank follows).
-// count receives the number of entries. Returns 1 when the file was opened,
-// 0 when it could not be (count 0).
-int readOptionList(OptionListTable& table, const QString& fileName, int& count);
+// count receives the number of entries. Fails, with count 0 and the table
+// empty, when the file cannot be opened or a read fails part way: a list cut
+// short would offer some choices as if they were all.
+IoResult readOptionList(OptionListTable& table, const QString& fileName, int& count);

@@ -3,10 +3,10 @@
 #include <cstring>
 
 EmulatorSettings mergeSettings(const EmulatorSettings& base, const EmulatorSettings& held,
-                               const EmulatorSettings& disk) {
+                               const EmulatorSettings& disk, const SettingsKeySet& kept) {
     EmulatorSettings merged = held;
     for (int i = 0; i < kSettingsKeyCount; ++i) {
-        if (std::strcmp(settingsValue(held, i), settingsValue(base, i)) == 0)
+        if (!kept[i] && std::strcmp(settingsValue(disk, i), settingsValue(base, i)) != 0)
             settingsField(merged, i).assign(settingsValue(disk, i));
     }
     return merged;

@@ -8,12 +8,15 @@
 using SettingsKeySet = std::bitset<kSettingsKeyCount>;
 
 // What the launcher goes on with once it sees disk in a file it last read or
-// wrote as base, while it holds held: key by key, a value the launcher has not
-// changed since (held equals base) gives way to the file's, any other value is
-// the launcher's own change and is kept. Another program's change of a key the
-// launcher left alone survives, and the launcher's own change wins over it.
+// wrote as base, while it holds held: key by key, a value another program
+// changed on disk since (disk differs from base) replaces the held one,
+// unless the key is in kept, the launcher's own (set by the user in this
+// window, or brought by the selected game's profile); every other key keeps
+// its held value. Which keys are the launcher's own is recorded as they are
+// set, never guessed from equal values: a value picked back to what the file
+// held is still the user's.
 EmulatorSettings mergeSettings(const EmulatorSettings& base, const EmulatorSettings& held,
-                               const EmulatorSettings& disk);
+                               const EmulatorSettings& disk, const SettingsKeySet& kept = {});
 
 // The keys whose values differ between a and b.
 SettingsKeySet differingKeys(const EmulatorSettings& a, const EmulatorSettings& b);

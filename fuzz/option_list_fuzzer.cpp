@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static OptionListTable table;
     int count = -1;
-    if (readOptionList(table, input, count) != 1)
+    if (!readOptionList(table, input, count))
         propertyBroken("an existing list reads as missing", file);
     if (count < 0 || count > kOptionListCapacity)
         propertyBroken("count out of range", QByteArray::number(count));

@@ -1,9 +1,10 @@
 // Three configuration files in one input, split at "%%": what a file held
 // when it was last read or written (base), and the changes the launcher (held)
-// and another program (disk) made to it since. For any of them: a held value
-// equal to its base gives the disk's value and any other the held one;
-// merging twice changes nothing; taking in the file just saved changes
-// nothing, and a second save writes the same bytes.
+// and another program (disk) made to it since; a fourth part names the keys
+// the launcher keeps as its own. For any of them: a kept key, or one whose
+// disk value equals its base, keeps the held value, and any other gives the
+// disk's; merging twice changes nothing; taking in the file just saved
+// changes nothing, and a second save writes the same bytes.
 
 #include "core/emulator_ini.h"
 #include "core/product_names.h"
@@ -38,25 +39,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     QByteArrayList texts;
     qsizetype from = 0;
-    for (qsizetype at; texts.size() < 2 && (at = input.indexOf("%%", from)) >= 0; from = at + 2)
+    for (qsizetype at; texts.size() < 3 && (at = input.indexOf("%%", from)) >= 0; from = at + 2)
         texts << input.mid(from, at - from);
     texts << input.mid(from);
-    while (texts.size() < 3)
+    while (texts.size() < 4)
         texts << QByteArray();
+    SettingsKeySet kept;
+    for (const QByteArray& name : texts[3].split(' '))
+        if (const int index = settingsKeyIndex(name.trimmed()); index >= 0)
+            kept[index] = true;
 
     // Held and disk start from the base, so most of their keys agree with it.
     const EmulatorSettings base = readOver(EmulatorSettings(), file, texts[0]);
     const EmulatorSettings held = readOver(base, file, texts[1]);
     const EmulatorSettings disk = readOver(base, file, texts[2]);
 
-    const EmulatorSettings merged = mergeSettings(base, held, disk);
+    const EmulatorSettings merged = mergeSettings(base, held, disk, kept);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
-        const bool unchanged = std::strcmp(settingsValue(held, i), settingsValue(base, i)) == 0;
-        const char* expected = settingsValue(unchanged ? disk : held, i);
+        const bool changedOnDisk =
+            std::strcmp(settingsValue(disk, i), settingsValue(base, i)) != 0;
+        const char* expected = settingsValue(changedOnDisk && !kept[i] ? disk : held, i);
         if (std::strcmp(settingsValue(merged, i), expected) != 0)
             propertyBroken(settingsKeys()[i].name, settingsValue(merged, i));
     }
-    if (!same(mergeSettings(base, merged, disk), merged) ||
+    if (!same(mergeSettings(base, merged, disk, kept), merged) ||
         !same(mergeSettings(disk, merged, disk), merged))
         propertyBroken("a second merge changed the result", {});
 
@@ -65,8 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EmulatorSettings movedBase = base;
     writeFuzzFile(file, reinterpret_cast<const uint8_t*>(texts[2].constData()),
                   size_t(texts[2].size()));
-    const SettingsKeySet keys = takeInChangesOnDisk(taken, movedBase, file);
-    if (!same(taken, merged) || !same(movedBase, disk) || keys != differingKeys(held, merged))
+    const TakenIn in = takeInChangesOnDisk(taken, movedBase, file, kept);
+    if (!in.read || !same(taken, merged) || !same(movedBase, disk) ||
+        in.keys != differingKeys(held, merged))
         propertyBroken("taking in the file differs from the merge", {});
 
     if (!saveSettings(taken, movedBase, file))
@@ -75,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!same(movedBase, readOver(taken, file, saved)))
         propertyBroken("the base after a save is not what the file holds", saved);
     EmulatorSettings again = taken;
-    if (takeInChangesOnDisk(again, movedBase, file).any() || !same(again, taken))
+    if (takeInChangesOnDisk(again, movedBase, file).keys.any() || !same(again, taken))
         propertyBroken("taking in the file just saved changed the settings", saved);
     if (!saveSettings(again, movedBase, file) || readFuzzFile(file) != saved)
         propertyBroken("a second save wrote other bytes", saved);

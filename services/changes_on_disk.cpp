@@ -2,21 +2,18 @@
 
 #include "core/emulator_ini.h"
 
-SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
-                                   const FilePath& path, const SettingsKeySet& kept) {
+TakenIn takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base, const FilePath& path,
+                            const SettingsKeySet& kept) {
     // Read over the base: a key the file no longer names has not changed.
     EmulatorSettings disk = base;
-    if (!readEmulatorIni(disk, path))
-        return {};
-    EmulatorSettings merged = mergeSettings(base, held, disk);
-    for (int i = 0; i < kSettingsKeyCount; ++i) {
-        if (kept[i])
-            settingsField(merged, i).assign(settingsValue(held, i));
-    }
-    const SettingsKeySet changed = differingKeys(held, merged);
+    TakenIn taken{readEmulatorIni(disk, path), {}};
+    if (!taken.read)
+        return taken;
+    const EmulatorSettings merged = mergeSettings(base, held, disk, kept);
+    taken.keys = differingKeys(held, merged);
     held = merged;
     base = disk;
-    return changed;
+    return taken;
 }
 
 IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,

@@ -11,13 +11,17 @@
 // holds, it takes in what changed on disk since it last read or wrote a file
 // (its base), so it never undoes a change it did not make.
 
+struct TakenIn {
+    IoResult read;       // how reading the file went
+    SettingsKeySet keys; // the keys whose held values changed
+};
+
 // Reads the configuration file at path afresh and takes into held what
-// changed there since base (mergeSettings); base becomes what the file holds
-// now. The keys in kept stay as held whatever the file holds. A file that
-// cannot be read is not merged from and leaves base as it was. Returns the
-// keys whose held values changed.
-SettingsKeySet takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base,
-                                   const FilePath& path, const SettingsKeySet& kept = {});
+// changed there since base, except the keys in kept (mergeSettings); base
+// becomes what the file holds now. A file that cannot be read is not merged
+// from and leaves base as it was: the result says why.
+TakenIn takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base, const FilePath& path,
+                            const SettingsKeySet& kept = {});
 
 // Writes settings to path (writeEmulatorIni); once written, base is what the
 // file holds. On a failure base stays as it was.

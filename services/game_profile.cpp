@@ -32,10 +32,24 @@ void setFlagsFromValues(const EmulatorSettings& settings, LauncherState& state) 
 
 } // namespace
 
-IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state) {
+IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state,
+                         SettingsKeySet* named) {
+    // Read into an empty record: the reader sets only the keys the file names
+    // (with a value), so those are the ones not empty after it.
+    EmulatorSettings profile;
     const IoResult found = state.profilePath.isEmpty()
                                ? IoResult::missing()
-                               : readEmulatorIni(settings, state.profilePath.bytes());
+                               : readEmulatorIni(profile, state.profilePath.bytes());
+    SettingsKeySet keys;
+    if (found) {
+        for (int i = 0; i < kSettingsKeyCount; ++i) {
+            keys[i] = *settingsValue(profile, i) != '\0';
+            if (keys[i])
+                settingsField(settings, i).assign(settingsValue(profile, i));
+        }
+    }
+    if (named)
+        *named = keys;
     setFlagsFromValues(settings, state);
     return found;
 }
@@ -67,15 +81,24 @@ bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArra
 
     // The profile is read over current values, so it still wins over an older
     // vx.ini value while a change made on disk since reaches a game without one.
-    const SettingsKeySet taken = takeInChangesOnDisk(settings, state.configBase, configFileName());
-    if (taken.any() && steps.configTakenIn)
-        steps.configTakenIn(taken);
+    // vx.ini is not written here: one that cannot be read is only told.
+    const TakenIn taken = takeInChangesOnDisk(settings, state.configBase, configFileName(),
+                                              state.touched | state.fromProfile);
+    if (!taken.read && !taken.read.isMissing() && steps.configUnreadable)
+        steps.configUnreadable(configNotRereadMessage(taken.read));
+    if (taken.keys.any() && steps.configTakenIn)
+        steps.configTakenIn(taken.keys);
 
     state.profilePath = profilePathForEntry(entry);
     const QByteArray path = state.profilePath.bytes();
     if (steps.loading)
         steps.loading(path);
-    const IoResult read = readGameProfile(settings, state);
+    SettingsKeySet named;
+    const IoResult read = readGameProfile(settings, state, &named);
+    // The game's own values, where they differ from vx.ini's, stand against
+    // vx.ini until GO! writes it; the picks the profile replaced are gone.
+    state.fromProfile = named & differingKeys(settings, state.configBase);
+    state.touched &= ~named;
     // What the file holds, should the write below fail.
     state.profileBase = settings;
     state.profileKept = !read && !read.isMissing();

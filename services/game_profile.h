@@ -15,9 +15,12 @@
 QByteArray profilePathForEntry(QByteArrayView entry);
 
 // Reads state.profilePath over the settings and derives the four check-box
-// flags from the values now held. A profile that is not there answers
-// isMissing(); one that is there but cannot be read changes no setting.
-IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state);
+// flags from the values now held. A profile that is not there (nor can be:
+// "VELKcfg" is a file) answers isMissing(); one that is there but cannot be
+// read changes no setting. named, when given, receives the keys the profile
+// names.
+IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state,
+                         SettingsKeySet* named = nullptr);
 
 // Writes the settings to state.profilePath; once written, they are the
 // profile's base (state.profileBase).
@@ -27,6 +30,8 @@ IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state
 struct GameProfileLoadSteps {
     // vx.ini had changed on disk: these keys now hold its values.
     std::function<void(const SettingsKeySet& keys)> configTakenIn;
+    // vx.ini could not be read again: nothing was taken in from it.
+    std::function<void(const QString& message)> configUnreadable;
     std::function<void(const QByteArray& profilePath)> loading;  // before the read
     std::function<void(const QByteArray& profilePath)> notFound; // the read found none
     // A profile that is there could not be read, or the profile could not be
@@ -36,11 +41,13 @@ struct GameProfileLoadSteps {
 };
 
 // Selecting a ROM entry: first what changed in vx.ini since it was last read
-// or written is taken in (takeInChangesOnDisk), then profilePath becomes the
-// entry's profile, which is read over the settings when it exists; the four
-// check-box flags follow the values now held; then the profile is written back
-// with them, found or not. A profile that exists but cannot be read is never
-// written over (until another entry is selected, state.profileKept says so).
-// Returns whether a profile was read.
+// or written is taken in (takeInChangesOnDisk; the keys the user set and the
+// ones the last profile brought are kept), then profilePath becomes the
+// entry's profile, which is read over the settings when it exists; the keys
+// it brings are state.fromProfile, and the user's earlier picks of them no
+// longer count as touched; the four check-box flags follow the values now
+// held; then the profile is written back with them, found or not. A profile
+// that exists but cannot be read is never written over (until another entry
+// is selected, state.profileKept says so). Returns whether a profile was read.
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps = {});

@@ -77,6 +77,8 @@ GameLaunchOutcome fromLaunch(LaunchOutcome outcome) {
         return GameLaunchOutcome::RomNotFound;
     case LaunchOutcome::NotReady:
         return GameLaunchOutcome::NoConfig;
+    case LaunchOutcome::ConfigUnreadable:
+        return GameLaunchOutcome::ConfigUnreadable;
     case LaunchOutcome::ConfigNotWritten:
         return GameLaunchOutcome::ConfigNotWritten;
     case LaunchOutcome::StartFailed:
@@ -115,11 +117,13 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         return failure(GameLaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
     if (!settingsDirectoryExists())
         createSettingsDirectory();
-    backupEmulatorConfig();
-
     QStringList warnings;
+    if (const IoResult backup = backupEmulatorConfig(); !backup && !backup.isMissing())
+        warnings << backupNotMadeMessage(backup);
+
     GameProfileLoadSteps steps;
     steps.failed = [&warnings](const QString& message) { warnings << message; };
+    steps.configUnreadable = steps.failed;
     loadGameProfile(settings, state, *entry, steps);
 
     LaunchOptions options;
@@ -130,8 +134,7 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     options.showFps = state.showFpsOn != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
-    if (!launched.warning.isEmpty())
-        warnings << launched.warning;
+    warnings << launched.warnings;
     GameLaunchResult result;
     if (launched.outcome != LaunchOutcome::Started)
         result = failure(fromLaunch(launched.outcome), launched.error);

@@ -14,6 +14,7 @@
 enum class GameLaunchOutcome {
     Started,
     NoConfig,         // vx.ini cannot be read in the current directory (named in the error)
+    ConfigUnreadable, // vx.ini could not be read again before it was written; nothing started
     NoEmulator,       // no emulator location is stored
     RomNotFound,      // the name is not a ROM image of the ROM directory
     ConfigNotWritten, // vx.ini could not be written; nothing was started

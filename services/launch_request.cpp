@@ -6,6 +6,7 @@
 #include "services/changes_on_disk.h"
 #include "services/emulator_process.h"
 #include "services/game_profile.h"
+#include "services/last_launch.h"
 #include "services/messages.h"
 
 #include <QFileInfo>
@@ -49,8 +50,8 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     if (!state.exeKnown || !state.configLoaded)
         return failure(LaunchOutcome::NotReady, notReadyMessage());
 
-    // A box's value is the window's own: it counts as changed where it differs
-    // from what the files held.
+    // A box shows the value held, or the user's click, which state.touched
+    // records.
     for (const SwitchRow& row : kSwitchTable) {
         if (row.value)
             row.value(settings).assign(options.*row.box ? "1\n" : "0\n");
@@ -68,15 +69,43 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     // GO! wrote both.
     // The ROM directory stays the one the picked ROM was listed from: another
     // one taken in now would start another game of that name, or none.
-    SettingsKeySet kept;
-    kept[settingsKeyIndex("ROMpath")] = true;
+    const int romPath = settingsKeyIndex("ROMpath");
+    SettingsKeySet kept = state.touched | state.fromProfile;
+    kept[romPath] = true;
+    // vx.ini holds the settings of the game last launched, and what the
+    // emulator saved after it: another game's are never taken in.
+    const QByteArray game = profilePathForEntry(*romEntry);
     LaunchResult result;
-    result.takenIn = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
+    const LastLaunch last = readLastLaunch();
+    if (!last.read && !last.read.isMissing()) {
+        kept.set();
+        result.warnings << lastLaunchUnreadableMessage(last.read);
+    } else if (last.read && last.game != game) {
+        kept.set();
+    }
+    const TakenIn config = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
+    // A vx.ini that is there but cannot be read might hold what the emulator
+    // saved: it is not written over.
+    if (!config.read && !config.read.isMissing()) {
+        result.outcome = LaunchOutcome::ConfigUnreadable;
+        result.error = configNotRereadAtLaunchMessage(configPath, config.read);
+        return result;
+    }
+    result.takenIn = config.keys;
     // A profile that could not be read at its selection stays out of use, as
-    // the user was told then.
-    if (options.settingsPerGame && !state.profilePath.isEmpty() && !state.profileKept)
-        result.takenIn |=
-            takeInChangesOnDisk(settings, state.profileBase, state.profilePath.bytes(), kept);
+    // the user was told then; one that cannot be read now is not written.
+    bool profileWritable = options.settingsPerGame && !state.profileKept;
+    if (profileWritable && !state.profilePath.isEmpty()) {
+        SettingsKeySet profileKept = state.touched | config.keys;
+        profileKept[romPath] = true;
+        const TakenIn profile = takeInChangesOnDisk(settings, state.profileBase,
+                                                    state.profilePath.bytes(), profileKept);
+        if (!profile.read && !profile.read.isMissing()) {
+            profileWritable = false;
+            result.warnings << profileUnreadableMessage(state.profilePath.bytes(), profile.read);
+        }
+        result.takenIn |= profile.keys;
+    }
 
     // A box whose value was taken in from disk now shows that value, and its
     // switch follows it.
@@ -89,20 +118,26 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
     state.switches = switches;
 
-    QString warning;
-    if (options.settingsPerGame && !state.profileKept) {
+    if (profileWritable) {
         if (const IoResult written = writeGameProfile(settings, state); !written)
-            warning = profileNotWrittenMessage(state.profilePath.bytes(), written);
+            result.warnings << profileNotWrittenMessage(state.profilePath.bytes(), written);
     }
+    // Recorded before vx.ini is written: should that fail, a record naming
+    // this game only keeps another game's window from taking in what vx.ini
+    // holds, which is the safe side.
+    if (const IoResult recorded = recordLaunch(game); !recorded)
+        result.warnings << lastLaunchNotWrittenMessage(recorded);
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.
     if (const IoResult written = saveSettings(settings, state.configBase, configPath); !written) {
         result.outcome = LaunchOutcome::ConfigNotWritten;
         result.error = configNotWrittenMessage(configPath, written);
-        result.warning = warning;
         return result;
     }
+    // Both files now hold what the window holds: nothing of it is pending.
+    state.touched.reset();
+    state.fromProfile.reset();
 
     const ProcessStart start =
         startEmulatorProcess(fileNameText(state.exePath.bytes()), state.romName.bytes(),
@@ -111,6 +146,5 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
         result.outcome = LaunchOutcome::StartFailed;
         result.error = start.error;
     }
-    result.warning = warning;
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,7 @@ enum class LaunchOutcome {
     Started,
     NoRomSelected,    // no ROM list entry picked
     NotReady,         // exeKnown or configLoaded is false
+    ConfigUnreadable, // vx.ini could not be read again; nothing was written or started
     ConfigNotWritten, // vx.ini could not be written; nothing was started
     StartFailed,      // the emulator could not be started
 };
@@ -35,19 +37,32 @@ struct LaunchResult {
     // Keys whose values were taken in from vx.ini or the profile, changed on
     // disk since they were last read or written; the window shows them.
     SettingsKeySet takenIn;
-    // A profile that could not be written: told, but no reason to stop the game.
-    QString warning;
+    // A profile that could not be read again or written, the launch record:
+    // told, but no reason to stop the game.
+    QStringList warnings;
 };
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
 // (none when nothing is picked). Stores the four check-box values, takes in
 // what changed on disk in the configuration file and (when asked) the profile
 // since they were last read or written (takeInChangesOnDisk), builds the
-// switches, writes the profile (when asked, and unless state.profileKept) and
-// the configuration file, then starts exePath detached in workingDirectory
-// (the current directory when empty) with the ROM name and switches. When the
-// configuration file cannot be written nothing is started; a failed profile
-// write is only told (warning).
+// switches, writes the profile (when asked, and unless state.profileKept), the
+// launch record (last_launch.h) and the configuration file, then starts
+// exePath detached in workingDirectory (the current directory when empty)
+// with the ROM name and switches.
+//
+// What is taken in: a change in the configuration file, unless the user set
+// that key in the window (state.touched) or the game's profile brought it
+// (state.fromProfile), and only when the last launch recorded was of this
+// game (or none is recorded): after another game's launch, vx.ini holds that
+// game's settings. A change in the profile, unless the user set that key or
+// it was just taken in from the configuration file. The ROM directory is
+// never taken in here.
+//
+// A configuration file that cannot be read again or written stops the launch
+// before anything is written or started; a profile that cannot be read again
+// is not written and the game starts with the settings held; a failed profile
+// or record write is only told (warnings).
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),

@@ -1,5 +1,7 @@
 #include "services/location_store.h"
 
+#include "core/file_open.h"
+#include "core/file_save.h"
 #include "core/product_names.h"
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cctype>
 
 namespace {
 
@@ -22,14 +26,49 @@ QString storeFile() {
     return storeDirectory() + QStringLiteral("/" VELK_NAME ".conf");
 }
 
+// A text as an INI file read by QSettings gives it back: in quotes, with the
+// quote, the backslash and control characters escaped, UTF-8 otherwise, and a
+// leading "@" doubled (QSettings reads "@..." as a typed value).
+QByteArray storedIniString(const QString& text) {
+    QByteArray out("\"");
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.startsWith('@'))
+        out += '@';
+    bool afterHexEscape = false;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool hexDigit = std::isxdigit(byte) != 0;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || (afterHexEscape && hexDigit)) {
+            // A hex escape runs on over hex digits: one after it is escaped too.
+            out += "\\x" + QByteArray::number(byte, 16);
+            afterHexEscape = true;
+            continue;
+        } else {
+            out += c;
+        }
+        afterHexEscape = false;
+    }
+    return out + '"';
+}
+
 } // namespace
 
 LocationRead readEmulatorLocation() {
     const QString path = storeFile();
     // QSettings reads a missing or unreadable file as an empty store; tell
-    // those apart from a store without the value first.
-    QFile probe(path);
-    if (!QFileInfo(path).isFile() || !probe.open(QIODevice::ReadOnly))
+    // those apart from a store without the value first. Only a regular file
+    // is read: a FIFO would be waited on for ever, a device read without end.
+    QFile probe;
+    if (!openForReading(probe, path))
         return {LocationReadOutcome::StoreMissing, {}};
     probe.close();
 
@@ -44,12 +83,16 @@ LocationRead readEmulatorLocation() {
 LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
     if (!QDir().mkpath(storeDirectory()))
         return LocationSaveOutcome::StoreUnavailable;
-
-    QSettings store(storeFile(), QSettings::IniFormat);
-    store.setValue(kKey, QFile::decodeName(path.toByteArray()));
-    store.sync();
-    return store.status() == QSettings::NoError ? LocationSaveOutcome::Saved
-                                                : LocationSaveOutcome::WriteFailed;
+    // Saved as every settings file is, never through QSettings, which would
+    // read a FIFO or a device at the store's name first and then replace it:
+    // anything there but a regular file (or a link to one) is refused.
+    const QFileInfo store(storeFile());
+    if (store.exists() && !store.isFile())
+        return LocationSaveOutcome::WriteFailed;
+    const QByteArray text = "[General]\n" + kKey.toLatin1() + '=' +
+                            storedIniString(QFile::decodeName(path.toByteArray())) + '\n';
+    return saveFile(storeFile(), text) ? LocationSaveOutcome::Saved
+                                       : LocationSaveOutcome::WriteFailed;
 }
 
 QString locationUnreadableMessage() {

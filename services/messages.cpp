@@ -2,6 +2,7 @@
 
 #include "core/file_name.h"
 #include "core/folder_lock.h"
+#include "services/last_launch.h"
 
 #include <QDir>
 #include <QStringList>
@@ -53,6 +54,33 @@ QString configUnreadableMessage(const IoResult& result, const QString& folder) {
         return QStringLiteral("Can't open 'vx.ini'... (%1)").arg(result.reason());
     return QStringLiteral("Can't open 'vx.ini' in '%1'... (%2)")
         .arg(QDir::toNativeSeparators(folder), result.reason());
+}
+
+QString configNotRereadMessage(const IoResult& result) {
+    return QStringLiteral("Cannot read 'vx.ini': %1. What changed in it since it was last read "
+                          "is not taken in.")
+        .arg(result.reason());
+}
+
+QString configNotRereadAtLaunchMessage(const QString& configPath, const IoResult& result) {
+    return QStringLiteral("Cannot read '%1': %2. It was not written over; the emulator was not "
+                          "started.")
+        .arg(QDir::toNativeSeparators(configPath), result.reason());
+}
+
+QString lastLaunchUnreadableMessage(const IoResult& result) {
+    return QStringLiteral("Cannot read '%1': %2. What changed in 'vx.ini' since the last launch "
+                          "is not taken in.")
+        .arg(shownPath(lastLaunchPath()), result.reason());
+}
+
+QString lastLaunchNotWrittenMessage(const IoResult& result) {
+    return QStringLiteral("Cannot write '%1': %2.").arg(shownPath(lastLaunchPath()),
+                                                         result.reason());
+}
+
+QString backupNotMadeMessage(const IoResult& result) {
+    return QStringLiteral("Cannot copy 'vx.ini' to 'vx.ini.BAK': %1.").arg(result.reason());
 }
 
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {

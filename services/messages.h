@@ -20,6 +20,19 @@ QString romScanStatus(int count);
 // where the file was looked for.
 QString configUnreadableMessage(const IoResult& result, const QString& folder = QString());
 
+// vx.ini could not be read again at a selection (nothing was taken in from
+// it), or at GO! (it was not written over and nothing was started).
+QString configNotRereadMessage(const IoResult& result);
+QString configNotRereadAtLaunchMessage(const QString& configPath, const IoResult& result);
+
+// The record of the last launch (services/last_launch.h) could not be read
+// (nothing changed in vx.ini since was taken in) or written.
+QString lastLaunchUnreadableMessage(const IoResult& result);
+QString lastLaunchNotWrittenMessage(const IoResult& result);
+
+// The first start's backup of vx.ini could not be made.
+QString backupNotMadeMessage(const IoResult& result);
+
 // vx.ini could not be written at GO!, with the reason and, for a damaged file,
 // the backup to restore it from.
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result);

@@ -1,6 +1,7 @@
 #include "services/startup.h"
 
 #include "core/emulator_ini.h"
+#include "core/file_copy.h"
 #include "core/file_name.h"
 #include "core/product_names.h"
 #include "core/value_number.h"
@@ -59,9 +60,8 @@ void createSettingsDirectory() {
     QDir().mkdir(QString::fromLatin1(kSettingsDir));
 }
 
-void backupEmulatorConfig() {
-    // QFile::copy never replaces an existing target.
-    QFile::copy(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
+IoResult backupEmulatorConfig() {
+    return copyFileOnce(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
 }
 
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {

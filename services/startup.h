@@ -19,9 +19,11 @@ bool settingsDirectoryExists();
 // Creates it; a failure shows later, when a profile cannot be written.
 void createSettingsDirectory();
 
-// Copies vx.ini to vx.ini.BAK unless the backup exists: the first backup is
-// kept for good. A missing vx.ini copies nothing.
-void backupEmulatorConfig();
+// Copies vx.ini to vx.ini.BAK unless anything is at that name: the first
+// backup is kept for good. Called once vx.ini has been read; only a regular
+// file is copied, through the safe save (core/file_copy.h). A missing vx.ini
+// copies nothing and answers isMissing().
+IoResult backupEmulatorConfig();
 
 struct StartupRead {
     IoResult config; // how reading vx.ini went

@@ -44,27 +44,36 @@ const std::array<PadSelector, 19> kPadSelectors = {{
 } // namespace
 
 ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
-                                   QWidget* owner)
+                                   QWidget* owner, SettingsKeySet* touched)
     : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings),
       optionLists_(optionLists) {
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
     // Every notification of a selector stores its item: a pick, and focus in or out.
+    // A pick makes the key the user's; so does a focus change that stores
+    // another value than the one held.
     for (const PadSelector& pad : kPadSelectors) {
         Selector* list = selector(pad.id);
         const FieldRef field = (settings_.*pad.field).ref();
-        const auto store = [list, field] { storeSelectorPick(*list, field); };
-        connect(list, &ListBox::selectionChangedByUser, this, store);
-        connect(list, &ListBox::focusEntered, this, store);
-        connect(list, &ListBox::focusLeft, this, store);
-        connect(list, &QAbstractItemView::doubleClicked, this, store);
+        const int key = settingsFieldIndex(settings_, field);
+        const auto store = [list, field, key, touched](bool picked) {
+            const QByteArray before = field.bytes();
+            storeSelectorPick(*list, field);
+            if (touched && (picked || field.bytes() != before))
+                touched->set(key);
+        };
+        connect(list, &ListBox::selectionChangedByUser, this, [store] { store(true); });
+        connect(list, &ListBox::focusEntered, this, [store] { store(false); });
+        connect(list, &ListBox::focusLeft, this, [store] { store(false); });
+        connect(list, &QAbstractItemView::doubleClicked, this, [store] { store(true); });
     }
 }
 
 void ControllerWindow::initDialog() {
     int count = 0;
-    if (readOptionList(optionLists_, QStringLiteral("controls.lst"), count) != 1) {
+    const IoResult read = readOptionList(optionLists_, QStringLiteral("controls.lst"), count);
+    if (!read) {
         // Names the file that is actually read.
-        showMessageBox(nullptr, QString::fromLatin1(UiText::ListControls),
+        showMessageBox(nullptr, optionListWarning(UiText::ListControls, read),
                        QString::fromLatin1(UiText::Warning));
         return;
     }
@@ -75,8 +84,9 @@ void ControllerWindow::initDialog() {
 
 void ControllerWindow::reject() {}
 
-int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists) {
-    ControllerWindow dialog(settings, optionLists, owner);
+int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists,
+                        SettingsKeySet* touched) {
+    ControllerWindow dialog(settings, optionLists, owner, touched);
     dialog.initDialog();
     return dialog.exec();
 }

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -42,6 +43,24 @@ QByteArray withNewline(const QByteArray& path) {
 // cut there and its rest read as further settings.
 bool holdsLineBreak(const QByteArray& path) {
     return path.contains('\n') || path.contains('\r');
+}
+
+// A blank or tab at a value's end is lost when vx.ini is read back, so such a
+// path would come back naming another folder or file.
+bool endsInBlank(const QByteArray& path) {
+    return path.endsWith(' ') || path.endsWith('\t');
+}
+
+// The four check boxes whose state a settings value stores, in the order a
+// profile load sets them.
+const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
+    static const std::array<std::pair<int, const char*>, 4> boxes = {{
+        {ResId::BootFromBootrom, "boot_from_bootrom"},
+        {ResId::Fullscreen, "fullscreen"},
+        {ResId::Sound, "sound"},
+        {ResId::ShowFps, "show_fps"},
+    }};
+    return boxes;
 }
 
 } // namespace
@@ -67,11 +86,21 @@ void LauncherWindow::bindControls() {
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
             &LauncherWindow::onChooseBootrom);
     // A selector change stores the picked item; nothing is written to disk.
+    // The key is the user's from now on, whatever its value.
     for (const MainSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
         const FieldRef field = (settings_.*row.field).ref();
-        connect(list, &ListBox::selectionChangedByUser, this,
-                [list, field] { storeSelectorPick(*list, field); });
+        const int key = settingsFieldIndex(settings_, field);
+        connect(list, &ListBox::selectionChangedByUser, this, [this, list, field, key] {
+            storeSelectorPick(*list, field);
+            state_.touched.set(key);
+        });
+    }
+    // A click on a box that a value stores makes that value the user's; the
+    // box itself is read at GO!.
+    for (const auto& [id, key] : valueBoxes()) {
+        const int index = settingsKeyIndex(key);
+        connect(checkBox(id), &QCheckBox::clicked, this, [this, index] { state_.touched.set(index); });
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &LauncherWindow::onConfigureControllers);
@@ -93,18 +122,25 @@ bool LauncherWindow::initDialog() {
         message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
         createSettingsDirectory();
     }
-    backupEmulatorConfig();
 
     const StartupRead read = readStartupFiles(settings_, state_);
+    // After the read, which refuses a FIFO or device at vx.ini: the backup is
+    // only ever a copy of a regular file. A failure is told once the window
+    // is filled.
+    IoResult backup;
     if (!read.config)
         message(configUnreadableMessage(read.config), UiText::Warning);
-    else if (read.location == LocationReadOutcome::StoreMissing)
+    else
+        backup = backupEmulatorConfig();
+    if (read.config && read.location == LocationReadOutcome::StoreMissing)
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
     if (state_.configLoaded)
         rescanRoms();
     fillOptionSelectors();
+    if (!backup && !backup.isMissing())
+        message(backupNotMadeMessage(backup), UiText::Warning);
 
     button(ResId::Go)->setFocus();
     return true;
@@ -137,13 +173,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
         selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(), TextField<8>::width);
     // A value taken in from disk unchecks a box as well: the next GO! writes
     // what the box shows.
-    const std::pair<int, const char*> boxes[] = {
-        {ResId::Sound, "sound"},
-        {ResId::Fullscreen, "fullscreen"},
-        {ResId::ShowFps, "show_fps"},
-        {ResId::BootFromBootrom, "boot_from_bootrom"},
-    };
-    for (const auto& [id, key] : boxes) {
+    for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
         if (keys[index])
             checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
@@ -166,11 +196,13 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
 void LauncherWindow::fillOptionSelectors() {
     for (const MainSelector& row : mainSelectors()) {
         int count = 0;
-        if (readOptionList(optionLists_, QString::fromLatin1(row.listFile), count) == 1)
+        const IoResult read =
+            readOptionList(optionLists_, QString::fromLatin1(row.listFile), count);
+        if (read)
             fillOptionSelector(*selector(row.id), optionLists_, count,
                                (settings_.*row.field).bytes(), TextField<8>::width);
         else
-            message(QString::fromLatin1(row.warning), UiText::Warning);
+            message(optionListWarning(row.warning, read), UiText::Warning);
     }
 }
 
@@ -224,8 +256,8 @@ void LauncherWindow::launchSelectedRom() {
     // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
     showTakenIn(result.takenIn);
-    if (!result.warning.isEmpty())
-        message(result.warning, UiText::Warning);
+    for (const QString& warning : result.warnings)
+        message(warning, UiText::Warning);
     if (result.outcome != LaunchOutcome::Started)
         message(result.error, UiText::Error);
 }
@@ -244,18 +276,18 @@ void LauncherWindow::loadSelectedProfile() {
         message(fileNameText(path), UiText::NoProfile);
     };
     steps.failed = [this](const QString& text) { message(text, UiText::Warning); };
+    steps.configUnreadable = steps.failed;
     steps.loaded = [this] {
         // A selector with no matching item keeps its selection; an unset value matches none.
         for (const MainSelector& row : mainSelectors())
             selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
                               TextField<8>::width);
-        // A profile checks boxes but never unchecks one.
-        checkBoxesWhereOn({
-            {ResId::BootFromBootrom, state_.bootromOn},
-            {ResId::Fullscreen, state_.fullscreenOn},
-            {ResId::Sound, state_.soundOn},
-            {ResId::ShowFps, state_.showFpsOn},
-        });
+        // A box left checked from another game would be saved into this
+        // game's settings at GO!: each box shows this game's flag, on or off.
+        checkButton(ResId::BootFromBootrom, state_.bootromOn);
+        checkButton(ResId::Fullscreen, state_.fullscreenOn);
+        checkButton(ResId::Sound, state_.soundOn);
+        checkButton(ResId::ShowFps, state_.showFpsOn);
     };
     loadGameProfile(settings_, state_, entry, steps);
 }
@@ -264,6 +296,10 @@ std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen)
     const QString path = fileNameText(chosen);
     if (holdsLineBreak(chosen)) {
         message(QString::fromLatin1(UiText::PathWithLineBreak).arg(path), UiText::Error);
+        return std::nullopt;
+    }
+    if (endsInBlank(chosen)) {
+        message(QString::fromLatin1(UiText::PathEndingInBlank).arg(path), UiText::Error);
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = settingsPathBytes(path);
@@ -304,6 +340,7 @@ void LauncherWindow::onChooseRomDirectory() {
         return;
     state_.romDir = *romDir;
     settings_.ROMpath = withNewline(state_.romDir.bytes());
+    state_.touched.set(settingsKeyIndex("ROMpath"));
     rescanRoms();
     setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
@@ -317,6 +354,7 @@ void LauncherWindow::onChooseEepromDirectory() {
     if (!eepromDir)
         return;
     settings_.EepromPath = withNewline(*eepromDir);
+    state_.touched.set(settingsKeyIndex("EepromPath"));
     setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
@@ -329,9 +367,10 @@ void LauncherWindow::onChooseBootrom() {
     if (!bootrom)
         return;
     settings_.BootromPath = withNewline(*bootrom);
+    state_.touched.set(settingsKeyIndex("BootromPath"));
     setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
 void LauncherWindow::onConfigureControllers() {
-    runControllerWindow(nullptr, settings_, optionLists_);
+    runControllerWindow(nullptr, settings_, optionLists_, &state_.touched);
 }

@@ -5,7 +5,7 @@
 #include <array>
 
 // The five option selectors of the main window: where each is filled from,
-// the settings field it edits, and the warning shown when its list is missing.
+// the settings field it edits, and the warning shown when its list cannot be read.
 struct MainSelector {
     int id;
     const char* listFile;

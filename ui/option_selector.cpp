@@ -31,3 +31,10 @@ void storeSelectorPick(const ListBox& selector, FieldRef field) {
     if (index >= 0)
         field.assign(storedValue(selector.text(index), field.width(), false));
 }
+
+QString optionListWarning(const char* warning, const IoResult& read) {
+    const QString text = QString::fromLatin1(warning);
+    if (read.isMissing())
+        return text;
+    return QStringLiteral("%1 (%2)").arg(text, read.reason());
+}

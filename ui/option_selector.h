@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/io_result.h"
 #include "core/option_list.h"
 #include "core/text_field.h"
 
 #include <QByteArrayView>
+#include <QString>
 
 class ListBox;
 
@@ -26,3 +28,7 @@ int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fiel
 // bytes, newline included, cut to the field. Without a selected item the
 // field keeps its value.
 void storeSelectorPick(const ListBox& selector, FieldRef field);
+
+// The warning of a list that could not be read: its own words for a list
+// that is not there, with the reason added for any other failure.
+QString optionListWarning(const char* warning, const IoResult& read);

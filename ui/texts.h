@@ -40,6 +40,9 @@ constexpr char NotEmulatorFolder[] =
 constexpr char PathWithLineBreak[] =
     "'%1' holds a line break, which 'vx.ini' cannot store. Nothing was changed; choose or "
     "rename another.";
+constexpr char PathEndingInBlank[] =
+    "'%1' ends in a blank or tab, which 'vx.ini' cannot store. Nothing was changed; choose or "
+    "rename another.";
 constexpr char PathOutsideCodePage[] =
     "'%1' holds characters that 'vx.ini' cannot store in this system's code page. Nothing was "
     "changed; choose or rename another.";

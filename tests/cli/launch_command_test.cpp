@@ -303,13 +303,16 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
         << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
         << QStringList();
+    // The folder locked, no backup can be made either, and that is told too.
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
-        << "'vx.ini' is write-protected; it was not changed. The emulator was not started."
-        << QStringList{"emu/VELKcfg/my game.pti"};
+        << "Cannot copy 'vx.ini' to 'vx.ini.BAK': Permission denied.\n'vx.ini' is write-protected; "
+           "it was not changed. The emulator was not started."
+        << QStringList{"emu/VELKcfg/my game.pti", "emu/VELKcfg/last-launch"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."
-        << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti"};
+        << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti",
+                       "emu/VELKcfg/last-launch"};
 }
 
 void LaunchCommandTest::refusalsAndFailures() {

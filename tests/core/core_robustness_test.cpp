@@ -125,7 +125,7 @@ void CoreRobustnessTest::arbitraryInput() {
 
     OptionListTable table;
     int count = -1;
-    QCOMPARE(readOptionList(table, input, count), 1);
+    QVERIFY(readOptionList(table, input, count).ok());
     QVERIFY(count >= 0 && count <= kOptionListCapacity);
     for (int i = 0; i < kOptionListCapacity; ++i)
         QVERIFY2(fits(table.entries[i], kOptionEntryWidth), qPrintable(QString::number(i)));

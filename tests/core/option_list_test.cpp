@@ -37,7 +37,7 @@ QByteArrayList OptionListTest::readEntries(const QByteArray& file, int* result) 
     if (!writeBytes(path, file))
         return {"<fixture not written>"};
     int count = -1;
-    const int r = readOptionList(table, path, count);
+    const int r = readOptionList(table, path, count).ok() ? 1 : 0;
     if (result)
         *result = r;
     QByteArrayList entries;
@@ -103,7 +103,7 @@ void OptionListTest::capacity() {
 void OptionListTest::missingFileEmptiesTable() {
     QCOMPARE(readEntries("640\n").size(), 1);
     int count = -1;
-    QCOMPARE(readOptionList(table, QDir(dir.path()).filePath("absent.lst"), count), 0);
+    QVERIFY(readOptionList(table, QDir(dir.path()).filePath("absent.lst"), count).isMissing());
     QCOMPARE(count, 0);
     QCOMPARE(table.entry(0), QByteArray());
 }
@@ -127,7 +127,7 @@ void OptionListTest::wrongKindOfFileIsRefused() {
     if (!makeNonRegularFile(path, kind))
         QSKIP("no such kind of file here");
     int count = -1;
-    QCOMPARE(readOptionList(table, path, count), 0);
+    QVERIFY(!readOptionList(table, path, count).ok());
     QCOMPARE(count, 0);
 }
 

@@ -44,29 +44,40 @@ void SettingsMergeTest::mergePerKey_data() {
     QTest::addColumn<QByteArray>("base");
     QTest::addColumn<QByteArray>("held");
     QTest::addColumn<QByteArray>("disk");
+    QTest::addColumn<bool>("kept"); // the key is the launcher's own
     QTest::addColumn<QByteArray>("merged");
 
-    QTest::newRow("nobody changed it")
-        << QByteArray("width") << QByteArray("320\n") << QByteArray("320\n") << QByteArray("320\n")
-        << QByteArray("320\n");
-    QTest::newRow("changed on disk")
-        << QByteArray("joypad1_b") << QByteArray("X\n") << QByteArray("X\n") << QByteArray("LALT\n")
-        << QByteArray("LALT\n");
+    QTest::newRow("nobody changed it") << QByteArray("width") << QByteArray("320\n")
+                                       << QByteArray("320\n") << QByteArray("320\n") << false
+                                       << QByteArray("320\n");
+    QTest::newRow("changed on disk") << QByteArray("joypad1_b") << QByteArray("X\n")
+                                     << QByteArray("X\n") << QByteArray("LALT\n") << false
+                                     << QByteArray("LALT\n");
     QTest::newRow("changed in the launcher")
         << QByteArray("sound_latency") << QByteArray("40\n") << QByteArray("80\n")
-        << QByteArray("40\n") << QByteArray("80\n");
-    QTest::newRow("changed in both: the launcher's wins")
+        << QByteArray("40\n") << true << QByteArray("80\n");
+    QTest::newRow("changed in both: the launcher's own wins")
         << QByteArray("width") << QByteArray("320\n") << QByteArray("800\n") << QByteArray("640\n")
-        << QByteArray("800\n");
+        << true << QByteArray("800\n");
+    // Picked back to the value the file held, but still picked: an equal
+    // value is no sign that the user left the key alone.
+    QTest::newRow("set back to the base by the user, changed on disk")
+        << QByteArray("width") << QByteArray("640\n") << QByteArray("640\n")
+        << QByteArray("1024\n") << true << QByteArray("640\n");
+    // A held value that is not the launcher's own (the window shows the
+    // file's value) gives way to a newer one.
+    QTest::newRow("held differs but is not kept")
+        << QByteArray("width") << QByteArray("320\n") << QByteArray("800\n") << QByteArray("640\n")
+        << false << QByteArray("640\n");
     QTest::newRow("a path with blanks")
         << QByteArray("ROMpath") << QByteArray("/roms\n") << QByteArray("/roms\n")
-        << QByteArray("/My Games/roms\n") << QByteArray("/My Games/roms\n");
+        << QByteArray("/My Games/roms\n") << false << QByteArray("/My Games/roms\n");
     // Only the exact bytes count: a value without its line end is another value.
     QTest::newRow("line end alone differs")
-        << QByteArray("sound") << QByteArray("1\n") << QByteArray("1") << QByteArray("0\n")
+        << QByteArray("sound") << QByteArray("1\n") << QByteArray("1") << QByteArray("0\n") << true
         << QByteArray("1");
     QTest::newRow("never set, set on disk")
-        << QByteArray("joypad1_star") << QByteArray() << QByteArray() << QByteArray("K\n")
+        << QByteArray("joypad1_star") << QByteArray() << QByteArray() << QByteArray("K\n") << false
         << QByteArray("K\n");
 }
 
@@ -75,6 +86,7 @@ void SettingsMergeTest::mergePerKey() {
     QFETCH(QByteArray, base);
     QFETCH(QByteArray, held);
     QFETCH(QByteArray, disk);
+    QFETCH(bool, kept);
     QFETCH(QByteArray, merged);
     // Every other key differs between the three records in its own way, so a
     // merge that mixed up keys shows.
@@ -83,14 +95,19 @@ void SettingsMergeTest::mergePerKey() {
     const EmulatorSettings diskRecord =
         record({{key, disk}, {"joypad1_0", "D\n"}, {"joypad1_1", "D\n"}});
 
-    const EmulatorSettings result = mergeSettings(baseRecord, heldRecord, diskRecord);
+    SettingsKeySet keptKeys;
+    keptKeys[settingsKeyIndex(key)] = kept;
+    // joypad1_1 is the launcher's own too: changed on disk, it keeps "H".
+    keptKeys[settingsKeyIndex("joypad1_1")] = true;
+    const EmulatorSettings result = mergeSettings(baseRecord, heldRecord, diskRecord, keptKeys);
     const EmulatorSettings expected =
         record({{key, merged}, {"joypad1_0", "D\n"}, {"joypad1_1", "H\n"}});
     QCOMPARE(differing(result, expected), QByteArrayList());
     QCOMPARE(differingKeys(heldRecord, result)[settingsKeyIndex(key)], merged != held);
 
     // Merging again changes nothing, against the old base or the new one.
-    QCOMPARE(differing(mergeSettings(baseRecord, result, diskRecord), result), QByteArrayList());
+    QCOMPARE(differing(mergeSettings(baseRecord, result, diskRecord, keptKeys), result),
+             QByteArrayList());
     QCOMPARE(differing(mergeSettings(diskRecord, result, diskRecord), result), QByteArrayList());
 }
 

@@ -3,6 +3,7 @@
 #include "services/launch_request.h"
 #include "services/rom_scan.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,10 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
     const StandinRecord r = waitForStandinRecord(record);
     QVERIFY(r.found);
     QCOMPARE(r.argumentBytes, (QList<QByteArray>{kAcute, "-sound"}));
-    QCOMPARE(entriesOf("VELKcfg"), QList<QByteArray>{QByteArray("Caf\xe9.pti")});
+    QCOMPARE(entriesOf("VELKcfg"),
+             (QList<QByteArray>{QByteArray("Caf\xe9.pti"), QByteArray("last-launch")}));
+    // The launch record names the game by the same bytes.
+    QCOMPARE(readBytes("VELKcfg/last-launch"), QByteArray("VELKcfg/Caf\xe9.pti"));
 }
 
 QTEST_GUILESS_MAIN(ByteNamesTest)

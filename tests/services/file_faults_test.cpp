@@ -107,6 +107,9 @@ void FileFaultsTest::init() {
     state_.configLoaded = true;
     state_.exePath = QFile::encodeName(standinPath());
     state_.profilePath = profilePathForEntry("demo.jag");
+    // Every value is one the user set in the window: none gives way to what
+    // the files hold.
+    state_.touched.set();
 }
 
 void FileFaultsTest::cleanup() {
@@ -133,7 +136,7 @@ void FileFaultsTest::wrongKindOfFile_data() {
     QTest::addColumn<bool>("settingsIsFile");
     QTest::addColumn<LaunchOutcome>("outcome");
 
-    QTest::newRow("vx.ini is a directory") << true << false << LaunchOutcome::ConfigNotWritten;
+    QTest::newRow("vx.ini is a directory") << true << false << LaunchOutcome::ConfigUnreadable;
     QTest::newRow("VELKcfg is a regular file") << false << true << LaunchOutcome::Started;
 }
 
@@ -157,18 +160,23 @@ void FileFaultsTest::wrongKindOfFile() {
     EmulatorSettings read;
     QCOMPARE(readEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
     QCOMPARE(readGameProfile(read, state_).ok(), !settingsIsFile);
+    QCOMPARE(readGameProfile(read, state_).isMissing(), settingsIsFile);
     QCOMPARE(writeGameProfile(settings_, state_).ok(), !settingsIsFile);
 
     const LaunchResult result = go();
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(entries(), before);
     if (iniIsDirectory) {
-        QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': Is a directory. The "
-                                              "emulator was not started."));
+        QCOMPARE(result.error, QStringLiteral("Cannot read 'vx.ini': Is a directory. It was "
+                                              "not written over; the emulator was not started."));
+        QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
     } else {
+        // No profile can be there: none is read, the failed write is told.
         QCOMPARE(readBytes("VELKcfg"), kOldProfile);
+        QCOMPARE(result.warnings.first(),
+                 QStringLiteral("Cannot write 'VELKcfg/demo.pti': Not a directory."));
         QVERIFY(waitForStandinRecord(record_).found);
     }
 }
@@ -177,7 +185,7 @@ void FileFaultsTest::listFileIsADirectory() {
     QVERIFY(QDir().mkdir("resolutionw.lst"));
     OptionListTable table;
     int count = -1;
-    QCOMPARE(readOptionList(table, QStringLiteral("resolutionw.lst"), count), 0);
+    QVERIFY(!readOptionList(table, QStringLiteral("resolutionw.lst"), count).ok());
     QCOMPARE(count, 0);
 }
 
@@ -201,7 +209,8 @@ void FileFaultsTest::fileSizeLimit() {
     QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(readBytes("VELKcfg/demo.pti"), kOldProfile);
     QCOMPARE(entries(), (QStringList{"VELKcfg", "vx.ini"}));
-    QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
+    // The launch record is smaller than the limit.
+    QCOMPARE(entries("VELKcfg"), (QStringList{"demo.pti", "last-launch"}));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 

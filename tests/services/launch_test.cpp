@@ -276,8 +276,11 @@ void LaunchTest::launchTakesInChangesOnDisk() {
     else
         QVERIFY(writeBytes("vx.ini", readBytes("vx.ini") + config));
     QVERIFY(writeBytes("VELKcfg/demo.pti", readBytes("VELKcfg/demo.pti") + profile));
-    if (!held.isEmpty())
+    if (!held.isEmpty()) {
+        // Picked in the window, which records it.
         settings_.width = held;
+        state_.touched.set(settingsKeyIndex("width"));
+    }
 
     const LaunchResult result = go(QByteArray("demo.jag"), options(perGame ? "pergame" : ""));
     QCOMPARE(result.outcome, LaunchOutcome::Started);

@@ -2,8 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <memory>
 
@@ -22,6 +27,8 @@ private slots:
     void readOutcomes();
     void configHomeThroughAFile();
     void storeFileIsADirectory();
+    void storeOfWrongKindIsRefused_data();
+    void storeOfWrongKindIsRefused();
 
 private:
     QString storeFile() const { return home_->filePath("VELK/VELK.conf"); }
@@ -122,6 +129,31 @@ void LocationStoreTest::storeFileIsADirectory() {
     QVERIFY(QDir().mkpath(storeFile()));
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::WriteFailed);
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
+}
+
+void LocationStoreTest::storeOfWrongKindIsRefused_data() {
+    QTest::addColumn<QString>("kind"); // "fifo", or the device linked to
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "/dev/zero";
+}
+
+// Neither waited on nor read without end, and never replaced by a file.
+void LocationStoreTest::storeOfWrongKindIsRefused() {
+    QFETCH(QString, kind);
+#ifdef Q_OS_UNIX
+    QVERIFY(QDir().mkpath(QFileInfo(storeFile()).path()));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(storeFile()).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(kind, storeFile()));
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx"), LocationSaveOutcome::WriteFailed);
+    QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
+    const QFileInfo after(storeFile());
+    QVERIFY(!after.isFile());
+    QCOMPARE(after.isSymLink(), kind != "fifo");
+#else
+    QSKIP("FIFOs and device links are Unix's");
+#endif
 }
 
 QTEST_GUILESS_MAIN(LocationStoreTest)

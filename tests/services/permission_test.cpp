@@ -126,9 +126,13 @@ void PermissionTest::launchAsOrdinaryUser() {
     QVERIFY(!run.crashed);
     QCOMPARE(LaunchOutcome(run.exitCode), outcome);
 
-    // Nothing is left beside either file, and vx.ini is the same file.
+    // Nothing is left beside either file, and vx.ini is the same file. The
+    // launch is recorded where the settings folder may be written.
+    QStringList settingsAfter = settingsBefore;
+    if (settingsMode == 0777)
+        settingsAfter = QStringList{"demo.pti", "last-launch"};
     QCOMPARE(entries(emu()), folderBefore);
-    QCOMPARE(entries(emu("VELKcfg")), settingsBefore);
+    QCOMPARE(entries(emu("VELKcfg")), settingsAfter);
     const struct stat iniAfter = statOf(emu("vx.ini"));
     QCOMPARE(iniAfter.st_uid, iniBefore.st_uid);
     QCOMPARE(iniAfter.st_mode, iniBefore.st_mode);

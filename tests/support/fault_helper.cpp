@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
         state.exePath = QByteArray(argv[2]);
         const QByteArray entry(argv[3]);
         state.profilePath = profilePathForEntry(entry);
+        // Every value is one the user set in the window: none gives way to
+        // what the files hold.
+        state.touched.set();
         LaunchOptions options;
         options.sound = true;
         options.settingsPerGame = true;

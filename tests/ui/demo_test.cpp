@@ -124,7 +124,7 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
         for (const auto& feed : feeds) {
             OptionListTable table;
             int count = 0;
-            QCOMPARE(readOptionList(table, kExample + '/' + feed.list, count), 1);
+            QVERIFY(readOptionList(table, kExample + '/' + feed.list, count).ok());
             QStringList entries;
             for (int e = 0; e < count; ++e)
                 entries << QString::fromLatin1(table.entry(e));

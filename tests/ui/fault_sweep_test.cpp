@@ -356,6 +356,18 @@ void FaultSweepTest::singleFaults_data() {
         << Setup::Plain << QByteArray() << "*.pti"
         << "read" << 1 << EIO << false << 0 << 0
         << QStringList{"Cannot read 'VELKcfg/my game.pti'", eio} << Expect::New << Expect::Old;
+    // Read at the selection, unreadable at GO!: never written over.
+    const QString eacces = errorText(EACCES);
+    QTest::newRow("profile cannot be read again at GO!")
+        << Setup::Plain << QByteArray() << "*.pti"
+        << "open" << 2 << EACCES << false << 1 << 0
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New
+        << Expect::New;
+    QTest::newRow("vx.ini cannot be read again at GO!")
+        << Setup::Plain << QByteArray() << "vx.ini"
+        << "open" << 3 << EACCES << false << 1 << 3
+        << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
+        << Expect::New;
     QTest::newRow("rewrite in place: short head write, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
         << "write" << 1 << ENOSPC << true << 0 << 6
@@ -376,9 +388,11 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
+    // The saves' writes: the profile at the selection and at GO!, the launch
+    // record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 3 << ENOSPC << false << 1 << 6
+        << "write" << 4 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
@@ -498,8 +512,8 @@ void FaultSweepTest::renameIsMadeDurable() {
     count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
     const FaultRun run = scene.launch(count);
     QCOMPARE(run.status, 0);
-    // vx.ini once, the profile at selection and at GO!.
-    QCOMPARE(run.calls.value("fsync"), 3L);
+    // vx.ini once, the profile at selection and at GO!, the launch record.
+    QCOMPARE(run.calls.value("fsync"), 4L);
 }
 
 QTEST_GUILESS_MAIN(FaultSweepTest)

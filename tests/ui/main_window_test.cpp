@@ -129,22 +129,33 @@ void MainWindowTest::choosersCancelledChangeNothing_data() {
     QTest::addColumn<int>("button");
     // A name with a line break, as a chooser may return, or a cancel.
     QTest::addColumn<QString>("picked");
-    QTest::newRow("executable") << ResId::ChooseExecutable << QString();
-    QTest::newRow("rom directory") << ResId::ChooseRomDirectory << QString();
-    QTest::newRow("eeprom directory") << ResId::ChooseEeprom << QString();
-    QTest::newRow("bootrom file") << ResId::ChooseBootrom << QString();
+    QTest::addColumn<QString>("refusal"); // in the box that refuses picked
+    QTest::newRow("executable") << ResId::ChooseExecutable << QString() << QString();
+    QTest::newRow("rom directory") << ResId::ChooseRomDirectory << QString() << QString();
+    QTest::newRow("eeprom directory") << ResId::ChooseEeprom << QString() << QString();
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom << QString() << QString();
     // vx.ini has one setting a line: the rest of the name would become a setting.
+    const QString lineBreak = QStringLiteral("holds a line break, which 'vx.ini' cannot store");
     QTest::newRow("rom directory with a line feed")
-        << ResId::ChooseRomDirectory << QStringLiteral("roms\nfullscreen\t1");
+        << ResId::ChooseRomDirectory << QStringLiteral("roms\nfullscreen\t1") << lineBreak;
     QTest::newRow("eeprom directory with a carriage return")
-        << ResId::ChooseEeprom << QStringLiteral("eeprom\rx");
+        << ResId::ChooseEeprom << QStringLiteral("eeprom\rx") << lineBreak;
     QTest::newRow("bootrom file with a line feed")
-        << ResId::ChooseBootrom << QStringLiteral("boot\nrom.rom");
+        << ResId::ChooseBootrom << QStringLiteral("boot\nrom.rom") << lineBreak;
+    // A value's last blanks and tabs are lost when vx.ini is read back.
+    const QString blank = QStringLiteral("ends in a blank or tab, which 'vx.ini' cannot store");
+    QTest::newRow("rom directory ending in a blank")
+        << ResId::ChooseRomDirectory << QStringLiteral("My ROMs ") << blank;
+    QTest::newRow("eeprom directory ending in a tab")
+        << ResId::ChooseEeprom << QStringLiteral("saves\t") << blank;
+    QTest::newRow("bootrom file ending in a blank")
+        << ResId::ChooseBootrom << QStringLiteral("boot.rom ") << blank;
 }
 
 void MainWindowTest::choosersCancelledChangeNothing() {
     QFETCH(int, button);
     QFETCH(QString, picked);
+    QFETCH(QString, refusal);
     UiFixture fx;
     StartedWindow s(fx);
     if (!picked.isEmpty()) {
@@ -185,8 +196,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
         QCOMPARE(fx.boxes, QStringList());
     } else {
         QCOMPARE(fx.boxes.size(), 1);
-        QVERIFY2(fx.boxes.first().startsWith("Error | ") &&
-                     fx.boxes.first().contains("holds a line break, which 'vx.ini' cannot store"),
+        QVERIFY2(fx.boxes.first().startsWith("Error | ") && fx.boxes.first().contains(refusal),
                  qPrintable(fx.boxes.first()));
     }
 }

@@ -35,7 +35,7 @@ class RomSelectionTest : public QObject {
 
 private slots:
     void firstPickWithoutProfileCreatesIt();
-    void profileOverridesSettingsButNeverUnchecks();
+    void profileOverridesSettingsAndSetsBoxes();
     void unwritableProfileAnnouncesBothBoxesEveryTime();
     void otherButtonsAndCtrlClickLoadNothing();
 };
@@ -69,7 +69,7 @@ void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
     QCOMPARE(latency->curSel(), 0);
 }
 
-void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
+void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     UiFixture fx;
     StartedWindow s(fx, "sound\t\t\t1\nwidth\t\t\t640\nsound_frequency\t\t44100\n");
     QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
@@ -85,7 +85,7 @@ void RomSelectionTest::profileOverridesSettingsButNeverUnchecks() {
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
     QCOMPARE(s.app.state.soundOn, false);
-    QVERIFY(s.dlg->isButtonChecked(ResId::Sound)); // a profile never unchecks
+    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound)); // unchecked: the game has sound off
     QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
     QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
     QCOMPARE(s.dlg->selector(ResId::Frequency)->curSel(), 2); // 22050

@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString kNotice = box(QStringLiteral("NOTICE"),
@@ -58,7 +62,10 @@ private slots:
     void missingListFileWarnsAndLeavesItsSelectorEmpty_data();
     void missingListFileWarnsAndLeavesItsSelectorEmpty();
     void selectorsListReversedWithStoredValuePicked();
+    void unreadableListWarnsWithItsReason();
     void secondStartKeepsFirstBackupAndShowsNoNotice();
+    void configOfWrongKindIsNeitherWaitedOnNorCopied_data();
+    void configOfWrongKindIsNeitherWaitedOnNorCopied();
     void settingsFileInPlaceOfDirectoryCountsAsPresent();
     void storedLocationShowsWithoutBox();
     void focusStartsOnGo();
@@ -204,6 +211,28 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
     QCOMPARE(app.settings.height.bytes(), QByteArray("999\n"));
 }
 
+// A list whose read fails (here with EIO: reading /proc/self/mem from its
+// start does) warns as a missing one does, with the reason, and fills nothing.
+void StartupTest::unreadableListWarnsWithItsReason() {
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        QSKIP("no /proc/self/mem to fail a read here");
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig("width\t\t\t640\n");
+    fx.writeOptionLists();
+    QVERIFY(QFile::remove(fx.path("resolutionw.lst")));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("resolutionw.lst")));
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
+
+    QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx),
+                                    box("Warning", "Unable to open resolutionw list\n "
+                                                   "'resolutionw.lst' (Input/output error)")}));
+    QCOMPARE(dlg.selector(ResId::Width)->itemCount(), 0);
+    QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
+}
+
 void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     UiFixture fx;
     fx.writeConfig("sound\t\t\t1\n");
@@ -222,6 +251,38 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
+}
+
+void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied_data() {
+    QTest::addColumn<QString>("kind"); // "fifo", or the device linked to
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("character device") << "/dev/null";
+}
+
+// A FIFO at vx.ini would hold the start for ever, a device would be copied as
+// an empty backup that no later start replaces: the start refuses either as
+// it refuses an unreadable vx.ini, and makes no backup.
+void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
+    QFETCH(QString, kind);
+#ifdef Q_OS_UNIX
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeOptionLists();
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(fx.path("vx.ini")).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(kind, fx.path("vx.ini")));
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
+
+    QCOMPARE(fx.boxes, QStringList({box("Warning", "Can't open 'vx.ini'... (it is not a regular "
+                                                   "file)")}));
+    QVERIFY(!fx.exists("vx.ini.BAK"));
+    QVERIFY(!QFileInfo(fx.path("vx.ini")).isFile());
+#else
+    QSKIP("FIFOs and device links are Unix's");
+#endif
 }
 
 void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {

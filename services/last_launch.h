@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/io_result.h"
+
+#include <QByteArray>
+
+// Which game the last launch in this emulator folder started, so that a
+// change found in vx.ini can be told apart: one made after a launch of the
+// game at hand (the emulator saving its settings) belongs to that game, one
+// made by or after another game's launch does not. Kept beside the profiles
+// as "VELKcfg/last-launch", whose whole contents are the launched game's
+// profile path; the emulator never reads that folder, and vx.ini and the
+// profiles gain no key of the launcher's own.
+
+// The record's name.
+QByteArray lastLaunchPath();
+
+struct LastLaunch {
+    IoResult read;    // how reading the record went; missing when none was ever made
+    QByteArray game;  // the profile path of the game last launched
+};
+
+LastLaunch readLastLaunch();
+
+// Records a launch of the game whose profile is at profilePath; written as
+// every settings file is, so that a failed write leaves the old record whole.
+IoResult recordLaunch(const QByteArray& profilePath);

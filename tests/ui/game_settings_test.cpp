@@ -1,0 +1,230 @@
+// Each game keeps its own settings: what one game's profile, launch or
+// emulator run brought never reaches another game's profile, and what the
+// user set in the window stays the user's, whatever the value.
+
+#include "ui_fixture.h"
+
+#include "res/resource_ids.h"
+#include "services/launch_by_name.h"
+#include "standin.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void pick(ListBox& list, const QByteArray& item) {
+    const int index = int(itemsOf(list).indexOf(item));
+    QVERIFY2(index >= 0, item.constData());
+    clickItem(list, index);
+}
+
+StandinRecord go(LauncherWindow& dlg, const QString& record) {
+    QFile::remove(record);
+    dlg.button(ResId::Go)->click();
+    return waitForStandinRecord(record);
+}
+
+// A profile of every key as vx.ini's, with these lines after them.
+QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
+    return completeConfig(fx.romDir()) + lines;
+}
+
+} // namespace
+
+class GameSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void profileLoadSetsEveryBox();
+    void anotherGamesLaunchStaysOut();
+    void sameGamesEmulatorSaveIsTakenIn();
+    void pickedBackToTheFileValueStaysPicked();
+    void fileUnreadableAtGoIsNotWrittenOver_data();
+    void fileUnreadableAtGoIsNotWrittenOver();
+};
+
+// Game two has Fullscreen on and Sound off, game one the other way round:
+// selecting one after two shows one's boxes, and GO! keeps one's settings.
+void GameSettingsTest::profileLoadSetsEveryBox() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    fx.write("VELKcfg/two.pti", profileWith(fx, "fullscreen 1\nsound 0\nshow_fps 1\n"));
+    fx.write("VELKcfg/one.pti", profileWith(fx, "fullscreen 0\nsound 1\nshow_fps 0\n"));
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+
+    pick(*roms, "two.jag");
+    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound));
+    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
+    pick(*roms, "one.jag");
+    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isButtonChecked(ResId::ShowFps));
+
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"one.jag", "-sound"}));
+    const QByteArray one = fx.read("VELKcfg/one.pti");
+    QCOMPARE(configValue(one, "fullscreen"), QByteArray("0"));
+    QCOMPARE(configValue(one, "show_fps"), QByteArray("0"));
+    QCOMPARE(configValue(fx.read("VELKcfg/two.pti"), "sound"), QByteArray("0"));
+}
+
+// The window holds game two; a "--launch" of game one writes one's width to
+// vx.ini; GO! for two keeps two's width, in two's profile and in vx.ini, and
+// one's profile keeps one's.
+void GameSettingsTest::anotherGamesLaunchStaysOut() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx, "width 640\n");
+    chooseStandin(fx, *s.dlg);
+    fx.write("VELKcfg/two.pti", profileWith(fx, "width 640\n"));
+    fx.write("VELKcfg/one.pti", profileWith(fx, "width 800\nheight 600\n"));
+    pick(*s.dlg->listBox(ResId::RomList), "two.jag");
+
+    {
+        EmulatorSettings settings;
+        LauncherState state;
+        const GameLaunchResult launched = launchGameByName(settings, state, "one.jag", false);
+        QCOMPARE(launched.outcome, GameLaunchOutcome::Started);
+        QVERIFY(waitForStandinRecord(record).found);
+    }
+    QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
+
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments.first(), QStringLiteral("two.jag"));
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
+    QCOMPARE(configValue(started.ini, "height"), QByteArray("240"));
+    const QByteArray two = fx.read("VELKcfg/two.pti");
+    QCOMPARE(configValue(two, "width"), QByteArray("640"));
+    QCOMPARE(configValue(two, "height"), QByteArray("240"));
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("800"));
+    QCOMPARE(s.dlg->selector(ResId::Width)->text(s.dlg->selector(ResId::Width)->curSel()),
+             QByteArray("640\n"));
+}
+
+// After a launch of the game at hand, what the emulator saved to vx.ini is
+// that game's: the next GO! takes it into its profile; after another game's
+// launch in between, it is not.
+void GameSettingsTest::sameGamesEmulatorSaveIsTakenIn() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+
+    qputenv("VELK_STANDIN_SAVE", "sound_latency 40");
+    QVERIFY(go(*s.dlg, record).found);
+    qunsetenv("VELK_STANDIN_SAVE");
+    const StandinRecord second = go(*s.dlg, record);
+    QVERIFY(second.found);
+    QCOMPARE(configValue(second.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "sound_latency"), QByteArray("40"));
+
+    // Game two's launch, then a save after it: neither reaches game one.
+    {
+        EmulatorSettings settings;
+        LauncherState state;
+        fx.write("VELKcfg/two.pti", profileWith(fx, "sound_latency 10\n"));
+        qputenv("VELK_STANDIN_SAVE", "joypad1_a K3");
+        QCOMPARE(launchGameByName(settings, state, "two.jag", false).outcome,
+                 GameLaunchOutcome::Started);
+        QVERIFY(waitForStandinRecord(record).found);
+        qunsetenv("VELK_STANDIN_SAVE");
+    }
+    QTRY_COMPARE(configValue(fx.read("vx.ini"), "joypad1_a"), QByteArray("K3"));
+    const StandinRecord third = go(*s.dlg, record);
+    QVERIFY(third.found);
+    QCOMPARE(configValue(third.ini, "sound_latency"), QByteArray("40"));
+    QCOMPARE(configValue(third.ini, "joypad1_a"), QByteArray("K1"));
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "joypad1_a"), QByteArray("K1"));
+}
+
+// Width picked to 800, vx.ini changed to 1024 meanwhile, width picked back to
+// 640, the value vx.ini held before: the user's 640 is written, as it is with
+// a ROM selection in between.
+void GameSettingsTest::pickedBackToTheFileValueStaysPicked() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx, "width 640\n");
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+
+    pick(*s.dlg->selector(ResId::Width), "800\n");
+    fx.writeConfig("width 1024\n");
+    pick(*s.dlg->selector(ResId::Width), "640\n");
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("640"));
+
+    // A box clicked twice is the user's as well.
+    fx.writeConfig("width 640\nfullscreen 1\n");
+    s.dlg->checkBox(ResId::Fullscreen)->click();
+    s.dlg->checkBox(ResId::Fullscreen)->click();
+    const StandinRecord again = go(*s.dlg, record);
+    QVERIFY(again.found);
+    QCOMPARE(configValue(again.ini, "fullscreen"), QByteArray("0"));
+}
+
+void GameSettingsTest::fileUnreadableAtGoIsNotWrittenOver_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("vx.ini") << "vx.ini"
+                            << box("Error", "Cannot read 'vx.ini': Input/output error. It was not "
+                                            "written over; the emulator was not started.")
+                            << false;
+    QTest::newRow("the profile")
+        << "VELKcfg/one.pti"
+        << box("Warning", "Cannot read '" + QDir::toNativeSeparators("VELKcfg/one.pti") +
+                              "': Input/output error. It is kept as it is; the settings already "
+                              "held stay in use.")
+        << true;
+}
+
+// Between the selection and GO! the file turns unreadable (a link to
+// /proc/self/mem, whose read from the start fails with EIO): GO! says why and
+// writes nothing over it; an unreadable vx.ini starts nothing, an unreadable
+// profile starts the game with the settings held.
+void GameSettingsTest::fileUnreadableAtGoIsNotWrittenOver() {
+    QFETCH(QString, file);
+    QFETCH(QString, box);
+    QFETCH(bool, started);
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        QSKIP("no /proc/self/mem to fail a read here");
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pick(*s.dlg->selector(ResId::Width), "800\n");
+    const QByteArray profile = fx.read("VELKcfg/one.pti");
+    QVERIFY(QFile::remove(fx.path(file)));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path(file)));
+    fx.boxes.clear();
+
+    const StandinRecord launched = go(*s.dlg, record);
+    QCOMPARE(fx.boxes, QStringList{box});
+    QVERIFY(QFileInfo(fx.path(file)).isSymLink());
+    QCOMPARE(launched.found, started);
+    if (started) {
+        QCOMPARE(configValue(launched.ini, "width"), QByteArray("800"));
+    } else {
+        QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
+        QVERIFY(!fx.exists("VELKcfg/last-launch"));
+    }
+}
+
+QTEST_MAIN(GameSettingsTest)
+#include "game_settings_test.moc"
