@@ -43,6 +43,7 @@ int readOptionList(OptionListTable& table, const QString& fileName, int& count) 
     QFile file;
     if (!openForReading(file, fileName))
         return 0;
+    skipByteOrderMark(file);
     QByteArray line;
     while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);

@@ -24,6 +24,11 @@ QString configUnreadableMessage(const IoResult& result, const QString& folder) {
         .arg(QDir::toNativeSeparators(folder), result.reason());
 }
 
+QString emulatorFolderGoneMessage(const QString& folder) {
+    return QStringLiteral("The emulator velk remembers is gone: its folder '%1' no longer exists.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
     const QString shown = QDir::toNativeSeparators(configPath);
     QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());

@@ -18,6 +18,9 @@ QString romScanStatus(int count);
 // where the file was looked for.
 QString configUnreadableMessage(const IoResult& result, const QString& folder = QString());
 
+// The stored emulator's folder no longer exists.
+QString emulatorFolderGoneMessage(const QString& folder);
+
 // vx.ini could not be written at GO!, with the reason and, for a damaged file,
 // the backup to restore it from.
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result);

@@ -172,6 +172,7 @@ private slots:
     void findsTheEmulatorsFolder_data();
     void findsTheEmulatorsFolder();
     void windowRunsInTheFolderItIsGiven();
+    void profileFailureToldOnce();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -303,6 +304,10 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
         << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
         << QStringList();
+    // The folder holds vx.ini: no hint to go to the emulator's folder.
+    QTest::newRow("vx.ini unreadable")
+        << game << "unreadable vx.ini" << 3
+        << "Can't open 'vx.ini' in '@SHOWN@/emu'... (Permission denied)" << QStringList();
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
         << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
@@ -334,6 +339,12 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.write("emu/vx.ini", completeConfig("roms"));
     } else if (setup == "store gone emulator") {
         folder.storeLocation(folder.path("gone/vx"));
+    } else if (setup == "unreadable vx.ini") {
+        QVERIFY(QFile::setPermissions(folder.path("emu/vx.ini"), QFile::WriteOwner));
+        const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
+        if (!asUser)
+            QSKIP("file permissions cannot be made to bind here");
+        command = *asUser;
     } else if (setup == "lock folder") {
         // The profile can be written, vx.ini cannot be replaced.
         QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -412,6 +423,10 @@ void LaunchCommandTest::findsTheEmulatorsFolder_data() {
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("stored emulator's folder holds no vx.ini")
         << game << "" << 3 << noConfig.arg("@SHOWN@");
+    QTest::newRow("stored emulator's folder is gone")
+        << game << "emulator gone" << 3
+        << "The emulator velk remembers is gone: its folder '@SHOWN@/gone' no longer exists.\n"
+           "Run velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.";
     // A folder named is used as named, even where the stored one would do.
     QTest::newRow("-C names a folder without vx.ini")
         << QStringList{"-C", "@ROOT@/other"} + game << "emulator in emu" << 3
@@ -428,6 +443,8 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
     if (setup == "emulator in emu") {
         QVERIFY(QFile::copy(standinPath(), folder.path("emu/vx")));
         folder.storeLocation(folder.path("emu/vx"));
+    } else if (setup == "emulator gone") {
+        folder.storeLocation(folder.path("gone/vx"));
     }
 
     // Started in the root, the folder that holds emu and the settings.
@@ -468,6 +485,36 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
     process.waitForFinished();
     QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
     QCOMPARE(folder.rootEntries(), QStringList({"emu"}));
+}
+
+// A profile that cannot be saved fails at the game's selection and again at
+// its launch: the user hears of it once, and the game still starts.
+void LaunchCommandTest::profileFailureToldOnce() {
+    EmulatorFolder folder;
+    // The folder and vx.ini may be written, the settings folder not; the
+    // stand-in's record goes to the root.
+    QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
+    const auto everyone = QFileDevice::Permissions(0x7777); // rwx for all
+    QVERIFY(QFile::setPermissions(folder.path(), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu"), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu/vx.ini"), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu/VELKcfg"), QFile::ReadOwner | QFile::ExeOwner |
+                                                                  QFile::ReadOther | QFile::ExeOther |
+                                                                  QFile::ReadGroup | QFile::ExeGroup));
+    const std::optional<QStringList> command =
+        commandAsOrdinaryUser({QStringLiteral(VELK_EXE_PATH), "--launch", "my game.jag"});
+    if (!command)
+        QSKIP("directory permissions cannot be made to bind here");
+
+    const Run run = runIn(folder, *command);
+
+    QCOMPARE(run.status, 0);
+    const QString err = QString::fromLocal8Bit(run.err);
+    QVERIFY2(err.startsWith("Cannot write '" + nativePath("VELKcfg/my game.pti") + "': "),
+             qPrintable(err));
+    QCOMPARE(err.count(QStringLiteral("Cannot write")), 1);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY(waitForStandinRecord(folder.path("record")).found);
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)
