@@ -173,6 +173,9 @@ private slots:
     void findsTheEmulatorsFolder();
     void windowRunsInTheFolderItIsGiven();
     void profileFailureToldOnce();
+    void messagesGoOutInUtf8_data();
+    void messagesGoOutInUtf8();
+    void deepFolderStartsThereOrNowhere();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -515,6 +518,56 @@ void LaunchCommandTest::profileFailureToldOnce() {
     QCOMPARE(err.count(QStringLiteral("Cannot write")), 1);
     QCOMPARE(err.count(QLatin1Char('\n')), 1);
     QVERIFY(waitForStandinRecord(folder.path("record")).found);
+}
+
+// A file or a pipe gets every message in UTF-8, whatever script the names
+// are in (on Windows too, whose ANSI code page has none of these).
+void LaunchCommandTest::messagesGoOutInUtf8_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QString missing = QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81\xaa\xe3\x81\x84.jag");
+    QTest::newRow("name in Japanese")
+        << QStringList{"--launch", missing} << 5
+        << "Must select rom image: '" + missing + "' is not a ROM image in '@ROMS@'";
+    QTest::newRow("option with an accent")
+        << QStringList{QString::fromUtf8("--bogus-\xc3\xa9")} << 2
+        << QString::fromUtf8("Unknown option 'bogus-\xc3\xa9'.\nTry 'velk --help' for more information.");
+}
+
+void LaunchCommandTest::messagesGoOutInUtf8() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    EmulatorFolder folder;
+
+    const Run run = velk(folder, args);
+
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, withNativeLineEnds((placed(message, folder) + '\n').toUtf8()));
+}
+
+// An emulator folder deeper than the 260 characters of old Windows paths:
+// the emulator starts there, or not at all, but never elsewhere.
+void LaunchCommandTest::deepFolderStartsThereOrNowhere() {
+    EmulatorFolder folder;
+    QString deep = folder.path();
+    while (deep.size() < 300)
+        deep += QLatin1Char('/') + QString(60, QLatin1Char('d'));
+    const QString roms = deep + QStringLiteral("/roms");
+    QVERIFY(QDir().mkpath(roms));
+    QVERIFY(writeBytes(deep + QStringLiteral("/vx.ini"), completeConfig(QFile::encodeName(roms))));
+    QVERIFY(writeBytes(roms + QStringLiteral("/my game.jag"), "rom image"));
+
+    const Run run = velk(folder, {"-C", deep, "--launch", "my game.jag"});
+
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), run.status ? 300 : 5000);
+    QCOMPARE(started.found, run.status == 0);
+    if (started.found)
+        QCOMPARE(started.workingDirectory, QFileInfo(deep).canonicalFilePath());
+    else
+        QVERIFY2(!run.err.isEmpty(), "refused without a word");
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)
