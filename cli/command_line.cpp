@@ -5,6 +5,7 @@
 #include "core/file_name.h"
 #include "res/version.h"
 #include "services/launch_by_name.h"
+#include "services/messages.h"
 #include "services/startup.h"
 
 #include <QCommandLineOption>
@@ -76,15 +77,11 @@ private:
 
 // Parser texts carry arguments decoded for the parser: their own bytes go out.
 void printParserText(FILE* stream, const QString& text) {
-    const QByteArray bytes = argumentBytes(text);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    printArgumentText(stream, text);
 }
 
 void printError(const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    printText(stderr, text + QLatin1Char('\n'));
 }
 
 CommandLine refusal(const QString& text) {
@@ -192,16 +189,21 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const Comma
 
     if (!enterRequestedDirectory(line))
         return ExitUsage;
+    const QString folderHint = QStringLiteral(
+        "\nRun velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     // A folder named on the command line is used as named.
-    if (line.directory.isEmpty())
-        enterEmulatorFolder();
+    if (line.directory.isEmpty() && enterEmulatorFolder() == EmulatorFolder::Gone) {
+        printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
+        return ExitNoConfig;
+    }
     const GameLaunchResult result =
         launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
     for (const QString& warning : result.warnings)
         printError(warning);
-    if (result.outcome == GameLaunchOutcome::NoConfig)
-        printError(result.error + QStringLiteral("\nRun velk in the emulator's folder, the one "
-                                                 "that holds vx.ini, or name it with -C DIR."));
+    // Where vx.ini is there but cannot be read (another program holds it),
+    // this is the emulator's folder: the hint would send the user away.
+    if (result.outcome == GameLaunchOutcome::NoConfig && !QFileInfo::exists(configFileName()))
+        printError(result.error + folderHint);
     else if (result.outcome != GameLaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);

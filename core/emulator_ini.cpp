@@ -69,6 +69,7 @@ IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
         return opened;
     // Read into a copy: a read error part way must not leave half a file applied.
     EmulatorSettings read = settings;
+    skipByteOrderMark(file);
     readLines(read, file);
     // The line reader stops at an error as at the end; only the file can tell them apart.
     if (file.error() != QFileDevice::NoError)

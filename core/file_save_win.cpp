@@ -1,22 +1,310 @@
 #include "core/file_save.h"
 
-#include <QSaveFile>
+#include "core/system_path_win.h"
+
+#include <QRandomGenerator>
+
+#include <windows.h>
+
+#include <cerrno>
+
+namespace {
+
+const wchar_t kTempPrefix[] = L".velk-save-";
+constexpr int kTempLetters = 8;
+// How long a replace refused by another program's open handle is tried again
+// before the file is rewritten where it stands: long enough for a reader
+// (a backup tool, a scanner, another launcher) to finish, short enough that
+// GO! does not seem to hang.
+constexpr DWORD kReplaceRetryMs = 1000;
+constexpr DWORD kReplaceRetryStepMs = 50;
+
+class Handle {
+public:
+    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return h_; }
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+    void reset(HANDLE h) {
+        close();
+        h_ = h;
+    }
+    void close() {
+        if (valid())
+            CloseHandle(h_);
+        h_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE h_;
+};
+
+// The file's text with each newline as CR LF, as text mode writes it.
+QByteArray withCrLf(const QByteArray& contents) {
+    QByteArray text;
+    text.reserve(contents.size() + contents.count('\n'));
+    for (const char c : contents) {
+        if (c == '\n')
+            text.append('\r');
+        text.append(c);
+    }
+    return text;
+}
+
+bool writeAllAt(HANDLE h, const char* data, qsizetype size, qint64 offset) {
+    while (size > 0) {
+        OVERLAPPED at = {};
+        at.Offset = DWORD(quint64(offset) & 0xffffffffu);
+        at.OffsetHigh = DWORD(quint64(offset) >> 32);
+        const DWORD chunk = DWORD(qMin<qsizetype>(size, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(h, data, chunk, &written, &at))
+            return false;
+        if (written == 0) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return true;
+}
+
+bool readAllAt(HANDLE h, char* data, qsizetype size) {
+    qint64 offset = 0;
+    while (size > 0) {
+        OVERLAPPED at = {};
+        at.Offset = DWORD(quint64(offset) & 0xffffffffu);
+        at.OffsetHigh = DWORD(quint64(offset) >> 32);
+        const DWORD chunk = DWORD(qMin<qsizetype>(size, 1 << 20));
+        DWORD read = 0;
+        if (!ReadFile(h, data, chunk, &read, &at))
+            return false;
+        if (read == 0) { // the file shrank under us
+            SetLastError(ERROR_HANDLE_EOF);
+            return false;
+        }
+        data += read;
+        size -= read;
+        offset += read;
+    }
+    return true;
+}
+
+bool truncateAt(HANDLE h, qint64 size) {
+    LARGE_INTEGER at;
+    at.QuadPart = size;
+    return SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && SetEndOfFile(h);
+}
+
+std::wstring folderOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+// A save holds its new file open, sharing nothing but its rename, from
+// creation to rename. So a new file of ours that can be opened alone belongs
+// to a save that was killed before its rename, and is removed (on its
+// close); one still being written by another launcher cannot be opened.
+void removeKilledSaves(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + kTempPrefix + L'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    const size_t nameLength = wcslen(kTempPrefix) + kTempLetters;
+    do {
+        if (wcslen(found.cFileName) != nameLength ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        const HANDLE stale = CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr,
+                                         OPEN_EXISTING,
+                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                         nullptr);
+        if (stale != INVALID_HANDLE_VALUE)
+            CloseHandle(stale);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+// A new, empty file beside target under a short name no one else uses: a
+// suffix on the target's own name could pass the longest name a folder
+// entry may have (a ROM named with 250 characters).
+DWORD createBeside(const std::wstring& target, std::wstring& created, Handle& file) {
+    static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    const std::wstring folder = folderOf(target);
+    removeKilledSaves(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder + kTempPrefix;
+        for (int i = 0; i < kTempLetters; ++i)
+            created += letters[QRandomGenerator::global()->bounded(int(wcslen(letters)))];
+        // Shared for its rename only (see removeKilledSaves).
+        const HANDLE h = CreateFileW(created.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            file.reset(h);
+            return ERROR_SUCCESS;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return error;
+    }
+    return ERROR_FILE_EXISTS;
+}
+
+// Errors by which a replace says that someone else holds the target or the
+// folder forbids it, rather than that the disk failed: the rewrite in place
+// is tried for them.
+bool refusal(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+           error == ERROR_LOCK_VIOLATION || error == ERROR_WRITE_PROTECT ||
+           error == ERROR_NOT_SUPPORTED || error == ERROR_USER_MAPPED_FILE;
+}
+
+enum class Replace { Done, Failed, Refused };
+
+struct Replaced {
+    Replace kind;
+    DWORD error = ERROR_SUCCESS;
+};
+
+// Writes text to a new file and moves it over target, so that target is at
+// every moment either the old file or the whole new one.
+Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
+    std::wstring temp;
+    Handle file;
+    if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
+        return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+
+    DWORD error = ERROR_SUCCESS;
+    if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
+        error = GetLastError();
+    if (error == ERROR_SUCCESS) {
+        // A program that holds the old file open without sharing its deletion
+        // (a backup tool, a scanner, a reader elsewhere) refuses the move for
+        // as long as it holds it: mostly a moment.
+        const ULONGLONG deadline = GetTickCount64() + kReplaceRetryMs;
+        for (;;) {
+            if (MoveFileExW(temp.c_str(), target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                file.close(); // the bytes are on disk and in place
+                return {Replace::Done};
+            }
+            error = GetLastError();
+            if (!refusal(error) || GetTickCount64() >= deadline)
+                break;
+            Sleep(kReplaceRetryStepMs);
+        }
+    }
+    file.close();
+    DeleteFileW(temp.c_str());
+    return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+}
+
+// The old file's bytes, put back over whatever a failed rewrite left.
+bool restore(HANDLE h, const QByteArray& old) {
+    return writeAllAt(h, old.constData(), old.size(), 0) && truncateAt(h, old.size()) &&
+           FlushFileBuffers(h);
+}
+
+// Rewrites target where it stands, so that it ends up holding either its old
+// bytes or all the new ones, or else says it may be damaged: the part beyond
+// the old end goes first (a full disk fails there, and cutting it off leaves
+// the old bytes untouched), then the old bytes are overwritten; should that,
+// or the final flush, fail, they are put back from memory. Opened sharing
+// everything, so that the reader that refused the replace keeps reading.
+IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
+    Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        return systemFailure(GetLastError());
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        return IoResult::failure(notRegularFileReason());
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(file.get(), &length))
+        return systemFailure(GetLastError());
+    const qsizetype oldSize = qsizetype(length.QuadPart);
+    QByteArray old(oldSize, Qt::Uninitialized);
+    if (!readAllAt(file.get(), old.data(), oldSize))
+        return systemFailure(GetLastError());
+
+    DWORD error = ERROR_SUCCESS;
+    bool damaged = false;
+    const auto fail = [&error] {
+        if (error == ERROR_SUCCESS)
+            error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+    };
+    const qsizetype size = text.size();
+    const qsizetype overlap = qMin(oldSize, size);
+    if (size > oldSize &&
+        !writeAllAt(file.get(), text.constData() + oldSize, size - oldSize, oldSize)) {
+        fail();
+        damaged = !truncateAt(file.get(), oldSize);
+    }
+    if (error == ERROR_SUCCESS && (!writeAllAt(file.get(), text.constData(), overlap, 0) ||
+                                   (size < oldSize && !truncateAt(file.get(), size)))) {
+        fail();
+        damaged = !restore(file.get(), old);
+    }
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) {
+        fail();
+        damaged = !restore(file.get(), old);
+    }
+    if (error == ERROR_SUCCESS)
+        return {};
+    return systemFailure(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
+}
+
+// The file a symbolic link or junction at path leads to, or path itself.
+std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid())
+        return path;
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetFinalPathNameByHandleW(file.get(), final.data(), DWORD(final.size()),
+                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n == 0)
+            return path;
+        if (n < final.size()) {
+            final.resize(n);
+            return final;
+        }
+        final.resize(n + 1);
+    }
+}
+
+} // namespace
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents) {
-    // Text mode turns each newline into CR LF. Unbuffered, because a buffered
-    // write that the system accepts only in part would still commit, cut short.
-    QSaveFile file(path.text());
-    // A writable file in a folder that forbids a new file beside it is
-    // rewritten where it stands.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
-        return IoResult::failure(file.errorString());
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return IoResult::failure(reason);
+    const QString name = path.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    std::wstring target = systemPath(name);
+    const QByteArray text = withCrLf(contents);
+
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return IoResult::fromErrno(EISDIR);
+        // Its owner's decision, which neither a replace nor a rewrite may undo.
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return systemFailure(ERROR_ACCESS_DENIED);
+        target = resolvedTarget(target, attributes);
     }
-    if (!file.commit())
-        return IoResult::failure(file.errorString());
-    return {};
+    const Replaced replaced = replaceWithNewFile(target, text, exists);
+    if (replaced.kind == Replace::Done)
+        return {};
+    if (replaced.kind == Replace::Failed)
+        return systemFailure(replaced.error);
+    // The folder forbids a new file (a read-only emulator folder), or another
+    // program still holds the old one: rewritten where it stands.
+    return rewriteInPlace(target, text);
 }

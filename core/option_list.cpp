@@ -43,6 +43,7 @@ IoResult readOptionList(OptionListTable& table, const QString& fileName, int& co
     QFile file;
     if (IoResult opened = openForReading(file, fileName); !opened)
         return opened;
+    skipByteOrderMark(file);
     QByteArray line;
     while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);

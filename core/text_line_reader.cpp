@@ -33,3 +33,9 @@ bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep) {
         line.append('\n');
     return true;
 }
+
+void skipByteOrderMark(QIODevice& device) {
+    static const char mark[] = "\xEF\xBB\xBF";
+    if (device.peek(3) == QByteArrayView(mark, 3))
+        device.skip(3);
+}

@@ -13,3 +13,8 @@ class QIODevice;
 // the end of the file, since these files travel between Windows and other
 // machines. Returns false at the end of the file or on a read error.
 bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep);
+
+// Skips a UTF-8 byte order mark at the device's position, the start of a
+// file: Notepad and PowerShell put one before the first line, and read as
+// part of it, it would hide the first key. Call before the first line.
+void skipByteOrderMark(QIODevice& device);

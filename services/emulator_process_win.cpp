@@ -64,6 +64,16 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
                                quotedArgument(fileNameText(romName).toStdWString()) + L' ' +
                                QString::fromLatin1(switches).toStdWString();
     const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
+    // A program's working folder is held with its closing backslash in 260
+    // characters, long paths or not: given a deeper one, the system starts
+    // the emulator somewhere else (wine in C:\windows), where it would find
+    // neither vx.ini nor the ROM.
+    const bool closed = !directory.empty() && directory.back() == L'\\';
+    if (directory.size() + (closed ? 0 : 1) >= MAX_PATH)
+        return {false, cannotStartMessage(program, QStringLiteral("its folder's path is longer "
+                                                                  "than the %1 characters Windows "
+                                                                  "allows a working folder")
+                                                       .arg(MAX_PATH - 2))};
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);

@@ -1,5 +1,6 @@
 #include "services/launch_by_name.h"
 
+#include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
 #include "services/game_profile.h"
@@ -21,11 +22,6 @@ QString scannedDirectory(const QByteArray& romDir) {
     return romDir.isEmpty() ? QDir::rootPath() : settingsPathText(romDir);
 }
 
-// The directory as the file system names it after links, or "" when it does not exist.
-QString canonicalDirectory(const QString& dir) {
-    return QFileInfo(dir).canonicalFilePath();
-}
-
 qsizetype lastSeparator(const QByteArray& path) {
     qsizetype at = path.lastIndexOf('/');
     if (QDir::separator() == QLatin1Char('\\'))
@@ -35,28 +31,49 @@ qsizetype lastSeparator(const QByteArray& path) {
 
 // The ROM list entry that name stands for when the scan of romDir lists it;
 // a name without its extension stands for the .jag or .zip image it names.
-// Several such images are all returned, and none is chosen.
+// Several such images are all returned, and none is chosen. Names compare as
+// the file system compares them (on Windows "café.jag" is "CAFÉ.JAG"); an
+// exact match comes first.
 QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     QByteArray entry = name;
-    const qsizetype slash = lastSeparator(name);
-    if (slash >= 0) {
-        // A path counts when its directory is the ROM directory itself.
-        const QString dir = fileNameText(name.left(slash + 1));
-        const QString canonical = canonicalDirectory(QDir(dir).absolutePath());
-        if (canonical.isEmpty() || canonical != canonicalDirectory(scannedDirectory(romDir)))
+    const QString scanned = scannedDirectory(romDir);
+    // The long form only where it differs, so that a name's own bytes stay.
+    const auto longForm = [](const QByteArray& path) {
+        const QString text = fileNameText(path);
+        const QString full = longPathName(text);
+        return full == text ? path : fileNameBytes(full);
+    };
+    if (lastSeparator(name) >= 0) {
+        // A path counts when its directory is the ROM directory itself, in
+        // whatever form the path takes.
+        const QByteArray full = longForm(name);
+        const qsizetype slash = lastSeparator(full);
+        const QString dir = fileNameText(full.left(slash + 1));
+        if (slash < 0 || !sameFolder(QDir(dir).absolutePath(), scanned))
             return {};
-        entry = name.mid(slash + 1);
+        entry = full.mid(slash + 1);
+    } else if (!entry.isEmpty()) {
+        // A short name of a file of the folder (CAFCR~1.JAG) stands for its long one.
+        const QByteArray inFolder = fileNameBytes(QDir::toNativeSeparators(scanned)) +
+                                    char(QDir::separator().toLatin1()) + entry;
+        const QByteArray full = longForm(inFolder);
+        if (full != inFolder)
+            entry = full.mid(lastSeparator(full) + 1);
     }
     if (entry.isEmpty())
         return {};
     const QList<QByteArray> names = scanRomDirectory(romDir, true).names;
     if (names.contains(entry))
         return {entry};
+    for (const QByteArray& image : names) {
+        if (sameEntryName(image, entry))
+            return {image};
+    }
     QList<QByteArray> images;
     for (const QByteArray& image : names) {
         // The scan lists only .jag and .zip names: four bytes of extension.
-        if (image.size() == entry.size() + 4 && image.startsWith(entry) &&
-            image[entry.size()] == '.')
+        if (image.size() > 4 && image[image.size() - 4] == '.' &&
+            sameEntryName(QByteArrayView(image).chopped(4), entry))
             images << image;
     }
     return images;
@@ -134,7 +151,12 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     options.showFps = state.showFpsOn != 0;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
-    warnings << launched.warnings;
+    // The profile's save at launch fails as its save at selection did: one
+    // message for both.
+    for (const QString& warning : launched.warnings) {
+        if (!warnings.contains(warning))
+            warnings << warning;
+    }
     GameLaunchResult result;
     if (launched.outcome != LaunchOutcome::Started)
         result = failure(fromLaunch(launched.outcome), launched.error);

@@ -6,8 +6,9 @@
 
 // Where the emulator executable lives, remembered between runs. On Windows this
 // is the registry value Software\VELK\exe_path, written under
-// HKEY_CURRENT_USER and read from there first, then from HKEY_LOCAL_MACHINE;
-// elsewhere a per-user store in the user's configuration directory.
+// HKEY_CURRENT_USER and read from there first, then from HKEY_LOCAL_MACHINE
+// (its 64-bit view, then its 32-bit one), an empty or non-text value counting
+// as none; elsewhere a per-user store in the user's configuration directory.
 //
 // Tests keep their own store through the environment, which a launcher they
 // start inherits: XDG_CONFIG_HOME names the configuration directory, and on

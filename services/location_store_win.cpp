@@ -29,9 +29,29 @@ std::wstring storeKey() {
 
 enum class KeyRead { NoKey, NoValue, Found };
 
-KeyRead readValue(HKEY root, QByteArray& path) {
+// A value stored with %variables% (REG_EXPAND_SZ, as installers and
+// administrators write "%SystemDrive%\Games\vx.exe") is read expanded.
+std::wstring expanded(const std::wstring& text) {
+    std::wstring out(text.size() + MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ExpandEnvironmentStringsW(text.c_str(), out.data(), DWORD(out.size()));
+        if (n == 0)
+            return text;
+        if (n <= out.size()) {
+            out.resize(n - 1); // less the terminating zero
+            return out;
+        }
+        out.resize(n);
+    }
+}
+
+// The value in root's store, seen through view (one of the KEY_WOW64 flags,
+// or none). Only a text that names something counts as a value: an empty
+// one or one of another type (a REG_DWORD) is treated as not set, so that a
+// good value further down the order is still found.
+KeyRead readValue(HKEY root, REGSAM view, QByteArray& path) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(root, storeKey().c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, storeKey().c_str(), 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
         return KeyRead::NoKey;
 
     KeyRead result = KeyRead::NoValue;
@@ -44,8 +64,13 @@ KeyRead readValue(HKEY root, QByteArray& path) {
         if (RegQueryValueExW(key, kValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
                              &size) == ERROR_SUCCESS) {
             // The text up to the first zero; whatever follows carries no meaning.
-            path = fileNameBytes(QString::fromWCharArray(data.data()));
-            result = KeyRead::Found;
+            std::wstring text(data.data());
+            if (type == REG_EXPAND_SZ)
+                text = expanded(text);
+            if (!text.empty()) {
+                path = fileNameBytes(QString::fromStdWString(text));
+                result = KeyRead::Found;
+            }
         }
     }
     RegCloseKey(key);
@@ -55,19 +80,27 @@ KeyRead readValue(HKEY root, QByteArray& path) {
 } // namespace
 
 LocationRead readEmulatorLocation() {
-    // The user's own key comes first; the machine-wide one, which earlier
-    // versions wrote and an installer may still set, is read when the user's
-    // has no value.
-    QByteArray path;
-    const KeyRead user = readValue(HKEY_CURRENT_USER, path);
-    if (user == KeyRead::Found)
-        return {LocationReadOutcome::Found, path};
-    const KeyRead machine = readValue(HKEY_LOCAL_MACHINE, path);
-    if (machine == KeyRead::Found)
-        return {LocationReadOutcome::Found, path};
-    if (user == KeyRead::NoKey && machine == KeyRead::NoKey)
-        return {LocationReadOutcome::StoreMissing, {}};
-    return {LocationReadOutcome::ValueMissing, {}};
+    // The user's own key comes first; then the machine-wide one, which earlier
+    // versions wrote and an installer may still set: its 64-bit view, then the
+    // 32-bit one, where a 32-bit program's "Software\VELK" lands
+    // (Software\WOW6432Node\VELK).
+    const struct {
+        HKEY root;
+        REGSAM view;
+    } places[] = {
+        {HKEY_CURRENT_USER, 0},
+        {HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
+        {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
+    };
+    bool anyKey = false;
+    for (const auto& place : places) {
+        QByteArray path;
+        const KeyRead read = readValue(place.root, place.view, path);
+        if (read == KeyRead::Found)
+            return {LocationReadOutcome::Found, path};
+        anyKey = anyKey || read != KeyRead::NoKey;
+    }
+    return {anyKey ? LocationReadOutcome::ValueMissing : LocationReadOutcome::StoreMissing, {}};
 }
 
 LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {

@@ -83,6 +83,11 @@ QString backupNotMadeMessage(const IoResult& result) {
     return QStringLiteral("Cannot copy 'vx.ini' to 'vx.ini.BAK': %1.").arg(result.reason());
 }
 
+QString emulatorFolderGoneMessage(const QString& folder) {
+    return QStringLiteral("The emulator velk remembers is gone: its folder '%1' no longer exists.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
     const QString shown = QDir::toNativeSeparators(configPath);
     if (result.isWriteProtected())

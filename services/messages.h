@@ -32,6 +32,8 @@ QString lastLaunchNotWrittenMessage(const IoResult& result);
 
 // The first start's backup of vx.ini could not be made.
 QString backupNotMadeMessage(const IoResult& result);
+// The stored emulator's folder no longer exists.
+QString emulatorFolderGoneMessage(const QString& folder);
 
 // vx.ini could not be written at GO!, with the reason and, for a damaged file,
 // the backup to restore it from.

@@ -67,14 +67,20 @@ IoResult backupEmulatorConfig() {
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     StartupRead read;
     read.config = readEmulatorIni(settings, configFileName());
+    // The emulator is remembered whatever became of vx.ini: a file another
+    // program holds for a moment must not make the launcher forget it.
+    const LocationRead location = readEmulatorLocation();
+    read.location = location.outcome;
+    const bool found = location.outcome == LocationReadOutcome::Found;
     if (!read.config) {
         setStateWithoutConfig(state);
+        if (found)
+            state.exePath = location.path;
+        state.exeKnown = found && !location.path.isEmpty();
         return read;
     }
     state.configBase = settings;
-    const LocationRead location = readEmulatorLocation();
-    read.location = location.outcome;
-    if (location.outcome == LocationReadOutcome::Found)
+    if (found)
         state.exePath = location.path;
     setStateFromConfig(settings, state);
     return read;
@@ -89,13 +95,21 @@ bool holdsEmulatorConfig(const QString& folder) {
     return QFileInfo(QDir(dir).filePath(QString::fromLatin1(kConfigFile))).isFile();
 }
 
+QString storedEmulatorFolder() {
+    const LocationRead stored = readEmulatorLocation();
+    if (stored.outcome != LocationReadOutcome::Found || stored.path.isEmpty())
+        return QString();
+    return QFileInfo(fileNameText(stored.path)).absolutePath();
+}
+
 EmulatorFolder enterEmulatorFolder() {
     if (holdsEmulatorConfig())
         return EmulatorFolder::Here;
-    const LocationRead stored = readEmulatorLocation();
-    if (stored.outcome != LocationReadOutcome::Found || stored.path.isEmpty())
+    const QString folder = storedEmulatorFolder();
+    if (folder.isEmpty())
         return EmulatorFolder::Unknown;
-    const QString folder = QFileInfo(fileNameText(stored.path)).absolutePath();
+    if (!QFileInfo::exists(folder))
+        return EmulatorFolder::Gone;
     if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder))
         return EmulatorFolder::Unknown;
     return EmulatorFolder::Entered;

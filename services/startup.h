@@ -27,13 +27,14 @@ IoResult backupEmulatorConfig();
 
 struct StartupRead {
     IoResult config; // how reading vx.ini went
-    // The location store's answer; consulted only when vx.ini was read.
+    // The location store's answer.
     LocationReadOutcome location = LocationReadOutcome::StoreMissing;
 };
 
-// Reads vx.ini over the settings, then, when it was read, the stored emulator
-// location, and sets the launcher state for either case: the flags from the
-// values read, or the defaults of a directory without a readable vx.ini.
+// Reads vx.ini over the settings and the stored emulator location, and sets
+// the launcher state for either case: the flags from the values read, or the
+// defaults of a directory without a readable vx.ini, where the stored
+// emulator alone is kept (exeKnown when one is stored).
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
 
 // Whether folder (the current one when empty) holds vx.ini, the mark of the
@@ -44,7 +45,11 @@ enum class EmulatorFolder {
     Here,    // the current folder holds vx.ini
     Entered, // it did not; the stored emulator's folder does and is now current
     Unknown, // neither: nothing stored, or the stored folder holds no vx.ini
+    Gone,    // the stored emulator's folder no longer exists
 };
+
+// The folder of the stored emulator, or empty when none is stored.
+QString storedEmulatorFolder();
 
 // A launcher started elsewhere (a desktop menu starts it in the home folder)
 // moves to the folder of the stored emulator, before it touches any file.

@@ -48,8 +48,11 @@ void askForEmulatorFolder() {
 
 void LauncherApp::runWindow(FolderSearch search) {
     // Before anything is created or shown: the folder decides what is read.
-    if (search == FindEmulatorFolder && enterEmulatorFolder() == EmulatorFolder::Unknown)
-        askForEmulatorFolder();
+    if (search == FindEmulatorFolder) {
+        const EmulatorFolder found = enterEmulatorFolder();
+        if (found == EmulatorFolder::Unknown || found == EmulatorFolder::Gone)
+            askForEmulatorFolder();
+    }
 
     LauncherWindow window(settings, state, optionLists);
     window.runModal();

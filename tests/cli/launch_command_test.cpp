@@ -172,6 +172,10 @@ private slots:
     void findsTheEmulatorsFolder_data();
     void findsTheEmulatorsFolder();
     void windowRunsInTheFolderItIsGiven();
+    void profileFailureToldOnce();
+    void messagesGoOutInUtf8_data();
+    void messagesGoOutInUtf8();
+    void deepFolderStartsThereOrNowhere();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -303,6 +307,10 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
         << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
         << QStringList();
+    // The folder holds vx.ini: no hint to go to the emulator's folder.
+    QTest::newRow("vx.ini unreadable")
+        << game << "unreadable vx.ini" << 3
+        << "Can't open 'vx.ini' in '@SHOWN@/emu'... (Permission denied)" << QStringList();
     // The folder locked, no backup can be made either, and that is told too.
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
@@ -337,6 +345,12 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.write("emu/vx.ini", completeConfig("roms"));
     } else if (setup == "store gone emulator") {
         folder.storeLocation(folder.path("gone/vx"));
+    } else if (setup == "unreadable vx.ini") {
+        QVERIFY(QFile::setPermissions(folder.path("emu/vx.ini"), QFile::WriteOwner));
+        const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
+        if (!asUser)
+            QSKIP("file permissions cannot be made to bind here");
+        command = *asUser;
     } else if (setup == "lock folder") {
         // The profile can be written, vx.ini cannot be replaced.
         QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -415,6 +429,10 @@ void LaunchCommandTest::findsTheEmulatorsFolder_data() {
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     QTest::newRow("stored emulator's folder holds no vx.ini")
         << game << "" << 3 << noConfig.arg("@SHOWN@");
+    QTest::newRow("stored emulator's folder is gone")
+        << game << "emulator gone" << 3
+        << "The emulator velk remembers is gone: its folder '@SHOWN@/gone' no longer exists.\n"
+           "Run velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.";
     // A folder named is used as named, even where the stored one would do.
     QTest::newRow("-C names a folder without vx.ini")
         << QStringList{"-C", "@ROOT@/other"} + game << "emulator in emu" << 3
@@ -431,6 +449,8 @@ void LaunchCommandTest::findsTheEmulatorsFolder() {
     if (setup == "emulator in emu") {
         QVERIFY(QFile::copy(standinPath(), folder.path("emu/vx")));
         folder.storeLocation(folder.path("emu/vx"));
+    } else if (setup == "emulator gone") {
+        folder.storeLocation(folder.path("gone/vx"));
     }
 
     // Started in the root, the folder that holds emu and the settings.
@@ -471,6 +491,86 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
     process.waitForFinished();
     QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
     QCOMPARE(folder.rootEntries(), QStringList({"emu"}));
+}
+
+// A profile that cannot be saved fails at the game's selection and again at
+// its launch: the user hears of it once, and the game still starts.
+void LaunchCommandTest::profileFailureToldOnce() {
+    EmulatorFolder folder;
+    // The folder and vx.ini may be written, the settings folder not; the
+    // stand-in's record goes to the root.
+    QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
+    const auto everyone = QFileDevice::Permissions(0x7777); // rwx for all
+    QVERIFY(QFile::setPermissions(folder.path(), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu"), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu/vx.ini"), everyone));
+    QVERIFY(QFile::setPermissions(folder.path("emu/VELKcfg"), QFile::ReadOwner | QFile::ExeOwner |
+                                                                  QFile::ReadOther | QFile::ExeOther |
+                                                                  QFile::ReadGroup | QFile::ExeGroup));
+    const std::optional<QStringList> command =
+        commandAsOrdinaryUser({QStringLiteral(VELK_EXE_PATH), "--launch", "my game.jag"});
+    if (!command)
+        QSKIP("directory permissions cannot be made to bind here");
+
+    const Run run = runIn(folder, *command);
+
+    QCOMPARE(run.status, 0);
+    const QString err = QString::fromLocal8Bit(run.err);
+    QVERIFY2(err.startsWith("Cannot write '" + nativePath("VELKcfg/my game.pti") + "': "),
+             qPrintable(err));
+    QCOMPARE(err.count(QStringLiteral("Cannot write")), 1);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY(waitForStandinRecord(folder.path("record")).found);
+}
+
+// A file or a pipe gets every message in UTF-8, whatever script the names
+// are in (on Windows too, whose ANSI code page has none of these).
+void LaunchCommandTest::messagesGoOutInUtf8_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QString missing = QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81\xaa\xe3\x81\x84.jag");
+    QTest::newRow("name in Japanese")
+        << QStringList{"--launch", missing} << 5
+        << "Must select rom image: '" + missing + "' is not a ROM image in '@ROMS@'";
+    QTest::newRow("option with an accent")
+        << QStringList{QString::fromUtf8("--bogus-\xc3\xa9")} << 2
+        << QString::fromUtf8("Unknown option 'bogus-\xc3\xa9'.\nTry 'velk --help' for more information.");
+}
+
+void LaunchCommandTest::messagesGoOutInUtf8() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    EmulatorFolder folder;
+
+    const Run run = velk(folder, args);
+
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, withNativeLineEnds((placed(message, folder) + '\n').toUtf8()));
+}
+
+// An emulator folder deeper than the 260 characters of old Windows paths:
+// the emulator starts there, or not at all, but never elsewhere.
+void LaunchCommandTest::deepFolderStartsThereOrNowhere() {
+    EmulatorFolder folder;
+    QString deep = folder.path();
+    while (deep.size() < 300)
+        deep += QLatin1Char('/') + QString(60, QLatin1Char('d'));
+    const QString roms = deep + QStringLiteral("/roms");
+    QVERIFY(QDir().mkpath(roms));
+    QVERIFY(writeBytes(deep + QStringLiteral("/vx.ini"), completeConfig(QFile::encodeName(roms))));
+    QVERIFY(writeBytes(roms + QStringLiteral("/my game.jag"), "rom image"));
+
+    const Run run = velk(folder, {"-C", deep, "--launch", "my game.jag"});
+
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), run.status ? 300 : 5000);
+    QCOMPARE(started.found, run.status == 0);
+    if (started.found)
+        QCOMPARE(started.workingDirectory, QFileInfo(deep).canonicalFilePath());
+    else
+        QVERIFY2(!run.err.isEmpty(), "refused without a word");
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

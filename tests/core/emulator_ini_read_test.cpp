@@ -103,6 +103,14 @@ void EmulatorIniReadTest::overlay_data() {
         << FieldValues{{"sound", "123456\n"}, {"joypad1_up", "KEY_PAGE_UP_OR\n"}};
     QTest::newRow("over-long value without newline cut")
         << QByteArray("sound\t\t\t123456789") << FieldValues{{"sound", "1234567"}};
+    // Notepad's "UTF-8 with BOM": the mark is no part of the first key.
+    QTest::newRow("UTF-8 byte order mark before the first key")
+        << QByteArray("\xEF\xBB\xBFROMpath\t\t\t/roms\r\nsound\t\t\t1\r\n")
+        << FieldValues{{"ROMpath", "/roms\n"}, {"sound", "1\n"}};
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << FieldValues{};
+    QTest::newRow("byte order mark after the start is data")
+        << QByteArray("sound\t\t\t1\n\xEF\xBB\xBFwidth\t\t\t640\n")
+        << FieldValues{{"sound", "1\n"}};
     QTest::newRow("NUL ends a value")
         << QByteArray("sound\t\t\t1") + '\0' + "junk\nwidth\t\t\t640\n"
         << FieldValues{{"sound", "1"}, {"width", "640\n"}};

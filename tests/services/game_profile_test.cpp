@@ -30,6 +30,8 @@ private slots:
     void writeWithoutSettingsDirectory();
     void noSelectionYet();
     void heldFolderKeepsTheProfile();
+    void byteOrderMarkReadNotWritten();
+    void longestNameKeepsItsProfile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -252,6 +254,39 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
     QVERIFY(state.profileKept);
     QCOMPARE(settings.width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
+}
+
+// A profile saved as "UTF-8 with BOM" keeps its first key through a
+// selection, and is written back without the mark.
+void GameProfileTest::byteOrderMarkReadNotWritten() {
+    QVERIFY(writeBytes("VELKcfg/demo.pti", "\xEF\xBB\xBFROMpath\t\t\t/my roms\r\nsound\t\t\t0\r\n"));
+    EmulatorSettings settings = filledSettings();
+    LauncherState state;
+
+    QVERIFY(loadGameProfile(settings, state, "demo.jag"));
+
+    QCOMPARE(settings.ROMpath.bytes(), QByteArray("/my roms\n"));
+    const QByteArray written = readBytes("VELKcfg/demo.pti");
+    QVERIFY2(written.startsWith("ROMpath\t\t\t/my roms"), written.left(20).constData());
+    QVERIFY(written.contains(withNativeLineEnds("sound\t\t\t0\n")));
+}
+
+// A ROM name as long as a folder entry may be (255 characters with the
+// extension the scan requires) gives the longest profile name: its save
+// must not need a longer name on the way.
+void GameProfileTest::longestNameKeepsItsProfile() {
+    const QByteArray stem(251, 'A');
+    EmulatorSettings settings = filledSettings();
+    LauncherState state;
+    QVERIFY(!loadGameProfile(settings, state, stem + ".jag"));
+
+    QCOMPARE(QDir("VELKcfg").entryList(QDir::Files | QDir::Hidden), QStringList{stem + ".pti"});
+    settings.width = "640\n";
+    QVERIFY(writeGameProfile(settings, state).ok());
+    EmulatorSettings loaded;
+    QVERIFY(readGameProfile(loaded, state).ok());
+    QCOMPARE(loaded.width.bytes(), QByteArray("640\n"));
+    QCOMPARE(QDir("VELKcfg").entryList(QDir::Files | QDir::Hidden), QStringList{stem + ".pti"});
 }
 
 QTEST_GUILESS_MAIN(GameProfileTest)

@@ -1,5 +1,6 @@
 // The Windows store: the user's key is read first and is the only one
-// written; the machine-wide key, which earlier versions wrote, is still read.
+// written; the machine-wide key, which earlier versions wrote, is still read,
+// in its 64-bit and then its 32-bit view.
 // Each test has keys of its own (store_sandbox.h).
 
 #include "core/file_name.h"
@@ -22,20 +23,30 @@ std::wstring storeKey() {
     return qEnvironmentVariable("VELK_REGISTRY_PARENT").toStdWString() + L"\\VELK";
 }
 
-// Puts the value (or, with no path, only the key) where a hive's store is.
-void putRaw(HKEY hive, const std::optional<QString>& path) {
+// Puts a value where a hive's store is, seen through view (a KEY_WOW64 flag
+// or none): "-" makes only the key, "empty" an empty text, "dword:N" a
+// number, "expand:TEXT" a text with %variables%, anything else that text.
+void putRaw(HKEY hive, const QString& what, REGSAM view = 0) {
     HKEY key = nullptr;
     QCOMPARE(RegCreateKeyExW(hive, storeKey().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                             KEY_WRITE, nullptr, &key, nullptr),
+                             KEY_WRITE | view, nullptr, &key, nullptr),
              LONG(ERROR_SUCCESS));
-    if (path) {
-        const std::wstring text = path->toStdWString();
-        QCOMPARE(RegSetValueExW(key, L"exe_path", 0, REG_SZ,
-                                reinterpret_cast<const BYTE*>(text.c_str()),
-                                DWORD((text.size() + 1) * sizeof(wchar_t))),
-                 LONG(ERROR_SUCCESS));
+    LONG set = ERROR_SUCCESS;
+    if (what.startsWith(QLatin1String("dword:"))) {
+        const DWORD number = what.mid(6).toUInt();
+        set = RegSetValueExW(key, L"exe_path", 0, REG_DWORD,
+                             reinterpret_cast<const BYTE*>(&number), sizeof number);
+    } else if (what != QLatin1String("-")) {
+        const bool expand = what.startsWith(QLatin1String("expand:"));
+        const std::wstring text = what == QLatin1String("empty")
+                                      ? std::wstring()
+                                      : (expand ? what.mid(7) : what).toStdWString();
+        set = RegSetValueExW(key, L"exe_path", 0, expand ? REG_EXPAND_SZ : REG_SZ,
+                             reinterpret_cast<const BYTE*>(text.c_str()),
+                             DWORD((text.size() + 1) * sizeof(wchar_t)));
     }
     RegCloseKey(key);
+    QCOMPARE(set, LONG(ERROR_SUCCESS));
 }
 
 // The hive's stored text, or nothing.
@@ -86,7 +97,7 @@ void LocationStoreRegistryTest::savedToUserKeyOnly_data() {
 
 void LocationStoreRegistryTest::savedToUserKeyOnly() {
     QFETCH(QString, path);
-    putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\Old\\vx.exe"));
+    putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\Old\\vx.exe"), KEY_WOW64_64KEY);
 
     QCOMPARE(saveEmulatorLocation(fileNameBytes(path)), LocationSaveOutcome::Saved);
 
@@ -98,47 +109,56 @@ void LocationStoreRegistryTest::savedToUserKeyOnly() {
 }
 
 void LocationStoreRegistryTest::readOrder_data() {
-    // Per hive: "" no key, "-" the key without the value, else the value.
+    // Per place: "" no key, else what putRaw makes of it.
     QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("machine");   // its 64-bit view
+    QTest::addColumn<QString>("machine32"); // its 32-bit view (WOW6432Node)
     QTest::addColumn<LocationReadOutcome>("outcome");
     QTest::addColumn<QString>("path");
 
     const auto found = LocationReadOutcome::Found;
-    QTest::newRow("neither key") << ""
-                                 << "" << LocationReadOutcome::StoreMissing << "";
-    QTest::newRow("keys without the value") << "-"
-                                            << "-" << LocationReadOutcome::ValueMissing << "";
-    QTest::newRow("user key without the value, no machine key")
-        << "-"
-        << "" << LocationReadOutcome::ValueMissing << "";
+    const auto none = LocationReadOutcome::ValueMissing;
+    QTest::newRow("no key anywhere") << "" << "" << "" << LocationReadOutcome::StoreMissing << "";
+    QTest::newRow("keys without the value") << "-" << "-" << "-" << none << "";
+    QTest::newRow("user key without the value, no machine key") << "-" << "" << "" << none << "";
     QTest::newRow("machine value of an earlier install")
-        << ""
-        << "C:\\VX\\vx.exe" << found << "C:\\VX\\vx.exe";
+        << "" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
     QTest::newRow("machine value under an empty user key")
-        << "-"
-        << "C:\\VX\\vx.exe" << found << "C:\\VX\\vx.exe";
+        << "-" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
     QTest::newRow("user value overrides the machine's")
-        << "D:\\Mine\\vx.exe"
-        << "C:\\VX\\vx.exe" << found << "D:\\Mine\\vx.exe";
-    QTest::newRow("user value alone") << "D:\\Mine\\vx.exe"
-                                      << "" << found << "D:\\Mine\\vx.exe";
+        << "D:\\Mine\\vx.exe" << "C:\\VX\\vx.exe" << "E:\\Old\\vx.exe" << found
+        << "D:\\Mine\\vx.exe";
+    QTest::newRow("user value alone") << "D:\\Mine\\vx.exe" << "" << "" << found << "D:\\Mine\\vx.exe";
+    // A 32-bit version wrote Software\VELK, which Windows keeps under WOW6432Node.
+    QTest::newRow("32-bit machine value of an older version")
+        << "" << "" << "E:\\Old\\vx.exe" << found << "E:\\Old\\vx.exe";
+    QTest::newRow("64-bit machine value before the 32-bit one")
+        << "" << "C:\\VX\\vx.exe" << "E:\\Old\\vx.exe" << found << "C:\\VX\\vx.exe";
+    // Values that name nothing do not hide a good one further down.
+    QTest::newRow("empty user value")
+        << "empty" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("number as the user value")
+        << "dword:1" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("empty values everywhere") << "empty" << "empty" << "empty" << none << "";
+    QTest::newRow("value with variables")
+        << "expand:%SystemDrive%\\VX\\vx.exe" << "" << "" << found
+        << qEnvironmentVariable("SystemDrive") + "\\VX\\vx.exe";
 }
 
 void LocationStoreRegistryTest::readOrder() {
     QFETCH(QString, user);
     QFETCH(QString, machine);
+    QFETCH(QString, machine32);
     QFETCH(LocationReadOutcome, outcome);
     QFETCH(QString, path);
 
-    const auto place = [](HKEY hive, const QString& what) {
-        if (what == QLatin1String("-"))
-            putRaw(hive, std::nullopt);
-        else if (!what.isEmpty())
-            putRaw(hive, what);
+    const auto place = [](HKEY hive, const QString& what, REGSAM view) {
+        if (!what.isEmpty())
+            putRaw(hive, what, view);
     };
-    place(HKEY_CURRENT_USER, user);
-    place(HKEY_LOCAL_MACHINE, machine);
+    place(HKEY_CURRENT_USER, user, 0);
+    place(HKEY_LOCAL_MACHINE, machine, KEY_WOW64_64KEY);
+    place(HKEY_LOCAL_MACHINE, machine32, KEY_WOW64_32KEY);
 
     const LocationRead read = readEmulatorLocation();
     QCOMPARE(read.outcome, outcome);
@@ -147,7 +167,7 @@ void LocationStoreRegistryTest::readOrder() {
 
 // Without the parent key nothing can be saved; the machine's value still reads.
 void LocationStoreRegistryTest::blockedParent() {
-    putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\VX\\vx.exe"));
+    putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\VX\\vx.exe"), KEY_WOW64_64KEY);
     store_->block();
     QCOMPARE(saveEmulatorLocation("C:\\Mine\\vx.exe"), LocationSaveOutcome::StoreUnavailable);
     QCOMPARE(readEmulatorLocation().path, QByteArray("C:\\VX\\vx.exe"));

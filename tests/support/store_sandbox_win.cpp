@@ -16,9 +16,16 @@ void createUserKey(const QString& path) {
     RegCloseKey(key);
 }
 
-void deleteTree(HKEY root, const QString& key) {
-    RegDeleteTreeW(root, reinterpret_cast<const wchar_t*>(key.utf16()));
-    RegDeleteKeyW(root, reinterpret_cast<const wchar_t*>(key.utf16()));
+void deleteTree(HKEY root, const QString& key, REGSAM view = 0) {
+    // Through the view's own handle: RegDeleteTreeW itself sees only the
+    // process's view.
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, reinterpret_cast<const wchar_t*>(key.utf16()), 0,
+                      KEY_ALL_ACCESS | view, &opened) != ERROR_SUCCESS)
+        return;
+    RegDeleteTreeW(opened, nullptr);
+    RegCloseKey(opened);
+    RegDeleteKeyExW(root, reinterpret_cast<const wchar_t*>(key.utf16()), view, 0);
 }
 
 } // namespace
@@ -52,5 +59,6 @@ void blockStore(const QString& location) {
 
 void removeStore(const QString& location) {
     deleteTree(HKEY_CURRENT_USER, location);
-    deleteTree(HKEY_LOCAL_MACHINE, location);
+    deleteTree(HKEY_LOCAL_MACHINE, location, KEY_WOW64_64KEY);
+    deleteTree(HKEY_LOCAL_MACHINE, location, KEY_WOW64_32KEY);
 }

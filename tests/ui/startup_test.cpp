@@ -92,7 +92,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
 
 void StartupTest::startWithoutConfigUsesDefaults() {
     UiFixture fx;
-    // A stored location must not be consulted without vx.ini.
+    // The stored emulator is kept without vx.ini: GO! knows it.
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     fx.addRoms({"a.jag"});
     LauncherApp app;
@@ -103,14 +103,15 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     QVERIFY(!fx.exists("vx.ini.BAK"));
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Sound, ResId::Fullscreen, ResId::ShowFps, ResId::SettingsPerGame}));
-    for (int id : {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField,
-                   ResId::StatusLine})
+    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    for (int id : {ResId::RomDirField, ResId::EepromField, ResId::BootromField, ResId::StatusLine})
         QCOMPARE(dlg.itemText(id), QString());
     QCOMPARE(dlg.listBox(ResId::RomList)->itemCount(), 0);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
         QCOMPARE(dlg.selector(id)->itemCount(), 0);
-    QCOMPARE(app.state.exeKnown, false);
+    QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
+    QCOMPARE(app.state.exeKnown, true);
     QCOMPARE(app.state.configLoaded, false);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Whether two names or paths stand for the same file, as the file system
+// decides it: on Linux and macOS by the exact bytes; on Windows without
+// regard to letter case (by the system's own upper-case table, as NTFS
+// compares names: "Café" and "CAFÉ" are one file) and whatever form the path
+// takes (8.3 short names, another letter case).
+
+// Two entry names (file-system bytes, file_name.h) of one folder.
+bool sameEntryName(QByteArrayView a, QByteArrayView b);
+
+// Two paths of existing folders; false when either cannot be found.
+bool sameFolder(const QString& a, const QString& b);
+
+// The path with every part spelt in full, as the folder lists it: on Windows
+// an 8.3 short name (C:\JEUX~1) becomes its long name. A path that does not
+// exist, and any path elsewhere, is given back as it is.
+QString longPathName(const QString& path);

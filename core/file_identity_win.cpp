@@ -1,0 +1,67 @@
+#include "core/file_identity.h"
+
+#include "core/file_name.h"
+#include "core/system_path_win.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct FileId {
+    DWORD volume;
+    DWORD indexHigh;
+    DWORD indexLow;
+};
+
+// The volume and the file's number on it: one folder whatever path leads
+// there.
+std::optional<FileId> folderId(const QString& path) {
+    const HANDLE handle =
+        CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(handle, &info) &&
+                    (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(handle);
+    if (!ok)
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+} // namespace
+
+bool sameEntryName(QByteArrayView a, QByteArrayView b) {
+    const std::wstring left = fileNameText(a).toStdWString();
+    const std::wstring right = fileNameText(b).toStdWString();
+    return CompareStringOrdinal(left.data(), int(left.size()), right.data(), int(right.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const std::optional<FileId> left = folderId(a);
+    const std::optional<FileId> right = folderId(b);
+    return left && right && left->volume == right->volume &&
+           left->indexHigh == right->indexHigh && left->indexLow == right->indexLow;
+}
+
+QString longPathName(const QString& path) {
+    const std::wstring given = QDir::toNativeSeparators(path).toStdWString();
+    std::wstring full(given.size() + MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetLongPathNameW(given.c_str(), full.data(), DWORD(full.size()));
+        if (n == 0)
+            return path;
+        if (n < full.size()) {
+            full.resize(n);
+            return QString::fromStdWString(full);
+        }
+        full.resize(n + 1);
+    }
+}
