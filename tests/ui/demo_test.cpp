@@ -158,6 +158,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList());
     ListBox& roms = *dlg.listBox(ResId::RomList);
