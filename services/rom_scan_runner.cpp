@@ -1,5 +1,7 @@
 #include "services/rom_scan_runner.h"
 
+#include "services/background_priority.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -31,6 +33,7 @@ void RomScanRunner::start(const QByteArray& romDir, bool includeZip,
     ticket->done = std::move(done);
     current_ = ticket;
     std::thread([ticket, romDir, includeZip] {
+        lowerThreadPriority();
         RomScan scan = scanRomDirectory(romDir, includeZip, &ticket->cancelled);
         const std::lock_guard<std::mutex> hold(ticket->lock);
         if (!ticket->context || ticket->cancelled)
