@@ -23,6 +23,7 @@
 #include "ui/texts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 
 #include <optional>
@@ -246,7 +247,8 @@ void LauncherWindow::showRomScan(RomScan scan) {
 
 QString LauncherWindow::romFolderText() const {
     const QByteArray& dir = state_.romDir.bytes();
-    return dir.isEmpty() ? QStringLiteral("/") : settingsPathText(dir);
+    // An empty ROM directory is the root, as the scan takes it.
+    return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
 }
 
 void LauncherWindow::launchSelectedRom() {
