@@ -313,6 +313,8 @@ void DemoTest::startedElsewhere() {
         auto* dlg = qobject_cast<LauncherWindow*>(QApplication::activeModalWidget());
         if (!dlg)
             return;
+        if (!waitForRomScan(*dlg))
+            qWarning("the ROM scan did not end");
         roms = itemsOf(*dlg->listBox(ResId::RomList));
         dlg->button(ResId::Cancel)->click();
     });

@@ -376,6 +376,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     next.initDialog();
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
+    QVERIFY(waitForRomScan(next));
     Selector* width = next.selector(ResId::Width);
     QCOMPARE(itemsOf(*width), QList<QByteArray>({"320\n", "12345678\n"}));
     QCOMPARE(width->curSel(), 1);
