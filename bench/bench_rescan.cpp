@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     LauncherWindow dlg(records.settings, records.state, records.optionLists);
     dlg.initDialog();
     dlg.show();
+    while (dlg.isScanningRoms())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     QCheckBox* includeZipped = dlg.checkBox(ResId::IncludeZipped);
     const ListBox* list = dlg.listBox(ResId::RomList);
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             includeZipped->click();
+            // The scan runs beside the window; its names arrive as an event.
+            while (dlg.isScanningRoms())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // The list places its rows in batches between events: the refill
             // is done once the last row has its place and the view is painted.
             const QModelIndex last = list->model()->index(list->itemCount() - 1, 0);

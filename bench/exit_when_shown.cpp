@@ -1,6 +1,9 @@
-// Linked into the start-up benchmark's children only, never into the launcher
-// itself: once the first top-level window has been exposed and painted, it
-// prints "shown WIDTHxHEIGHT TITLE" and ends the process on the spot.
+// Linked into the start-up benchmark's baseline children only: once the first
+// top-level window has been exposed and painted, it prints
+// "shown WIDTHxHEIGHT NS TITLE" (NS: monotonicNs() then) and ends the process
+// on the spot.
+
+#include "monotonic_ns.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,8 +26,8 @@ public:
             QMetaObject::invokeMethod(
                 this,
                 [window] {
-                    std::printf("shown %dx%d %s\n", window->width(), window->height(),
-                                qPrintable(window->title()));
+                    std::printf("shown %dx%d %lld %s\n", window->width(), window->height(),
+                                monotonicNs(), qPrintable(window->title()));
                     std::fflush(stdout);
                     ::_exit(0);
                 },

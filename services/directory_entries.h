@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <atomic>
 #include <functional>
 
 // The names of the entries of one directory (not its sub-directories' contents),
@@ -12,6 +13,8 @@
 // entry but "." and "..", files and sub-directories alike, and nothing is
 // looked up per entry beyond its name. A directory that cannot be read gives
 // an empty list. dir is a path as the settings hold it (core/file_name.h);
-// the names are file names as the launcher holds them.
+// the names are file names as the launcher holds them. Once cancelled is set
+// (when given), the listing stops at the next entry with what it has.
 QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep);
+                                   const std::function<bool(QByteArrayView name)>& keep,
+                                   const std::atomic<bool>* cancelled = nullptr);

@@ -5,13 +5,16 @@
 #include <cstring>
 
 QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep) {
+                                   const std::function<bool(QByteArrayView name)>& keep,
+                                   const std::atomic<bool>* cancelled) {
     QList<QByteArray> names;
     DIR* d = opendir(dir.constData());
     if (!d)
         return names;
     // readdir alone: the name is all a match needs, so no stat per entry.
     while (const dirent* e = readdir(d)) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            break;
         const char* name = e->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;

@@ -7,7 +7,8 @@
 #include <string>
 
 QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep) {
+                                   const std::function<bool(QByteArrayView name)>& keep,
+                                   const std::atomic<bool>* cancelled) {
     QList<QByteArray> names;
     // The wide calls: a name outside the ANSI code page would come back as '?'.
     std::wstring pattern = settingsPathText(dir).toStdWString();
@@ -22,6 +23,8 @@ QList<QByteArray> directoryEntries(const QByteArray& dir,
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            break;
         const wchar_t* name = entry.cFileName;
         if (name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0')))
             continue;

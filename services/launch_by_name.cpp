@@ -62,6 +62,12 @@ QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& nam
     }
     if (entry.isEmpty())
         return {};
+    // A whole image name that is there needs no listing of the folder: the
+    // game starts as fast from a library of a million entries as of ten, and
+    // from a folder that lists slowly.
+    if (isRomImageName(entry, true) &&
+        QFileInfo::exists(scannedDirectory(romDir) + QLatin1Char('/') + fileNameText(entry)))
+        return {entry};
     const QList<QByteArray> names = scanRomDirectory(romDir, true).names;
     if (names.contains(entry))
         return {entry};

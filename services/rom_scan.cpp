@@ -26,7 +26,12 @@ bool endsWithIgnoringCase(QByteArrayView name, QByteArrayView suffix) {
 
 } // namespace
 
-RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
+bool isRomImageName(QByteArrayView name, bool includeZip) {
+    return endsWithIgnoringCase(name, ".jag") || (includeZip && endsWithIgnoringCase(name, ".zip"));
+}
+
+RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
+                         const std::atomic<bool>* cancelled) {
     // One pass gathers both patterns; the .jag matches are counted apart so
     // the caller can show the intermediate status as well.
     RomScan scan;
@@ -37,7 +42,9 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip) {
             return true;
         }
         return includeZip && endsWithIgnoringCase(name, ".zip");
-    });
+    }, cancelled);
+    if (cancelled && cancelled->load(std::memory_order_relaxed))
+        return scan;
     scan.total = int(found.size());
     scan.status = romScanStatus(scan.total);
 

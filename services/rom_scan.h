@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // What one scan of the ROM directory found.
 struct RomScan {
     QList<QByteArray> names; // bare entry names as the file system spells them, in list order
@@ -13,8 +15,14 @@ struct RomScan {
     QString status;          // the status line: "" or "Found %d ROMS" (never a count of 0)
 };
 
+// Whether the scan lists an entry of this name: it ends in ".jag", or in
+// ".zip" when includeZip, letter case ignored.
+bool isRomImageName(QByteArrayView name, bool includeZip);
+
 // Lists the entries of romDir (that directory only) whose names end in ".jag",
 // and in ".zip" too when includeZip, letter case ignored; sorted alphabetically
 // ignoring case, in the order of core/name_order.h. romDir is in the file system's own bytes; an
-// empty romDir means the root directory.
-RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip);
+// empty romDir means the root directory. A scan whose cancelled flag is set
+// stops at the next entry; what it answers then is of no use.
+RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
+                         const std::atomic<bool>* cancelled = nullptr);

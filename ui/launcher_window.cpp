@@ -23,6 +23,7 @@
 #include "ui/texts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 
 #include <array>
@@ -34,6 +35,10 @@ namespace {
 // A window's frame and task bar show the icon at 48 pixels at most; a window
 // system that takes every size offered is not handed the 256-pixel picture.
 constexpr int kWindowIconLargest = 48;
+
+// A local folder of a million entries lists in well under this; a network
+// share that keeps a scan longer has most likely stopped answering.
+constexpr int kScanStallMs = 3000;
 
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
@@ -70,6 +75,12 @@ LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
     : TemplateDialog(mainWindowTemplate(), parent), appIcon(loadAppIcon(kWindowIconLargest)),
       settings_(settings), state_(state), optionLists_(optionLists) {
     bindControls();
+    scanStallTimer_.setSingleShot(true);
+    scanStallTimer_.setInterval(kScanStallMs);
+    connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
+        setItemText(ResId::StatusLine,
+                    QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
+    });
 }
 
 void LauncherWindow::bindControls() {
@@ -188,7 +199,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
         if (romDir != state_.romDir.bytes()) {
             state_.romDir = romDir;
             setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
-            rescanRoms();
+            startRomScan(false);
         }
     }
 }
@@ -228,14 +239,48 @@ bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qin
 }
 
 void LauncherWindow::rescanRoms() {
+    startRomScan(true);
+}
+
+bool LauncherWindow::isScanningRoms() const {
+    return romScan_.isRunning();
+}
+
+void LauncherWindow::startRomScan(bool keepPick) {
     ListBox* roms = listBox(ResId::RomList);
+    // A scan started while another runs keeps the pick the first one kept.
+    if (!keepPick)
+        pickAfterScan_.clear();
+    else if (roms->anchorIndex() >= 0)
+        pickAfterScan_ = roms->text(roms->anchorIndex());
+    // Until the scan ends the list is empty: GO! and a pick see what is shown.
     roms->resetContent();
-    setItemText(ResId::StatusLine, QString());
-    RomScan scan = scanRomDirectory(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped));
+    setItemText(ResId::StatusLine,
+                QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
+    scanStallTimer_.start();
+    romScan_.start(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped),
+                   [this](RomScan scan) { showRomScan(std::move(scan)); });
+}
+
+void LauncherWindow::showRomScan(RomScan scan) {
+    scanStallTimer_.stop();
+    const int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
+    pickAfterScan_.clear();
+    ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
     roms->resetContent(std::move(scan.names));
+    // The game did not change: no profile is loaded and no box shows.
+    if (pick >= 0)
+        roms->pickQuietly(pick);
     setItemText(ResId::StatusLine, scan.status);
+    emit romScanFinished();
+}
+
+QString LauncherWindow::romFolderText() const {
+    const QByteArray& dir = state_.romDir.bytes();
+    // An empty ROM directory is the root, as the scan takes it.
+    return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
 }
 
 void LauncherWindow::launchSelectedRom() {
@@ -341,7 +386,7 @@ void LauncherWindow::onChooseRomDirectory() {
     state_.romDir = *romDir;
     settings_.ROMpath = withNewline(state_.romDir.bytes());
     state_.touched.set(settingsKeyIndex("ROMpath"));
-    rescanRoms();
+    startRomScan(false);
     setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
 

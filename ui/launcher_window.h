@@ -6,7 +6,10 @@
 #include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
+#include "services/rom_scan_runner.h"
+
 #include <QIcon>
+#include <QTimer>
 
 #include <initializer_list>
 #include <optional>
@@ -29,8 +32,12 @@ public:
     // Initialises the window, then runs it modally until Cancel.
     int runModal();
 
-    // The window's operations over the services.
+    // The window's operations over the services. A rescan lists the ROM
+    // folder on a thread of its own: the list is empty and the status line
+    // says so until the scan ends, and a scan still running is dropped. The
+    // ROM picked before is picked again, quietly, when the new list holds it.
     void rescanRoms();
+    bool isScanningRoms() const;
     void launchSelectedRom();
     void loadSelectedProfile();
 
@@ -44,6 +51,10 @@ public:
 
     QIcon appIcon;
 
+signals:
+    // The ROM list holds the latest scan's names.
+    void romScanFinished();
+
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -55,6 +66,10 @@ private:
     void showTextFields();
     void showTakenIn(const SettingsKeySet& keys);
     void fillOptionSelectors();
+    // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
+    void startRomScan(bool keepPick);
+    void showRomScan(RomScan scan);
+    QString romFolderText() const;
     void message(const QString& text, const char* caption);
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
@@ -63,4 +78,7 @@ private:
     EmulatorSettings& settings_;
     LauncherState& state_;
     OptionListTable& optionLists_;
+    RomScanRunner romScan_{this};
+    QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
+    QTimer scanStallTimer_;    // tells the user the folder has not answered yet
 };

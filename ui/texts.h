@@ -36,6 +36,11 @@ constexpr char NotEmulatorFolder[] =
     "'%1' holds no 'vx.ini': it is not the emulator's folder.\nChoose the folder that holds "
     "vx.ini.";
 
+// The status line while the ROM folder is listed, and once it has kept the
+// scan waiting for a few seconds.
+constexpr char ScanningRomFolder[] = "Scanning '%1'...";
+constexpr char RomFolderNotAnswering[] = "'%1' does not answer; still waiting...";
+
 // A chosen path that vx.ini cannot store.
 constexpr char PathWithLineBreak[] =
     "'%1' holds a line break, which 'vx.ini' cannot store. Nothing was changed; choose or "

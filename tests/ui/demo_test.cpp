@@ -157,6 +157,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList());
     ListBox& roms = *dlg.listBox(ResId::RomList);
@@ -314,6 +315,8 @@ void DemoTest::startedElsewhere() {
             closeModal(modal);
             QFAIL("the modal window that opened is not the main window");
         }
+        if (!waitForRomScan(*dlg))
+            qWarning("the ROM scan did not end");
         roms = itemsOf(*dlg->listBox(ResId::RomList));
         dlg->button(ResId::Cancel)->click();
     });

@@ -161,6 +161,7 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
 
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     pick(*roms, "one.jag");
+    QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag"}));
     QCOMPARE(s.dlg->itemText(ResId::RomDirField), QFile::decodeName(other));
     fx.boxes.clear();

@@ -108,9 +108,11 @@ void GoButtonTest::refusedLaunches() {
     {
         StartedWindow s(fx);
         s.dlg->button(ResId::Go)->click();
-        // A rescan empties the list, so an earlier pick no longer counts.
+        // A pick whose image is gone at the rescan no longer counts.
         clickItem(*s.dlg->listBox(ResId::RomList), 0);
+        QVERIFY(QFile::remove(fx.path("roms/one.jag")));
         s.dlg->button(ResId::Rescan)->click();
+        QVERIFY(waitForRomScan(*s.dlg));
         s.dlg->button(ResId::Go)->click();
         const QStringList errors = fx.boxes.filter(QRegularExpression("^Error \\| "));
         QCOMPARE(errors, QStringList(2, box("Error", "Must select rom image")));
@@ -127,6 +129,7 @@ void GoButtonTest::refusedLaunches() {
     chooseStandin(fx, dlg);
     app.state.romDir = fx.romDir();
     dlg.button(ResId::Rescan)->click();
+    QVERIFY(waitForRomScan(dlg));
     clickItem(*dlg.listBox(ResId::RomList), 0);
     fx.boxes.clear();
     dlg.button(ResId::Go)->click();

@@ -304,6 +304,7 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     fx.chooserAnswers << fx.path("more");
 
     s.dlg->button(ResId::ChooseRomDirectory)->click();
+    QVERIFY(waitForRomScan(*s.dlg));
 
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
     QCOMPARE(roms->anchorIndex(), -1);
@@ -318,21 +319,24 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
 
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
+    QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "three.zip", "two.jag"}));
     QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
 
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
+    QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
 
     fx.addRoms({"four.jag"});
-    clickItem(*roms, 0);
     QTest::mouseClick(s.dlg->button(ResId::Rescan), Qt::LeftButton);
+    QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag", "one.jag", "two.jag"}));
     QCOMPARE(roms->anchorIndex(), -1);
 
     // A directory without images leaves the status line empty, never "Found 0".
     QDir(fx.path("roms")).removeRecursively();
     s.dlg->button(ResId::Rescan)->click();
+    QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(roms->itemCount(), 0);
     QCOMPARE(s.dlg->itemText(ResId::StatusLine), QString());
 }
@@ -382,6 +386,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     next.initDialog();
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
+    QVERIFY(waitForRomScan(next));
     Selector* width = next.selector(ResId::Width);
     QCOMPARE(itemsOf(*width), QList<QByteArray>({"320\n", "12345678\n"}));
     QCOMPARE(width->curSel(), 1);

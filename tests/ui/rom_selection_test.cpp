@@ -6,11 +6,13 @@
 
 #include "core/emulator_ini.h"
 #include "platform_expect.h"
+#include "standin.h"
 #include "res/resource_ids.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -38,6 +40,8 @@ private slots:
     void profileOverridesSettingsAndSetsBoxes();
     void unwritableProfileAnnouncesBothBoxesEveryTime();
     void otherButtonsAndCtrlClickLoadNothing();
+    void rescanKeepsPickStillListed_data();
+    void rescanKeepsPickStillListed();
 };
 
 void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
@@ -147,6 +151,47 @@ void RomSelectionTest::otherButtonsAndCtrlClickLoadNothing() {
     QCOMPARE(roms->curSel(), 1);
     QCOMPARE(roms->anchorIndex(), 1);
     QCOMPARE(fx.boxes.first(), box("Loading game specific INI", profileText("two")));
+}
+
+void RomSelectionTest::rescanKeepsPickStillListed_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("include zipped roms") << QList<int>({ResId::IncludeZipped});
+    QTest::newRow("rescan") << QList<int>({ResId::Rescan});
+    // The second scan drops the first while it may still run.
+    QTest::newRow("two scans at once") << QList<int>({ResId::IncludeZipped, ResId::Rescan});
+}
+
+// The game did not change: it stays picked, with no box, no profile read or
+// written, and GO! starts it.
+void RomSelectionTest::rescanKeepsPickStillListed() {
+    QFETCH(QList<int>, clicks);
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    clickItem(*roms, 1); // two.jag
+    const QByteArray profile = fx.read("VELKcfg/two.pti");
+    QVERIFY(!profile.isEmpty());
+    // A value the profile does not hold: a profile load would undo it.
+    Selector* latency = s.dlg->selector(ResId::Latency);
+    latency->setFocus();
+    QTest::keyClick(latency, Qt::Key_Up);
+    fx.boxes.clear();
+
+    for (int id : clicks)
+        QTest::mouseClick(s.dlg->control(id), Qt::LeftButton);
+    QVERIFY(waitForRomScan(*s.dlg));
+
+    QCOMPARE(roms->anchorIndex(), roms->curSel());
+    QCOMPARE(roms->text(roms->anchorIndex()), QByteArray("two.jag"));
+    QCOMPARE(fx.boxes, QStringList());
+    QCOMPARE(fx.read("VELKcfg/two.pti"), profile);
+    QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
+    s.dlg->button(ResId::Go)->click();
+    const StandinRecord started = waitForStandinRecord(record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments.value(0), QStringLiteral("two.jag"));
 }
 
 QTEST_MAIN(RomSelectionTest)

@@ -131,6 +131,7 @@ void StartupTest::romPathWithOrWithoutNewline() {
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
     dlg.initDialog();
+    QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(app.state.romDir.bytes(), fx.romDir());

@@ -121,6 +121,10 @@ void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {
     dlg.button(ResId::ChooseExecutable)->click();
 }
 
+bool waitForRomScan(const LauncherWindow& dlg) {
+    return QTest::qWaitFor([&dlg] { return !dlg.isScanningRoms(); }, 10000);
+}
+
 StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     QDir().mkdir(fx.path(QStringLiteral("VELKcfg")));
     fx.writeConfig(extraConfig);
@@ -133,6 +137,8 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");
+    if (!waitForRomScan(*dlg))
+        qFatal("the ROM scan did not end");
     fx.boxes.clear();
     fx.boxOwners.clear();
 }

@@ -83,6 +83,10 @@ QList<QByteArray> itemsOf(const ListBox& list);
 // A user's click on the list's item at index (scrolled into view first).
 void clickItem(ListBox& list, int index);
 
+// Waits (a few seconds at most) until the window's ROM scan has ended and
+// the list shows its result; false when it has not.
+bool waitForRomScan(const LauncherWindow& dlg);
+
 // Chooses the stand-in emulator as the executable through the window's handler.
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg);
 

@@ -111,6 +111,13 @@ int ListBox::setCurSel(int index) {
     return index;
 }
 
+int ListBox::pickQuietly(int index) {
+    if (setCurSel(index) < 0)
+        return -1;
+    anchor_ = QPersistentModelIndex(names_->index(index, 0));
+    return index;
+}
+
 int ListBox::curSel() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();

@@ -36,6 +36,9 @@ public:
     // Selects the item at index quietly and scrolls it into view. Returns
     // index, or -1 for no such item, leaving the selection as it was.
     int setCurSel(int index);
+    // Selects the item at index quietly and makes it the user's pick again,
+    // as after a refill that still holds it. Returns index, or -1 for no such item.
+    int pickQuietly(int index);
     int curSel() const;      // selected index, -1 when none
     int anchorIndex() const; // item the user picked last; -1 when none since the last reset
     QByteArray text(int index) const; // the item's exact bytes; empty for a bad index

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/rom_scan.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// Runs ROM scans on a thread of their own, so that a large or unanswering
+// folder never holds up the thread that asked. A result is handed to done on
+// the thread of the context object, through its event loop, and only for the
+// latest scan: starting another one, cancel() or the runner's end drop a scan
+// still running, whose thread then finishes (or stays blocked) on its own.
+// That thread is detached: a folder that never answers cannot hold up the
+// end of the process either.
+class RomScanRunner {
+public:
+    explicit RomScanRunner(QObject* context);
+    ~RomScanRunner();
+    RomScanRunner(const RomScanRunner&) = delete;
+    RomScanRunner& operator=(const RomScanRunner&) = delete;
+
+    void start(const QByteArray& romDir, bool includeZip, std::function<void(RomScan)> done);
+    void cancel();
+    bool isRunning() const;
+
+private:
+    struct Ticket;
+    QObject* context_;
+    std::shared_ptr<Ticket> current_;
+};

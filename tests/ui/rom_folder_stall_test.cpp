@@ -1,0 +1,197 @@
+// A ROM folder whose listing hangs, as a network share that stopped
+// answering: the preload library tests/support/stall_listing.c (in
+// LD_PRELOAD for this test) blocks the listing of the folder named in
+// VELK_STALL_DIR while the gate file exists.
+
+#include "ui_fixture.h"
+
+#include "core/emulator_settings.h"
+#include "res/resource_ids.h"
+#include "services/location_store.h"
+#include "ui/about_box.h"
+#include "ui/controller_window.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/selector.h"
+#include "modal_watch.h"
+#include "standin.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The stall in force over the fixture's "roms" folder until released (or
+// the fixture, holding the gate, is gone).
+struct Stall {
+    explicit Stall(const UiFixture& fx) : gate(fx.path("stall.gate")), mark(fx.path("stall.mark")) {
+        fx.write("stall.gate", "");
+        qputenv("VELK_STALL_DIR", QFile::encodeName(fx.path("roms")));
+        qputenv("VELK_STALL_GATE", QFile::encodeName(gate));
+        qputenv("VELK_STALL_MARK", QFile::encodeName(mark));
+    }
+    ~Stall() {
+        release();
+        qunsetenv("VELK_STALL_DIR");
+        qunsetenv("VELK_STALL_GATE");
+        qunsetenv("VELK_STALL_MARK");
+    }
+    bool reached() const {
+        return QTest::qWaitFor([this] { return QFile::exists(mark); }, 5000);
+    }
+    void release() const { QFile::remove(gate); }
+
+    QString gate;
+    QString mark;
+};
+
+void prepare(UiFixture& fx) {
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    fx.addRoms({"one.jag", "two.jag"});
+    if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
+        qFatal("cannot store the emulator location");
+}
+
+} // namespace
+
+class RomFolderStallTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowWorksWhileFolderHangs();
+    void closingEndsProcessAtOnce();
+    void launchByNameListsNoFolder();
+};
+
+void RomFolderStallTest::windowWorksWhileFolderHangs() {
+    UiFixture fx;
+    prepare(fx);
+    Stall stall(fx);
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    QElapsedTimer shown;
+    shown.start();
+    dlg.initDialog();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(stall.reached());
+    QVERIFY(dlg.isScanningRoms());
+    const QString folder = fx.path("roms");
+    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Scanning '%1'...").arg(folder));
+
+    // The controls answer: a box toggles, a selector stores its pick, GO!
+    // sees the empty list it shows.
+    QCheckBox* sound = dlg.checkBox(ResId::Sound);
+    const bool soundWas = sound->isChecked();
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QCOMPARE(sound->isChecked(), !soundWas);
+    Selector* latency = dlg.selector(ResId::Latency);
+    latency->setFocus();
+    QTest::keyClick(latency, Qt::Key_Up);
+    QCOMPARE(app.settings.sound_latency.bytes(), QByteArray("40\n"));
+    dlg.button(ResId::Go)->click();
+    QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
+
+    // The About box and the controller window open and close.
+    QString opened;
+    auto closeIt = [&opened](QWidget* modal) {
+        opened += QString::fromLatin1(modal->metaObject()->className()) + ' ';
+        closeModal(modal);
+    };
+    whenModalOpens(closeIt);
+    QTest::mouseClick(dlg.button(ResId::About), Qt::LeftButton);
+    whenModalOpens(closeIt);
+    QTest::mouseClick(dlg.button(ResId::ConfigureControllers), Qt::LeftButton);
+    QCOMPARE(opened, QStringLiteral("AboutBox ControllerWindow "));
+
+    // After a few seconds the status line says the folder does not answer.
+    QTRY_COMPARE_WITH_TIMEOUT(dlg.itemText(ResId::StatusLine),
+                              QStringLiteral("'%1' does not answer; still waiting...").arg(folder),
+                              10000);
+    QVERIFY(shown.elapsed() >= 2500);
+    QVERIFY(dlg.isScanningRoms());
+
+    // Another folder is chosen and listed meanwhile.
+    fx.write("more/x.jag", "");
+    fx.chooserAnswers << fx.path("more");
+    QTest::mouseClick(dlg.button(ResId::ChooseRomDirectory), Qt::LeftButton);
+    QVERIFY(waitForRomScan(dlg));
+    ListBox* roms = dlg.listBox(ResId::RomList);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
+    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
+
+    // The dropped scan, once its folder answers, changes nothing.
+    stall.release();
+    QTest::qWait(300);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
+    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
+}
+
+// The launcher's own main in a child: closed while its scan hangs for good,
+// the process ends within a second, cleanly (the sanitizers' exit checks
+// included).
+void RomFolderStallTest::closingEndsProcessAtOnce() {
+    UiFixture fx;
+    prepare(fx);
+    Stall stall(fx);
+    qunsetenv("VELK_STALL_GATE"); // no gate: the listing never goes on
+    QProcess child;
+    child.setWorkingDirectory(fx.path());
+    child.start(QStringLiteral(VELK_CLOSE_WHILE_SCANNING), {QStringLiteral("-C"), fx.path()});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            out += child.readAllStandardOutput();
+            return out.contains('\n') || child.state() == QProcess::NotRunning;
+        },
+        20000));
+    QElapsedTimer closing;
+    closing.start();
+    const bool ended = child.waitForFinished(3000);
+    const qint64 took = closing.elapsed();
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY(QFile::exists(stall.mark));
+    QCOMPARE(out, QByteArray("closing scanning\n"));
+    QVERIFY2(ended, "the launcher did not end");
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+}
+
+// --launch with an image's whole name starts it without listing the ROM
+// folder: over one that never answers it still starts at once.
+void RomFolderStallTest::launchByNameListsNoFolder() {
+    UiFixture fx;
+    prepare(fx);
+    const QString record = fx.standinRecord();
+    QCOMPARE(saveEmulatorLocation(QFile::encodeName(standinPath())), LocationSaveOutcome::Saved);
+    Stall stall(fx);
+    qunsetenv("VELK_STALL_GATE");
+    QProcess velk;
+    velk.start(QStringLiteral(VELK_EXE_PATH),
+               {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), "two.jag"});
+    const bool ended = velk.waitForFinished(10000);
+    if (!ended) {
+        velk.kill();
+        velk.waitForFinished();
+    }
+    QVERIFY2(ended, "the launch hung on the folder's listing");
+    QVERIFY2(velk.exitCode() == 0, velk.readAllStandardError().constData());
+    const StandinRecord started = waitForStandinRecord(record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments.value(0), QStringLiteral("two.jag"));
+    QVERIFY(!QFile::exists(stall.mark));
+}
+
+QTEST_MAIN(RomFolderStallTest)
+#include "rom_folder_stall_test.moc"
