@@ -4,6 +4,7 @@
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/messages.h"
+#include "services/rom_name_match.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 
@@ -32,33 +33,19 @@ qsizetype lastSeparator(const QByteArray& path) {
     return at;
 }
 
-// The ROM list entry that name stands for when the scan of romDir lists it;
-// a name without its extension stands for the .jag or .zip image it names.
-// Several such images are all returned, and none is chosen.
-QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& name) {
+// The ROM images that name stands for among those the scan of romDir lists
+// (rom_name_match.h); a path counts when its directory is the ROM directory.
+RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     QByteArray entry = name;
     const qsizetype slash = lastSeparator(name);
     if (slash >= 0) {
-        // A path counts when its directory is the ROM directory itself.
         const QString dir = fileNameText(name.left(slash + 1));
         const QString canonical = canonicalDirectory(QDir(dir).absolutePath());
         if (canonical.isEmpty() || canonical != canonicalDirectory(scannedDirectory(romDir)))
             return {};
         entry = name.mid(slash + 1);
     }
-    if (entry.isEmpty())
-        return {};
-    const QList<QByteArray> names = scanRomDirectory(romDir, true).names;
-    if (names.contains(entry))
-        return {entry};
-    QList<QByteArray> images;
-    for (const QByteArray& image : names) {
-        // The scan lists only .jag and .zip names: four bytes of extension.
-        if (image.size() == entry.size() + 4 && image.startsWith(entry) &&
-            image[entry.size()] == '.')
-            images << image;
-    }
-    return images;
+    return matchRomName(scanRomDirectory(romDir, true).names, entry);
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
@@ -98,14 +85,14 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     if (read.location != LocationReadOutcome::Found || state.exePath.isEmpty())
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
-    const QList<QByteArray> entries = findRomEntries(state.romDir.bytes(), name);
-    if (entries.size() != 1)
+    const RomNameMatch match = findRomEntries(state.romDir.bytes(), name);
+    if (match.images.size() != 1)
         return failure(
             GameLaunchOutcome::RomNotFound,
             romNotFoundMessage(QDir::toNativeSeparators(
                                    QDir(scannedDirectory(state.romDir.bytes())).absolutePath()),
-                               name, entries));
-    const std::optional<QByteArray> entry = entries.constFirst();
+                               name, match.images, match.closest));
+    const std::optional<QByteArray> entry = match.images.constFirst();
 
     if (!settingsDirectoryExists())
         createSettingsDirectory();
