@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +173,8 @@ private slots:
     void findsTheEmulatorsFolder_data();
     void findsTheEmulatorsFolder();
     void windowRunsInTheFolderItIsGiven();
+    void windowWithoutDisplaySaysSo_data();
+    void windowWithoutDisplaySaysSo();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -204,6 +207,13 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
     QTest::newRow("zipped image without its extension")
         << QStringList{"--launch", "other"} << QByteArray() << QStringList{"other.zip", "-sound"}
         << "VELKcfg/other.pti" << QByteArray("1000");
+    // A person's spelling: letter case decides nothing when one image fits.
+    QTest::newRow("name in another letter case")
+        << QStringList{"--launch", "MY Game"} << QByteArray()
+        << QStringList{"my game.jag", "-sound"} << "VELKcfg/my game.pti" << QByteArray("1000");
+    QTest::newRow("file name in another letter case")
+        << QStringList{"--launch", "Other.ZIP"} << QByteArray()
+        << QStringList{"other.zip", "-sound"} << "VELKcfg/other.pti" << QByteArray("1000");
     QTest::newRow("absolute path")
         << QStringList{"--dsp", "--launch", "@ROOT@/emu/roms/../roms/my game.jag"} << QByteArray()
         << QStringList{"my game.jag", "-sound", "-dsp"} << "VELKcfg/my game.pti"
@@ -285,24 +295,37 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << game << "empty store" << 4 << noLocation << QStringList();
     QTest::newRow("name not in the directory")
         << QStringList{"--launch", "missing.jag"} << "" << 5
-        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
+           "'my game.jag' and 'other.zip'."
+        << QStringList();
     QTest::newRow("name without extension, no image")
         << QStringList{"--launch", "notes"} << "" << 5
-        << "Must select rom image: 'notes' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'notes' in '@ROMS@'. The closest names: 'other.zip', '-dash.jag' and "
+           "'my game.jag'."
+        << QStringList();
     QTest::newRow("name without extension, two images")
         << QStringList{"--launch", "other"} << "second image" << 5
-        << "Must select rom image: 'other' names 'other.jag' and 'other.zip' in '@ROMS@'"
+        << "'other' names 'other.jag' and 'other.zip' in '@ROMS@': give the whole file name."
         << QStringList();
+    QTest::newRow("name in another letter case, two images")
+        << QStringList{"--launch", "OTHER"} << "second image" << 5
+        << "'OTHER' names 'other.jag' and 'other.zip' in '@ROMS@': give the whole file name."
+        << QStringList();
+    QTest::newRow("no image at all") << QStringList{"--launch", "my game"} << "empty rom directory"
+                                     << 5 << "No ROM image 'my game' in '@ROMS@'." << QStringList();
     QTest::newRow("ROM directory named relative to the folder")
         << QStringList{"--launch", "missing.jag"} << "relative rom path" << 5
-        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
+           "'my game.jag' and 'other.zip'."
+        << QStringList();
     QTest::newRow("file the ROM list does not show")
         << QStringList{"--launch", "notes.txt"} << "" << 5
-        << "Must select rom image: 'notes.txt' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'notes.txt' in '@ROMS@'. The closest names: 'other.zip', '-dash.jag' "
+           "and 'my game.jag'."
+        << QStringList();
     QTest::newRow("image in another directory")
         << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
-        << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
-        << QStringList();
+        << "No ROM image '@ROOT@/elsewhere/my game.jag' in '@ROMS@'." << QStringList();
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
         << "Cannot write 'vx.ini': Permission denied. The emulator was not started."
@@ -328,6 +351,9 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.store().makeEmpty();
     } else if (setup == "image elsewhere") {
         folder.write("elsewhere/my game.jag", "rom image");
+    } else if (setup == "empty rom directory") {
+        for (const char* rom : {"my game.jag", "-dash.jag", "other.zip"})
+            QVERIFY(QFile::remove(folder.romDir() + '/' + rom));
     } else if (setup == "second image") {
         folder.write("emu/roms/other.jag", "rom image");
     } else if (setup == "relative rom path") {
@@ -379,7 +405,7 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
     QCOMPARE(help.err, QByteArray());
     QVERIFY2(help.out.startsWith("Usage: "), help.out.constData());
     for (const char* line : {"--launch <NAME>", "--dsp", "--version", "\n  0  ", "\n  2  ",
-                             "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  "})
+                             "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  ", "\n  8  "})
         QVERIFY2(help.out.contains(line), line);
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
@@ -468,6 +494,48 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
     process.waitForFinished();
     QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
     QCOMPARE(folder.rootEntries(), QStringList({"emu"}));
+}
+
+// The window asked for where no display can be reached: one line that says
+// so and points at --launch, a status of its own, nothing made.
+void LaunchCommandTest::windowWithoutDisplaySaysSo_data() {
+    QTest::addColumn<QString>("platform"); // "" leaves QT_QPA_PLATFORM unset
+    QTest::addColumn<QString>("display");  // "" leaves DISPLAY unset
+    if (QSysInfo::productType() == QLatin1String("windows") ||
+        QSysInfo::productType() == QLatin1String("macos"))
+        QSKIP("a desktop session always has its display");
+    QTest::newRow("no platform named") << ""
+                                       << "";
+    QTest::newRow("X11 named") << "xcb"
+                               << "";
+    QTest::newRow("X11 display that is not there") << "xcb"
+                                                   << ":4711";
+}
+
+void LaunchCommandTest::windowWithoutDisplaySaysSo() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    EmulatorFolder folder;
+    const QMap<QString, QByteArray> before = folder.snapshot();
+    QProcessEnvironment env = environmentFor(folder, platform);
+    if (platform.isEmpty())
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder.path("emu"));
+    process.start(QStringLiteral(VELK_EXE_PATH), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 8);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.startsWith("velk: ") && err.contains("display") && err.contains("--launch"),
+             err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(folder.snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)
