@@ -63,7 +63,8 @@ void backupEmulatorConfig() {
     QFile::copy(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
 }
 
-StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
+StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
+                             EmulatorSearch search) {
     StartupRead read;
     read.config = readEmulatorIni(settings, configFileName());
     if (!read.config) {
@@ -73,8 +74,15 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
     state.configBase = settings;
     const LocationRead location = readEmulatorLocation();
     read.location = location.outcome;
-    if (location.outcome == LocationReadOutcome::Found)
+    if (location.outcome == LocationReadOutcome::Found) {
         state.exePath = location.path;
+    } else if (search == EmulatorSearch::StoredOrHere) {
+        const QByteArray here = emulatorIn(QDir::currentPath());
+        if (!here.isEmpty()) {
+            state.exePath = here;
+            read.foundHere = saveEmulatorLocation(here);
+        }
+    }
     setStateFromConfig(settings, state);
     return read;
 }

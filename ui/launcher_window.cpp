@@ -95,10 +95,13 @@ bool LauncherWindow::initDialog() {
     }
     backupEmulatorConfig();
 
-    const StartupRead read = readStartupFiles(settings_, state_);
+    // A first start in the emulator's own folder finds the emulator there.
+    const StartupRead read = readStartupFiles(settings_, state_, EmulatorSearch::StoredOrHere);
     if (!read.config)
         message(configUnreadableMessage(read.config), UiText::Warning);
-    else if (read.location == LocationReadOutcome::StoreMissing)
+    else if (read.foundHere && *read.foundHere != LocationSaveOutcome::Saved)
+        message(locationNotSavedMessage(), UiText::StoreError);
+    else if (!read.foundHere && read.location == LocationReadOutcome::StoreMissing)
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
