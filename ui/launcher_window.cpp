@@ -38,6 +38,13 @@ QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
 }
 
+// A path held in the settings, as a chooser takes it to open where it is.
+QString heldPath(QByteArray value) {
+    if (value.endsWith('\n'))
+        value.chop(1);
+    return settingsPathText(value);
+}
+
 // vx.ini holds one setting a line: a path with a line break in it would be
 // cut there and its rest read as further settings.
 bool holdsLineBreak(const QByteArray& path) {
@@ -77,6 +84,10 @@ void LauncherWindow::bindControls() {
             &LauncherWindow::onConfigureControllers);
     connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
             &LauncherWindow::loadSelectedProfile);
+    // A double-click on the picked ROM starts it, as GO! does.
+    listBox(ResId::RomList)->setDoubleClickable(true);
+    connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
+            &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -300,7 +311,7 @@ void LauncherWindow::onChooseExecutable() {
 void LauncherWindow::onChooseRomDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
-                      kChosenPathCapacity))
+                      kChosenPathCapacity, heldPath(state_.romDir.bytes())))
         return;
     const std::optional<QByteArray> romDir = settingsPath(path);
     if (!romDir)
@@ -314,7 +325,7 @@ void LauncherWindow::onChooseRomDirectory() {
 void LauncherWindow::onChooseEepromDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
-                      kChosenPathCapacity))
+                      kChosenPathCapacity, heldPath(settings_.EepromPath.bytes())))
         return;
     const std::optional<QByteArray> eepromDir = settingsPath(path);
     if (!eepromDir)
@@ -326,7 +337,8 @@ void LauncherWindow::onChooseEepromDirectory() {
 void LauncherWindow::onChooseBootrom() {
     QByteArray path;
     if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                    QStringLiteral("bootrom file"), path, kChosenPathCapacity))
+                    QStringLiteral("bootrom file"), path, kChosenPathCapacity,
+                    heldPath(settings_.BootromPath.bytes())))
         return;
     const std::optional<QByteArray> bootrom = settingsPath(path);
     if (!bootrom)
