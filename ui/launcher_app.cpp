@@ -7,6 +7,7 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/texts.h"
+#include "ui/window_place.h"
 
 #include <QDir>
 
@@ -55,5 +56,7 @@ void LauncherApp::runWindow(FolderSearch search) {
         return;
 
     LauncherWindow window(settings, state, optionLists);
+    restoreWindowPlace(window);
     window.runModal();
+    keepWindowPlace(window);
 }

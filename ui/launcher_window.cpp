@@ -55,7 +55,7 @@ bool holdsLineBreak(const QByteArray& path) {
 
 LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
                                OptionListTable& optionLists, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent), appIcon(loadAppIcon(kWindowIconLargest)),
+    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()), appIcon(loadAppIcon(kWindowIconLargest)),
       settings_(settings), state_(state), optionLists_(optionLists) {
     bindControls();
 }
