@@ -135,6 +135,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent,
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setWidgetResizable(true);
         scroll_->setFocusPolicy(Qt::NoFocus);
+        // A screen reader names the pane that holds every control by the window.
+        scroll_->setAccessibleName(QString::fromLatin1(tmpl_.caption));
         surface_ = new QWidget;
         scroll_->setWidget(surface_);
         surface_->installEventFilter(this);
