@@ -2,6 +2,7 @@
 #include "cli/command_line_args.h"
 #include "core/file_size_signal.h"
 #include "ui/launcher_app.h"
+#include "ui/window_application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     }
     if (!enterRequestedDirectory(line))
         return ExitUsage;
-    QApplication app(argc, argv);
+    const auto app = makeWindowApplication(argc, argv);
     launcher.runWindow(line.directory.isEmpty() ? LauncherApp::FindEmulatorFolder
                                                 : LauncherApp::StayHere);
     return 0;

@@ -36,7 +36,8 @@ const char kDescription[] =
     "  4  no emulator executable is stored (choose it once in the window)\n"
     "  5  NAME is not a ROM image in the ROM directory\n"
     "  6  vx.ini could not be written; the emulator was not started\n"
-    "  7  the emulator could not be started";
+    "  7  the emulator could not be started\n"
+    "  8  the window needs a display and none can be reached (--launch needs none)";
 
 const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more information.");
 

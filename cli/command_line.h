@@ -16,6 +16,7 @@ enum CommandLineStatus {
     ExitRomNotFound = 5,      // NAME is not a ROM image of the ROM directory
     ExitConfigNotWritten = 6, // vx.ini could not be written
     ExitStartFailed = 7,      // the emulator could not be started
+    ExitNoDisplay = 8,        // the window was asked for and no display can be reached
 };
 
 // What the program's arguments ask for.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -19,3 +20,8 @@ bool sameFolder(const QString& a, const QString& b);
 // an 8.3 short name (C:\JEUX~1) becomes its long name. A path that does not
 // exist, and any path elsewhere, is given back as it is.
 QString longPathName(const QString& path);
+
+// The name a file of folder goes by, as the folder lists it, when a file
+// named entry (file-system bytes) is there: entry itself on Linux and macOS,
+// the name in its own letter case on Windows; empty when there is none.
+QByteArray entryAsListed(const QString& folder, QByteArrayView entry);

@@ -1,5 +1,7 @@
 #include "core/file_identity.h"
 
+#include "core/file_name.h"
+
 #include <QFileInfo>
 
 bool sameEntryName(QByteArrayView a, QByteArrayView b) {
@@ -13,4 +15,10 @@ bool sameFolder(const QString& a, const QString& b) {
 
 QString longPathName(const QString& path) {
     return path;
+}
+
+QByteArray entryAsListed(const QString& folder, QByteArrayView entry) {
+    if (entry.isEmpty() || !QFileInfo(folder + QLatin1Char('/') + fileNameText(entry)).isFile())
+        return {};
+    return entry.toByteArray();
 }

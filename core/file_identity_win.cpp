@@ -65,3 +65,20 @@ QString longPathName(const QString& path) {
         full.resize(n + 1);
     }
 }
+
+QByteArray entryAsListed(const QString& folder, QByteArrayView entry) {
+    const QString name = fileNameText(entry);
+    // No wildcards: the search below must find this one name or none.
+    if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
+        return {};
+    const QString path = QDir::toNativeSeparators(folder) + QLatin1Char('\\') + name;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(systemPath(path).c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    FindClose(search);
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return {};
+    return fileNameBytes(QString::fromWCharArray(found.cFileName));
+}

@@ -25,6 +25,21 @@ enum ControlStyle : unsigned {
     NoPrefix = 1u << 6,        // "&" is shown as itself
 };
 
+// How a control of a resizable dialog follows its edges: anchored to the
+// left and right it takes the extra width, to the right alone it moves with
+// the right edge; the same for top and bottom. A control anchored to neither
+// edge of a direction keeps its place from the left or the top.
+enum ControlAnchor : unsigned {
+    AnchorLeft = 1u << 0,
+    AnchorTop = 1u << 1,
+    AnchorRight = 1u << 2,
+    AnchorBottom = 1u << 3,
+    AnchorTopLeft = AnchorLeft | AnchorTop,
+    AnchorTopRight = AnchorRight | AnchorTop,
+    AnchorBottomLeft = AnchorLeft | AnchorBottom,
+    AnchorBottomRight = AnchorRight | AnchorBottom,
+};
+
 struct ControlTemplate {
     int id; // -1 for a control no code addresses
     ControlKind kind;

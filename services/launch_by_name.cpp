@@ -6,6 +6,7 @@
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/messages.h"
+#include "services/rom_name_match.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 
@@ -29,12 +30,11 @@ qsizetype lastSeparator(const QByteArray& path) {
     return at;
 }
 
-// The ROM list entry that name stands for when the scan of romDir lists it;
-// a name without its extension stands for the .jag or .zip image it names.
-// Several such images are all returned, and none is chosen. Names compare as
-// the file system compares them (on Windows "café.jag" is "CAFÉ.JAG"); an
-// exact match comes first.
-QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& name) {
+// The ROM images that name stands for among those the scan of romDir lists
+// (rom_name_match.h). A path counts when its directory is the ROM directory
+// itself, in whatever form the path takes; names compare as the file system
+// compares them (on Windows "café.jag" is "CAFÉ.JAG").
+RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     QByteArray entry = name;
     const QString scanned = scannedDirectory(romDir);
     // The long form only where it differs, so that a name's own bytes stay.
@@ -44,8 +44,6 @@ QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& nam
         return full == text ? path : fileNameBytes(full);
     };
     if (lastSeparator(name) >= 0) {
-        // A path counts when its directory is the ROM directory itself, in
-        // whatever form the path takes.
         const QByteArray full = longForm(name);
         const qsizetype slash = lastSeparator(full);
         const QString dir = fileNameText(full.left(slash + 1));
@@ -65,24 +63,15 @@ QList<QByteArray> findRomEntries(const QByteArray& romDir, const QByteArray& nam
     // A whole image name that is there needs no listing of the folder: the
     // game starts as fast from a library of a million entries as of ten, and
     // from a folder that lists slowly.
-    if (isRomImageName(entry, true) &&
-        QFileInfo::exists(scannedDirectory(romDir) + QLatin1Char('/') + fileNameText(entry)))
-        return {entry};
-    const QList<QByteArray> names = scanRomDirectory(romDir, true).names;
-    if (names.contains(entry))
-        return {entry};
-    for (const QByteArray& image : names) {
-        if (sameEntryName(image, entry))
-            return {image};
+    if (isRomImageName(entry, true)) {
+        const QByteArray listed = entryAsListed(scanned, entry);
+        if (!listed.isEmpty()) {
+            RomNameMatch match;
+            match.images = {listed};
+            return match;
+        }
     }
-    QList<QByteArray> images;
-    for (const QByteArray& image : names) {
-        // The scan lists only .jag and .zip names: four bytes of extension.
-        if (image.size() > 4 && image[image.size() - 4] == '.' &&
-            sameEntryName(QByteArrayView(image).chopped(4), entry))
-            images << image;
-    }
-    return images;
+    return matchRomName(scanRomDirectory(romDir, true).names, entry);
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
@@ -124,14 +113,14 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     if (read.location != LocationReadOutcome::Found || state.exePath.isEmpty())
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
-    const QList<QByteArray> entries = findRomEntries(state.romDir.bytes(), name);
-    if (entries.size() != 1)
+    const RomNameMatch match = findRomEntries(state.romDir.bytes(), name);
+    if (match.images.size() != 1)
         return failure(
             GameLaunchOutcome::RomNotFound,
             romNotFoundMessage(QDir::toNativeSeparators(
                                    QDir(scannedDirectory(state.romDir.bytes())).absolutePath()),
-                               name, entries));
-    const std::optional<QByteArray> entry = entries.constFirst();
+                               name, match.images, match.closest));
+    const std::optional<QByteArray> entry = match.images.constFirst();
 
     // One lock from the backup to the last write: the selection's reads and
     // write and GO!'s take it again within it.

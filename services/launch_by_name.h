@@ -31,7 +31,9 @@ struct GameLaunchResult {
 
 // name is a ROM file name as the ROM list shows it (the scan lists .zip
 // images too), that name without its extension when it fits one image only,
-// or a path to one whose directory is the ROM directory. Refusals name
+// either of them in any letter case when only one image fits so, or a path
+// to one whose directory is the ROM directory. A miss names the closest
+// images. Refusals name
 // directories in full. Reads vx.ini and the stored location as the start-up
 // does; once nothing stands in the way, prepares the settings directory and
 // backup as the start-up does, loads and writes back the game's profile, and

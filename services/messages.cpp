@@ -124,15 +124,23 @@ QString notReadyMessage() {
 }
 
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries) {
-    if (entries.isEmpty())
-        return QStringLiteral("Must select rom image: '%1' is not a ROM image in '%2'")
-            .arg(fileNameText(name), romDir);
-    QStringList quoted;
-    for (const QByteArray& entry : entries)
-        quoted << QLatin1Char('\'') + fileNameText(entry) + QLatin1Char('\'');
-    return QStringLiteral("Must select rom image: '%1' names %2 in '%3'")
-        .arg(fileNameText(name), quoted.join(QStringLiteral(" and ")), romDir);
+                           const QList<QByteArray>& entries, const QList<QByteArray>& closest) {
+    const auto quotedList = [](const QList<QByteArray>& names) {
+        QStringList quoted;
+        for (const QByteArray& entry : names)
+            quoted << QLatin1Char('\'') + fileNameText(entry) + QLatin1Char('\'');
+        const QString last = quoted.takeLast();
+        return quoted.isEmpty()
+                   ? last
+                   : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    };
+    if (!entries.isEmpty())
+        return QStringLiteral("'%1' names %2 in '%3': give the whole file name.")
+            .arg(fileNameText(name), quotedList(entries), romDir);
+    QString text = QStringLiteral("No ROM image '%1' in '%2'.").arg(fileNameText(name), romDir);
+    if (!closest.isEmpty())
+        text += QStringLiteral(" The closest names: %1.").arg(quotedList(closest));
+    return text;
 }
 
 QString noEmulatorChosenMessage() {

@@ -53,10 +53,11 @@ QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& 
 QString noRomSelectedMessage();
 QString notReadyMessage();
 
-// A name given to --launch that is no ROM image of romDir (entries empty) or
-// names more than one (the entries it names).
+// A name given to --launch that is no ROM image of romDir (entries empty;
+// closest: the names nearest to it) or names more than one (the entries it
+// names).
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries);
+                           const QList<QByteArray>& entries, const QList<QByteArray>& closest);
 
 // The emulator could not be started: none chosen, or the program and why.
 QString noEmulatorChosenMessage();

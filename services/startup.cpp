@@ -64,7 +64,8 @@ IoResult backupEmulatorConfig() {
     return copyFileOnce(QString::fromLatin1(kConfigFile), QString::fromLatin1(kConfigBackup));
 }
 
-StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
+StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
+                             EmulatorSearch search) {
     StartupRead read;
     read.config = readEmulatorIni(settings, configFileName());
     // The emulator is remembered whatever became of vx.ini: a file another
@@ -80,8 +81,15 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state) {
         return read;
     }
     state.configBase = settings;
-    if (found)
+    if (found) {
         state.exePath = location.path;
+    } else if (search == EmulatorSearch::StoredOrHere) {
+        const QByteArray here = emulatorIn(QDir::currentPath());
+        if (!here.isEmpty()) {
+            state.exePath = here;
+            read.foundHere = saveEmulatorLocation(here);
+        }
+    }
     setStateFromConfig(settings, state);
     return read;
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the start-up finds and prepares in the emulator's directory (the
 // current directory), without a window: the window and the command line
 // both start from here and report the outcomes each in its own way.
@@ -29,13 +31,25 @@ struct StartupRead {
     IoResult config; // how reading vx.ini went
     // The location store's answer.
     LocationReadOutcome location = LocationReadOutcome::StoreMissing;
+    // Set when nothing was stored and the emulator beside vx.ini was taken
+    // and stored: how storing it went.
+    std::optional<LocationSaveOutcome> foundHere;
+};
+
+enum class EmulatorSearch {
+    StoredOnly,   // the stored location or none
+    StoredOrHere, // with nothing stored, the emulator in the current folder
 };
 
 // Reads vx.ini over the settings and the stored emulator location, and sets
 // the launcher state for either case: the flags from the values read, or the
 // defaults of a directory without a readable vx.ini, where the stored
-// emulator alone is kept (exeKnown when one is stored).
-StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state);
+// emulator alone is kept (exeKnown when one is stored). With StoredOrHere, a
+// first start in the emulator's own folder (vx.ini read, nothing stored)
+// takes the emulator found there (emulatorIn) and stores it, as the first
+// start from elsewhere does once the folder is chosen.
+StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
+                             EmulatorSearch search = EmulatorSearch::StoredOnly);
 
 // Whether folder (the current one when empty) holds vx.ini, the mark of the
 // emulator's folder.

@@ -7,6 +7,7 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/texts.h"
+#include "ui/window_place.h"
 
 #include <QDir>
 
@@ -14,8 +15,9 @@ namespace {
 
 // The very first start outside the emulator's folder (from a desktop menu,
 // in the home folder): one question instead of a box for every file missing
-// here. On a cancel the launcher goes on where it is.
-void askForEmulatorFolder() {
+// here. Answers false when the user cancels it: the launcher then stops,
+// before it makes anything where it was started.
+bool askForEmulatorFolder() {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
@@ -40,8 +42,9 @@ void askForEmulatorFolder() {
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));
-        return;
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -50,10 +53,13 @@ void LauncherApp::runWindow(FolderSearch search) {
     // Before anything is created or shown: the folder decides what is read.
     if (search == FindEmulatorFolder) {
         const EmulatorFolder found = enterEmulatorFolder();
-        if (found == EmulatorFolder::Unknown || found == EmulatorFolder::Gone)
-            askForEmulatorFolder();
+        if ((found == EmulatorFolder::Unknown || found == EmulatorFolder::Gone) &&
+            !askForEmulatorFolder())
+            return;
     }
 
     LauncherWindow window(settings, state, optionLists);
+    restoreWindowPlace(window);
     window.runModal();
+    keepWindowPlace(window);
 }

@@ -13,7 +13,8 @@ public:
         StayHere,           // the folder was named (-C DIR): work there as it is
     };
 
-    // Runs the main window modally until it is cancelled.
+    // Runs the main window modally until it is cancelled. A first start that
+    // finds no emulator's folder and is cancelled at its question opens none.
     void runWindow(FolderSearch search = FindEmulatorFolder);
 
     EmulatorSettings settings;

@@ -44,6 +44,13 @@ QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
 }
 
+// A path held in the settings, as a chooser takes it to open where it is.
+QString heldPath(QByteArray value) {
+    if (value.endsWith('\n'))
+        value.chop(1);
+    return settingsPathText(value);
+}
+
 // vx.ini holds one setting a line: a path with a line break in it would be
 // cut there and its rest read as further settings.
 bool holdsLineBreak(const QByteArray& path) {
@@ -72,7 +79,7 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 
 LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
                                OptionListTable& optionLists, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent), appIcon(loadAppIcon(kWindowIconLargest)),
+    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()), appIcon(loadAppIcon(kWindowIconLargest)),
       settings_(settings), state_(state), optionLists_(optionLists) {
     bindControls();
     scanStallTimer_.setSingleShot(true);
@@ -117,6 +124,10 @@ void LauncherWindow::bindControls() {
             &LauncherWindow::onConfigureControllers);
     connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
             &LauncherWindow::loadSelectedProfile);
+    // A double-click on the picked ROM starts it, as GO! does.
+    listBox(ResId::RomList)->setDoubleClickable(true);
+    connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
+            &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -134,7 +145,8 @@ bool LauncherWindow::initDialog() {
         createSettingsDirectory();
     }
 
-    const StartupRead read = readStartupFiles(settings_, state_);
+    // A first start in the emulator's own folder finds the emulator there.
+    const StartupRead read = readStartupFiles(settings_, state_, EmulatorSearch::StoredOrHere);
     // After the read, which refuses a FIFO or device at vx.ini: the backup is
     // only ever a copy of a regular file. A failure is told once the window
     // is filled.
@@ -143,7 +155,9 @@ bool LauncherWindow::initDialog() {
         message(configUnreadableMessage(read.config), UiText::Warning);
     else
         backup = backupEmulatorConfig();
-    if (read.config && read.location == LocationReadOutcome::StoreMissing)
+    if (read.config && read.foundHere && *read.foundHere != LocationSaveOutcome::Saved)
+        message(locationNotSavedMessage(), UiText::StoreError);
+    else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing)
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
@@ -378,7 +392,7 @@ void LauncherWindow::onChooseExecutable() {
 void LauncherWindow::onChooseRomDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
-                      kChosenPathCapacity))
+                      kChosenPathCapacity, heldPath(state_.romDir.bytes())))
         return;
     const std::optional<QByteArray> romDir = settingsPath(path);
     if (!romDir)
@@ -393,7 +407,7 @@ void LauncherWindow::onChooseRomDirectory() {
 void LauncherWindow::onChooseEepromDirectory() {
     QByteArray path;
     if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
-                      kChosenPathCapacity))
+                      kChosenPathCapacity, heldPath(settings_.EepromPath.bytes())))
         return;
     const std::optional<QByteArray> eepromDir = settingsPath(path);
     if (!eepromDir)
@@ -406,7 +420,8 @@ void LauncherWindow::onChooseEepromDirectory() {
 void LauncherWindow::onChooseBootrom() {
     QByteArray path;
     if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                    QStringLiteral("bootrom file"), path, kChosenPathCapacity))
+                    QStringLiteral("bootrom file"), path, kChosenPathCapacity,
+                    heldPath(settings_.BootromPath.bytes())))
         return;
     const std::optional<QByteArray> bootrom = settingsPath(path);
     if (!bootrom)

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -176,6 +177,8 @@ private slots:
     void messagesGoOutInUtf8_data();
     void messagesGoOutInUtf8();
     void deepFolderStartsThereOrNowhere();
+    void windowWithoutDisplaySaysSo_data();
+    void windowWithoutDisplaySaysSo();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -208,6 +211,13 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
     QTest::newRow("zipped image without its extension")
         << QStringList{"--launch", "other"} << QByteArray() << QStringList{"other.zip", "-sound"}
         << "VELKcfg/other.pti" << QByteArray("1000");
+    // A person's spelling: letter case decides nothing when one image fits.
+    QTest::newRow("name in another letter case")
+        << QStringList{"--launch", "MY Game"} << QByteArray()
+        << QStringList{"my game.jag", "-sound"} << "VELKcfg/my game.pti" << QByteArray("1000");
+    QTest::newRow("file name in another letter case")
+        << QStringList{"--launch", "Other.ZIP"} << QByteArray()
+        << QStringList{"other.zip", "-sound"} << "VELKcfg/other.pti" << QByteArray("1000");
     QTest::newRow("absolute path")
         << QStringList{"--dsp", "--launch", "@ROOT@/emu/roms/../roms/my game.jag"} << QByteArray()
         << QStringList{"my game.jag", "-sound", "-dsp"} << "VELKcfg/my game.pti"
@@ -289,24 +299,37 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << game << "empty store" << 4 << noLocation << QStringList();
     QTest::newRow("name not in the directory")
         << QStringList{"--launch", "missing.jag"} << "" << 5
-        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
+           "'my game.jag' and 'other.zip'."
+        << QStringList();
     QTest::newRow("name without extension, no image")
         << QStringList{"--launch", "notes"} << "" << 5
-        << "Must select rom image: 'notes' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'notes' in '@ROMS@'. The closest names: 'other.zip', '-dash.jag' and "
+           "'my game.jag'."
+        << QStringList();
     QTest::newRow("name without extension, two images")
         << QStringList{"--launch", "other"} << "second image" << 5
-        << "Must select rom image: 'other' names 'other.jag' and 'other.zip' in '@ROMS@'"
+        << "'other' names 'other.jag' and 'other.zip' in '@ROMS@': give the whole file name."
         << QStringList();
+    QTest::newRow("name in another letter case, two images")
+        << QStringList{"--launch", "OTHER"} << "second image" << 5
+        << "'OTHER' names 'other.jag' and 'other.zip' in '@ROMS@': give the whole file name."
+        << QStringList();
+    QTest::newRow("no image at all") << QStringList{"--launch", "my game"} << "empty rom directory"
+                                     << 5 << "No ROM image 'my game' in '@ROMS@'." << QStringList();
     QTest::newRow("ROM directory named relative to the folder")
         << QStringList{"--launch", "missing.jag"} << "relative rom path" << 5
-        << "Must select rom image: 'missing.jag' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
+           "'my game.jag' and 'other.zip'."
+        << QStringList();
     QTest::newRow("file the ROM list does not show")
         << QStringList{"--launch", "notes.txt"} << "" << 5
-        << "Must select rom image: 'notes.txt' is not a ROM image in '@ROMS@'" << QStringList();
+        << "No ROM image 'notes.txt' in '@ROMS@'. The closest names: 'other.zip', '-dash.jag' "
+           "and 'my game.jag'."
+        << QStringList();
     QTest::newRow("image in another directory")
         << QStringList{"--launch", "@ROOT@/elsewhere/my game.jag"} << "image elsewhere" << 5
-        << "Must select rom image: '@ROOT@/elsewhere/my game.jag' is not a ROM image in '@ROMS@'"
-        << QStringList();
+        << "No ROM image '@ROOT@/elsewhere/my game.jag' in '@ROMS@'." << QStringList();
     // The folder holds vx.ini: no hint to go to the emulator's folder.
     QTest::newRow("vx.ini unreadable")
         << game << "unreadable vx.ini" << 3
@@ -339,6 +362,9 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.store().makeEmpty();
     } else if (setup == "image elsewhere") {
         folder.write("elsewhere/my game.jag", "rom image");
+    } else if (setup == "empty rom directory") {
+        for (const char* rom : {"my game.jag", "-dash.jag", "other.zip"})
+            QVERIFY(QFile::remove(folder.romDir() + '/' + rom));
     } else if (setup == "second image") {
         folder.write("emu/roms/other.jag", "rom image");
     } else if (setup == "relative rom path") {
@@ -396,7 +422,7 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
     QCOMPARE(help.err, QByteArray());
     QVERIFY2(help.out.startsWith("Usage: "), help.out.constData());
     for (const char* line : {"--launch <NAME>", "--dsp", "--version", "\n  0  ", "\n  2  ",
-                             "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  "})
+                             "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  ", "\n  8  "})
         QVERIFY2(help.out.contains(line), line);
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
@@ -496,7 +522,7 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
 // A profile that cannot be saved fails at the game's selection and again at
 // its launch: the user hears of it once, and the game still starts.
 void LaunchCommandTest::profileFailureToldOnce() {
-    EmulatorFolder folder;
+    LaunchScratch folder;
     // The folder and vx.ini may be written, the settings folder not; the
     // stand-in's record goes to the root.
     QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -543,7 +569,7 @@ void LaunchCommandTest::messagesGoOutInUtf8() {
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, message);
-    EmulatorFolder folder;
+    LaunchScratch folder;
 
     const Run run = velk(folder, args);
 
@@ -554,7 +580,7 @@ void LaunchCommandTest::messagesGoOutInUtf8() {
 // An emulator folder deeper than the 260 characters of old Windows paths:
 // the emulator starts there, or not at all, but never elsewhere.
 void LaunchCommandTest::deepFolderStartsThereOrNowhere() {
-    EmulatorFolder folder;
+    LaunchScratch folder;
     QString deep = folder.path();
     while (deep.size() < 300)
         deep += QLatin1Char('/') + QString(60, QLatin1Char('d'));
@@ -571,6 +597,48 @@ void LaunchCommandTest::deepFolderStartsThereOrNowhere() {
         QCOMPARE(started.workingDirectory, QFileInfo(deep).canonicalFilePath());
     else
         QVERIFY2(!run.err.isEmpty(), "refused without a word");
+}
+
+// The window asked for where no display can be reached: one line that says
+// so and points at --launch, a status of its own, nothing made.
+void LaunchCommandTest::windowWithoutDisplaySaysSo_data() {
+    QTest::addColumn<QString>("platform"); // "" leaves QT_QPA_PLATFORM unset
+    QTest::addColumn<QString>("display");  // "" leaves DISPLAY unset
+    if (QSysInfo::productType() == QLatin1String("windows") ||
+        QSysInfo::productType() == QLatin1String("macos"))
+        QSKIP("a desktop session always has its display");
+    QTest::newRow("no platform named") << ""
+                                       << "";
+    QTest::newRow("X11 named") << "xcb"
+                               << "";
+    QTest::newRow("X11 display that is not there") << "xcb"
+                                                   << ":4711";
+}
+
+void LaunchCommandTest::windowWithoutDisplaySaysSo() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    LaunchScratch folder;
+    const QMap<QString, QByteArray> before = folder.snapshot();
+    QProcessEnvironment env = environmentFor(folder, platform);
+    if (platform.isEmpty())
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder.path("emu"));
+    process.start(QStringLiteral(VELK_EXE_PATH), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 8);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.startsWith("velk: ") && err.contains("display") && err.contains("--launch"),
+             err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(folder.snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

@@ -64,20 +64,6 @@ struct DemoPlace {
     StoreSandbox store;
 };
 
-// The boxes of a start in a folder without vx.ini or lists, after the
-// question was cancelled: the start as it always was.
-QStringList startWithoutEmulatorFolder() {
-    return {
-        box("NOTICE", "Settings directory 'VELKcfg' not found...\nIt will be created."),
-        box("Warning", "Can't open 'vx.ini'... (No such file or directory)"),
-        box("Warning", "Unable to open sample frequency list\n 'frequencys.lst'"),
-        box("Warning", "Unable to open sound buffer size list\n 'snd_buffer_sizes.lst'"),
-        box("Warning", "Unable to open sound latencys list\n 'snd_latencys.lst'"),
-        box("Warning", "Unable to open resolutionw list\n 'resolutionw.lst'"),
-        box("Warning", "Unable to open resolutionh list\n 'resolutionh.lst'"),
-    };
-}
-
 } // namespace
 
 class DemoTest : public QObject {
@@ -238,23 +224,21 @@ void DemoTest::startedElsewhere_data() {
     QTest::newRow("first start, demo folder chosen")
         << "forget"
         << "y" << QStringList{"@COPY@"} << QStringList{question} << demoVx << true;
+    // A cancel at the question ends the launcher: no window, nothing made.
     QTest::newRow("first start, cancelled")
         << "forget"
-        << "n" << QStringList() << QStringList{question} + startWithoutEmulatorFolder() << ""
-        << false;
+        << "n" << QStringList() << QStringList{question} << "" << false;
     QTest::newRow("first start, folder without vx.ini refused")
         << "forget"
         << "yn" << QStringList{"@HOME@"}
         << QStringList{question,
                        box("Warning", "'@HOME@' holds no 'vx.ini': it is not the emulator's "
                                       "folder.\nChoose the folder that holds vx.ini."),
-                       question} +
-               startWithoutEmulatorFolder()
+                       question}
         << "" << false;
     QTest::newRow("first start, folder chooser cancelled")
         << "forget"
-        << "yn" << QStringList{""} << QStringList{question, question} + startWithoutEmulatorFolder()
-        << "" << false;
+        << "yn" << QStringList{""} << QStringList{question, question} << "" << false;
     // No vx beside vx.ini: the user picks the emulator, the window starts filled.
     QTest::newRow("first start, emulator picked")
         << "forget, no vx"
@@ -270,8 +254,7 @@ void DemoTest::startedElsewhere_data() {
     // The stored emulator's folder lost its vx.ini: asked again.
     QTest::newRow("stored folder without vx.ini")
         << "no vx.ini"
-        << "n" << QStringList() << QStringList{question} + startWithoutEmulatorFolder() << demoVx
-        << false;
+        << "n" << QStringList() << QStringList{question} << demoVx << false;
 }
 
 void DemoTest::startedElsewhere() {
@@ -308,6 +291,7 @@ void DemoTest::startedElsewhere() {
     QDir::setCurrent(home);
 
     QList<QByteArray> roms;
+    bool windowShown = false;
     // Every start ends in the main window, the only modal the fixture lets open.
     whenModalOpens([&](QWidget* modal) {
         auto* dlg = qobject_cast<LauncherWindow*>(modal);
@@ -315,6 +299,7 @@ void DemoTest::startedElsewhere() {
             closeModal(modal);
             QFAIL("the modal window that opened is not the main window");
         }
+        windowShown = true;
         if (!waitForRomScan(*dlg))
             qWarning("the ROM scan did not end");
         roms = itemsOf(*dlg->listBox(ResId::RomList));
@@ -338,15 +323,14 @@ void DemoTest::startedElsewhere() {
     const LocationRead location = readEmulatorLocation();
     QCOMPARE(QFile::decodeName(location.path), placed(stored));
     QCOMPARE(roms.isEmpty(), !filled);
-    if (filled) {
+    // The window opens on the emulator's folder, or not at all.
+    QCOMPARE(windowShown, filled);
+    QCOMPARE(QDir::currentPath(), filled ? copy : home);
+    if (filled)
         QCOMPARE(roms.size(), 4);
-        QCOMPARE(QDir::currentPath(), copy);
-        // Nothing was made in the folder the launcher was started in.
-        QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
-    } else {
-        QCOMPARE(QDir::currentPath(), home);
-    }
+    // Nothing was made in the folder the launcher was started in.
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
     if (fx.chooserRequests.size() > 1) {
         // The emulator is looked for in its folder, now the current one.
         const ChooserRequest& pick = fx.chooserRequests[1];

@@ -8,6 +8,7 @@
 #include "test_files.h"
 #include "ui/layer/list_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ private slots:
     void goStartsEmulatorWithSwitchesAndWrites_data();
     void goStartsEmulatorWithSwitchesAndWrites();
     void withoutSettingsPerGameOnlyConfigIsWritten();
+    void doubleClickOnPickedRomStartsIt();
     void refusedLaunches();
     void failuresAreShownAsErrors_data();
     void failuresAreShownAsErrors();
@@ -101,6 +103,38 @@ void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     QVERIFY(waitForStandinRecord(record).found);
     QCOMPARE(configValue(fx.read("vx.ini"), "sound"), QByteArray("0"));
     QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
+}
+
+// A double-click on the ROM picked starts it as GO! does: no box, no second
+// profile load, the pick as it was. Enter in the list still presses GO!.
+void GoButtonTest::doubleClickOnPickedRomStartsIt() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    clickItem(*roms, 1); // two.jag, its profile boxes shown
+    QVERIFY(!fx.boxes.isEmpty());
+    fx.boxes.clear();
+
+    doubleClickItem(*roms, 1);
+
+    const StandinRecord started = waitForStandinRecord(record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"two.jag", "-sound"}));
+    // Past the double-click interval: the click that began it loaded nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(fx.boxes, QStringList());
+    QCOMPARE(roms->curSel(), 1);
+    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
+
+    // Enter in the list is GO!.
+    QVERIFY(QFile::remove(record));
+    roms->setFocus();
+    QTest::keyClick(roms, Qt::Key_Return);
+    QVERIFY(waitForStandinRecord(record).found);
+    QCOMPARE(fx.boxes, QStringList());
 }
 
 void GoButtonTest::refusedLaunches() {

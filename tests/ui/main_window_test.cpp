@@ -26,6 +26,8 @@ class MainWindowTest : public QObject {
 private slots:
     void choosersAnswered_data();
     void choosersAnswered();
+    void choosersOpenWhereTheirFieldPoints_data();
+    void choosersOpenWhereTheirFieldPoints();
     void choosersCancelledChangeNothing_data();
     void choosersCancelledChangeNothing();
     void pathsVxIniCannotHoldAreRefused_data();
@@ -123,6 +125,63 @@ void MainWindowTest::choosersAnswered() {
         QCOMPARE(s.app.settings.BootromPath.bytes(), bytes + '\n');
         break;
     }
+}
+
+// Each chooser opens at what its field names, where that is there; the
+// executable's opens in the emulator's folder whatever the field says.
+void MainWindowTest::choosersOpenWhereTheirFieldPoints_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("valuesThere");
+    QTest::addColumn<QString>("start"); // relative to the fixture; "@USUAL@": as without a value
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("rom directory") << ResId::ChooseRomDirectory << true << "roms"
+                                   << "";
+    QTest::newRow("rom directory gone") << ResId::ChooseRomDirectory << false << "@USUAL@"
+                                        << "";
+    QTest::newRow("eeprom directory") << ResId::ChooseEeprom << true << "eeprom"
+                                      << "";
+    QTest::newRow("eeprom directory gone") << ResId::ChooseEeprom << false << "@USUAL@"
+                                           << "";
+    QTest::newRow("bootrom file") << ResId::ChooseBootrom << true << "boot"
+                                  << "boot/jagboot.rom";
+    QTest::newRow("bootrom gone") << ResId::ChooseBootrom << false << "@USUAL@"
+                                  << "";
+    QTest::newRow("executable") << ResId::ChooseExecutable << true << "."
+                                << "";
+}
+
+void MainWindowTest::choosersOpenWhereTheirFieldPoints() {
+    QFETCH(int, button);
+    QFETCH(bool, valuesThere);
+    QFETCH(QString, start);
+    QFETCH(QString, selected);
+    UiFixture fx;
+    const QByteArray eeprom = QFile::encodeName(fx.path("eeprom"));
+    const QByteArray bootrom = QFile::encodeName(fx.path("boot/jagboot.rom"));
+    StartedWindow s(fx, "EepromPath\t" + eeprom + "\nBootromPath\t" + bootrom + "\n");
+    if (valuesThere) {
+        QVERIFY(QDir().mkpath(fx.path("eeprom")));
+        fx.write("boot/jagboot.rom", "boot");
+    } else {
+        QVERIFY(QDir(fx.path("roms")).removeRecursively());
+    }
+    // The usual start, as a chooser with nothing held shows it.
+    const int kind = button == ResId::ChooseBootrom ? ChooserRequest::File : ChooserRequest::Folder;
+    QByteArray out;
+    if (kind == ChooserRequest::File)
+        chooseFile(nullptr, "t", "rom", "d", out, 260);
+    else
+        chooseFolder(nullptr, "t", out, 260);
+
+    QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
+
+    QCOMPARE(fx.chooserRequests.size(), 2);
+    const ChooserRequest& request = fx.chooserRequests[1];
+    const QString usual = fx.chooserRequests[0].startDirectory;
+    QCOMPARE(request.startDirectory, start == "@USUAL@" ? usual : QDir::cleanPath(fx.path(start)));
+    QCOMPARE(request.selectedFile, selected.isEmpty() ? QString() : fx.path(selected));
+    QCOMPARE(fx.boxes, QStringList());
 }
 
 void MainWindowTest::choosersCancelledChangeNothing_data() {

@@ -144,12 +144,14 @@ void RomSelectionTest::otherButtonsAndCtrlClickLoadNothing() {
     QVERIFY(!fx.exists("VELKcfg/two.pti"));
     QCOMPARE(roms->curSel(), -1);
 
-    // Ctrl+click on the picked ROM keeps it picked and shown as selected.
+    // Ctrl+click on the picked ROM keeps it picked and shown as selected, and
+    // loads it again once no second click makes it a double-click.
     clickItem(*roms, 1);
     fx.boxes.clear();
     QTest::mouseClick(roms->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(1));
     QCOMPARE(roms->curSel(), 1);
     QCOMPARE(roms->anchorIndex(), 1);
+    QTRY_VERIFY(!fx.boxes.isEmpty());
     QCOMPARE(fx.boxes.first(), box("Loading game specific INI", profileText("two")));
 }
 

@@ -2,6 +2,7 @@
 // the check boxes, fields, ROM list, status line and selectors show.
 
 #include "modal_watch.h"
+#include "platform_expect.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -71,6 +73,8 @@ private slots:
     void focusStartsOnGo();
     void storeThatCannotBeReadIsAnError();
     void runWindowRunsUntilCancel();
+    void firstStartInEmulatorFolderTakesItsEmulator_data();
+    void firstStartInEmulatorFolderTakesItsEmulator();
 };
 
 void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
@@ -358,6 +362,65 @@ void StartupTest::storeThatCannotBeReadIsAnError() {
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
     dlg.initDialog();
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx, true)}));
+}
+
+// Started in the emulator's own folder with nothing stored, the launcher
+// takes the emulator it finds beside vx.ini, as the first start from
+// elsewhere does, and says nothing; without one there, it says as before
+// that none is known.
+void StartupTest::firstStartInEmulatorFolderTakesItsEmulator_data() {
+    QTest::addColumn<QStringList>("files"); // "vx" made executable, others plain files
+    QTest::addColumn<QString>("taken");     // the emulator taken, "" for none
+    QTest::addColumn<bool>("storeBlocked");
+
+    const bool windows = QSysInfo::productType() == QLatin1String("windows");
+    QTest::newRow("vx.exe") << QStringList{"vx.exe"} << "vx.exe" << false;
+    QTest::newRow("neither") << QStringList() << "" << false;
+    QTest::newRow("store cannot be written") << QStringList{"vx.exe"} << "vx.exe" << true;
+    if (!windows) {
+        QTest::newRow("vx") << QStringList{"vx"} << "vx" << false;
+        QTest::newRow("vx before vx.exe") << QStringList{"vx", "vx.exe"} << "vx" << false;
+        // A file called vx that is no program is not the emulator.
+        QTest::newRow("vx not executable") << QStringList{"vx-plain"} << "" << false;
+    }
+}
+
+void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, taken);
+    QFETCH(bool, storeBlocked);
+    UiFixture fx;
+    QDir().mkdir(fx.path("VELKcfg"));
+    fx.writeConfig();
+    fx.writeOptionLists();
+    for (const QString& file : files) {
+        const QString name = file == "vx-plain" ? QStringLiteral("vx") : file;
+        fx.write(name, "program");
+        if (file == "vx")
+            QVERIFY(QFile::setPermissions(fx.path(name),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    if (storeBlocked)
+        fx.blockLocationStore();
+    LauncherApp app;
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    dlg.initDialog();
+
+    const QString expectedPath = taken.isEmpty() ? QString() : nativePath(fx.path(taken));
+    QCOMPARE(dlg.itemText(ResId::ExePathField), expectedPath);
+    QCOMPARE(QFile::decodeName(app.state.exePath.bytes()), expectedPath);
+    if (taken.isEmpty()) {
+        QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
+        QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
+    } else if (storeBlocked) {
+        // Used for this run, and the user is told it is not remembered.
+        QCOMPARE(fx.boxes, QStringList({box("ERROR", locationNotSavedMessage())}));
+    } else {
+        QCOMPARE(fx.boxes, QStringList());
+        const LocationRead stored = readEmulatorLocation();
+        QCOMPARE(stored.outcome, LocationReadOutcome::Found);
+        QCOMPARE(QFile::decodeName(stored.path), expectedPath);
+    }
 }
 
 QTEST_MAIN(StartupTest)

@@ -116,6 +116,14 @@ void clickItem(ListBox& list, int index) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
 }
 
+void doubleClickItem(ListBox& list, int index) {
+    const QModelIndex item = list.model()->index(index, 0);
+    list.scrollTo(item);
+    QWidget* window = list.window();
+    const QPoint at = list.viewport()->mapTo(window, list.visualRect(item).center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {
     fx.chooserAnswers << standinPath();
     dlg.button(ResId::ChooseExecutable)->click();

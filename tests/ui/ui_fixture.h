@@ -82,6 +82,9 @@ QList<QByteArray> itemsOf(const ListBox& list);
 
 // A user's click on the list's item at index (scrolled into view first).
 void clickItem(ListBox& list, int index);
+// A user's double-click there: press, release, press and release, as the
+// window system delivers it (the second press arrives as a double-click).
+void doubleClickItem(ListBox& list, int index);
 
 // Waits (a few seconds at most) until the window's ROM scan has ended and
 // the list shows its result; false when it has not.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QSortFilterProxyModel>
@@ -76,6 +77,8 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
     if (handler())
         return handler()(request);
     QFileDialog dialog(request.owner, request.title, request.startDirectory);
+    if (!request.selectedFile.isEmpty())
+        dialog.selectFile(request.selectedFile);
     // Without an owner the chooser is modal over the whole application, so a
     // second chooser cannot be opened on top of it.
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -139,17 +142,33 @@ void setChooserHandler(Handler replacement) {
 }
 
 int chooseFile(QWidget* owner, const QString& title, const QString& extension,
-               const QString& description, QByteArray& out, int capacity) {
+               const QString& description, QByteArray& out, int capacity, const QString& current) {
     if (!extension.isEmpty() &&
         (extension.size() > kMaxExtension || description.size() > kMaxDescription))
         return 0;
     const FileTypes types = fileTypes(extension, description);
-    const QString start = types.startHere ? QDir::currentPath() : startDirectory();
-    return choose({ChooserRequest::File, owner, title, types.filters, start, types.programs}, out,
-                  capacity);
+    ChooserRequest request{ChooserRequest::File,
+                           owner,
+                           title,
+                           types.filters,
+                           types.startHere ? QDir::currentPath() : startDirectory(),
+                           types.programs};
+    // Where the value is, the user most likely wants to look first.
+    const QFileInfo file(current);
+    if (!current.isEmpty() && file.isFile()) {
+        request.startDirectory = file.absolutePath();
+        request.selectedFile = file.absoluteFilePath();
+    } else if (!current.isEmpty() && QFileInfo(file.absolutePath()).isDir()) {
+        request.startDirectory = file.absolutePath();
+    }
+    return choose(request, out, capacity);
 }
 
-int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity) {
+int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity,
+                 const QString& current) {
     out.clear();
-    return choose({ChooserRequest::Folder, owner, title, {}, startDirectory()}, out, capacity);
+    const QFileInfo folder(current);
+    const QString start =
+        !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : startDirectory();
+    return choose({ChooserRequest::Folder, owner, title, {}, start}, out, capacity);
 }

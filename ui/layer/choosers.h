@@ -20,6 +20,7 @@ struct ChooserRequest {
     QStringList filters; // file chooser: "executable file ( *.exe )", "All Files (*.*)"
     QString startDirectory;
     bool programs = false; // the first filter lists executable files, by their execute bit
+    QString selectedFile;  // file chooser: the file shown selected at the start, or none
 };
 
 // Picks an existing file; the first filter is the type given by extension and
@@ -28,11 +29,16 @@ struct ChooserRequest {
 // path (file system bytes) in out, or 0 leaving out untouched: cancelled, an extension over 10 or a
 // description over 100 characters (no dialog then), or a path that does not fit capacity with its
 // terminator.
+// current: the file the caller holds now; when it exists the chooser opens in
+// its folder with it selected, else in that folder when it exists.
 int chooseFile(QWidget* owner, const QString& title, const QString& extension,
-               const QString& description, QByteArray& out, int capacity);
+               const QString& description, QByteArray& out, int capacity,
+               const QString& current = QString());
 
 // Picks a folder. Returns 1 with its path in out, or 0 with out emptied.
-int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity);
+// current: the folder the caller holds now; the chooser opens there when it exists.
+int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity,
+                 const QString& current = QString());
 
 // Test seam: while a handler is installed it answers every chooser instead of
 // a dialog: a path, or nullopt for a cancel.

@@ -4,9 +4,11 @@
 #include "core/name_order.h"
 #include "ui/layer/name_list_model.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -31,8 +33,15 @@ constexpr int kLayoutBatch = 1000;
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(this)) {
+ListBox::ListBox(QWidget* parent)
+    : QListView(parent), names_(new NameListModel(this)), repick_(new QTimer(this)) {
     setModel(names_);
+    repick_->setSingleShot(true);
+    connect(repick_, &QTimer::timeout, this, [this] {
+        // Picked again only while it is still the pick: a new list has none.
+        if (anchor_.isValid() && curSel() == anchor_.row())
+            finishUserPick();
+    });
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,6 +51,10 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), names_(new NameListModel(
     // paints its first rows without waiting for the places of all the others.
     setLayoutMode(QListView::Batched);
     setBatchSize(kLayoutBatch);
+}
+
+void ListBox::setDoubleClickable(bool on) {
+    doubleClickable_ = on;
 }
 
 void ListBox::setSorted(bool sorted) {
@@ -159,8 +172,12 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const int before = curSel();
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    clickOnPick_ = pressed.isValid() && anchor_.isValid() && pressed.row() == anchor_.row() &&
+                   before == anchor_.row();
+    repick_->stop();
     QListView::mousePressEvent(event);
-    if (curSel() != before || indexAt(event->position().toPoint()).isValid())
+    if (curSel() != before || pressed.isValid())
         mousePick_ = true;
 }
 
@@ -184,7 +201,10 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     // opening a modal box does not hold a pressed mouse.
     if (mousePick_) {
         mousePick_ = false;
-        finishUserPick();
+        if (doubleClickable_ && clickOnPick_ && curSel() == anchor_.row())
+            repick_->start(QApplication::doubleClickInterval());
+        else
+            finishUserPick();
     }
 }
 
@@ -193,7 +213,14 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    const QModelIndex clicked = indexAt(event->position().toPoint());
+    const bool onPick = clicked.isValid() && anchor_.isValid() && clicked.row() == anchor_.row() &&
+                        curSel() == anchor_.row();
     QListView::mouseDoubleClickEvent(event);
+    if (doubleClickable_ && onPick && !mousePick_) {
+        repick_->stop();
+        emit pickDoubleClicked();
+    }
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
@@ -237,6 +264,7 @@ void ListBox::finishLayoutFor(const QModelIndex& index) {
 }
 
 void ListBox::finishUserPick() {
+    repick_->stop();
     const int row = curSel();
     if (row < 0)
         return;

@@ -7,6 +7,7 @@
 #include <QPersistentModelIndex>
 
 class NameListModel;
+class QTimer;
 
 // A list box with the operations the windows are written in, as a view over
 // one vector of names (NameListModel). Each item keeps its exact bytes (a
@@ -44,11 +45,18 @@ public:
     QByteArray text(int index) const; // the item's exact bytes; empty for a bad index
     int itemCount() const;
 
+    // While on, a double-click on the picked item emits pickDoubleClicked. A
+    // click on the item already picked then picks it again only once the
+    // double-click interval has passed without a second click, so that a
+    // double-click is not taken for a pick as well. Off at first.
+    void setDoubleClickable(bool on);
+
     // Places the rows before scrolling when index is not placed yet.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     void selectionChangedByUser(); // a user's pick (mouse or keyboard)
+    void pickDoubleClicked();      // a left double-click on the picked item
     void focusEntered();
     void focusLeft();
 
@@ -78,5 +86,8 @@ private:
     NameListModel* names_;
     bool sorted_ = false;
     bool mousePick_ = false;
+    bool doubleClickable_ = false;
+    bool clickOnPick_ = false; // the press under way is on the item already picked
+    QTimer* repick_;           // a click on the picked item, waiting for a second click
     QPersistentModelIndex anchor_;
 };

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <climits>
 
@@ -23,12 +26,32 @@ namespace {
 
 const char* const kItemText = "velkItemText";
 
-Qt::WindowFlags dialogWindowFlags(const DialogTemplate& tmpl) {
+Qt::WindowFlags dialogWindowFlags(const DialogTemplate& tmpl, bool resizable) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (tmpl.minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
     return flags;
+}
+
+// A rectangle laid out for the template's size, moved or stretched by extra
+// pixels along the edges it is anchored to.
+QRect anchored(QRect rect, unsigned anchors, QSize extra) {
+    if (anchors & AnchorRight) {
+        if (anchors & AnchorLeft)
+            rect.setWidth(rect.width() + extra.width());
+        else
+            rect.moveLeft(rect.left() + extra.width());
+    }
+    if (anchors & AnchorBottom) {
+        if (anchors & AnchorTop)
+            rect.setHeight(rect.height() + extra.height());
+        else
+            rect.moveTop(rect.top() + extra.height());
+    }
+    return rect;
 }
 
 // Static text shows "&x" as an underlined x and "&&" as "&"; a plain label
@@ -100,8 +123,27 @@ int textWidthOf(const QAbstractButton* button) {
 
 } // namespace
 
-TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
-    : QDialog(parent, dialogWindowFlags(tmpl)), tmpl_(tmpl) {
+TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent,
+                               std::vector<unsigned> anchors)
+    : QDialog(parent, dialogWindowFlags(tmpl, !anchors.empty())), tmpl_(tmpl),
+      anchors_(std::move(anchors)), surface_(this) {
+    if (isResizable()) {
+        anchors_.resize(tmpl_.controls.size(), AnchorTopLeft);
+        // The controls live on a surface that scrolls when the dialog is
+        // smaller than the template, so that none is out of reach.
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        // A screen reader names the pane that holds every control by the window.
+        scroll_->setAccessibleName(QString::fromLatin1(tmpl_.caption));
+        surface_ = new QWidget;
+        scroll_->setWidget(surface_);
+        surface_->installEventFilter(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll_);
+    }
     setWindowTitle(QString::fromLatin1(tmpl_.caption));
     // The template's font where the system has it; otherwise the toolkit's
     // own font family at the template's size.
@@ -157,26 +199,26 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(this);
+        auto* button = new QPushButton(surface_);
         button->setAutoDefault(true);
         widget = button;
         break;
     }
     case ControlKind::CheckBox:
-        widget = new QCheckBox(this);
+        widget = new QCheckBox(surface_);
         break;
     case ControlKind::Label: {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(surface_);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
         break;
     }
     case ControlKind::EditField:
-        widget = new QLineEdit(this);
+        widget = new QLineEdit(surface_);
         break;
     case ControlKind::ListBox: {
-        auto* list = new ListBox(this);
+        auto* list = new ListBox(surface_);
         list->setSorted(style & Sorted);
         list->setVerticalScrollBarPolicy((style & ScrollBarAlways) ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAsNeeded);
@@ -184,7 +226,7 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::Selector: {
-        auto* selector = new Selector(this);
+        auto* selector = new Selector(surface_);
         selector->setSorted(style & Sorted);
         selector->setArrowsAlwaysShown(style & ScrollBarAlways);
         selector->upArrow()->setAccessibleName(QStringLiteral("Previous item"));
@@ -193,11 +235,11 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::GroupBox:
-        widget = new QGroupBox(this);
+        widget = new QGroupBox(surface_);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     case ControlKind::StatusLine: {
-        auto* status = new QLabel(this);
+        auto* status = new QLabel(surface_);
         status->setTextFormat(Qt::PlainText);
         status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -264,12 +306,58 @@ void TemplateDialog::nameFromCaption(std::size_t row) {
         rows_[row]->setAccessibleName(caption->text());
 }
 
+QSize TemplateDialog::templateSize() const {
+    return dialogUnitsToPixels(0, 0, tmpl_.width, tmpl_.height).size();
+}
+
 void TemplateDialog::layoutControls() {
-    const QRect client = dialogUnitsToPixels(0, 0, tmpl_.width, tmpl_.height);
-    setFixedSize(client.size());
+    const QSize client = templateSize();
+    if (!isResizable()) {
+        setFixedSize(client);
+        placeControls();
+        return;
+    }
+    surface_->setMinimumSize(client);
+    // It opens at its least size; one the user gave it is kept as far as it fits.
+    const QSize least = leastSize();
+    setMinimumSize(least);
+    resize(testAttribute(Qt::WA_Resized) ? size().expandedTo(least) : least);
+    placeControls();
+}
+
+QSize TemplateDialog::leastSize() const {
+    // The template's size, unless the screen is smaller: then the dialog
+    // fits the screen, frame and all once the frame is known, and its
+    // controls scroll.
+    QSize least = templateSize();
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        least = least.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    return least;
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!isResizable())
+        return;
+    // Only now is the frame known.
+    const QSize least = leastSize();
+    setMinimumSize(least);
+    if (const QScreen* shown = screen(); shown && !isMaximized() && !isFullScreen()) {
+        const QSize room = shown->availableGeometry().size() - (frameGeometry().size() - size());
+        if (size().width() > room.width() || size().height() > room.height())
+            resize(size().boundedTo(room).expandedTo(least));
+    }
+}
+
+void TemplateDialog::placeControls() {
+    const QSize extra = (surface_->size() - templateSize()).expandedTo(QSize(0, 0));
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
-        const QRect rect = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        QRect rect = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        if (isResizable())
+            rect = anchored(rect, anchors_[row], extra);
         rows_[row]->setGeometry(rect);
         // Static text wraps at word breaks; in a label one line high a wrapped
         // word would vanish, so such a label keeps its line and clips instead.
@@ -289,6 +377,12 @@ void TemplateDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::FontChange && !rows_.empty())
         layoutControls();
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_ && event->type() == QEvent::Resize && !rows_.empty())
+        placeControls();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {

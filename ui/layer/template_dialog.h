@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,11 +24,17 @@ class Selector;
 // Every control gets the accessible name a screen reader announces: a
 // button's own text without mnemonic markers or wrapping breaks, and for an
 // edit field, list or selector the text of the label that captions it.
+// Given anchors (one ControlAnchor set per control, in template order), the
+// dialog can be resized and maximised: the template's size is its least, each
+// control follows the edges it is anchored to, and where the screen is
+// smaller than the template the dialog fits the screen and its controls
+// scroll. Without anchors its size is fixed.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TemplateDialog(const DialogTemplate& tmpl, QWidget* parent = nullptr);
+    explicit TemplateDialog(const DialogTemplate& tmpl, QWidget* parent = nullptr,
+                            std::vector<unsigned> anchors = {});
 
     const DialogTemplate& dialogTemplate() const { return tmpl_; }
 
@@ -53,17 +60,31 @@ public:
     // The control built from the template's row index, ids or not.
     QWidget* controlAt(int row) const;
 
+    bool isResizable() const { return !anchors_.empty(); }
+    // The template's size in pixels at the dialog's font: a resizable
+    // dialog's least size where the screen has room for it.
+    QSize templateSize() const;
+    // What scrolls the controls of a resizable dialog; nullptr otherwise.
+    QScrollArea* scrollArea() const { return scroll_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* createControl(const ControlTemplate& control);
     void layoutControls();
+    void placeControls();
+    QSize leastSize() const;
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
     void nameFromCaption(std::size_t row);
 
     DialogTemplate tmpl_;
+    std::vector<unsigned> anchors_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* surface_ = nullptr; // the controls' parent: the dialog, or what scrolls
     QHash<int, QWidget*> controls_;
     std::vector<QWidget*> rows_; // one per template row, in template order
     // Per row, the row of the label whose text is the control's accessible

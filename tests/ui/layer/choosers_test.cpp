@@ -281,6 +281,98 @@ private slots:
         QCOMPARE(all, (QStringList{"README", "notes.txt", "roms", "vx", "vx.exe"}));
     }
 
+    // A chooser given the value its caller holds opens where that value is:
+    // a folder that exists, a file's folder with the file selected; a value
+    // that is not there leaves the usual start.
+    void startsWhereTheCurrentValueIs_data() {
+        QTest::addColumn<bool>("folder"); // folder chooser, else file chooser
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("folder") << true << "roms"
+                                << "roms"
+                                << "";
+        QTest::newRow("folder missing") << true << "gone"
+                                        << "@DEFAULT@"
+                                        << "";
+        QTest::newRow("no folder held") << true << ""
+                                        << "@DEFAULT@"
+                                        << "";
+        QTest::newRow("file") << false << "boot/jagboot.rom"
+                              << "boot"
+                              << "boot/jagboot.rom";
+        QTest::newRow("file missing, folder there") << false << "boot/other.rom"
+                                                    << "boot"
+                                                    << "";
+        QTest::newRow("file and folder missing") << false << "gone/x.rom"
+                                                 << "@DEFAULT@"
+                                                 << "";
+    }
+
+    void startsWhereTheCurrentValueIs() {
+        QFETCH(bool, folder);
+        QFETCH(QString, current);
+        QFETCH(QString, start);
+        QFETCH(QString, selected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("roms")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("boot")));
+        QFile rom(dir.filePath(QStringLiteral("boot/jagboot.rom")));
+        QVERIFY(rom.open(QIODevice::WriteOnly));
+        rom.close();
+        const auto placed = [&](const QString& relative) {
+            return relative.isEmpty() ? QString() : dir.filePath(relative);
+        };
+        ChooserScript script(std::nullopt);
+        QByteArray out;
+        if (folder) {
+            chooseFolder(nullptr, QStringLiteral("t"), out, 260, placed(current));
+            chooseFolder(nullptr, QStringLiteral("t"), out, 260);
+        } else {
+            chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
+                       out, 260, placed(current));
+            chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
+                       out, 260);
+        }
+        QCOMPARE(script.requests.size(), 2);
+        // The second request, without a value, shows the usual start.
+        const QString usual = script.requests[1].startDirectory;
+        QCOMPARE(script.requests[0].startDirectory,
+                 start == QLatin1String("@DEFAULT@") ? usual : placed(start));
+        QCOMPARE(script.requests[0].selectedFile, placed(selected));
+        QCOMPARE(script.requests[1].selectedFile, QString());
+    }
+
+    // The real dialog opens in the file's folder with the file selected.
+    void realFileDialogOpensAtTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("boot")));
+        const QString file = dir.filePath(QStringLiteral("boot/jagboot.rom"));
+        QFile rom(file);
+        QVERIFY(rom.open(QIODevice::WriteOnly));
+        rom.close();
+        QString directory;
+        QStringList selected;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            directory = dialog->directory().absolutePath();
+            selected = dialog->selectedFiles();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QByteArray out;
+        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+                            QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260, file),
+                 1);
+        QCOMPARE(directory, dir.filePath(QStringLiteral("boot")));
+        QCOMPARE(selected, QStringList{file});
+        // Accepted as it opened: the file held is the answer.
+        QCOMPARE(out, nativePath(file).toUtf8());
+    }
+
     void realFolderDialogCancelled() {
         QString title;
         QFileDialog::FileMode mode = QFileDialog::AnyFile;

@@ -2,6 +2,7 @@
 #include "ui_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,6 +181,39 @@ private slots:
         QCOMPARE(list.box.curSel(), 0);
         QCOMPARE(list.box.anchorIndex(), 0);
         QCOMPARE(picks.count(), 2);
+    }
+
+    // A double-clickable list: a double-click on the pick is that and no pick;
+    // a click on the pick picks it again once the interval has passed; a
+    // double-click elsewhere picks that item first, as a click does.
+    void doubleClickOnThePick() {
+        PickedList list;
+        list.box.setDoubleClickable(true);
+        QSignalSpy picks(&list.box, &ListBox::selectionChangedByUser);
+        QSignalSpy doubles(&list.box, &ListBox::pickDoubleClicked);
+        const int interval = QApplication::doubleClickInterval();
+
+        doubleClickItem(list.box, 2);
+        QCOMPARE(doubles.count(), 1);
+        QTest::qWait(interval + 100);
+        QCOMPARE(picks.count(), 0);
+        QCOMPARE(list.box.anchorIndex(), 2);
+
+        QTest::mouseClick(list.box.viewport(), Qt::LeftButton, {}, list.centreOf(2));
+        QCOMPARE(picks.count(), 0);
+        QTRY_COMPARE(picks.count(), 1);
+
+        QTest::qWait(interval + 100); // no double-click with the click before
+        doubleClickItem(list.box, 0);
+        QCOMPARE(picks.count(), 2);
+        QCOMPARE(list.box.anchorIndex(), 0);
+        // Its second click lands on the new pick.
+        QCOMPARE(doubles.count(), 2);
+        // The right button double-clicks nothing.
+        QTest::mouseDClick(list.box.viewport(), Qt::RightButton, {}, list.centreOf(0));
+        QTest::qWait(interval + 100);
+        QCOMPARE(picks.count(), 2);
+        QCOMPARE(doubles.count(), 2);
     }
 
     // A long list is placed a batch at a time after it is filled; every way to

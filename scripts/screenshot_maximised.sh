@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Makes docs/main-window-maximised.png: the main window maximised on a
+# 1920x1080 virtual X display (window manager: openbox), over a copy of the
+# demo whose ROM folder holds 504 made-up ROM images. Run it again after the
+# window changes.
+#
+#   scripts/screenshot_maximised.sh [BUILD_DIR]     (default: build; velk and vx built there)
+set -euo pipefail
+
+# Runs on the virtual display: a window manager, the launcher, then the whole screen.
+capture() {
+    local out=$1 velk=$2 id="" i
+    # The window manager maximises the window as its maximise button does.
+    cat >"$TMPDIR/openbox.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application title="Galedrift Front-End"><maximized>yes</maximized></application>
+  </applications>
+</openbox_config>
+XML
+    openbox --config-file "$TMPDIR/openbox.xml" &
+    local wm=$!
+    sleep 1
+    "$velk" &
+    local pid=$!
+    for i in $(seq 1 100); do
+        id=$(xwininfo -root -tree 2>/dev/null |
+            awk '/"Galedrift Front-End"/ { print $1; exit }')
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    local status=0
+    if [ -n "$id" ]; then
+        sleep 2 # let it paint
+        import -window root "$out" || status=$?
+    else
+        echo "The main window did not appear." >&2
+        status=1
+    fi
+    kill "$pid" "$wm"
+    wait "$pid" "$wm" 2>/dev/null || true
+    return $status
+}
+if [ "${1:-}" = --capture ]; then
+    capture "$2" "$3"
+    exit
+fi
+
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${1:-build}
+command -v openbox >/dev/null || {
+    echo "openbox is needed: apt-get install openbox" >&2
+    exit 1
+}
+
+scratch=$(mktemp -d -t velk.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+bash scripts/prepare_demo.sh "$scratch/demo" "$build/tools/vx/vx"
+emulator="$scratch/demo/emulator"
+# 504 ROM images, and nothing else, in the ROM folder that the demo's vx.ini names.
+romdir=$(awk -F'\t+' '$1 == "ROMpath" { print $2 }' "$emulator/vx.ini")
+case "$romdir" in /*) ;; *) romdir="$emulator/$romdir" ;; esac
+find "$romdir" -mindepth 1 -delete
+words=(Asteroid Cyber Doom Iron Tempest Zool Alien Club Hover Kasumi Missile Power Raiden
+    Ruiner Space Super Trevor Val Wolf Atari Blue Bubsy Checkered Defender)
+for i in $(seq 1 504); do
+    a=${words[$((i % ${#words[@]}))]}
+    b=${words[$(((i * 7) % ${#words[@]}))]}
+    printf 'made-up ROM image %d\n' "$i" >"$romdir/$a $b $i.jag"
+done
+ls "$romdir" | grep -c '\.jag$' | sed 's/^/ROM images: /'
+
+mkdir -p docs
+(
+    cd "$emulator"
+    TMPDIR="$scratch" XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
+        ASAN_OPTIONS=detect_leaks=0 \
+        xvfb-run -a -s "-screen 0 1920x1080x24" \
+        bash "$root/scripts/screenshot_maximised.sh" --capture \
+        "$root/docs/main-window-maximised.png" "$(cd "$root" && realpath "$build/ui/velk")"
+)
+echo "Wrote docs/main-window-maximised.png"

@@ -1,0 +1,104 @@
+#include "services/rom_name_match.h"
+
+#include "core/file_name.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+constexpr int kClosestShown = 3;
+// Names are compared by their first characters only: enough to tell games
+// apart, and a miss in a library of many thousands stays quick.
+constexpr qsizetype kComparedLength = 64;
+
+// The scan lists only .jag and .zip names: four bytes of extension.
+QByteArray withoutExtension(const QByteArray& image) {
+    return image.left(image.size() - 4);
+}
+
+QString folded(const QByteArray& name) {
+    return fileNameText(name).left(kComparedLength).toCaseFolded();
+}
+
+// Edits (insert, delete, replace a character) that turn a into b; stops
+// counting once every way through exceeds limit, and answers limit + 1.
+int editDistance(const QString& a, const QString& b, int limit) {
+    std::vector<int> row(std::size_t(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        int best = row[0];
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[std::size_t(j)];
+            const int replace = diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1);
+            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1, replace});
+            diagonal = above;
+            best = std::min(best, row[std::size_t(j)]);
+        }
+        if (best > limit)
+            return limit + 1;
+    }
+    return row.back();
+}
+
+QList<QByteArray> closestNames(const QList<QByteArray>& names, const QByteArray& typed) {
+    const QString wanted = folded(typed);
+    struct Candidate {
+        int distance;
+        qsizetype order;
+    };
+    std::vector<Candidate> best; // at most kClosestShown, closest first
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int limit = int(best.size()) < kClosestShown ? INT_MAX - 1 : best.back().distance;
+        // The typed name may carry the extension or leave it out.
+        const int distance =
+            std::min(editDistance(wanted, folded(names[i]), limit),
+                     editDistance(wanted, folded(withoutExtension(names[i])), limit));
+        if (distance > limit || (int(best.size()) == kClosestShown && distance == limit))
+            continue;
+        // Ties keep the list's order: the earlier name stays ahead.
+        const auto at = std::upper_bound(best.begin(), best.end(), distance,
+                                         [](int d, const Candidate& c) { return d < c.distance; });
+        best.insert(at, {distance, i});
+        if (int(best.size()) > kClosestShown)
+            best.pop_back();
+    }
+    QList<QByteArray> closest;
+    for (const Candidate& c : best)
+        closest << names[c.order];
+    return closest;
+}
+
+} // namespace
+
+RomNameMatch matchRomName(const QList<QByteArray>& names, const QByteArray& typed) {
+    RomNameMatch match;
+    if (typed.isEmpty())
+        return match;
+    if (names.contains(typed)) {
+        match.images = {typed};
+        return match;
+    }
+    for (const QByteArray& image : names) {
+        if (withoutExtension(image) == typed)
+            match.images << image;
+    }
+    if (!match.images.isEmpty())
+        return match;
+    // Letter case ignored: "asteroid miner" is "Asteroid Miner.jag".
+    const QString wanted = fileNameText(typed).toCaseFolded();
+    for (const QByteArray& image : names) {
+        if (fileNameText(image).toCaseFolded() == wanted ||
+            fileNameText(withoutExtension(image)).toCaseFolded() == wanted)
+            match.images << image;
+    }
+    if (match.images.isEmpty())
+        match.closest = closestNames(names, typed);
+    return match;
+}

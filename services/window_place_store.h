@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+// The main window's size and place between runs, kept in the launcher's own
+// store beside the emulator's location (location_store.h), never in vx.ini:
+// the file window_place beside VELK.conf on Linux and macOS, the value
+// "window_place" of the registry key Software\VELK under HKEY_CURRENT_USER on
+// Windows. The bytes are the
+// window system's own record of a window's geometry.
+
+// Empty when none is stored or the store cannot be read.
+QByteArray readWindowPlace();
+// Whether the place was stored.
+bool saveWindowPlace(const QByteArray& place);

@@ -1,0 +1,45 @@
+#include "services/window_place_store.h"
+
+#include "core/file_open.h"
+#include "core/file_save.h"
+#include "core/product_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Beside the emulator's location, in a file of its own: a save of either
+// never rewrites the other, and the emulator's location stays readable by
+// anything that read it before.
+QString storeDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/" VELK_NAME);
+}
+
+QString placeFile() {
+    return storeDirectory() + QStringLiteral("/window_place");
+}
+
+// A window system's geometry record is a few dozen bytes.
+constexpr qint64 kLargestPlace = 4096;
+
+} // namespace
+
+QByteArray readWindowPlace() {
+    // Only a regular file is read: a FIFO would hold the start for ever.
+    QFile file;
+    if (!openForReading(file, placeFile()))
+        return {};
+    return QByteArray::fromBase64(file.read(kLargestPlace).trimmed());
+}
+
+bool saveWindowPlace(const QByteArray& place) {
+    if (!QDir().mkpath(storeDirectory()))
+        return false;
+    const QFileInfo stored(placeFile());
+    if (stored.exists() && !stored.isFile())
+        return false;
+    return saveFile(placeFile(), place.toBase64() + '\n').ok();
+}

@@ -1,0 +1,53 @@
+#include "services/window_place_store.h"
+
+#include <QString>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+const wchar_t kValueName[] = L"window_place";
+
+// Software\VELK, or for tests below the key VELK_REGISTRY_PARENT names, as
+// the emulator's location is kept.
+std::wstring parentKey() {
+    const QString parent = qEnvironmentVariable("VELK_REGISTRY_PARENT");
+    return parent.isEmpty() ? std::wstring(L"Software") : parent.toStdWString();
+}
+
+} // namespace
+
+QByteArray readWindowPlace() {
+    HKEY key = nullptr;
+    const std::wstring store = parentKey() + L"\\VELK";
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return {};
+    QByteArray place;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, kValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_BINARY) {
+        place.resize(qsizetype(size));
+        if (RegQueryValueExW(key, kValueName, nullptr, &type, reinterpret_cast<BYTE*>(place.data()),
+                             &size) != ERROR_SUCCESS)
+            place.clear();
+    }
+    RegCloseKey(key);
+    return place;
+}
+
+bool saveWindowPlace(const QByteArray& place) {
+    HKEY key = nullptr;
+    const std::wstring store = parentKey() + L"\\VELK";
+    wchar_t emptyClass[] = L"";
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    const bool saved = RegSetValueExW(key, kValueName, 0, REG_BINARY,
+                                      reinterpret_cast<const BYTE*>(place.constData()),
+                                      DWORD(place.size())) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return saved;
+}

@@ -1,0 +1,85 @@
+// Which ROM images a name typed for --launch stands for, and the closest
+// names offered on a miss.
+
+#include "services/rom_name_match.h"
+
+#include <QtTest>
+
+using Names = QList<QByteArray>;
+
+class RomNameMatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void match_data();
+    void match();
+    void missInALargeLibrary();
+};
+
+void RomNameMatchTest::match_data() {
+    QTest::addColumn<Names>("names");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<Names>("images");
+    QTest::addColumn<Names>("closest");
+
+    const Names library{"Asteroid Miner.jag", "Cybermorph.jag",   "Doom.zip",  "doom.jag",
+                        "Iron Soldier.jag",   "Tempest 2000.jag", "Zool 2.jag"};
+    QTest::newRow("exact name") << library << QByteArray("Doom.zip") << Names{"Doom.zip"}
+                                << Names{};
+    QTest::newRow("exact name without extension")
+        << library << QByteArray("Cybermorph") << Names{"Cybermorph.jag"} << Names{};
+    // An exact match wins over one by letter case.
+    QTest::newRow("exact stem before case")
+        << library << QByteArray("doom") << Names{"doom.jag"} << Names{};
+    QTest::newRow("letter case, one image")
+        << library << QByteArray("asteroid miner") << Names{"Asteroid Miner.jag"} << Names{};
+    QTest::newRow("letter case, full name")
+        << library << QByteArray("TEMPEST 2000.JAG") << Names{"Tempest 2000.jag"} << Names{};
+    QTest::newRow("letter case, several images")
+        << library << QByteArray("DOOM") << Names{"Doom.zip", "doom.jag"} << Names{};
+    QTest::newRow("letter case beyond ASCII")
+        << Names{"\xc3\x89lite.jag", "Other.jag"} << QByteArray("\xc3\xa9LITE")
+        << Names{"\xc3\x89lite.jag"} << Names{};
+    // A miss: the three nearest by edits, letter case ignored, nearest first.
+    QTest::newRow("misspelt") << library << QByteArray("astroid minor") << Names{}
+                              << Names{"Asteroid Miner.jag", "Doom.zip", "doom.jag"};
+    QTest::newRow("typo with extension")
+        << library << QByteArray("tempset 2000.jag") << Names{}
+        << Names{"Tempest 2000.jag", "Zool 2.jag", "Cybermorph.jag"};
+    // Ties keep the list's order.
+    QTest::newRow("ties in list order")
+        << Names{"b.jag", "a.jag", "c.jag", "d.jag"} << QByteArray("x") << Names{}
+        << Names{"b.jag", "a.jag", "c.jag"};
+    QTest::newRow("fewer than three")
+        << Names{"one.jag"} << QByteArray("two") << Names{} << Names{"one.jag"};
+    QTest::newRow("empty directory") << Names{} << QByteArray("game") << Names{} << Names{};
+    // Part of a name is no match; "doom" is two edits from both, in list order.
+    QTest::newRow("part of a name is no match") << library << QByteArray("Doom.j") << Names{}
+                                                << Names{"Doom.zip", "doom.jag", "Zool 2.jag"};
+}
+
+void RomNameMatchTest::match() {
+    QFETCH(Names, names);
+    QFETCH(QByteArray, typed);
+    QFETCH(Names, images);
+    QFETCH(Names, closest);
+    const RomNameMatch match = matchRomName(names, typed);
+    QCOMPARE(match.images, images);
+    QCOMPARE(match.closest, closest);
+}
+
+// Among thousands of long names, the one nearly typed comes first.
+void RomNameMatchTest::missInALargeLibrary() {
+    Names names;
+    for (int i = 0; i < 3000; ++i)
+        names << QByteArray("A very long name of a game in a large library, number ") +
+                     QByteArray::number(i) + ".jag";
+    names << "Wolfenstein 3D.jag";
+    const RomNameMatch match = matchRomName(names, "wolfenstien 3d");
+    QCOMPARE(match.images, Names{});
+    QCOMPARE(match.closest.size(), 3);
+    QCOMPARE(match.closest.first(), QByteArray("Wolfenstein 3D.jag"));
+}
+
+QTEST_APPLESS_MAIN(RomNameMatchTest)
+#include "rom_name_match_test.moc"

@@ -1,0 +1,58 @@
+#include "ui/window_application.h"
+
+#include "cli/command_line.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    // The context's strings are the caller's literals and outlive the call.
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>* heldMessages = nullptr;
+
+// While the window system is being reached, its complaints are held back:
+// on success they go on to the usual handler, on failure the one line below
+// stands for all of them.
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages->append(
+            {type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    std::fputs("velk: the window needs a display, and none can be reached; "
+               "'velk --launch NAME' starts a game without one.\n",
+               stderr);
+    std::fflush(stderr);
+    // The toolkit is half made: nothing of it may run at exit.
+    std::_Exit(ExitNoDisplay);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv) {
+    QList<HeldMessage> held;
+    heldMessages = &held;
+    previousHandler = qInstallMessageHandler(holdWhileConnecting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    heldMessages = nullptr;
+    for (const HeldMessage& message : held)
+        qt_message_output(
+            message.type,
+            QMessageLogContext(message.file, message.line, message.function, message.category),
+            message.text);
+    return app;
+}

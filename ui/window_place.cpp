@@ -1,0 +1,23 @@
+#include "ui/window_place.h"
+
+#include "services/location_store.h"
+#include "services/window_place_store.h"
+#include "ui/layer/message_box.h"
+#include "ui/texts.h"
+
+#include <QWidget>
+
+void restoreWindowPlace(QWidget& window) {
+    const QByteArray place = readWindowPlace();
+    // A place on a screen that is gone is brought back onto one by the toolkit.
+    if (!place.isEmpty())
+        window.restoreGeometry(place);
+}
+
+void keepWindowPlace(QWidget& window) {
+    const QByteArray place = window.saveGeometry();
+    if (place == readWindowPlace())
+        return;
+    if (!saveWindowPlace(place))
+        showMessageBox(nullptr, locationNotSavedMessage(), QString::fromLatin1(UiText::StoreError));
+}

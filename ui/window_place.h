@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// The main window reopens at the size and place its user left it. Restore
+// before the window is first shown; keep when it has closed: the place is
+// stored only when it changed, and a store that cannot take it is told.
+void restoreWindowPlace(QWidget& window);
+void keepWindowPlace(QWidget& window);
