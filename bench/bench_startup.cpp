@@ -36,10 +36,10 @@ extern char** environ;
 namespace {
 
 struct ChildRun {
-    double ms = 0;      // spawn to reaped
-    double shownMs = 0; // spawn to the window shown, as the child tells
+    double ms = 0;       // spawn to reaped
+    double shownMs = 0;  // spawn to the window shown, as the child tells
     double listedMs = 0; // spawn to the ROM list filled (the launcher only)
-    double cpuMs = 0; // user and system time of the child alone
+    double cpuMs = 0;    // user and system time of the child alone
     double peakMiB = 0;
     QByteArray out;
 };

@@ -21,9 +21,9 @@ struct FileId {
 // The volume and the file's number on it: one folder whatever path leads
 // there.
 std::optional<FileId> folderId(const QString& path) {
-    const HANDLE handle =
-        CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(systemPath(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
@@ -47,8 +47,8 @@ bool sameEntryName(QByteArrayView a, QByteArrayView b) {
 bool sameFolder(const QString& a, const QString& b) {
     const std::optional<FileId> left = folderId(a);
     const std::optional<FileId> right = folderId(b);
-    return left && right && left->volume == right->volume &&
-           left->indexHigh == right->indexHigh && left->indexLow == right->indexLow;
+    return left && right && left->volume == right->volume && left->indexHigh == right->indexHigh &&
+           left->indexLow == right->indexLow;
 }
 
 QString longPathName(const QString& path) {

@@ -119,10 +119,9 @@ void removeKilledSaves(const std::wstring& folder) {
         if (wcslen(found.cFileName) != nameLength ||
             (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             continue;
-        const HANDLE stale = CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr,
-                                         OPEN_EXISTING,
-                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                                         nullptr);
+        const HANDLE stale =
+            CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (stale != INVALID_HANDLE_VALUE)
             CloseHandle(stale);
     } while (FindNextFileW(search, &found));

@@ -23,8 +23,7 @@ class FolderLock {
 public:
     static constexpr int kDefaultWaitMs = 5000;
 
-    explicit FolderLock(const QString& folder = QStringLiteral("."),
-                        int waitMs = kDefaultWaitMs);
+    explicit FolderLock(const QString& folder = QStringLiteral("."), int waitMs = kDefaultWaitMs);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

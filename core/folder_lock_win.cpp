@@ -35,21 +35,21 @@ IoResult lastError() {
 }
 
 bool lockByte(HANDLE file) {
-    OVERLAPPED at {};
+    OVERLAPPED at{};
     at.Offset = kLockedByte;
     return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
 }
 
 void writePid(HANDLE file) {
     const QByteArray pid = QByteArray::number(quint64(GetCurrentProcessId())) + '\n';
-    OVERLAPPED at {};
+    OVERLAPPED at{};
     DWORD written = 0;
     (void)WriteFile(file, pid.constData(), DWORD(pid.size()), &written, &at);
 }
 
 qint64 readPid(HANDLE file) {
     char text[32] = {};
-    OVERLAPPED at {};
+    OVERLAPPED at{};
     DWORD read = 0;
     if (!ReadFile(file, text, sizeof text - 1, &read, &at))
         return 0;
@@ -61,13 +61,14 @@ qint64 readPid(HANDLE file) {
 FolderLock::FolderLock(const QString& folder, int waitMs)
     : shown_(QDir::toNativeSeparators(QDir(folder).absolutePath())), waitMs_(waitMs) {
     const std::wstring name = QDir::toNativeSeparators(QDir(folder).absolutePath()).toStdWString();
-    HANDLE dir = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE dir =
+        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     // A folder that cannot be opened holds no file that a save could write:
     // the save then fails with its own reason.
     if (dir == INVALID_HANDLE_VALUE)
         return;
-    BY_HANDLE_FILE_INFORMATION info {};
+    BY_HANDLE_FILE_INFORMATION info{};
     const bool known = GetFileInformationByHandle(dir, &info);
     CloseHandle(dir);
     if (!known) {
@@ -85,21 +86,20 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
         }
     }
 
-    const QString lockName = QDir::toNativeSeparators(
-        QDir::temp().filePath(QStringLiteral("velk-lock-%1-%2")
-                                  .arg(device_, 8, 16, QLatin1Char('0'))
-                                  .arg(node_, 16, 16, QLatin1Char('0'))));
+    const QString lockName =
+        QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("velk-lock-%1-%2")
+                                                           .arg(device_, 8, 16, QLatin1Char('0'))
+                                                           .arg(node_, 16, 16, QLatin1Char('0'))));
     const std::wstring lockPath = lockName.toStdWString();
     const QDeadlineTimer deadline(waitMs);
     HANDLE file = INVALID_HANDLE_VALUE;
     for (;;) {
         if (file == INVALID_HANDLE_VALUE)
-            file = CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN |
-                                   FILE_FLAG_DELETE_ON_CLOSE,
-                               nullptr);
+            file = CreateFileW(
+                lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                nullptr);
         if (file != INVALID_HANDLE_VALUE && lockByte(file))
             break;
         const DWORD error = GetLastError();

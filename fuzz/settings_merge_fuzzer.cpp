@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const EmulatorSettings merged = mergeSettings(base, held, disk, kept);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
-        const bool changedOnDisk =
-            std::strcmp(settingsValue(disk, i), settingsValue(base, i)) != 0;
+        const bool changedOnDisk = std::strcmp(settingsValue(disk, i), settingsValue(base, i)) != 0;
         const char* expected = settingsValue(changedOnDisk && !kept[i] ? disk : held, i);
         if (std::strcmp(settingsValue(merged, i), expected) != 0)
             propertyBroken(settingsKeys()[i].name, settingsValue(merged, i));

@@ -32,8 +32,7 @@ void setFlagsFromValues(const EmulatorSettings& settings, LauncherState& state) 
 
 } // namespace
 
-IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state,
-                         SettingsKeySet* named) {
+IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state, SettingsKeySet* named) {
     // Read into an empty record: the reader sets only the keys the file names
     // (with a value), so those are the ones not empty after it.
     EmulatorSettings profile;

@@ -16,8 +16,8 @@
 QByteArray lastLaunchPath();
 
 struct LastLaunch {
-    IoResult read;    // how reading the record went; missing when none was ever made
-    QByteArray game;  // the profile path of the game last launched
+    IoResult read;   // how reading the record went; missing when none was ever made
+    QByteArray game; // the profile path of the game last launched
 };
 
 LastLaunch readLastLaunch();

@@ -42,7 +42,8 @@ QString lockNotHeldAtLaunchMessage(const FolderLock& lock) {
 
 QString lockNotHeldAtSelectionMessage(const FolderLock& lock) {
     return lockNotHeldText(lock) +
-           QStringLiteral(" The game's profile was not read; the settings already held stay in use.");
+           QStringLiteral(
+               " The game's profile was not read; the settings already held stay in use.");
 }
 
 QString romScanStatus(int count) {
@@ -75,8 +76,8 @@ QString lastLaunchUnreadableMessage(const IoResult& result) {
 }
 
 QString lastLaunchNotWrittenMessage(const IoResult& result) {
-    return QStringLiteral("Cannot write '%1': %2.").arg(shownPath(lastLaunchPath()),
-                                                         result.reason());
+    return QStringLiteral("Cannot write '%1': %2.")
+        .arg(shownPath(lastLaunchPath()), result.reason());
 }
 
 QString backupNotMadeMessage(const IoResult& result) {

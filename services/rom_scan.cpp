@@ -36,13 +36,16 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
     // the caller can show the intermediate status as well.
     RomScan scan;
     const QByteArray dir = romDir.isEmpty() ? QByteArray("/") : romDir;
-    QList<QByteArray> found = directoryEntries(dir, [&](QByteArrayView name) {
-        if (endsWithIgnoringCase(name, ".jag")) {
-            ++scan.jagCount;
-            return true;
-        }
-        return includeZip && endsWithIgnoringCase(name, ".zip");
-    }, cancelled);
+    QList<QByteArray> found = directoryEntries(
+        dir,
+        [&](QByteArrayView name) {
+            if (endsWithIgnoringCase(name, ".jag")) {
+                ++scan.jagCount;
+                return true;
+            }
+            return includeZip && endsWithIgnoringCase(name, ".zip");
+        },
+        cancelled);
     if (cancelled && cancelled->load(std::memory_order_relaxed))
         return scan;
     scan.total = int(found.size());

@@ -14,8 +14,8 @@
 // it runs; the runner lets go of it on cancel.
 struct RomScanRunner::Ticket {
     std::atomic<bool> cancelled{false}; // cancelled, or its result handed over
-    std::mutex lock;            // guards context against the runner's end
-    QObject* context = nullptr; // null once cancelled
+    std::mutex lock;                    // guards context against the runner's end
+    QObject* context = nullptr;         // null once cancelled
     std::function<void(RomScan)> done;
 };
 

@@ -79,8 +79,9 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 
 LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
                                OptionListTable& optionLists, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()), appIcon(loadAppIcon(kWindowIconLargest)),
-      settings_(settings), state_(state), optionLists_(optionLists) {
+    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
+      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state),
+      optionLists_(optionLists) {
     bindControls();
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
@@ -118,7 +119,8 @@ void LauncherWindow::bindControls() {
     // box itself is read at GO!.
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
-        connect(checkBox(id), &QCheckBox::clicked, this, [this, index] { state_.touched.set(index); });
+        connect(checkBox(id), &QCheckBox::clicked, this,
+                [this, index] { state_.touched.set(index); });
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &LauncherWindow::onConfigureControllers);

@@ -530,9 +530,9 @@ void LaunchCommandTest::profileFailureToldOnce() {
     QVERIFY(QFile::setPermissions(folder.path(), everyone));
     QVERIFY(QFile::setPermissions(folder.path("emu"), everyone));
     QVERIFY(QFile::setPermissions(folder.path("emu/vx.ini"), everyone));
-    QVERIFY(QFile::setPermissions(folder.path("emu/VELKcfg"), QFile::ReadOwner | QFile::ExeOwner |
-                                                                  QFile::ReadOther | QFile::ExeOther |
-                                                                  QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QFile::setPermissions(folder.path("emu/VELKcfg"),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     const std::optional<QStringList> command =
         commandAsOrdinaryUser({QStringLiteral(VELK_EXE_PATH), "--launch", "my game.jag"});
     if (!command)
@@ -556,13 +556,15 @@ void LaunchCommandTest::messagesGoOutInUtf8_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    const QString missing = QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81\xaa\xe3\x81\x84.jag");
+    const QString missing =
+        QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81\xaa\xe3\x81\x84.jag");
     QTest::newRow("name in Japanese")
         << QStringList{"--launch", missing} << 5
         << "Must select rom image: '" + missing + "' is not a ROM image in '@ROMS@'";
     QTest::newRow("option with an accent")
         << QStringList{QString::fromUtf8("--bogus-\xc3\xa9")} << 2
-        << QString::fromUtf8("Unknown option 'bogus-\xc3\xa9'.\nTry 'velk --help' for more information.");
+        << QString::fromUtf8(
+               "Unknown option 'bogus-\xc3\xa9'.\nTry 'velk --help' for more information.");
 }
 
 void LaunchCommandTest::messagesGoOutInUtf8() {
@@ -591,7 +593,8 @@ void LaunchCommandTest::deepFolderStartsThereOrNowhere() {
 
     const Run run = velk(folder, {"-C", deep, "--launch", "my game.jag"});
 
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), run.status ? 300 : 5000);
+    const StandinRecord started =
+        waitForStandinRecord(folder.path("record"), run.status ? 300 : 5000);
     QCOMPARE(started.found, run.status == 0);
     if (started.found)
         QCOMPARE(started.workingDirectory, QFileInfo(deep).canonicalFilePath());

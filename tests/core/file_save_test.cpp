@@ -274,8 +274,8 @@ void FileSaveTest::aclAndAttributesAreKept() {
     const QByteArray file = QFile::encodeName(path("emu/vx.ini"));
     const QByteArray acl = accessAcl(65534);
     if (::setxattr(file.constData(), "user.velk.note", "kept", 4, 0) != 0 ||
-        ::setxattr(file.constData(), "system.posix_acl_access", acl.constData(),
-                   size_t(acl.size()), 0) != 0)
+        ::setxattr(file.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()),
+                   0) != 0)
         QSKIP("this file system keeps no extended attributes or ACLs");
     const struct stat before = statOf(path("emu/vx.ini"));
 

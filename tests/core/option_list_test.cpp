@@ -76,9 +76,13 @@ void OptionListTest::entries_data() {
     QTest::newRow("1 MB line is one entry") << QByteArray(1 << 20, 'm') + "\nlast\n"
                                             << QByteArrayList{QByteArray(30, 'm') + '\n', "last\n"};
     QTest::newRow("UTF-8 byte order mark before the first entry")
-        << QByteArray("\xEF\xBB\xBF" "11025\r\n22050\r\n") << QByteArrayList{"11025\n", "22050\n"};
-    QTest::newRow("half a byte order mark is data")
-        << QByteArray("\xEF\xBB" "320\n") << QByteArrayList{"\xEF\xBB" "320\n"};
+        << QByteArray("\xEF\xBB\xBF"
+                      "11025\r\n22050\r\n")
+        << QByteArrayList{"11025\n", "22050\n"};
+    QTest::newRow("half a byte order mark is data") << QByteArray("\xEF\xBB"
+                                                                  "320\n")
+                                                    << QByteArrayList{"\xEF\xBB"
+                                                                      "320\n"};
     QTest::newRow("NUL ends an entry") << QByteArray("44") + '\0' + "100\n22050\n"
                                        << QByteArrayList{"44", "22050\n"};
 }

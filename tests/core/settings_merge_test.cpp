@@ -47,12 +47,12 @@ void SettingsMergeTest::mergePerKey_data() {
     QTest::addColumn<bool>("kept"); // the key is the launcher's own
     QTest::addColumn<QByteArray>("merged");
 
-    QTest::newRow("nobody changed it") << QByteArray("width") << QByteArray("320\n")
-                                       << QByteArray("320\n") << QByteArray("320\n") << false
-                                       << QByteArray("320\n");
-    QTest::newRow("changed on disk") << QByteArray("joypad1_b") << QByteArray("X\n")
-                                     << QByteArray("X\n") << QByteArray("LALT\n") << false
-                                     << QByteArray("LALT\n");
+    QTest::newRow("nobody changed it")
+        << QByteArray("width") << QByteArray("320\n") << QByteArray("320\n") << QByteArray("320\n")
+        << false << QByteArray("320\n");
+    QTest::newRow("changed on disk")
+        << QByteArray("joypad1_b") << QByteArray("X\n") << QByteArray("X\n") << QByteArray("LALT\n")
+        << false << QByteArray("LALT\n");
     QTest::newRow("changed in the launcher")
         << QByteArray("sound_latency") << QByteArray("40\n") << QByteArray("80\n")
         << QByteArray("40\n") << true << QByteArray("80\n");
@@ -62,8 +62,8 @@ void SettingsMergeTest::mergePerKey_data() {
     // Picked back to the value the file held, but still picked: an equal
     // value is no sign that the user left the key alone.
     QTest::newRow("set back to the base by the user, changed on disk")
-        << QByteArray("width") << QByteArray("640\n") << QByteArray("640\n")
-        << QByteArray("1024\n") << true << QByteArray("640\n");
+        << QByteArray("width") << QByteArray("640\n") << QByteArray("640\n") << QByteArray("1024\n")
+        << true << QByteArray("640\n");
     // A held value that is not the launcher's own (the window shows the
     // file's value) gives way to a newer one.
     QTest::newRow("held differs but is not kept")

@@ -259,7 +259,8 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
 // A profile saved as "UTF-8 with BOM" keeps its first key through a
 // selection, and is written back without the mark.
 void GameProfileTest::byteOrderMarkReadNotWritten() {
-    QVERIFY(writeBytes("VELKcfg/demo.pti", "\xEF\xBB\xBFROMpath\t\t\t/my roms\r\nsound\t\t\t0\r\n"));
+    QVERIFY(
+        writeBytes("VELKcfg/demo.pti", "\xEF\xBB\xBFROMpath\t\t\t/my roms\r\nsound\t\t\t0\r\n"));
     EmulatorSettings settings = filledSettings();
     LauncherState state;
 

@@ -34,8 +34,8 @@ void putRaw(HKEY hive, const QString& what, REGSAM view = 0) {
     LONG set = ERROR_SUCCESS;
     if (what.startsWith(QLatin1String("dword:"))) {
         const DWORD number = what.mid(6).toUInt();
-        set = RegSetValueExW(key, L"exe_path", 0, REG_DWORD,
-                             reinterpret_cast<const BYTE*>(&number), sizeof number);
+        set = RegSetValueExW(key, L"exe_path", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                             sizeof number);
     } else if (what != QLatin1String("-")) {
         const bool expand = what.startsWith(QLatin1String("expand:"));
         const std::wstring text = what == QLatin1String("empty")
@@ -118,31 +118,51 @@ void LocationStoreRegistryTest::readOrder_data() {
 
     const auto found = LocationReadOutcome::Found;
     const auto none = LocationReadOutcome::ValueMissing;
-    QTest::newRow("no key anywhere") << "" << "" << "" << LocationReadOutcome::StoreMissing << "";
-    QTest::newRow("keys without the value") << "-" << "-" << "-" << none << "";
-    QTest::newRow("user key without the value, no machine key") << "-" << "" << "" << none << "";
-    QTest::newRow("machine value of an earlier install")
-        << "" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
-    QTest::newRow("machine value under an empty user key")
-        << "-" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("no key anywhere") << ""
+                                     << ""
+                                     << "" << LocationReadOutcome::StoreMissing << "";
+    QTest::newRow("keys without the value") << "-"
+                                            << "-"
+                                            << "-" << none << "";
+    QTest::newRow("user key without the value, no machine key") << "-"
+                                                                << ""
+                                                                << "" << none << "";
+    QTest::newRow("machine value of an earlier install") << ""
+                                                         << "C:\\VX\\vx.exe"
+                                                         << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("machine value under an empty user key") << "-"
+                                                           << "C:\\VX\\vx.exe"
+                                                           << "" << found << "C:\\VX\\vx.exe";
     QTest::newRow("user value overrides the machine's")
-        << "D:\\Mine\\vx.exe" << "C:\\VX\\vx.exe" << "E:\\Old\\vx.exe" << found
-        << "D:\\Mine\\vx.exe";
-    QTest::newRow("user value alone") << "D:\\Mine\\vx.exe" << "" << "" << found << "D:\\Mine\\vx.exe";
+        << "D:\\Mine\\vx.exe"
+        << "C:\\VX\\vx.exe"
+        << "E:\\Old\\vx.exe" << found << "D:\\Mine\\vx.exe";
+    QTest::newRow("user value alone") << "D:\\Mine\\vx.exe"
+                                      << ""
+                                      << "" << found << "D:\\Mine\\vx.exe";
     // A 32-bit version wrote Software\VELK, which Windows keeps under WOW6432Node.
     QTest::newRow("32-bit machine value of an older version")
-        << "" << "" << "E:\\Old\\vx.exe" << found << "E:\\Old\\vx.exe";
+        << ""
+        << ""
+        << "E:\\Old\\vx.exe" << found << "E:\\Old\\vx.exe";
     QTest::newRow("64-bit machine value before the 32-bit one")
-        << "" << "C:\\VX\\vx.exe" << "E:\\Old\\vx.exe" << found << "C:\\VX\\vx.exe";
+        << ""
+        << "C:\\VX\\vx.exe"
+        << "E:\\Old\\vx.exe" << found << "C:\\VX\\vx.exe";
     // Values that name nothing do not hide a good one further down.
-    QTest::newRow("empty user value")
-        << "empty" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
-    QTest::newRow("number as the user value")
-        << "dword:1" << "C:\\VX\\vx.exe" << "" << found << "C:\\VX\\vx.exe";
-    QTest::newRow("empty values everywhere") << "empty" << "empty" << "empty" << none << "";
+    QTest::newRow("empty user value") << "empty"
+                                      << "C:\\VX\\vx.exe"
+                                      << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("number as the user value") << "dword:1"
+                                              << "C:\\VX\\vx.exe"
+                                              << "" << found << "C:\\VX\\vx.exe";
+    QTest::newRow("empty values everywhere") << "empty"
+                                             << "empty"
+                                             << "empty" << none << "";
     QTest::newRow("value with variables")
-        << "expand:%SystemDrive%\\VX\\vx.exe" << "" << "" << found
-        << qEnvironmentVariable("SystemDrive") + "\\VX\\vx.exe";
+        << "expand:%SystemDrive%\\VX\\vx.exe"
+        << ""
+        << "" << found << qEnvironmentVariable("SystemDrive") + "\\VX\\vx.exe";
 }
 
 void LocationStoreRegistryTest::readOrder() {

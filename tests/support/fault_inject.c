@@ -41,21 +41,37 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <signal.h>
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Kind { K_OPEN, K_READ, K_WRITE, K_FSYNC, K_FDATASYNC, K_CLOSE, K_RENAME, K_FCHOWN,
-            K_FCHMOD, K_FTRUNCATE, K_FALLOCATE, K_FLOCK, K_UNLINK, K_MKDIR, K_FSTAT, K_COUNT };
-static const char* const kKindNames[K_COUNT] = {"open", "read", "write", "fsync",
-    "fdatasync", "close", "rename", "fchown", "fchmod", "ftruncate", "fallocate", "flock",
-    "unlink", "mkdir", "fstat"};
+enum Kind {
+    K_OPEN,
+    K_READ,
+    K_WRITE,
+    K_FSYNC,
+    K_FDATASYNC,
+    K_CLOSE,
+    K_RENAME,
+    K_FCHOWN,
+    K_FCHMOD,
+    K_FTRUNCATE,
+    K_FALLOCATE,
+    K_FLOCK,
+    K_UNLINK,
+    K_MKDIR,
+    K_FSTAT,
+    K_COUNT
+};
+static const char* const kKindNames[K_COUNT] = {
+    "open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
+    "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
 
 #define MAX_TRACKED_FD 4096
 #define MAX_PATTERNS 16
@@ -117,16 +133,37 @@ static void* next(const char* name) {
 
 static void resolveAll(void) {
 #define RESOLVE(name) real_##name = next(#name)
-    RESOLVE(open); RESOLVE(open64); RESOLVE(openat); RESOLVE(openat64);
-    RESOLVE(__open_2); RESOLVE(__open64_2);
-    RESOLVE(read); RESOLVE(pread); RESOLVE(pread64);
-    RESOLVE(write); RESOLVE(pwrite); RESOLVE(pwrite64);
-    RESOLVE(fsync); RESOLVE(fdatasync); RESOLVE(close);
-    RESOLVE(rename); RESOLVE(renameat); RESOLVE(renameat2);
-    RESOLVE(fchown); RESOLVE(fchmod);
-    RESOLVE(ftruncate); RESOLVE(ftruncate64); RESOLVE(fallocate); RESOLVE(fallocate64);
-    RESOLVE(flock); RESOLVE(unlink); RESOLVE(unlinkat); RESOLVE(mkdir); RESOLVE(mkdirat);
-    RESOLVE(fstat); RESOLVE(fstat64);
+    RESOLVE(open);
+    RESOLVE(open64);
+    RESOLVE(openat);
+    RESOLVE(openat64);
+    RESOLVE(__open_2);
+    RESOLVE(__open64_2);
+    RESOLVE(read);
+    RESOLVE(pread);
+    RESOLVE(pread64);
+    RESOLVE(write);
+    RESOLVE(pwrite);
+    RESOLVE(pwrite64);
+    RESOLVE(fsync);
+    RESOLVE(fdatasync);
+    RESOLVE(close);
+    RESOLVE(rename);
+    RESOLVE(renameat);
+    RESOLVE(renameat2);
+    RESOLVE(fchown);
+    RESOLVE(fchmod);
+    RESOLVE(ftruncate);
+    RESOLVE(ftruncate64);
+    RESOLVE(fallocate);
+    RESOLVE(fallocate64);
+    RESOLVE(flock);
+    RESOLVE(unlink);
+    RESOLVE(unlinkat);
+    RESOLVE(mkdir);
+    RESOLVE(mkdirat);
+    RESOLVE(fstat);
+    RESOLVE(fstat64);
 #undef RESOLVE
 }
 
@@ -166,7 +203,7 @@ __attribute__((constructor)) static void setUp(void) {
     const char* files = getenv("VELK_FAULT_FILES");
     if (files && *files) {
         char* copy = strdup(files);
-        for (char* save = NULL, *part = strtok_r(copy, ":", &save);
+        for (char *save = NULL, *part = strtok_r(copy, ":", &save);
              part && g_patternCount < MAX_PATTERNS; part = strtok_r(NULL, ":", &save))
             g_patterns[g_patternCount++] = part;
     }
@@ -239,13 +276,13 @@ static void afterCall(void) {
         raise(SIGKILL);
 }
 
-#define AFTER(type, call)                                                                        \
-    do {                                                                                         \
-        const type result_ = call;                                                               \
-        const int saved_ = errno;                                                                \
-        afterCall();                                                                             \
-        errno = saved_;                                                                          \
-        return result_;                                                                          \
+#define AFTER(type, call)                                                                          \
+    do {                                                                                           \
+        const type result_ = call;                                                                 \
+        const int saved_ = errno;                                                                  \
+        afterCall();                                                                               \
+        errno = saved_;                                                                            \
+        return result_;                                                                            \
     } while (0)
 
 static int shouldFail(enum Kind kind) {
@@ -264,13 +301,13 @@ static mode_t modeArg(int flags, va_list args) {
     return (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE ? va_arg(args, mode_t) : 0;
 }
 
-#define OPEN_BODY(call)                                                                          \
-    ready();                                                                                     \
-    const int chosen = pathChosen(path);                                                         \
-    if (chosen && shouldFail(K_OPEN))                                                            \
-        return failWith();                                                                       \
-    const int fd = call;                                                                         \
-    track(fd, chosen);                                                                           \
+#define OPEN_BODY(call)                                                                            \
+    ready();                                                                                       \
+    const int chosen = pathChosen(path);                                                           \
+    if (chosen && shouldFail(K_OPEN))                                                              \
+        return failWith();                                                                         \
+    const int fd = call;                                                                           \
+    track(fd, chosen);                                                                             \
     AFTER(int, fd);
 
 int open(const char* path, int flags, ...) {
@@ -309,9 +346,7 @@ int __open_2(const char* path, int flags) {
     OPEN_BODY(real___open_2(path, flags))
 }
 
-int __open64_2(const char* path, int flags) {
-    OPEN_BODY(real___open64_2(path, flags))
-}
+int __open64_2(const char* path, int flags){OPEN_BODY(real___open64_2(path, flags))}
 
 /* ---- read ---- */
 

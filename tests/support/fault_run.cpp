@@ -4,9 +4,8 @@
 #include <QProcess>
 
 QStringList faultCallKinds() {
-    return {"open",   "read",      "write",     "fsync", "fdatasync", "close",
-            "rename", "fchown",    "fchmod",    "ftruncate", "fallocate",
-            "flock",  "unlink",    "mkdir",     "fstat"};
+    return {"open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
+            "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
 }
 
 QString faultPreload() {

@@ -20,8 +20,8 @@ void deleteTree(HKEY root, const QString& key, REGSAM view = 0) {
     // Through the view's own handle: RegDeleteTreeW itself sees only the
     // process's view.
     HKEY opened = nullptr;
-    if (RegOpenKeyExW(root, reinterpret_cast<const wchar_t*>(key.utf16()), 0,
-                      KEY_ALL_ACCESS | view, &opened) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, reinterpret_cast<const wchar_t*>(key.utf16()), 0, KEY_ALL_ACCESS | view,
+                      &opened) != ERROR_SUCCESS)
         return;
     RegDeleteTreeW(opened, nullptr);
     RegCloseKey(opened);

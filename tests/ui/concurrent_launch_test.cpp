@@ -84,8 +84,8 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
         const QString emulator =
             openToAll ? usableByAnyone(standinPath(), path("bin")) : standinPath();
-        stored_ = !emulator.isEmpty() && saveEmulatorLocation(QFile::encodeName(emulator)) ==
-                                             LocationSaveOutcome::Saved;
+        stored_ = !emulator.isEmpty() &&
+                  saveEmulatorLocation(QFile::encodeName(emulator)) == LocationSaveOutcome::Saved;
         qputenv("XDG_CONFIG_HOME", previous);
         if (openToAll) {
             for (const char* dir : {"config", "config/VELK", "emu", "emu/VELKcfg", "out"})
@@ -349,7 +349,8 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
                 kill.nth = int(nth);
                 kill.kill = when;
                 const FaultRun run = scene.launchWith(game, kill);
-                const QString at = QStringLiteral("%1 #%2 %3").arg(QString::fromLatin1(call)).arg(nth).arg(when);
+                const QString at =
+                    QStringLiteral("%1 #%2 %3").arg(QString::fromLatin1(call)).arg(nth).arg(when);
                 if (!run.killed) {
                     wrong << at + ": not killed";
                     continue;

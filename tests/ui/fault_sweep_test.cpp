@@ -361,8 +361,7 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("profile cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "*.pti"
         << "open" << 2 << EACCES << false << 1 << 0
-        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New
-        << Expect::New;
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New << Expect::New;
     QTest::newRow("vx.ini cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "open" << 3 << EACCES << false << 1 << 3

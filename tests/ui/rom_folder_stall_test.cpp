@@ -6,14 +6,14 @@
 #include "ui_fixture.h"
 
 #include "core/emulator_settings.h"
+#include "modal_watch.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
+#include "standin.h"
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
-#include "modal_watch.h"
-#include "standin.h"
 
 #include <QCheckBox>
 #include <QDir>

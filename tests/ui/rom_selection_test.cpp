@@ -6,8 +6,8 @@
 
 #include "core/emulator_ini.h"
 #include "platform_expect.h"
-#include "standin.h"
 #include "res/resource_ids.h"
+#include "standin.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 

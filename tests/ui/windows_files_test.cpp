@@ -87,8 +87,8 @@ private:
 };
 
 QStringList leftovers(const Folder& folder) {
-    return QDir(folder.path("emu")).entryList({QStringLiteral(".velk-save-*")},
-                                              QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder.path("emu"))
+        .entryList({QStringLiteral(".velk-save-*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -207,9 +207,9 @@ void WindowsFilesTest::consoleGetsUtf16() {
         if (made)
             FreeConsole();
     });
-    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                      nullptr);
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (screen == INVALID_HANDLE_VALUE)
         QSKIP("the console cannot be read back here");
     const std::shared_ptr<void> closed(screen, CloseHandle);
@@ -218,9 +218,10 @@ void WindowsFilesTest::consoleGetsUtf16() {
 
     // Not through QProcess, whose pipes would take the output: the child
     // shares this process's console and writes there.
-    std::wstring command = L"\"" + QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH)).toStdWString() +
-                           L"\" -C \"" + QDir::toNativeSeparators(folder.path("emu")).toStdWString() +
-                           L"\" --launch " + missing.toStdWString();
+    std::wstring command =
+        L"\"" + QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH)).toStdWString() +
+        L"\" -C \"" + QDir::toNativeSeparators(folder.path("emu")).toStdWString() +
+        L"\" --launch " + missing.toStdWString();
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
@@ -237,12 +238,13 @@ void WindowsFilesTest::consoleGetsUtf16() {
     QVERIFY(GetConsoleScreenBufferInfo(screen, &info));
     std::wstring text(size_t(info.dwSize.X) * size_t(info.dwCursorPosition.Y + 1), L' ');
     DWORD read = 0;
-    QVERIFY(ReadConsoleOutputCharacterW(screen, text.data(), DWORD(text.size()), COORD{0, 0},
-                                        &read));
+    QVERIFY(
+        ReadConsoleOutputCharacterW(screen, text.data(), DWORD(text.size()), COORD{0, 0}, &read));
     const QString shown = QString::fromStdWString(text.substr(0, read));
     if (!shown.contains(QLatin1String("' is not a ROM image")))
         QSKIP("the launcher's output does not reach this console here");
-    QVERIFY2(shown.contains("'" + missing + "' is not a ROM image"), qPrintable(shown.simplified()));
+    QVERIFY2(shown.contains("'" + missing + "' is not a ROM image"),
+             qPrintable(shown.simplified()));
 }
 
 // The manifest: Windows 10 and 11 supported, long paths, the common controls
@@ -260,8 +262,7 @@ void WindowsFilesTest::manifestIsEmbedded() {
     for (const char* part :
          {"<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
           "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<",
-          "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-          "level=\"asInvoker\""})
+          "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\""})
         QVERIFY2(manifest.contains(part), part);
 }
 
