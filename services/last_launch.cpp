@@ -2,6 +2,7 @@
 
 #include "core/file_open.h"
 #include "core/file_save.h"
+#include "core/product_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ constexpr qint64 kLongestRecord = 4096;
 } // namespace
 
 QByteArray lastLaunchPath() {
-    QByteArray path("VELKcfg");
+    QByteArray path(VELK_SETTINGS_DIR);
     path += char(QDir::separator().toLatin1());
     path += "last-launch";
     return path;

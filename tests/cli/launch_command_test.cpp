@@ -544,8 +544,9 @@ void LaunchCommandTest::profileFailureToldOnce() {
     const QString err = QString::fromLocal8Bit(run.err);
     QVERIFY2(err.startsWith("Cannot write '" + nativePath("VELKcfg/my game.pti") + "': "),
              qPrintable(err));
-    QCOMPARE(err.count(QStringLiteral("Cannot write")), 1);
-    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    // The profile's failure once; the launch record beside it fails on its own.
+    const QString profileFailure = "Cannot write '" + nativePath("VELKcfg/my game.pti") + "'";
+    QCOMPARE(err.count(profileFailure), 1);
     QVERIFY(waitForStandinRecord(folder.path("record")).found);
 }
 
@@ -560,7 +561,8 @@ void LaunchCommandTest::messagesGoOutInUtf8_data() {
         QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81\xaa\xe3\x81\x84.jag");
     QTest::newRow("name in Japanese")
         << QStringList{"--launch", missing} << 5
-        << "Must select rom image: '" + missing + "' is not a ROM image in '@ROMS@'";
+        << "No ROM image '" + missing +
+               "' in '@ROMS@'. The closest names: '-dash.jag', 'my game.jag' and 'other.zip'.";
     QTest::newRow("option with an accent")
         << QStringList{QString::fromUtf8("--bogus-\xc3\xa9")} << 2
         << QString::fromUtf8(

@@ -231,7 +231,7 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
     const QByteArray profile = "width\t\t\t640\n";
     QVERIFY(writeBytes("VELKcfg/held.pti", profile));
     QProcess holder;
-    holder.start("flock", {".", "-c", "echo held; exec sleep 60"});
+    holder.start("flock", {"-o", ".", "-c", "echo held; exec sleep 60"});
     if (!holder.waitForStarted(5000))
         QSKIP("no flock program here");
     QVERIFY(holder.waitForReadyRead(10000));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +18,19 @@ void failIfSameTest(const QByteArray& test, const char* what) {
         QTest::qFail(what, __FILE__, __LINE__);
 }
 
+// The watches still waiting for a modal window.
+QList<QPointer<QTimer>>& pendingWatches() {
+    static QList<QPointer<QTimer>> watches;
+    return watches;
+}
+
 } // namespace
+
+void cancelModalWatches() {
+    for (const QPointer<QTimer>& watch : pendingWatches())
+        delete watch.data();
+    pendingWatches().clear();
+}
 
 void closeModal(QWidget* modal) {
     if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -51,6 +64,7 @@ void whenModalOpens(std::function<void(QWidget*)> act, int deadlineMs) {
             closeModal(opened);
         });
     });
+    pendingWatches() << timer;
     timer->start();
     deadline->start(deadlineMs);
 }

@@ -14,5 +14,9 @@
 // fails and that window is closed, so exec() returns.
 void whenModalOpens(std::function<void(QWidget*)> act, int deadlineMs = 10000);
 
+// Drops the watches no modal window answered: for a test in which a window
+// may rightly stay shut.
+void cancelModalWatches();
+
 // Ends a modal window that is not the one a test expected.
 void closeModal(QWidget* modal);

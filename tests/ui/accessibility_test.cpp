@@ -106,16 +106,33 @@ void AccessibilityTest::everyControlIsNamed() {
     QVERIFY(root);
     QCOMPARE(root->text(QAccessible::Name),
              QString::fromLatin1(open.dlg->dialogTemplate().caption));
+    // Down to the controls: a window that may scroll holds them in a
+    // scrolling pane, which (like its scroll bars) is announced by its role.
+    // A control's own parts (a list's rows) are its content, not controls.
     QSet<QObject*> walked;
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface* child = root->child(i);
-        QVERIFY(child);
-        walked.insert(child->object());
-        const QString problem = problemWith(child->text(QAccessible::Name));
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1 (%2): %3")
-                                                   .arg(child->object()->objectName())
-                                                   .arg(child->object()->metaObject()->className())
-                                                   .arg(problem)));
+    QList<QAccessibleInterface*> pending{root};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY(child);
+            QObject* object = child->object();
+            if (!object)
+                continue;
+            walked.insert(object);
+            const QAccessible::Role role = child->role();
+            if (role == QAccessible::ScrollBar)
+                continue;
+            if (role == QAccessible::Pane || role == QAccessible::Client) {
+                pending << child;
+                continue;
+            }
+            const QString problem = problemWith(child->text(QAccessible::Name));
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1 (%2): %3")
+                                                       .arg(object->objectName())
+                                                       .arg(object->metaObject()->className())
+                                                       .arg(problem)));
+        }
     }
 
     const std::size_t rows = open.dlg->dialogTemplate().controls.size();

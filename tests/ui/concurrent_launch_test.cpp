@@ -391,7 +391,7 @@ void ConcurrentLaunchTest::heldFolderStopsTheLaunch() {
     QVERIFY(scene.ready());
     const QByteArray before = readBytes(scene.path("emu/vx.ini"));
     QProcess holder;
-    holder.start("flock", {scene.path("emu"), "-c", "echo held; exec sleep 60"});
+    holder.start("flock", {"-o", scene.path("emu"), "-c", "echo held; exec sleep 60"});
     if (!holder.waitForStarted(5000))
         QSKIP("no flock program here");
     QVERIFY(holder.waitForReadyRead(10000));

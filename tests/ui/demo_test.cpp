@@ -307,6 +307,8 @@ void DemoTest::startedElsewhere() {
     });
     LauncherApp app;
     app.runWindow();
+    // A start that ends without its window leaves the watch waiting.
+    cancelModalWatches();
 
     QStringList shown = fx.boxes;
     for (QString& text : shown) {

@@ -84,7 +84,11 @@ public:
                 ::chown(QFile::encodeName(path(file)).constData(), 65534, 65534);
         }
         if (setup == Setup::ReadOnlyFolder) {
-            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile})
+            // Launched once before the folder was closed: the launch record
+            // is there to be rewritten in place, as the settings are.
+            put("emu/VELKcfg/last-launch", "VELKcfg/my game.pti");
+            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile,
+                                        QStringLiteral("emu/VELKcfg/last-launch")})
                 ::chmod(QFile::encodeName(path(file)).constData(), 0666);
             for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
                 ::chmod(QFile::encodeName(path(dir)).constData(), 0555);
