@@ -1,6 +1,5 @@
 #include "core/file_copy.h"
 
-#include "core/file_copy_platform.h"
 #include "core/file_open.h"
 #include "core/file_save.h"
 
@@ -17,5 +16,5 @@ IoResult copyFileOnce(const FilePath& from, const FilePath& to) {
     const QByteArray contents = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return IoResult::failure(source.errorString());
-    return saveFile(to, contentsForSave(contents));
+    return saveFileBytes(to, contents);
 }

@@ -21,3 +21,6 @@
 //   file is rewritten in place, its tail first, so that a write that fails
 //   part way is undone.
 IoResult saveFile(const FilePath& path, const QByteArray& contents);
+
+// The same with the bytes as they are, no newline made a line end: a copy.
+IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);

@@ -397,3 +397,8 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents) {
     }
     return rewriteInPlace(target, contents);
 }
+
+IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
+    // Newlines are the platform's line ends here already.
+    return saveFile(path, bytes);
+}

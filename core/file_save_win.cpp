@@ -282,11 +282,14 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
 } // namespace
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents) {
+    return saveFileBytes(path, withCrLf(contents));
+}
+
+IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
     const QString name = path.text();
     if (name.isEmpty())
         return IoResult::fromErrno(ENOENT);
     std::wstring target = systemPath(name);
-    const QByteArray text = withCrLf(contents);
 
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

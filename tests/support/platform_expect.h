@@ -33,9 +33,14 @@ QString missingFolderReason();
 // and the registry on Windows (which names its key).
 QString noStoredEmulatorText(const QString& configHome);
 
-// Whether a file name may hold a line feed or carriage return (not on
+// Whether a file name may hold a line feed, carriage return or tab (not on
 // Windows).
 bool namesMayHoldLineBreaks();
+
+// Whether "Choose executable" opens in the emulator's folder (Linux and
+// macOS, where programs have no extension to find them by) rather than where
+// the other choosers open.
+bool executableChooserOpensInEmulatorFolder();
 
 // Whether one folder can hold two names that differ only in letter case
 // (not on Windows, whose file systems ignore case).

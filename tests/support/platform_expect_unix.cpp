@@ -30,6 +30,10 @@ bool namesMayHoldLineBreaks() {
     return true;
 }
 
+bool executableChooserOpensInEmulatorFolder() {
+    return true;
+}
+
 bool namesMayDifferOnlyInCase() {
     return true;
 }

@@ -34,6 +34,10 @@ bool namesMayHoldLineBreaks() {
     return false;
 }
 
+bool executableChooserOpensInEmulatorFolder() {
+    return false;
+}
+
 bool namesMayDifferOnlyInCase() {
     return false;
 }

@@ -201,7 +201,9 @@ void GameSettingsTest::fileUnreadableAtGoIsNotWrittenOver() {
     QFETCH(QString, file);
     QFETCH(QString, box);
     QFETCH(bool, started);
-    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+    // Under wine the Linux file would be seen too, and read without a fault.
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile() ||
+        QSysInfo::productType() == QLatin1String("windows"))
         QSKIP("no /proc/self/mem to fail a read here");
     UiFixture fx;
     const QString record = fx.standinRecord();

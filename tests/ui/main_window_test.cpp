@@ -147,7 +147,8 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints_data() {
                                   << "boot/jagboot.rom";
     QTest::newRow("bootrom gone") << ResId::ChooseBootrom << false << "@USUAL@"
                                   << "";
-    QTest::newRow("executable") << ResId::ChooseExecutable << true << "."
+    QTest::newRow("executable") << ResId::ChooseExecutable << true
+                                << (executableChooserOpensInEmulatorFolder() ? "." : "@USUAL@")
                                 << "";
 }
 
@@ -167,7 +168,9 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints() {
         QVERIFY(QDir(fx.path("roms")).removeRecursively());
     }
     // The usual start, as a chooser with nothing held shows it.
-    const int kind = button == ResId::ChooseBootrom ? ChooserRequest::File : ChooserRequest::Folder;
+    const int kind = button == ResId::ChooseBootrom || button == ResId::ChooseExecutable
+                         ? ChooserRequest::File
+                         : ChooserRequest::Folder;
     QByteArray out;
     if (kind == ChooserRequest::File)
         chooseFile(nullptr, "t", "rom", "d", out, 260);
@@ -221,7 +224,8 @@ void MainWindowTest::choosersCancelledChangeNothing() {
         // Where no name holds a line break, the chooser's answer is one the
         // file system could not have given: the refusal must hold all the same.
         const bool makeable = namesMayHoldLineBreaks() || (!picked.contains(QLatin1Char('\n')) &&
-                                                           !picked.contains(QLatin1Char('\r')));
+                                                           !picked.contains(QLatin1Char('\r')) &&
+                                                           !picked.contains(QLatin1Char('\t')));
         if (makeable && button == ResId::ChooseBootrom)
             fx.write(picked, "");
         else if (makeable)

@@ -220,7 +220,9 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
 // A list whose read fails (here with EIO: reading /proc/self/mem from its
 // start does) warns as a missing one does, with the reason, and fills nothing.
 void StartupTest::unreadableListWarnsWithItsReason() {
-    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+    // Under wine the Linux file would be seen too, and read without a fault.
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile() ||
+        QSysInfo::productType() == QLatin1String("windows"))
         QSKIP("no /proc/self/mem to fail a read here");
     UiFixture fx;
     QDir().mkdir(fx.path("VELKcfg"));

@@ -12,6 +12,7 @@
 #include "ui/layer/list_box.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -177,7 +178,10 @@ int main(int argc, char** argv) {
     screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280,
                       "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    // Relative: the platform's options are parted at colons, which a
+    // Windows path holds after its drive.
+    const QString config = QDir::current().relativeFilePath(screens.fileName());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     WindowSizeTest test;

@@ -180,7 +180,9 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
     } else {
         wchar_t shortPath[1024] = {};
         const DWORD n = GetShortPathNameW(rom.toStdWString().c_str(), shortPath, 1024);
-        QVERIFY(n > 0 && n < 1024);
+        if (n == 0)
+            QSKIP("the file system gives no short names here");
+        QVERIFY(n < 1024);
         name = QString::fromWCharArray(shortPath);
         if (form == "short name")
             name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
