@@ -523,6 +523,12 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
 // its launch: the user hears of it once, and the game still starts.
 void LaunchCommandTest::profileFailureToldOnce() {
     LaunchScratch folder;
+    // The build folder may be closed to other users (a clone in root's home):
+    // the ordinary user starts a copy of the stand-in.
+    QVERIFY(QDir().mkdir(folder.path("bin")));
+    const QString standin = usableByAnyone(standinPath(), folder.path("bin"));
+    QVERIFY(!standin.isEmpty());
+    folder.storeLocation(standin);
     // The folder and vx.ini may be written, the settings folder not; the
     // stand-in's record goes to the root.
     QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));

@@ -4,3 +4,8 @@
 std::optional<QStringList> commandAsOrdinaryUser(const QStringList&) {
     return std::nullopt;
 }
+
+// Every user may run what the build made.
+QString usableByAnyone(const QString& program, const QString&) {
+    return program;
+}
