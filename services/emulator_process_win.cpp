@@ -2,6 +2,7 @@
 #include "services/messages.h"
 
 #include "core/file_name.h"
+#include "core/system_path_win.h"
 
 #include <QDir>
 
@@ -38,19 +39,6 @@ std::wstring quotedArgument(const std::wstring& arg) {
     return out;
 }
 
-QString systemMessage(DWORD code) {
-    wchar_t* buffer = nullptr;
-    const DWORD size = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    QString text = size ? QString::fromWCharArray(buffer, int(size)).trimmed()
-                        : QStringLiteral("error %1").arg(code);
-    LocalFree(buffer);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
@@ -85,7 +73,7 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
                         CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
                         nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
                         &process)) {
-        return {false, cannotStartMessage(program, systemMessage(GetLastError()))};
+        return {false, cannotStartMessage(program, systemErrorText(GetLastError()))};
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
