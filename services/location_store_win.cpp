@@ -1,4 +1,5 @@
 #include "services/location_store.h"
+#include "services/store_key_win.h"
 
 #include "core/file_name.h"
 #include "core/product_names.h"
@@ -21,10 +22,6 @@ const wchar_t kValueName[] = L"exe_path";
 std::wstring parentKey() {
     const QString parent = qEnvironmentVariable("VELK_REGISTRY_PARENT");
     return parent.isEmpty() ? std::wstring(L"Software") : parent.toStdWString();
-}
-
-std::wstring storeKey() {
-    return parentKey() + L'\\' + kStoreName;
 }
 
 enum class KeyRead { NoKey, NoValue, Found };
@@ -78,6 +75,10 @@ KeyRead readValue(HKEY root, REGSAM view, QByteArray& path) {
 }
 
 } // namespace
+
+std::wstring storeKey() {
+    return parentKey() + L'\\' + kStoreName;
+}
 
 LocationRead readEmulatorLocation() {
     // The user's own key comes first; then the machine-wide one, which earlier

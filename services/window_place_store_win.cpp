@@ -1,6 +1,5 @@
+#include "services/store_key_win.h"
 #include "services/window_place_store.h"
-
-#include <QString>
 
 #include <windows.h>
 
@@ -10,18 +9,11 @@ namespace {
 
 const wchar_t kValueName[] = L"window_place";
 
-// Software\VELK, or for tests below the key VELK_REGISTRY_PARENT names, as
-// the emulator's location is kept.
-std::wstring parentKey() {
-    const QString parent = qEnvironmentVariable("VELK_REGISTRY_PARENT");
-    return parent.isEmpty() ? std::wstring(L"Software") : parent.toStdWString();
-}
-
 } // namespace
 
 QByteArray readWindowPlace() {
     HKEY key = nullptr;
-    const std::wstring store = parentKey() + L"\\VELK";
+    const std::wstring store = storeKey();
     if (RegOpenKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return {};
     QByteArray place;
@@ -40,7 +32,7 @@ QByteArray readWindowPlace() {
 
 bool saveWindowPlace(const QByteArray& place) {
     HKEY key = nullptr;
-    const std::wstring store = parentKey() + L"\\VELK";
+    const std::wstring store = storeKey();
     wchar_t emptyClass[] = L"";
     if (RegCreateKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
