@@ -42,3 +42,15 @@ QByteArray completeConfig(const QByteArray& romDir) {
         config += QByteArray("joypad1_") + key + "\t\tK1\n";
     return config;
 }
+
+QStringList saveLeftovers(const QString& root) {
+    QStringList found;
+    for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")}) {
+        const QStringList names = QDir(root + QLatin1Char('/') + dir)
+                                      .entryList({QStringLiteral(".velk-save-*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names)
+            found << dir + QLatin1Char('/') + name;
+    }
+    return found;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Raw file bytes in and out, for tests that prepare and inspect files on disk.
 
@@ -20,3 +21,7 @@ QByteArray configValue(const QByteArray& ini, const QByteArray& key);
 // bytes); of the four boxes only sound is on, and every joypad key is "K1".
 // Lines added after it override, since the last occurrence of a key wins.
 QByteArray completeConfig(const QByteArray& romDir);
+
+// The new files of saves still lying about in the emulator folder emu (below
+// root) and its settings folder, as "emu/NAME" and "emu/VELKcfg/NAME".
+QStringList saveLeftovers(const QString& root);

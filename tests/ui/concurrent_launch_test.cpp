@@ -161,16 +161,7 @@ public:
     }
 
     // The new files of saves still lying about.
-    QStringList leftovers() const {
-        QStringList found;
-        for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")}) {
-            for (const QString& name : QDir(path(dir)).entryList(QDir::Files | QDir::Hidden)) {
-                if (name.startsWith(".velk-save-"))
-                    found << dir + '/' + name;
-            }
-        }
-        return found;
-    }
+    QStringList leftovers() const { return saveLeftovers(path(".")); }
 
 private:
     QTemporaryDir root_;

@@ -87,8 +87,7 @@ private:
 };
 
 QStringList leftovers(const Folder& folder) {
-    return QDir(folder.path("emu"))
-        .entryList({QStringLiteral(".velk-save-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    return saveLeftovers(folder.path("."));
 }
 
 } // namespace
