@@ -1,14 +1,12 @@
 #include "services/location_store.h"
 
+#include "platform_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 #include <memory>
 
@@ -132,28 +130,22 @@ void LocationStoreTest::storeFileIsADirectory() {
 }
 
 void LocationStoreTest::storeOfWrongKindIsRefused_data() {
-    QTest::addColumn<QString>("kind"); // "fifo", or the device linked to
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to a device") << "/dev/zero";
+    QTest::addColumn<QByteArray>("kind"); // as makeNonRegularFile() takes it
+    QTest::newRow("FIFO") << QByteArray("fifo");
+    QTest::newRow("link to a device") << QByteArray("device");
 }
 
 // Neither waited on nor read without end, and never replaced by a file.
 void LocationStoreTest::storeOfWrongKindIsRefused() {
-    QFETCH(QString, kind);
-#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, kind);
     QVERIFY(QDir().mkpath(QFileInfo(storeFile()).path()));
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(storeFile()).constData(), 0644), 0);
-    else
-        QVERIFY(QFile::link(kind, storeFile()));
+    if (!makeNonRegularFile(storeFile(), kind))
+        QSKIP("no such file here");
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx"), LocationSaveOutcome::WriteFailed);
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
     const QFileInfo after(storeFile());
     QVERIFY(!after.isFile());
-    QCOMPARE(after.isSymLink(), kind != "fifo");
-#else
-    QSKIP("FIFOs and device links are Unix's");
-#endif
+    QCOMPARE(after.isSymLink(), kind == "device");
 }
 
 QTEST_GUILESS_MAIN(LocationStoreTest)

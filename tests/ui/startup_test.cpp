@@ -3,6 +3,7 @@
 
 #include "modal_watch.h"
 #include "platform_expect.h"
+#include "platform_files.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -16,10 +17,6 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -262,24 +259,21 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
 }
 
 void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied_data() {
-    QTest::addColumn<QString>("kind"); // "fifo", or the device linked to
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("character device") << "/dev/null";
+    QTest::addColumn<QByteArray>("kind"); // as makeNonRegularFile() takes it
+    QTest::newRow("FIFO") << QByteArray("fifo");
+    QTest::newRow("character device") << QByteArray("device");
 }
 
 // A FIFO at vx.ini would hold the start for ever, a device would be copied as
 // an empty backup that no later start replaces: the start refuses either as
 // it refuses an unreadable vx.ini, and makes no backup.
 void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
-    QFETCH(QString, kind);
-#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, kind);
     UiFixture fx;
     QDir().mkdir(fx.path("VELKcfg"));
     fx.writeOptionLists();
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(fx.path("vx.ini")).constData(), 0644), 0);
-    else
-        QVERIFY(QFile::link(kind, fx.path("vx.ini")));
+    if (!makeNonRegularFile(fx.path("vx.ini"), kind))
+        QSKIP("no such file here");
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
     dlg.initDialog();
@@ -288,9 +282,6 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
                                                    "file)")}));
     QVERIFY(!fx.exists("vx.ini.BAK"));
     QVERIFY(!QFileInfo(fx.path("vx.ini")).isFile());
-#else
-    QSKIP("FIFOs and device links are Unix's");
-#endif
 }
 
 void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
