@@ -5,33 +5,40 @@
 #include "core/text_field.h"
 
 // The launcher's own state beside the emulator settings. Text fields hold no
-// line terminator.
+// line terminator. The merge's words (held, base, taken in, kept) are those of
+// core/settings_merge.h.
 struct LauncherState {
-    TextField<512> exePath; // the emulator; stored as "exe_path"
-    TextField<512> romDir;
-    TextField<256> romName;
-    TextField<512> profilePath;
-    TextField<256> switches;
+    TextField<512> exePath;     // the emulator to start; stored as "exe_path"
+    TextField<512> romDir;      // the ROM directory shown and listed: ROMpath less its newline
+    TextField<256> romName;     // the ROM list entry of the last GO!, the emulator's first argument
+    TextField<512> profilePath; // the selected game's profile, VELKcfg/<entry less extension>.pti
+    TextField<256> switches;    // the switches of the last GO!, each after a blank (" -sound")
+    // The check boxes' flags: the four of a game's settings follow the values
+    // held (setFlagsFromSettings); "DSP " starts off and is stored nowhere.
     bool soundOn = false;
     bool dspOn = false;
     bool bootromOn = false;
     bool fullscreenOn = false;
     bool showFpsOn = false;
-    bool exeKnown = false;
-    bool configLoaded = false;
-    // What vx.ini and the profile at profilePath held when the launcher last
-    // read or wrote them: a value on disk that differs from its base was
-    // changed by someone else since.
+    // vx.ini was read at start-up: GO! and the first ROM scan need it.
+    bool configRead = false;
+    // The bases: what vx.ini and the profile at profilePath held when the
+    // launcher last read or wrote them.
     EmulatorSettings configBase;
     EmulatorSettings profileBase;
-    // The keys the user picked, checked or chose in the window since vx.ini
-    // was last written (and that the selected game's profile has not
-    // replaced since): no change on disk replaces them.
+    // Kept against vx.ini and the profile: the keys the user picked, checked
+    // or chose in the window since vx.ini was last written (and that the
+    // selected game's profile has not replaced since).
     SettingsKeySet touched;
-    // The keys whose values the selected game's profile brought, other than
-    // vx.ini's: they stay the game's own against vx.ini until it is written.
+    // Kept against vx.ini: the keys whose values the selected game's profile
+    // brought, other than vx.ini's, until vx.ini is written.
     SettingsKeySet fromProfile;
-    // The selected game's profile exists but could not be read: it is kept
-    // as it is and never written over.
-    bool profileKept = false;
+    // The selected game's profile was not read (it is there but could not be,
+    // or another launcher held the folder): it is never written over until
+    // another game is selected.
+    bool profileNotRead = false;
 };
+
+// Sets the four flags of a game's settings (all but dspOn) from the values
+// held: a box is on when its value reads as a number other than 0.
+void setFlagsFromSettings(LauncherState& state, const EmulatorSettings& settings);

@@ -9,7 +9,8 @@
 // saves its own settings to vx.ini on exit, a second window or a "--launch"
 // writes vx.ini and the profiles. Before the launcher uses or writes what it
 // holds, it takes in what changed on disk since it last read or wrote a file
-// (its base), so it never undoes a change it did not make.
+// (its base), so it never undoes a change it did not make. The merge's words
+// (held, base, taken in, kept) are those of core/settings_merge.h.
 
 struct TakenIn {
     IoResult read;       // how reading the file went

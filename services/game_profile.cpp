@@ -3,7 +3,6 @@
 #include "core/emulator_ini.h"
 #include "core/folder_lock.h"
 #include "core/product_names.h"
-#include "core/value_number.h"
 #include "services/changes_on_disk.h"
 #include "services/messages.h"
 #include "services/startup.h"
@@ -20,17 +19,6 @@ QByteArray profilePathForEntry(QByteArrayView entry) {
     path += ".pti";
     return path;
 }
-
-namespace {
-
-void setFlagsFromValues(const EmulatorSettings& settings, LauncherState& state) {
-    state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str()) != 0;
-    state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str()) != 0;
-    state.soundOn = valueAsNumber(settings.sound.c_str()) != 0;
-    state.showFpsOn = valueAsNumber(settings.show_fps.c_str()) != 0;
-}
-
-} // namespace
 
 IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state, SettingsKeySet* named) {
     // Read into an empty record: the reader sets only the keys the file names
@@ -49,7 +37,7 @@ IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state, Setti
     }
     if (named)
         *named = keys;
-    setFlagsFromValues(settings, state);
+    setFlagsFromSettings(state, settings);
     return found;
 }
 
@@ -69,8 +57,8 @@ bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArra
         // the profile until another game is selected.
         state.profilePath = profilePathForEntry(entry);
         state.profileBase = settings;
-        state.profileKept = true;
-        setFlagsFromValues(settings, state);
+        state.profileNotRead = true;
+        setFlagsFromSettings(state, settings);
         if (steps.failed)
             steps.failed(lockNotHeldAtSelectionMessage(lock));
         if (steps.loaded)
@@ -100,14 +88,14 @@ bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArra
     state.touched &= ~named;
     // What the file holds, should the write below fail.
     state.profileBase = settings;
-    state.profileKept = !read && !read.isMissing();
+    state.profileNotRead = !read && !read.isMissing();
     if (read.isMissing() && steps.notFound)
         steps.notFound(path);
-    if (state.profileKept && steps.failed)
+    if (state.profileNotRead && steps.failed)
         steps.failed(profileUnreadableMessage(path, read));
     if (steps.loaded)
         steps.loaded();
-    if (!state.profileKept) {
+    if (!state.profileNotRead) {
         const IoResult written = writeGameProfile(settings, state);
         if (!written && steps.failed)
             steps.failed(profileNotWrittenMessage(path, written));

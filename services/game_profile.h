@@ -48,6 +48,6 @@ struct GameProfileLoadSteps {
 // longer count as touched; the four check-box flags follow the values now
 // held; then the profile is written back with them, found or not. A profile
 // that exists but cannot be read is never written over (until another entry
-// is selected, state.profileKept says so). Returns whether a profile was read.
+// is selected, state.profileNotRead says so). Returns whether a profile was read.
 bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
                      const GameProfileLoadSteps& steps = {});

@@ -139,11 +139,11 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
     loadGameProfile(settings, state, *entry, steps);
 
     LaunchOptions options;
-    options.sound = state.soundOn != 0;
+    options.sound = state.soundOn;
     options.dsp = dsp;
-    options.fullscreen = state.fullscreenOn != 0;
-    options.bootrom = state.bootromOn != 0;
-    options.showFps = state.showFpsOn != 0;
+    options.fullscreen = state.fullscreenOn;
+    options.bootrom = state.bootromOn;
+    options.showFps = state.showFpsOn;
     options.settingsPerGame = true;
     const LaunchResult launched = launchEmulator(settings, state, entry, options);
     // The profile's save at launch fails as its save at selection did: one

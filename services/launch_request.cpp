@@ -47,7 +47,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
 
     state.romName = *romEntry;
     state.switches.clear();
-    if (!state.exeKnown || !state.configLoaded)
+    if (!state.configRead)
         return failure(LaunchOutcome::NotReady, notReadyMessage());
 
     // A box shows the value held, or the user's click, which state.touched
@@ -94,7 +94,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     result.takenIn = config.keys;
     // A profile that could not be read at its selection stays out of use, as
     // the user was told then; one that cannot be read now is not written.
-    bool profileWritable = options.settingsPerGame && !state.profileKept;
+    bool profileWritable = options.settingsPerGame && !state.profileNotRead;
     if (profileWritable && !state.profilePath.isEmpty()) {
         SettingsKeySet profileKept = state.touched | config.keys;
         profileKept[romPath] = true;
@@ -111,8 +111,7 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     // switch follows it.
     QByteArray switches;
     for (const SwitchRow& row : kSwitchTable) {
-        const bool on =
-            row.value ? valueAsNumber(row.value(settings).c_str()) != 0 : options.*row.box;
+        const bool on = row.value ? valueIsOn(row.value(settings).c_str()) : options.*row.box;
         if (on)
             switches += row.switchText;
     }

@@ -25,7 +25,7 @@ struct LaunchOptions {
 enum class LaunchOutcome {
     Started,
     NoRomSelected,    // no ROM list entry picked
-    NotReady,         // exeKnown or configLoaded is false
+    NotReady,         // vx.ini was not read at start-up (state.configRead)
     ConfigUnreadable, // vx.ini could not be read again; nothing was written or started
     ConfigNotWritten, // vx.ini could not be written; nothing was started
     StartFailed,      // the emulator could not be started
@@ -46,7 +46,7 @@ struct LaunchResult {
 // (none when nothing is picked). Stores the four check-box values, takes in
 // what changed on disk in the configuration file and (when asked) the profile
 // since they were last read or written (takeInChangesOnDisk), builds the
-// switches, writes the profile (when asked, and unless state.profileKept), the
+// switches, writes the profile (when asked, and unless state.profileNotRead), the
 // launch record (last_launch.h) and the configuration file, then starts
 // exePath detached in workingDirectory (the current directory when empty)
 // with the ROM name and switches.

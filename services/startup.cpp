@@ -4,7 +4,6 @@
 #include "core/file_copy.h"
 #include "core/file_name.h"
 #include "core/product_names.h"
-#include "core/value_number.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,14 +25,9 @@ void setStateFromConfig(const EmulatorSettings& settings, LauncherState& state) 
     state.romDir = withoutTrailingNewline(settings.ROMpath.bytes());
     state.romName.clear();
     state.switches.clear();
-    state.bootromOn = valueAsNumber(settings.boot_from_bootrom.c_str()) != 0;
+    setFlagsFromSettings(state, settings);
     state.dspOn = false;
-    state.fullscreenOn = valueAsNumber(settings.fullscreen.c_str()) != 0;
-    state.showFpsOn = valueAsNumber(settings.show_fps.c_str()) != 0;
-    state.soundOn = valueAsNumber(settings.sound.c_str()) != 0;
-    // Known even when the store held no location: the launch reports that.
-    state.exeKnown = true;
-    state.configLoaded = true;
+    state.configRead = true;
 }
 
 void setStateWithoutConfig(LauncherState& state) {
@@ -46,8 +40,7 @@ void setStateWithoutConfig(LauncherState& state) {
     state.fullscreenOn = true;
     state.showFpsOn = true;
     state.soundOn = true;
-    state.exeKnown = false;
-    state.configLoaded = false;
+    state.configRead = false;
 }
 
 } // namespace
@@ -77,7 +70,6 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
         setStateWithoutConfig(state);
         if (found)
             state.exePath = location.path;
-        state.exeKnown = found && !location.path.isEmpty();
         return read;
     }
     state.configBase = settings;

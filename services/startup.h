@@ -44,7 +44,7 @@ enum class EmulatorSearch {
 // Reads vx.ini over the settings and the stored emulator location, and sets
 // the launcher state for either case: the flags from the values read, or the
 // defaults of a directory without a readable vx.ini, where the stored
-// emulator alone is kept (exeKnown when one is stored). With StoredOrHere, a
+// emulator alone is kept (exePath). With StoredOrHere, a
 // first start in the emulator's own folder (vx.ini read, nothing stored)
 // takes the emulator found there (emulatorIn) and stores it, as the first
 // start from elsewhere does once the folder is chosen.

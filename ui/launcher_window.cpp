@@ -163,7 +163,7 @@ bool LauncherWindow::initDialog() {
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
-    if (state_.configLoaded)
+    if (state_.configRead)
         rescanRoms();
     fillOptionSelectors();
     if (!backup && !backup.isMissing())
@@ -203,7 +203,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
         if (keys[index])
-            checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
+            checkButton(id, valueIsOn(settingsValue(settings_, index)));
     }
     setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
     setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
@@ -387,7 +387,6 @@ void LauncherWindow::onChooseExecutable() {
         return;
     state_.exePath = path;
     setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
-    state_.exeKnown = true;
     storeEmulatorLocation();
 }
 

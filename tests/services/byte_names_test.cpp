@@ -110,8 +110,7 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
 
     EmulatorSettings settings;
     LauncherState state;
-    state.exeKnown = true;
-    state.configLoaded = true;
+    state.configRead = true;
     state.exePath = QFile::encodeName(standinPath());
     state.profilePath = profilePathForEntry(kAcute);
     LaunchOptions options;

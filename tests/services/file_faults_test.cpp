@@ -103,8 +103,7 @@ void FileFaultsTest::init() {
     for (int i = 0; i < kSettingsKeyCount; ++i)
         settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
     state_ = LauncherState();
-    state_.exeKnown = true;
-    state_.configLoaded = true;
+    state_.configRead = true;
     state_.exePath = QFile::encodeName(standinPath());
     state_.profilePath = profilePathForEntry("demo.jag");
     // Every value is one the user set in the window: none gives way to what

@@ -251,7 +251,7 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
                  told.contains("The game's profile was not read; the settings already held "
                                "stay in use."),
              qPrintable(told));
-    QVERIFY(state.profileKept);
+    QVERIFY(state.profileNotRead);
     QCOMPARE(settings.width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
 }

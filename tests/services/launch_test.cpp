@@ -97,8 +97,7 @@ void LaunchTest::init() {
         settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
     settings_.ROMpath = QFile::encodeName(work_->path()) + '\n';
     state_ = LauncherState();
-    state_.exeKnown = true;
-    state_.configLoaded = true;
+    state_.configRead = true;
     state_.exePath = fileNameBytes(standinPath());
 }
 
@@ -300,28 +299,25 @@ void LaunchTest::launchTakesInChangesOnDisk() {
 
 void LaunchTest::refused_data() {
     QTest::addColumn<bool>("picked");
-    QTest::addColumn<int>("exeKnown");
-    QTest::addColumn<int>("configLoaded");
+    QTest::addColumn<bool>("configRead");
     QTest::addColumn<LaunchOutcome>("outcome");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("no ROM picked")
-        << false << 1 << 1 << LaunchOutcome::NoRomSelected << "Must select rom image";
-    const QString notReady = "You must select emulator executable file and a rom image first";
-    QTest::newRow("emulator unknown") << true << 0 << 1 << LaunchOutcome::NotReady << notReady;
-    QTest::newRow("vx.ini never read") << true << 1 << 0 << LaunchOutcome::NotReady << notReady;
+        << false << true << LaunchOutcome::NoRomSelected << "Must select rom image";
+    QTest::newRow("vx.ini never read")
+        << true << false << LaunchOutcome::NotReady
+        << "You must select emulator executable file and a rom image first";
 }
 
 // A refused launch writes nothing, stores nothing and starts nothing.
 void LaunchTest::refused() {
     QFETCH(bool, picked);
-    QFETCH(int, exeKnown);
-    QFETCH(int, configLoaded);
+    QFETCH(bool, configRead);
     QFETCH(LaunchOutcome, outcome);
     QFETCH(QString, message);
 
-    state_.exeKnown = exeKnown;
-    state_.configLoaded = configLoaded;
+    state_.configRead = configRead;
     state_.profilePath = profilePathForEntry("demo.jag");
     state_.romName = "earlier.jag";
     state_.switches = " -dsp";

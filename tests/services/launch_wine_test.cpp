@@ -66,8 +66,7 @@ void LaunchWineTest::init() {
 
     settings_ = EmulatorSettings();
     state_ = LauncherState();
-    state_.exeKnown = true;
-    state_.configLoaded = true;
+    state_.configRead = true;
 }
 
 void LaunchWineTest::cleanup() {

@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
         EmulatorSettings settings = record();
         LauncherState state;
-        state.exeKnown = true;
-        state.configLoaded = true;
+        state.configRead = true;
         state.exePath = QByteArray(argv[2]);
         const QByteArray entry(argv[3]);
         state.profilePath = profilePathForEntry(entry);

@@ -321,13 +321,13 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     UiFixture fx;
     fx.write("bin/vx.exe", "");
     {
-        // Without vx.ini the executable is known, but a launch stays refused.
+        // Without vx.ini the pick is held and stored all the same.
         LauncherApp app;
         LauncherWindow dlg(app.settings, app.state, app.optionLists);
         dlg.initDialog();
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
-        QCOMPARE(app.state.exeKnown, true);
+        QCOMPARE(app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("bin/vx.exe"))));
     }
     const LocationRead read = readEmulatorLocation();
     QCOMPARE(read.outcome, LocationReadOutcome::Found);
@@ -352,7 +352,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
     QCOMPARE(s.dlg->itemText(ResId::ExePathField), nativePath(fx.path("vx.exe")));
-    QCOMPARE(s.app.state.exeKnown, true);
+    QCOMPARE(s.app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("vx.exe"))));
 }
 
 void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {

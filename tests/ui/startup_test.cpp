@@ -87,8 +87,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
     QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
     QCOMPARE(dlg.itemText(ResId::ExePathField), QString());
-    QCOMPARE(app.state.exeKnown, true);
-    QCOMPARE(app.state.configLoaded, true);
+    QVERIFY(app.state.configRead);
 }
 
 void StartupTest::startWithoutConfigUsesDefaults() {
@@ -112,8 +111,7 @@ void StartupTest::startWithoutConfigUsesDefaults() {
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
         QCOMPARE(dlg.selector(id)->itemCount(), 0);
     QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
-    QCOMPARE(app.state.exeKnown, true);
-    QCOMPARE(app.state.configLoaded, false);
+    QVERIFY(!app.state.configRead);
 }
 
 void StartupTest::romPathWithOrWithoutNewline_data() {
