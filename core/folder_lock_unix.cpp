@@ -1,7 +1,5 @@
-#include "core/folder_lock.h"
+#include "core/folder_lock_platform.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QThread>
@@ -10,23 +8,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/sysmacros.h> // major, minor
+#endif
+
+// flock on the folder's own descriptor: no lock file, so a read-only folder
+// locks as well, and the lock goes with the descriptor.
 
 namespace {
-
-// The folders this process holds, with how many holders each has.
-struct Held {
-    quint64 device;
-    quint64 node;
-    int fd;
-    int count;
-};
-
-QList<Held>& heldFolders() {
-    static QList<Held> held;
-    return held;
-}
 
 // The file system cannot lock: nothing to wait for, nothing to exclude. Some
 // network and FUSE file systems answer every flock with EIO; refusing there
@@ -38,14 +28,15 @@ bool cannotLock(int error) {
 
 // Linux lists every lock in /proc/locks with the pid of its taker:
 // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF". Other systems cannot tell.
-qint64 lockHolder(const struct stat& st) {
+qint64 lockHolder(quint64 device, quint64 node) {
 #ifdef __linux__
     QFile locks(QStringLiteral("/proc/locks"));
     if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    const QByteArray id = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':' +
-                          QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':' +
-                          QByteArray::number(quint64(st.st_ino));
+    const dev_t dev = dev_t(device);
+    const QByteArray id = QByteArray::number(major(dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(minor(dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(node);
     for (const QByteArray& line : locks.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         // A waiting lock is listed too, after "->": only the taken one counts.
@@ -53,7 +44,8 @@ qint64 lockHolder(const struct stat& st) {
             return fields[4].toLongLong();
     }
 #else
-    Q_UNUSED(st);
+    Q_UNUSED(device);
+    Q_UNUSED(node);
 #endif
     return 0;
 }
@@ -71,79 +63,59 @@ QString processName(qint64 pid) {
 
 } // namespace
 
-FolderLock::FolderLock(const QString& folder, int waitMs)
-    : shown_(QDir::toNativeSeparators(QDir(folder).absolutePath())), waitMs_(waitMs) {
+OpenedFolder openFolderToLock(const QString& folder) {
+    OpenedFolder opened;
     const int fd = ::open(QFile::encodeName(folder).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    // A folder that cannot be opened holds no file that a save could write:
-    // the save then fails with its own reason.
     if (fd < 0)
-        return;
+        return opened;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        result_ = IoResult::fromErrno(errno);
+        opened.result = IoResult::fromErrno(errno);
         ::close(fd);
-        return;
+        return opened;
     }
-    device_ = quint64(st.st_dev);
-    node_ = quint64(st.st_ino);
-    QList<Held>& held = heldFolders();
-    for (Held& h : held) {
-        if (h.device == device_ && h.node == node_) {
-            ++h.count;
-            holding_ = true;
-            ::close(fd);
-            return;
-        }
-    }
+    opened.opened = true;
+    opened.device = quint64(st.st_dev);
+    opened.node = quint64(st.st_ino);
+    opened.handle = fd;
+    return opened;
+}
 
+TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadline) {
+    const int fd = int(folder.handle);
+    TakenLock taken;
     // Polled rather than blocked on, so that the wait has an end.
-    const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            break;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            taken.outcome = TakenLock::Outcome::Held;
+            taken.handle = fd;
+            return taken;
+        }
         const int error = errno;
         if (error == EINTR)
             continue;
         if (cannotLock(error)) {
-            ::close(fd);
-            return;
+            taken.outcome = TakenLock::Outcome::Unlockable;
+            break;
         }
         if (error != EWOULDBLOCK) {
-            result_ = IoResult::fromErrno(error);
-            ::close(fd);
-            return;
+            taken.result = IoResult::fromErrno(error);
+            break;
         }
         if (deadline.hasExpired()) {
-            busy_ = true;
-            holderPid_ = lockHolder(st);
-            holderName_ = processName(holderPid_);
-            result_ = IoResult::failure(QStringLiteral("it is in use by another program"));
-            ::close(fd);
-            return;
+            taken.outcome = TakenLock::Outcome::Busy;
+            taken.holderPid = lockHolder(folder.device, folder.node);
+            taken.holderName = processName(taken.holderPid);
+            break;
         }
         QThread::msleep(20);
     }
-    held.append(Held{device_, node_, fd, 1});
-    holding_ = true;
+    ::close(fd);
+    return taken;
 }
 
-FolderLock::~FolderLock() {
-    release();
-}
-
-void FolderLock::release() {
-    if (!holding_)
-        return;
-    holding_ = false;
-    QList<Held>& held = heldFolders();
-    for (qsizetype i = 0; i < held.size(); ++i) {
-        if (held[i].device != device_ || held[i].node != node_)
-            continue;
-        if (--held[i].count == 0) {
-            ::close(held[i].fd); // drops the lock
-            held.removeAt(i);
-        }
-        return;
-    }
+void closeLockHandle(LockHandle handle) {
+    if (handle != kNoLockHandle)
+        ::close(int(handle));
 }

@@ -1,8 +1,6 @@
-#include "core/folder_lock.h"
+#include "core/folder_lock_platform.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QList>
 #include <QThread>
 
 #include <windows.h>
@@ -15,18 +13,6 @@
 // the locked byte, for a waiter to name it.
 
 namespace {
-
-struct Held {
-    quint64 device;
-    quint64 node;
-    HANDLE file;
-    int count;
-};
-
-QList<Held>& heldFolders() {
-    static QList<Held> held;
-    return held;
-}
 
 constexpr DWORD kLockedByte = 4096;
 
@@ -58,40 +44,34 @@ qint64 readPid(HANDLE file) {
 
 } // namespace
 
-FolderLock::FolderLock(const QString& folder, int waitMs)
-    : shown_(QDir::toNativeSeparators(QDir(folder).absolutePath())), waitMs_(waitMs) {
+OpenedFolder openFolderToLock(const QString& folder) {
+    OpenedFolder opened;
     const std::wstring name = QDir::toNativeSeparators(QDir(folder).absolutePath()).toStdWString();
     HANDLE dir =
         CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    // A folder that cannot be opened holds no file that a save could write:
-    // the save then fails with its own reason.
     if (dir == INVALID_HANDLE_VALUE)
-        return;
+        return opened;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = GetFileInformationByHandle(dir, &info);
     CloseHandle(dir);
     if (!known) {
-        result_ = lastError();
-        return;
+        opened.result = lastError();
+        return opened;
     }
-    device_ = info.dwVolumeSerialNumber;
-    node_ = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    QList<Held>& held = heldFolders();
-    for (Held& h : held) {
-        if (h.device == device_ && h.node == node_) {
-            ++h.count;
-            holding_ = true;
-            return;
-        }
-    }
+    opened.opened = true;
+    opened.device = info.dwVolumeSerialNumber;
+    opened.node = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return opened;
+}
 
-    const QString lockName =
-        QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("velk-lock-%1-%2")
-                                                           .arg(device_, 8, 16, QLatin1Char('0'))
-                                                           .arg(node_, 16, 16, QLatin1Char('0'))));
+TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadline) {
+    const QString lockName = QDir::toNativeSeparators(
+        QDir::temp().filePath(QStringLiteral("velk-lock-%1-%2")
+                                  .arg(folder.device, 8, 16, QLatin1Char('0'))
+                                  .arg(folder.node, 16, 16, QLatin1Char('0'))));
     const std::wstring lockPath = lockName.toStdWString();
-    const QDeadlineTimer deadline(waitMs);
+    TakenLock taken;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (;;) {
         if (file == INVALID_HANDLE_VALUE)
@@ -108,18 +88,17 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
         const bool busy = error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
                           error == ERROR_SHARING_VIOLATION;
         if (!busy) {
-            result_ = lastError();
+            taken.result = lastError();
             if (file != INVALID_HANDLE_VALUE)
                 CloseHandle(file);
-            return;
+            return taken;
         }
         if (deadline.hasExpired()) {
-            busy_ = true;
-            holderPid_ = file != INVALID_HANDLE_VALUE ? readPid(file) : 0;
-            result_ = IoResult::failure(QStringLiteral("it is in use by another program"));
+            taken.outcome = TakenLock::Outcome::Busy;
+            taken.holderPid = file != INVALID_HANDLE_VALUE ? readPid(file) : 0;
             if (file != INVALID_HANDLE_VALUE)
                 CloseHandle(file);
-            return;
+            return taken;
         }
         if (file != INVALID_HANDLE_VALUE && error != ERROR_LOCK_VIOLATION) {
             CloseHandle(file);
@@ -128,26 +107,13 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
         QThread::msleep(20);
     }
     writePid(file);
-    held.append(Held{device_, node_, file, 1});
-    holding_ = true;
+    taken.outcome = TakenLock::Outcome::Held;
+    taken.handle = LockHandle(file);
+    return taken;
 }
 
-FolderLock::~FolderLock() {
-    release();
-}
-
-void FolderLock::release() {
-    if (!holding_)
-        return;
-    holding_ = false;
-    QList<Held>& held = heldFolders();
-    for (qsizetype i = 0; i < held.size(); ++i) {
-        if (held[i].device != device_ || held[i].node != node_)
-            continue;
-        if (--held[i].count == 0) {
-            CloseHandle(held[i].file); // drops the lock, and the file with its last handle
-            held.removeAt(i);
-        }
-        return;
-    }
+void closeLockHandle(LockHandle handle) {
+    // Drops the lock, and the file with its last handle.
+    if (handle != kNoLockHandle)
+        CloseHandle(HANDLE(handle));
 }
