@@ -231,16 +231,29 @@ bool restore(int fd, const QByteArray& old) {
     return writeAll(fd, old) && ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
 }
 
-// Reserves room for size bytes where the file system can; false only when
-// it says there is none.
-bool reserve(int fd, qsizetype size) {
-#ifdef __linux__
+// Reserves room for size bytes in a file of oldSize bytes where the file
+// system can, without changing its size; false when it says there is none.
+bool reserve(int fd, qsizetype size, qsizetype oldSize) {
+#if defined(__linux__)
+    Q_UNUSED(oldSize);
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qsizetype>(size, 1))) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
+#elif defined(__APPLE__)
+    // macOS reserves from the file's physical end: only the growth needs room.
+    if (size > oldSize) {
+        fstore_t store{};
+        store.fst_flags = F_ALLOCATEALL;
+        store.fst_posmode = F_PEOFPOSMODE;
+        store.fst_offset = 0;
+        store.fst_length = off_t(size - oldSize);
+        if (::fcntl(fd, F_PREALLOCATE, &store) == -1 && errno == ENOSPC)
+            return false;
+    }
 #else
     Q_UNUSED(fd);
     Q_UNUSED(size);
+    Q_UNUSED(oldSize);
 #endif
     return true;
 }
@@ -297,7 +310,7 @@ IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     };
     const qsizetype size = contents.size();
     const QByteArray padded = contents + QByteArray(qMax<qsizetype>(oldSize - size, 0), ' ');
-    if (!reserve(fd, padded.size()))
+    if (!reserve(fd, padded.size(), oldSize))
         fail();
     if (!error && size > oldSize) {
         const QByteArray blanks(size - oldSize, ' ');

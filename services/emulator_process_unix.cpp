@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/syscall.h>
+#endif
 
 #include <vector>
 
@@ -60,7 +62,7 @@ void resetInheritance() {
 
     // Marked close-on-exec rather than closed, so the report pipe still
     // works until the program runs.
-#if defined(SYS_close_range)
+#if defined(__linux__) && defined(SYS_close_range)
     constexpr unsigned kCloexec = 1U << 2; // CLOSE_RANGE_CLOEXEC
     if (::syscall(SYS_close_range, 3U, ~0U, kCloexec) == 0)
         return;
@@ -68,6 +70,26 @@ void resetInheritance() {
     const long last = ::sysconf(_SC_OPEN_MAX);
     for (long fd = 3; fd < (last > 0 ? last : 1024); ++fd)
         ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+}
+
+// A pipe whose ends are closed by exec. Linux makes them so at once: another
+// thread's start could otherwise hand them on between creation and marking.
+// macOS has no pipe2: there they are marked right after.
+bool closeOnExecPipe(int ends[2]) {
+#ifdef __linux__
+    return ::pipe2(ends, O_CLOEXEC) == 0;
+#else
+    if (::pipe(ends) != 0)
+        return false;
+    if (::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(ends[0]);
+        ::close(ends[1]);
+        errno = error;
+        return false;
+    }
+    return true;
+#endif
 }
 
 // Starts program with exactly these argument bytes in dir and returns once it
@@ -83,10 +105,8 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
     argv.push_back(nullptr);
 
     // Closed by a successful exec, so the parent reads either a failure or nothing.
-    // Close-on-exec from the start: another thread's start could otherwise
-    // hand it on between creation and marking.
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
+    if (!closeOnExecPipe(report)) {
         error = qt_error_string(errno);
         return false;
     }

@@ -11,8 +11,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 
 #include <memory>
 
@@ -237,9 +239,10 @@ void FileSaveTest::writeProtectedFileIsLeftAlone() {
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
 }
 
+#ifdef __linux__
 namespace {
 
-// A POSIX ACL as the system stores it: version 2, then (tag, permissions, id)
+// A POSIX ACL as Linux stores it: version 2, then (tag, permissions, id)
 // entries. Another user may read; the mask (the group bits) allows rw.
 QByteArray accessAcl(uint otherUser) {
     QByteArray acl;
@@ -266,10 +269,14 @@ QByteArray attribute(const QString& file, const char* name) {
 }
 
 } // namespace
+#endif
 
 // An ACL and extended attributes stay with the file, and the group bits (the
 // ACL's mask) do not widen what the owning group may do.
 void FileSaveTest::aclAndAttributesAreKept() {
+#ifndef __linux__
+    QSKIP("sets attributes the way Linux takes them (macOS's calls have more arguments)");
+#else
     QVERIFY(writeBytes(path("emu/vx.ini"), "sound\t\t\t0\n"));
     const QByteArray file = QFile::encodeName(path("emu/vx.ini"));
     const QByteArray acl = accessAcl(65534);
@@ -286,6 +293,7 @@ void FileSaveTest::aclAndAttributesAreKept() {
     QCOMPARE(attribute(path("emu/vx.ini"), "system.posix_acl_access"), acl);
     QCOMPARE(statOf(path("emu/vx.ini")).st_mode, before.st_mode);
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
+#endif
 }
 
 void FileSaveTest::hugeFileIsNotReadWhole_data() {
