@@ -102,8 +102,7 @@ void CoreRobustnessTest::arbitraryInput() {
     const QString input = here.filePath("input");
     QVERIFY(writeBytes(input, bytes));
 
-    EmulatorSettings settings;
-    fillDistinct(settings, "x");
+    EmulatorSettings settings = distinctSettings(0, "x");
     QVERIFY(readEmulatorIni(settings, input));
     for (int i = 0; i < kSettingsKeyCount; ++i)
         QVERIFY2(fits(settingsValue(settings, i), settingsKeys()[i].width), settingsKeys()[i].name);

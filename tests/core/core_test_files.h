@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/emulator_settings.h"
+#include "distinct_settings.h"
 #include "platform_expect.h"
 #include "test_files.h"
 
@@ -8,11 +8,8 @@
 #include <QString>
 
 // Small helpers the core tests share beside the raw file bytes of
-// test_files.h and the line ends of platform_expect.h.
+// test_files.h, the line ends of platform_expect.h and the settings of
+// distinct_settings.h.
 
 // A fixture file of the core tests, by name.
 QString coreFixture(const QString& name);
-
-// Sets every field to a value of its own, so that any field a read should
-// not touch can be told apart.
-void fillDistinct(EmulatorSettings& settings, const QByteArray& tag);

@@ -37,7 +37,7 @@ void EmulatorIniReadTest::init() {
     tempDir = std::make_unique<QTemporaryDir>();
     QVERIFY(tempDir->isValid());
     dir.setPath(tempDir->path());
-    fillDistinct(before, "old");
+    before = distinctSettings(0, "old");
 }
 
 // Every field named in changed holds its new value; every other field holds

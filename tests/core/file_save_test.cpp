@@ -76,7 +76,7 @@ void FileSaveTest::init() {
     QVERIFY(temp_->isValid());
     dir_.setPath(temp_->path());
     QVERIFY(dir_.mkdir("emu") && dir_.mkdir("dotfiles"));
-    fillDistinct(settings_, "new");
+    settings_ = distinctSettings(0, "new");
     QVERIFY(writeEmulatorIni(settings_, path("expected.ini")));
     expected_ = readBytes(path("expected.ini"));
     QVERIFY(QFile::remove(path("expected.ini")));

@@ -1,5 +1,6 @@
 #include "core/emulator_ini.h"
 #include "core/settings_merge.h"
+#include "distinct_settings.h"
 
 #include <QTest>
 
@@ -18,9 +19,7 @@ namespace {
 
 // A record with every key set to its number, then the given values.
 EmulatorSettings record(const QList<std::pair<const char*, QByteArray>>& values) {
-    EmulatorSettings s;
-    for (int i = 0; i < kSettingsKeyCount; ++i)
-        settingsField(s, i).assign(QByteArray::number(i) + '\n');
+    EmulatorSettings s = distinctSettings(0);
     for (const auto& [key, value] : values)
         settingsField(s, settingsKeyIndex(key)).assign(value);
     return s;

@@ -1,5 +1,6 @@
 #include "core/emulator_ini.h"
 #include "core/option_list.h"
+#include "distinct_settings.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "standin.h"
@@ -99,9 +100,7 @@ void FileFaultsTest::init() {
     QVERIFY(QDir::setCurrent(work_->path()));
     QFile::remove(record_);
 
-    settings_ = EmulatorSettings();
-    for (int i = 0; i < kSettingsKeyCount; ++i)
-        settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
+    settings_ = distinctSettings();
     state_ = LauncherState();
     state_.configRead = true;
     state_.exePath = QFile::encodeName(standinPath());

@@ -1,3 +1,4 @@
+#include "distinct_settings.h"
 #include "platform_expect.h"
 #include "services/game_profile.h"
 #include "test_files.h"
@@ -39,14 +40,6 @@ private:
 };
 
 namespace {
-
-// Every field holds a distinct value ending in its newline.
-EmulatorSettings filledSettings() {
-    EmulatorSettings s;
-    for (int i = 0; i < kSettingsKeyCount; ++i)
-        settingsField(s, i).assign(QByteArray::number(i + 10) + '\n');
-    return s;
-}
 
 QByteArray sep() {
     return QByteArray(1, char(QDir::separator().toLatin1()));
@@ -90,7 +83,7 @@ void GameProfileTest::profilePath() {
 // The first selection finds no profile and leaves the settings alone; the
 // write then creates it with them, and the next read finds it.
 void GameProfileTest::missingProfileThenWritten() {
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     const EmulatorSettings before = settings;
     LauncherState state;
     state.profilePath = profilePathForEntry("demo.jag");
@@ -109,7 +102,7 @@ void GameProfileTest::missingProfileThenWritten() {
 }
 
 void GameProfileTest::zipAndJagShareOneProfile() {
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     settings.width = "640\n";
     LauncherState state;
     state.profilePath = profilePathForEntry("game.jag");
@@ -126,7 +119,7 @@ void GameProfileTest::zipAndJagShareOneProfile() {
 // back completes the profile with them.
 void GameProfileTest::profileLackingKeys() {
     QVERIFY(writeBytes("VELKcfg/partial.pti", "sound\t\t\t0\nwidth\t\t\t320\nnot_a_key\t7\n"));
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     settings.sound = "1\n";
     settings.fullscreen = "1\n";
     LauncherState state;
@@ -192,7 +185,7 @@ void GameProfileTest::flagsFromValues() {
 
 void GameProfileTest::nonAsciiNameReachesItsFile() {
     const QByteArray entry = "\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.jag";
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     LauncherState state;
     state.profilePath = profilePathForEntry(entry);
     QVERIFY(writeGameProfile(settings, state).ok());
@@ -206,7 +199,7 @@ void GameProfileTest::nonAsciiNameReachesItsFile() {
 
 void GameProfileTest::writeWithoutSettingsDirectory() {
     QVERIFY(QDir("VELKcfg").removeRecursively());
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     LauncherState state;
     state.profilePath = profilePathForEntry("demo.jag");
     QVERIFY(!writeGameProfile(settings, state).ok());
@@ -216,7 +209,7 @@ void GameProfileTest::writeWithoutSettingsDirectory() {
 
 // Before any ROM has been selected there is no profile to read or write.
 void GameProfileTest::noSelectionYet() {
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     LauncherState state;
     QVERIFY(!readGameProfile(settings, state).ok());
     QVERIFY(!writeGameProfile(settings, state).ok());
@@ -235,7 +228,7 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
     if (!holder.waitForStarted(5000))
         QSKIP("no flock program here");
     QVERIFY(holder.waitForReadyRead(10000));
-    const EmulatorSettings before = filledSettings();
+    const EmulatorSettings before = distinctSettings();
     EmulatorSettings settings = before;
     LauncherState state;
     QString told;
@@ -261,7 +254,7 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
 void GameProfileTest::byteOrderMarkReadNotWritten() {
     QVERIFY(
         writeBytes("VELKcfg/demo.pti", "\xEF\xBB\xBFROMpath\t\t\t/my roms\r\nsound\t\t\t0\r\n"));
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     LauncherState state;
 
     QVERIFY(loadGameProfile(settings, state, "demo.jag"));
@@ -277,7 +270,7 @@ void GameProfileTest::byteOrderMarkReadNotWritten() {
 // must not need a longer name on the way.
 void GameProfileTest::longestNameKeepsItsProfile() {
     const QByteArray stem(251, 'A');
-    EmulatorSettings settings = filledSettings();
+    EmulatorSettings settings = distinctSettings();
     LauncherState state;
     QVERIFY(!loadGameProfile(settings, state, stem + ".jag"));
 

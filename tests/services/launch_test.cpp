@@ -1,4 +1,5 @@
 #include "core/file_name.h"
+#include "distinct_settings.h"
 #include "platform_expect.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
@@ -92,9 +93,7 @@ void LaunchTest::init() {
     record_ = records_->filePath("record");
     qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
 
-    settings_ = EmulatorSettings();
-    for (int i = 0; i < kSettingsKeyCount; ++i)
-        settingsField(settings_, i).assign(QByteArray::number(i + 10) + '\n');
+    settings_ = distinctSettings();
     settings_.ROMpath = QFile::encodeName(work_->path()) + '\n';
     state_ = LauncherState();
     state_.configRead = true;

@@ -11,28 +11,18 @@
 // so field 9 (width) holds "108\n".
 
 #include "core/file_size_signal.h"
+#include "distinct_settings.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-EmulatorSettings record() {
-    EmulatorSettings settings;
-    for (int i = 0; i < kSettingsKeyCount; ++i)
-        settingsField(settings, i).assign(QByteArray::number(i + 100) + '\n');
-    return settings;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
 
     if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
-        EmulatorSettings settings = record();
+        EmulatorSettings settings = distinctSettings(100);
         LauncherState state;
         state.configRead = true;
         state.exePath = QByteArray(argv[2]);
