@@ -2,13 +2,11 @@
 // with no display to be had: what the stand-in emulator received, and for
 // each refusal its message, its exit status and the files left alone.
 
-#include "core/file_name.h"
 #include "ordinary_user.h"
 #include "platform_expect.h"
 #include "res/version.h"
-#include "services/location_store.h"
+#include "scratch_folder.h"
 #include "standin.h"
-#include "store_sandbox.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -19,7 +17,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -28,16 +25,17 @@ namespace {
 // "emu/roms", the ROMs, no settings directory or backup yet) and the
 // launcher's own configuration directory "config" with the stand-in stored
 // as the emulator. The record of a started stand-in lands in "record".
-class LaunchScratch {
+class LaunchScratch : public ScratchFolder {
 public:
-    LaunchScratch() {
+    LaunchScratch() : ScratchFolder(QStringLiteral("emu")) {
         // The ordinary user of the permission case must be able to get in.
-        QFile::setPermissions(root_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                QFile::ReadOther | QFile::ExeOther |
-                                                QFile::ReadGroup | QFile::ExeGroup);
-        write("emu/vx.ini", config());
-        for (const char* rom : {"my game.jag", "-dash.jag", "other.zip", "notes.txt"})
-            write(QStringLiteral("emu/roms/") + QString::fromUtf8(rom), "rom image");
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                          QFile::ExeGroup);
+        writeConfig();
+        addRoms({QStringLiteral("my game.jag"), QStringLiteral("-dash.jag"),
+                 QStringLiteral("other.zip"), QStringLiteral("notes.txt")},
+                "rom image");
         storeLocation(standinPath());
     }
     ~LaunchScratch() {
@@ -46,28 +44,10 @@ public:
             QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QString path(const QString& relative = QString()) const {
-        return relative.isEmpty() ? root_.path() : root_.filePath(relative);
+    // The file's bytes, or "<missing>" where there is none.
+    QByteArray contents(const QString& relative) const {
+        return exists(relative) ? read(relative) : QByteArray("<missing>");
     }
-    QString romDir() const { return path(QStringLiteral("emu/roms")); }
-
-    void write(const QString& relative, const QByteArray& bytes) const {
-        if (!writeBytes(path(relative), bytes))
-            qFatal("cannot write %s", qPrintable(path(relative)));
-    }
-    QByteArray read(const QString& relative) const {
-        return QFileInfo::exists(path(relative)) ? readBytes(path(relative))
-                                                 : QByteArray("<missing>");
-    }
-
-    // Stores exe through the launcher's own location store, the folder's.
-    void storeLocation(const QString& exe) const {
-        if (saveEmulatorLocation(fileNameBytes(exe)) != LocationSaveOutcome::Saved)
-            qFatal("cannot store the emulator location");
-    }
-    // Points a launcher started with env at the folder's location store.
-    void addStoreTo(QProcessEnvironment& env) const { store_.addTo(env); }
-    const StoreSandbox& store() const { return store_; }
 
     // Every file and directory below the root but the record, with its bytes.
     QMap<QString, QByteArray> snapshot() const {
@@ -78,7 +58,7 @@ public:
             const QString file = it.next();
             const QString relative = QDir(path()).relativeFilePath(file);
             if (relative != QLatin1String("record"))
-                files[relative] = it.fileInfo().isDir() ? QByteArray("<dir>") : read(relative);
+                files[relative] = it.fileInfo().isDir() ? QByteArray("<dir>") : contents(relative);
         }
         return files;
     }
@@ -93,11 +73,7 @@ public:
     }
 
     // The vx.ini the folder starts with: only sound of the four boxes is on.
-    QByteArray config() const { return completeConfig(QFile::encodeName(romDir())); }
-
-private:
-    QTemporaryDir root_;
-    StoreSandbox store_{root_.filePath(QStringLiteral("config"))};
+    QByteArray config() const { return completeConfig(romDir()); }
 };
 
 struct Run {
@@ -111,7 +87,7 @@ struct Run {
 // would abort the process.
 QProcessEnvironment environmentFor(const LaunchScratch& folder, const QString& platform) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    folder.addStoreTo(env);
+    folder.store().addTo(env);
     env.insert(QStringLiteral("VELK_STANDIN_RECORD"), folder.path(QStringLiteral("record")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.remove(QStringLiteral("DISPLAY"));
@@ -147,7 +123,8 @@ QString placed(QString text, const LaunchScratch& folder) {
     for (QRegularExpressionMatch m = shown.match(text); m.hasMatch(); m = shown.match(text))
         text.replace(m.capturedStart(), m.capturedLength(),
                      nativePath(folder.path() + m.captured(1)));
-    return text.replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.romDir()))
+    return text
+        .replace(QLatin1String("@ROMS@"), QDir::toNativeSeparators(folder.emulatorPath("roms")))
         .replace(QLatin1String("@GONE@"), nativePath(folder.path(QStringLiteral("gone/vx"))))
         .replace(QLatin1String("@STORE@"), noStoredEmulatorText(folder.path("config")))
         .replace(QLatin1String("@ROOT@"), folder.path());
@@ -244,18 +221,18 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
     QCOMPARE(started.arguments, emulatorArgs);
     QCOMPARE(started.workingDirectory, QFileInfo(folder.path("emu")).canonicalFilePath());
     QVERIFY(started.iniPresent);
-    QCOMPARE(started.ini, folder.read("emu/vx.ini"));
+    QCOMPARE(started.ini, folder.contents("emu/vx.ini"));
     const char* keys[] = {"sound", "fullscreen", "show_fps", "boot_from_bootrom"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(configValue(started.ini, keys[i]), QByteArray(1, values[i]));
     const bool fromProfile = !storedProfile.isEmpty();
     QCOMPARE(configValue(started.ini, "width"), QByteArray(fromProfile ? "640" : "320"));
     QCOMPARE(configValue(started.ini, "joypad1_b"), QByteArray(fromProfile ? "K2" : "K1"));
-    QCOMPARE(configValue(started.ini, "ROMpath"), QFile::encodeName(folder.romDir()));
+    QCOMPARE(configValue(started.ini, "ROMpath"), folder.romDir());
     // "Settings per game" is on: the game's profile holds what the emulator saw.
-    QCOMPARE(folder.read("emu/" + profile), started.ini);
+    QCOMPARE(folder.contents("emu/" + profile), started.ini);
     // As at a first start, the vx.ini found is kept before it is rewritten.
-    QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
+    QCOMPARE(folder.contents("emu/vx.ini.BAK"), folder.config());
 }
 
 void LaunchCommandTest::refusalsAndFailures_data() {
@@ -364,7 +341,7 @@ void LaunchCommandTest::refusalsAndFailures() {
         folder.write("elsewhere/my game.jag", "rom image");
     } else if (setup == "empty rom directory") {
         for (const char* rom : {"my game.jag", "-dash.jag", "other.zip"})
-            QVERIFY(QFile::remove(folder.romDir() + '/' + rom));
+            QVERIFY(QFile::remove(folder.emulatorPath("roms") + '/' + rom));
     } else if (setup == "second image") {
         folder.write("emu/roms/other.jag", "rom image");
     } else if (setup == "relative rom path") {
@@ -515,7 +492,7 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
     QCOMPARE(process.state(), QProcess::Running); // the window is open
     process.kill();
     process.waitForFinished();
-    QCOMPARE(folder.read("emu/vx.ini.BAK"), folder.config());
+    QCOMPARE(folder.contents("emu/vx.ini.BAK"), folder.config());
     QCOMPARE(folder.rootEntries(), QStringList({"emu"}));
 }
 

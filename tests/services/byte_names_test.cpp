@@ -1,3 +1,4 @@
+#include "scratch_folder.h"
 #include "services/directory_entries.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -33,8 +33,7 @@ private slots:
     void emulatorGetsTheNameBytes();
 
 private:
-    std::unique_ptr<QTemporaryDir> work_;
-    QString savedCwd_;
+    std::unique_ptr<ScratchFolder> folder_;
     QByteArray roms_;
 };
 
@@ -55,12 +54,11 @@ QList<QByteArray> entriesOf(const QByteArray& dir) {
 } // namespace
 
 void ByteNamesTest::init() {
-    savedCwd_ = QDir::currentPath();
-    work_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid());
-    QVERIFY(QDir::setCurrent(work_->path()));
-    QVERIFY(QDir().mkdir("VELKcfg") && QDir().mkdir("roms"));
-    roms_ = QFile::encodeName(work_->filePath("roms"));
+    folder_ = std::make_unique<ScratchFolder>();
+    folder_->enter();
+    folder_->makeSettingsFolder();
+    QVERIFY(QDir().mkdir("roms"));
+    roms_ = folder_->romDir();
     for (const QByteArray& name : {kAcute, kGrave}) {
         const int fd = ::open(QByteArray("roms/" + name).constData(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0 && errno == EILSEQ)
@@ -76,8 +74,7 @@ void ByteNamesTest::cleanup() {
         for (const QByteArray& name : entriesOf(dir))
             ::unlink(QByteArray(dir + '/' + name).constData());
     }
-    QDir::setCurrent(savedCwd_);
-    work_.reset();
+    folder_.reset();
 }
 
 // Each game's settings go to its own file, and each reads back its own.
@@ -104,9 +101,7 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
 }
 
 void ByteNamesTest::emulatorGetsTheNameBytes() {
-    const QTemporaryDir records;
-    const QString record = records.filePath("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
+    const QString record = folder_->standinRecord();
 
     EmulatorSettings settings;
     LauncherState state;

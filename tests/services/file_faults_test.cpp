@@ -1,6 +1,7 @@
 #include "core/emulator_ini.h"
 #include "core/option_list.h"
 #include "distinct_settings.h"
+#include "scratch_folder.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "standin.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -47,10 +47,9 @@ private:
     LaunchResult go();
     QStringList entries(const QString& dir = QStringLiteral(".")) const;
 
-    std::unique_ptr<QTemporaryDir> work_;
-    QTemporaryDir records_;
+    // The emulator folder "emu" is current; the record lies outside it.
+    std::unique_ptr<ScratchFolder> folder_;
     QString record_;
-    QString savedCwd_;
     QString mounted_;     // the small disk of a test, when one is mounted
     QString cannotMount_; // why no disk can be mounted here
     EmulatorSettings settings_;
@@ -83,9 +82,6 @@ bool fillDisk(const QString& path, int room) {
 // The small disks are mounted in a mount namespace of this process alone, so
 // that nothing outside it ever sees them.
 void FileFaultsTest::initTestCase() {
-    QVERIFY(records_.isValid());
-    record_ = records_.filePath("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         cannotMount_ = QStringLiteral("cannot mount a small tmpfs here (it takes root with "
@@ -94,11 +90,9 @@ void FileFaultsTest::initTestCase() {
 }
 
 void FileFaultsTest::init() {
-    savedCwd_ = QDir::currentPath();
-    work_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid());
-    QVERIFY(QDir::setCurrent(work_->path()));
-    QFile::remove(record_);
+    folder_ = std::make_unique<ScratchFolder>(QStringLiteral("emu"));
+    folder_->enter();
+    record_ = folder_->standinRecord();
 
     settings_ = distinctSettings();
     state_ = LauncherState();
@@ -111,11 +105,10 @@ void FileFaultsTest::init() {
 }
 
 void FileFaultsTest::cleanup() {
-    QDir::setCurrent(savedCwd_);
     if (!mounted_.isEmpty())
         ::umount2(QFile::encodeName(mounted_).constData(), MNT_DETACH);
     mounted_.clear();
-    work_.reset();
+    folder_.reset();
 }
 
 LaunchResult FileFaultsTest::go() {
@@ -232,7 +225,7 @@ void FileFaultsTest::diskFills() {
         QSKIP(qPrintable(cannotMount_));
 
     QVERIFY(QDir().mkdir("disk"));
-    const QString disk = work_->filePath("disk");
+    const QString disk = folder_->emulatorPath("disk");
     if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
         QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here: %1")
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
@@ -270,8 +263,8 @@ void FileFaultsTest::fileMountedOverIsRewrittenInPlace() {
     QVERIFY(writeBytes("vx.ini", kOldIni));
     QVERIFY(writeBytes("outside.ini", kOldIni + "; from outside\n"));
     QVERIFY(QDir().mkdir("VELKcfg"));
-    const QString target = work_->filePath("vx.ini");
-    if (::mount(QFile::encodeName(work_->filePath("outside.ini")).constData(),
+    const QString target = folder_->emulatorPath("vx.ini");
+    if (::mount(QFile::encodeName(folder_->emulatorPath("outside.ini")).constData(),
                 QFile::encodeName(target).constData(), nullptr, MS_BIND, nullptr) != 0)
         QSKIP(qPrintable(QStringLiteral("cannot bind-mount a file here: %1")
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));

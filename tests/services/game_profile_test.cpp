@@ -1,12 +1,12 @@
 #include "distinct_settings.h"
 #include "platform_expect.h"
+#include "scratch_folder.h"
 #include "services/game_profile.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -35,8 +35,7 @@ private slots:
     void longestNameKeepsItsProfile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString savedCwd_;
+    std::unique_ptr<ScratchFolder> folder_;
 };
 
 namespace {
@@ -48,16 +47,13 @@ QByteArray sep() {
 } // namespace
 
 void GameProfileTest::init() {
-    savedCwd_ = QDir::currentPath();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir::setCurrent(dir_->path()));
-    QVERIFY(QDir().mkdir("VELKcfg"));
+    folder_ = std::make_unique<ScratchFolder>();
+    folder_->enter();
+    folder_->makeSettingsFolder();
 }
 
 void GameProfileTest::cleanup() {
-    QDir::setCurrent(savedCwd_);
-    dir_.reset();
+    folder_.reset();
 }
 
 void GameProfileTest::profilePath_data() {

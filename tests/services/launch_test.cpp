@@ -1,6 +1,7 @@
 #include "core/file_name.h"
 #include "distinct_settings.h"
 #include "platform_expect.h"
+#include "scratch_folder.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "standin.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -44,12 +44,10 @@ private:
     LaunchResult go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
                     const QString& configPath = QStringLiteral("vx.ini"),
                     const QString& workingDirectory = QString());
-    QString cwd() const { return QFileInfo(work_->path()).canonicalFilePath(); }
+    QString cwd() const { return QFileInfo(folder_->path()).canonicalFilePath(); }
 
-    std::unique_ptr<QTemporaryDir> work_;
-    std::unique_ptr<QTemporaryDir> records_;
+    std::unique_ptr<ScratchFolder> folder_;
     QString record_;
-    QString savedCwd_;
     EmulatorSettings settings_;
     LauncherState state_;
 };
@@ -84,26 +82,20 @@ bool containsLines(const QByteArray& file, const QByteArray& lines) {
 } // namespace
 
 void LaunchTest::init() {
-    savedCwd_ = QDir::currentPath();
-    work_ = std::make_unique<QTemporaryDir>();
-    records_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid() && records_->isValid());
-    QVERIFY(QDir::setCurrent(work_->path()));
-    QVERIFY(QDir().mkdir("VELKcfg"));
-    record_ = records_->filePath("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+    folder_ = std::make_unique<ScratchFolder>();
+    folder_->enter();
+    folder_->makeSettingsFolder();
+    record_ = folder_->standinRecord();
 
     settings_ = distinctSettings();
-    settings_.ROMpath = QFile::encodeName(work_->path()) + '\n';
+    settings_.ROMpath = QFile::encodeName(folder_->path()) + '\n';
     state_ = LauncherState();
     state_.configRead = true;
     state_.exePath = fileNameBytes(standinPath());
 }
 
 void LaunchTest::cleanup() {
-    QDir::setCurrent(savedCwd_);
-    work_.reset();
-    records_.reset();
+    folder_.reset();
 }
 
 LaunchResult LaunchTest::go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
@@ -185,7 +177,7 @@ void LaunchTest::launch() {
     QCOMPARE(r.ini, readBytes("vx.ini"));
     QVERIFY2(containsLines(r.ini, valueLines(values)), r.ini.constData());
     QVERIFY(r.ini.startsWith(
-        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n')));
+        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(folder_->path()) + '\n')));
     // A selector's value goes through untouched.
     QVERIFY(r.ini.contains(withNativeLineEnds("width\t\t\t18\n")));
 }
@@ -289,7 +281,7 @@ void LaunchTest::launchTakesInChangesOnDisk() {
     QVERIFY2(written.contains(withNativeLineEnds("\njoypad1_a\t\t" + joypadA + '\n')),
              written.constData());
     QVERIFY(written.startsWith(
-        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(work_->path()) + '\n')));
+        withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(folder_->path()) + '\n')));
     QCOMPARE(settings_.width.bytes(), width + '\n');
     QCOMPARE(result.takenIn[settingsKeyIndex("width")], held.isEmpty() && width != "18");
     if (perGame)
@@ -339,7 +331,7 @@ void LaunchTest::refused() {
 // Starting over a stale vx.ini would run the emulator with other settings
 // than the ones just chosen.
 void LaunchTest::configNotWritten() {
-    const QString config = work_->filePath("missing/vx.ini");
+    const QString config = folder_->path("missing/vx.ini");
     const LaunchResult result = go(QByteArray("demo.jag"), options("sound"), config);
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(config)), qPrintable(result.error));
@@ -364,7 +356,7 @@ void LaunchTest::startFails() {
     QFETCH(QString, program);
     QFETCH(QString, reason);
 
-    const QString path = program.isEmpty() ? QString() : work_->filePath(program);
+    const QString path = program.isEmpty() ? QString() : folder_->path(program);
     state_.exePath = QFile::encodeName(path);
 
     const LaunchResult result = go(QByteArray("demo.jag"), options("sound"));
@@ -391,7 +383,7 @@ void LaunchTest::bareProgramNameIsTakenFromCurrentDirectory() {
 
 void LaunchTest::explicitWorkingDirectory() {
     QVERIFY(QDir().mkdir("emu"));
-    const QString emuDir = work_->filePath("emu");
+    const QString emuDir = folder_->path("emu");
     const LaunchResult result =
         go(QByteArray("demo.jag"), options("dsp"), emuDir + "/vx.ini", emuDir);
     QCOMPARE(result.outcome, LaunchOutcome::Started);

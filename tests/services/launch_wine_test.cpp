@@ -1,3 +1,4 @@
+#include "scratch_folder.h"
 #include "services/launch_request.h"
 #include "standin.h"
 
@@ -30,10 +31,9 @@ private slots:
 private:
     void makeFile(const QString& path, const QByteArray& bytes, bool executable);
 
-    std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<ScratchFolder> folder_;
     std::unique_ptr<QTemporaryDir> bin_;
     QString record_;
-    QString savedCwd_;
     QByteArray savedPath_;
     EmulatorSettings settings_;
     LauncherState state_;
@@ -51,14 +51,12 @@ void LaunchWineTest::makeFile(const QString& path, const QByteArray& bytes, bool
 }
 
 void LaunchWineTest::init() {
-    savedCwd_ = QDir::currentPath();
     savedPath_ = qgetenv("PATH");
-    work_ = std::make_unique<QTemporaryDir>();
+    folder_ = std::make_unique<ScratchFolder>();
+    folder_->enter();
     bin_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid() && bin_->isValid());
-    QVERIFY(QDir::setCurrent(work_->path()));
-    record_ = work_->filePath("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+    QVERIFY(bin_->isValid());
+    record_ = folder_->standinRecord();
 
     makeFile(bin_->filePath("wine"),
              "#!/bin/sh\nexec '" + QFile::encodeName(standinPath()) + "' \"$@\"\n", true);
@@ -71,8 +69,7 @@ void LaunchWineTest::init() {
 
 void LaunchWineTest::cleanup() {
     qputenv("PATH", savedPath_);
-    QDir::setCurrent(savedCwd_);
-    work_.reset();
+    folder_.reset();
     bin_.reset();
 }
 
@@ -93,7 +90,7 @@ void LaunchWineTest::startedThroughWine() {
     QFETCH(bool, executable);
     QFETCH(QByteArray, entry);
 
-    const QString exePath = work_->filePath(exe);
+    const QString exePath = folder_->path(exe);
     makeFile(exePath, QByteArray("MZ\x90\0\x03\0\0\0", 8), executable);
     state_.exePath = QFile::encodeName(exePath);
 
@@ -107,7 +104,7 @@ void LaunchWineTest::startedThroughWine() {
     QVERIFY(r.found);
     QCOMPARE(r.arguments,
              (QStringList{exePath, QFile::decodeName(entry), "-sound", "-fullscreen"}));
-    QCOMPARE(r.workingDirectory, QFileInfo(work_->path()).canonicalFilePath());
+    QCOMPARE(r.workingDirectory, QFileInfo(folder_->path()).canonicalFilePath());
     QVERIFY(r.iniPresent);
 }
 
@@ -131,8 +128,8 @@ void LaunchWineTest::notStarted() {
     QFETCH(QString, reason);
 
     if (!wineOnPath)
-        qputenv("PATH", QFile::encodeName(work_->filePath("empty-bin")));
-    const QString exePath = work_->filePath(exe);
+        qputenv("PATH", QFile::encodeName(folder_->path("empty-bin")));
+    const QString exePath = folder_->path(exe);
     makeFile(exePath, "MZ", executable);
     state_.exePath = QFile::encodeName(exePath);
 

@@ -1,6 +1,7 @@
 #include "services/launch_request.h"
 
 #include "ordinary_user.h"
+#include "scratch_folder.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -30,13 +31,13 @@ private slots:
 
 private:
     QString emu(const QString& relative = QString()) const {
-        return relative.isEmpty() ? work_->filePath("emu") : work_->filePath("emu/" + relative);
+        return folder_->emulatorPath(relative);
     }
 
     QTemporaryDir tools_; // copies of the helper and the stand-in any user can run
     QString helper_;
     QString standin_;
-    std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<ScratchFolder> folder_;
     QString record_;
 };
 
@@ -69,12 +70,10 @@ void PermissionTest::initTestCase() {
 }
 
 void PermissionTest::init() {
-    work_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(work_->isValid());
-    QVERIFY(setMode(work_->path(), 0777));
-    QVERIFY(QDir(work_->path()).mkpath("emu/VELKcfg"));
-    record_ = work_->filePath("record");
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record_));
+    folder_ = std::make_unique<ScratchFolder>(QStringLiteral("emu"));
+    QVERIFY(setMode(folder_->path(), 0777));
+    folder_->makeSettingsFolder();
+    record_ = folder_->standinRecord();
 }
 
 // Open again, so that the temporary folder can be removed by any user.

@@ -50,7 +50,7 @@ struct Stall {
 };
 
 void prepare(UiFixture& fx) {
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     fx.addRoms({"one.jag", "two.jag"});

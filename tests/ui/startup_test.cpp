@@ -123,7 +123,7 @@ void StartupTest::romPathWithOrWithoutNewline_data() {
 void StartupTest::romPathWithOrWithoutNewline() {
     QFETCH(QByteArray, terminator);
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeOptionLists();
     fx.addRoms({"Zeta.jag", "alpha.jag", "beta.JAG", "skip.zip", "notes.txt"});
     fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
@@ -143,7 +143,7 @@ void StartupTest::romPathWithOrWithoutNewline() {
 
 void StartupTest::configValuesSetCheckBoxesAndFields() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeOptionLists();
     // show_fps is missing: its empty value reads as 0.
     fx.write("vx.ini", "EepromPath\t\t/e/eeprom\nBootromPath\t\t/b/jagboot.rom\nsound\t\t\t0\n"
@@ -177,7 +177,7 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     QFETCH(int, selector);
     QFETCH(int, warning);
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig("width\t\t\t640\n");
     fx.writeOptionLists();
     QVERIFY(QFile::remove(fx.path(file)));
@@ -195,7 +195,7 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
 
 void StartupTest::selectorsListReversedWithStoredValuePicked() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     // No width line: that value stays empty.
     fx.write("vx.ini", "sound_frequency\t\t44100\nheight\t\t\t999\n");
     fx.writeOptionLists();
@@ -220,7 +220,7 @@ void StartupTest::unreadableListWarnsWithItsReason() {
         QSysInfo::productType() == QLatin1String("windows"))
         QSKIP("no /proc/self/mem to fail a read here");
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig("width\t\t\t640\n");
     fx.writeOptionLists();
     QVERIFY(QFile::remove(fx.path("resolutionw.lst")));
@@ -268,7 +268,7 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied_data() {
 void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
     QFETCH(QByteArray, kind);
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeOptionLists();
     if (!makeNonRegularFile(fx.path("vx.ini"), kind))
         QSKIP("no such file here");
@@ -297,7 +297,7 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
 
 void StartupTest::storedLocationShowsWithoutBox() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
@@ -312,7 +312,7 @@ void StartupTest::storedLocationShowsWithoutBox() {
 
 void StartupTest::focusStartsOnGo() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
@@ -325,7 +325,7 @@ void StartupTest::focusStartsOnGo() {
 
 void StartupTest::runWindowRunsUntilCancel() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     bool sawWindow = false;
@@ -344,7 +344,7 @@ void StartupTest::runWindowRunsUntilCancel() {
 
 void StartupTest::storeThatCannotBeReadIsAnError() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     // A folder in the store's place: there is a store, and it cannot be read.
@@ -381,7 +381,7 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
     QFETCH(QString, taken);
     QFETCH(bool, storeBlocked);
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     for (const QString& file : files) {

@@ -2,21 +2,15 @@
 
 #include "platform_expect.h"
 #include "res/resource_ids.h"
-#include "services/location_store.h"
 #include "standin.h"
-#include "test_files.h"
 #include "ui/layer/list_box.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTest>
 
-UiFixture::UiFixture()
-    : previousDir_(QDir::currentPath()), store_(dir_.filePath(QStringLiteral("config"))) {
-    QDir::setCurrent(dir_.path());
+UiFixture::UiFixture() {
+    enter();
     setMessageBoxHandler([this](const MessageBoxRecord& record) {
         boxes << box(record.caption, record.text);
         boxOwners << record.owner;
@@ -38,58 +32,10 @@ UiFixture::~UiFixture() {
     setMessageBoxHandler(nullptr);
     setQuestionHandler(nullptr);
     setChooserHandler(nullptr);
-    QDir::setCurrent(previousDir_);
-}
-
-QString UiFixture::path(const QString& relative) const {
-    return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
-}
-
-void UiFixture::write(const QString& relative, const QByteArray& bytes) const {
-    if (!writeBytes(path(relative), bytes))
-        qFatal("cannot write fixture file %s", qPrintable(path(relative)));
-}
-
-QByteArray UiFixture::read(const QString& relative) const {
-    return readBytes(path(relative));
-}
-
-bool UiFixture::exists(const QString& relative) const {
-    return QFileInfo::exists(path(relative));
-}
-
-void UiFixture::writeConfig(const QByteArray& extraLines) const {
-    // Every key set, so that a written file reads back the same.
-    write(QStringLiteral("vx.ini"), completeConfig(romDir()) + extraLines);
-}
-
-void UiFixture::writeOptionLists() const {
-    write(QStringLiteral("frequencys.lst"), "22050\n44100\n48000\n");
-    write(QStringLiteral("snd_buffer_sizes.lst"), "1024\n2048\n4096\n");
-    write(QStringLiteral("snd_latencys.lst"), "10\n20\n40\n");
-    write(QStringLiteral("resolutionw.lst"), "320\n640\n800\n");
-    write(QStringLiteral("resolutionh.lst"), "240\n480\n600\n");
-    write(QStringLiteral("controls.lst"), "K1\nK2\nK3\n");
-}
-
-void UiFixture::addRoms(const QStringList& names) const {
-    QDir().mkpath(path(QStringLiteral("roms")));
-    for (const QString& name : names)
-        write(QStringLiteral("roms/") + name, QByteArray());
-}
-
-QByteArray UiFixture::romDir() const {
-    return QFile::encodeName(path(QStringLiteral("roms")));
-}
-
-QString UiFixture::standinRecord() const {
-    const QString record = path(QStringLiteral("record"));
-    qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
-    return record;
 }
 
 void UiFixture::blockLocationStore() const {
-    store_.block();
+    store().block();
 }
 
 QString box(const QString& caption, const QString& text) {
@@ -134,12 +80,11 @@ bool waitForRomScan(const LauncherWindow& dlg) {
 }
 
 StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
-    QDir().mkdir(fx.path(QStringLiteral("VELKcfg")));
+    fx.makeSettingsFolder();
     fx.writeConfig(extraConfig);
     fx.writeOptionLists();
     fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
-    if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
-        qFatal("cannot store the emulator location");
+    fx.storeLocation(QStringLiteral("/opt/vx/vx.exe"));
     dlg = std::make_unique<LauncherWindow>(app.settings, app.state, app.optionLists);
     dlg->initDialog();
     dlg->show();

@@ -1,56 +1,33 @@
 #pragma once
 
+#include "scratch_folder.h"
 #include "test_files.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 
-#include "store_sandbox.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
 class QWidget;
 
-// A scratch emulator directory made current for the length of one test, with
-// its own empty location store, every message box recorded and every
-// question and chooser answered from a queue instead of the screen. Restores
-// the previous directory and the seams when it ends.
-class UiFixture {
+// A scratch emulator directory (scratch_folder.h: the root is the emulator's
+// folder) made current for the length of one test, with its own empty
+// location store, every message box recorded and every question and chooser
+// answered from a queue instead of the screen. Restores the previous
+// directory and the seams when it ends.
+class UiFixture : public ScratchFolder {
 public:
     UiFixture();
     ~UiFixture();
-    UiFixture(const UiFixture&) = delete;
-    UiFixture& operator=(const UiFixture&) = delete;
 
-    QString path(const QString& relative = QString()) const;
-    void write(const QString& relative, const QByteArray& bytes) const;
-    QByteArray read(const QString& relative) const;
-    bool exists(const QString& relative) const;
-
-    // A vx.ini with every key: ROMpath names the fixture's "roms" folder, the
-    // selectors' values are 22050, 2048, 20, 320 and 240, only sound is on,
-    // every joypad key is K1. Extra lines follow and override.
-    void writeConfig(const QByteArray& extraLines = QByteArray()) const;
-    // The five list files of the main window and controls.lst.
-    void writeOptionLists() const;
-    // Empty files below "roms".
-    void addRoms(const QStringList& names) const;
-    QByteArray romDir() const; // absolute, in file-system bytes
-
-    // Points the stand-in emulator's record at the fixture's "record" file
-    // (standin.h) and answers its path.
-    QString standinRecord() const;
-
-    // The location store is the fixture's own (store_sandbox.h); this makes
-    // saving to it fail.
+    // Makes saving to the fixture's location store fail.
     void blockLocationStore() const;
 
     // Recorded boxes as "caption | text", in the order shown, questions too.
@@ -61,11 +38,6 @@ public:
     // Chooser calls seen, and the answers handed out in turn (nullopt: cancel).
     QList<ChooserRequest> chooserRequests;
     QList<std::optional<QString>> chooserAnswers;
-
-private:
-    QTemporaryDir dir_;
-    QString previousDir_;
-    StoreSandbox store_;
 };
 
 // One box as the fixture records it.

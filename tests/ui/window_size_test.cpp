@@ -134,7 +134,7 @@ void WindowSizeTest::maximises() {
 // start, from the launcher's own store; vx.ini never holds them.
 void WindowSizeTest::reopensWhereItWasLeft() {
     UiFixture fx;
-    QDir().mkdir(fx.path("VELKcfg"));
+    fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
     const QByteArray config = fx.read("vx.ini");
