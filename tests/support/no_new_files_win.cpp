@@ -67,7 +67,7 @@ bool chattr(const QString& flag, const QString& folder, const QString& unixFolde
         !QProcess::startDetached(program, {flag, unixFolder}))
         return false;
     // Wine may take its time to start one on a busy machine.
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(30000);
     while (createProbe(folder) != wanted) {
         if (deadline.hasExpired())
             return false;
@@ -84,9 +84,14 @@ NoNewFiles::NoNewFiles(const QString& folder) {
         why_ = QStringLiteral("not under wine: no way to forbid new files here");
         return;
     }
-    folder_ = folder;
-    unixFolder_ = unixFolder;
-    if (!chattr(QStringLiteral("+i"), folder, unixFolder, ERROR_ACCESS_DENIED))
+    // Once the flag failed to take, it is not waited for again.
+    static bool failed = false;
+    if (!failed) {
+        folder_ = folder;
+        unixFolder_ = unixFolder;
+        failed = !chattr(QStringLiteral("+i"), folder, unixFolder, ERROR_ACCESS_DENIED);
+    }
+    if (failed)
         why_ = QStringLiteral("chattr +i did not make creating a file there fail with "
                               "ERROR_ACCESS_DENIED (no chattr, no CAP_LINUX_IMMUTABLE, or a file "
                               "system without the flag)");
