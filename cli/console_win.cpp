@@ -13,23 +13,49 @@ bool missing(DWORD which) {
     return handle == nullptr || handle == INVALID_HANDLE_VALUE;
 }
 
+// Where stream writes: its own handle, or for a stream the C library had
+// nothing to open at start (a window program has no standard handles) and
+// could not reopen, the standard handle useParentConsole set.
+HANDLE handleOf(std::FILE* stream) {
+    const int fd = _fileno(stream);
+    const HANDLE own = fd >= 0 ? HANDLE(_get_osfhandle(fd)) : INVALID_HANDLE_VALUE;
+    if (own != INVALID_HANDLE_VALUE && own != HANDLE(-2))
+        return own;
+    return GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+}
+
 } // namespace
 
 void useParentConsole() {
     const bool noOut = missing(STD_OUTPUT_HANDLE);
     const bool noErr = missing(STD_ERROR_HANDLE);
-    if ((!noOut && !noErr) || !AttachConsole(ATTACH_PARENT_PROCESS))
+    if (!noOut && !noErr)
         return;
-    // The C library set up its streams at start, before there was a console.
-    if (noOut)
+    // Access denied: attached to a console already (wine gives a window
+    // program its parent's), which serves as well.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return;
+    const HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE)
+        return;
+    // The C library set up its streams at start, before there was a console:
+    // they are reopened on it, and the standard handles set for a library
+    // that cannot reopen a stream it never opened (wine's).
+    if (noOut) {
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
         std::freopen("CONOUT$", "w", stdout);
-    if (noErr)
+    }
+    if (noErr) {
+        SetStdHandle(STD_ERROR_HANDLE, console);
         std::freopen("CONOUT$", "w", stderr);
+    }
 }
 
 void printText(std::FILE* stream, const QString& text) {
     std::fflush(stream);
-    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(stream)));
+    const HANDLE handle = handleOf(stream);
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
         // A console shows characters, not bytes: no code page stands between.

@@ -6,6 +6,7 @@
 #include "core/emulator_ini.h"
 #include "core/settings_merge.h"
 #include "fault_run.h"
+#include "launch_race.h"
 #include "ordinary_user.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -25,40 +26,8 @@
 
 namespace {
 
-// Three games, each of whose profiles changes one value of vx.ini.
-struct Game {
-    QString rom;
-    QString profile;
-    QByteArray key;
-    QByteArray value;
-};
-const Game kGames[] = {
-    {"alpha.jag", "emu/VELKcfg/alpha.pti", "EepromPath", "/games/alpha eeprom"},
-    {"beta.jag", "emu/VELKcfg/beta.pti", "height", "480"},
-    {"gamma.jag", "emu/VELKcfg/gamma.pti", "width", "1024"},
-};
-
-QByteArray profileOf(const Game& game) {
-    return "; " + game.rom.toLatin1() + "\n" + game.key + "\t\t" + game.value + "\n";
-}
-
 QString launcher() {
     return QStringLiteral(VELK_EXE_PATH);
-}
-
-EmulatorSettings parsed(const QByteArray& bytes, const QString& scratch) {
-    EmulatorSettings settings;
-    if (!writeBytes(scratch, bytes) || !readEmulatorIni(settings, scratch))
-        qFatal("cannot read back %s", qPrintable(scratch));
-    return settings;
-}
-
-bool sameSettings(const EmulatorSettings& a, const EmulatorSettings& b) {
-    return differingKeys(a, b).none();
-}
-
-QByteArray valueOf(const EmulatorSettings& settings, const QByteArray& key) {
-    return QByteArray(settingsValue(settings, settingsKeyIndex(key))).trimmed();
 }
 
 // An emulator folder "emu" with vx.ini, the three games and their profiles,
@@ -169,17 +138,6 @@ private:
     bool linked_ = false;
 };
 
-// Whole: the 36 key lines a save writes, each ended, in the writer's order.
-bool isWhole(const QByteArray& config, const QByteArray& reference) {
-    const auto keys = [](const QByteArray& text) {
-        QList<QByteArray> found;
-        for (const QByteArray& line : text.split('\n'))
-            found << line.left(line.indexOf('\t'));
-        return found;
-    };
-    return config.endsWith('\n') && keys(config) == keys(reference);
-}
-
 } // namespace
 
 class ConcurrentLaunchTest : public QObject {
@@ -218,7 +176,6 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
     const QByteArray base = completeConfig("roms");
-    const EmulatorSettings baseSettings = parsed(base, scene.path("out/base.ini"));
 
     int lost = 0;
     int torn = 0;
@@ -238,36 +195,10 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
                              .arg(QString::fromLocal8Bit(process.readAllStandardError()));
         }
 
-        const QByteArray config = readBytes(scene.path("emu/vx.ini"));
-        if (!isWhole(config, base)) {
-            ++torn;
-            continue;
-        }
-        const EmulatorSettings settings = parsed(config, scene.path("out/read.ini"));
-        bool roundLost = false;
-        for (int i = 0; i < launchers; ++i)
-            roundLost = roundLost || valueOf(settings, kGames[i].key) != kGames[i].value;
-        lost += roundLost ? 1 : 0;
-
-        for (int i = 0; i < launchers; ++i) {
-            const QByteArray bytes = readBytes(scene.path(kGames[i].profile));
-            if (!isWhole(bytes, base)) {
-                ++torn;
-                continue;
-            }
-            const EmulatorSettings profile = parsed(bytes, scene.path("out/read.pti"));
-            for (int j = 0; j < launchers; ++j) {
-                const QByteArray value = valueOf(profile, kGames[j].key);
-                const bool own = i == j;
-                if ((own && value != kGames[j].value) ||
-                    (!own && value != kGames[j].value &&
-                     value != valueOf(baseSettings, kGames[j].key)))
-                    wrong << QStringLiteral("round %1: %2 holds %3 %4")
-                                 .arg(round)
-                                 .arg(kGames[i].profile, QString::fromLatin1(kGames[j].key),
-                                      QString::fromLatin1(value));
-            }
-        }
+        const RaceRound checked = checkRaceRound(scene.path("."), launchers, base, round);
+        torn += checked.torn;
+        lost += checked.lost ? 1 : 0;
+        wrong << checked.wrong;
     }
     qInfo().noquote() << QStringLiteral("race, %1: rounds %2, lost %3, torn %4")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))

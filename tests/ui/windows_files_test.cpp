@@ -3,6 +3,8 @@
 // console, and the manifest the system reads at start.
 
 #include "core/file_name.h"
+#include "file_holder.h"
+#include "no_new_files.h"
 #include "platform_expect.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -66,28 +68,22 @@ private:
     StoreSandbox store_{root_.filePath(QStringLiteral("config"))};
 };
 
-// velk_file_holder keeping a file open with the sharing given ("rw": read
-// and write but not delete, as backup tools and scanners open files).
-class Holder {
-public:
-    Holder(const QString& file, const QString& sharing, int seconds = 20) {
-        process_.start(QStringLiteral(VELK_FILE_HOLDER_PATH),
-                       {QDir::toNativeSeparators(file), sharing, QString::number(seconds)});
-        held_ = process_.waitForReadyRead(30000) && process_.readAll().startsWith("held");
-    }
-    ~Holder() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    bool held() const { return held_; }
-
-private:
-    QProcess process_;
-    bool held_ = false;
-};
-
 QStringList leftovers(const Folder& folder) {
     return saveLeftovers(folder.path("."));
+}
+
+// The file's identity: its volume and index, which a replace changes.
+QPair<DWORD, quint64> identity(const QString& path) {
+    const HANDLE file = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    if (!known)
+        qFatal("cannot tell the identity of %s", qPrintable(path));
+    return {info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
 } // namespace
@@ -99,8 +95,11 @@ private slots:
     void heldConfigIsStillWritten_data();
     void heldConfigIsStillWritten();
     void lockedConfigNamesNoOtherFolder();
+    void folderRefusingNewFilesIsRewrittenInPlace_data();
+    void folderRefusingNewFilesIsRewrittenInPlace();
     void namesCompareAsTheFileSystemDoes_data();
     void namesCompareAsTheFileSystemDoes();
+    void consoleGetsUtf16_data();
     void consoleGetsUtf16();
     void manifestIsEmbedded();
 };
@@ -120,7 +119,7 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
     QFETCH(QString, sharing);
     QFETCH(int, status);
     Folder folder;
-    Holder holder(folder.path("emu/vx.ini"), sharing);
+    FileHolder holder(folder.path("emu/vx.ini"), sharing);
     QVERIFY(holder.held());
 
     folder.velk({"--launch", "my game.jag"});
@@ -144,7 +143,7 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
 // reason, and without sending the user to the folder they are in.
 void WindowsFilesTest::lockedConfigNamesNoOtherFolder() {
     Folder folder;
-    Holder holder(folder.path("emu/vx.ini"), QStringLiteral("-"));
+    FileHolder holder(folder.path("emu/vx.ini"), QStringLiteral("-"));
     QVERIFY(holder.held());
 
     folder.velk({"--launch", "my game.jag"});
@@ -154,6 +153,49 @@ void WindowsFilesTest::lockedConfigNamesNoOtherFolder() {
     QVERIFY2(err.startsWith("Can't open 'vx.ini' in '" + nativePath(folder.path("emu")) + "'... ("),
              qPrintable(err));
     QVERIFY2(!err.contains("Run velk in"), qPrintable(err));
+}
+
+void WindowsFilesTest::folderRefusingNewFilesIsRewrittenInPlace_data() {
+    QTest::addColumn<bool>("backedUp");
+    QTest::newRow("backup made before") << true;
+    // The first start's backup cannot be made there: told, and the game
+    // starts all the same.
+    QTest::newRow("no backup yet") << false;
+}
+
+// An emulator folder the user may write vx.ini in but not add files to (one
+// an administrator installed): the save's new file cannot be made, so
+// vx.ini is rewritten where it stands, the same file, and the game starts.
+void WindowsFilesTest::folderRefusingNewFilesIsRewrittenInPlace() {
+    QFETCH(bool, backedUp);
+    Folder folder;
+    if (backedUp)
+        folder.write("emu/vx.ini.BAK", folder.config());
+    const QPair<DWORD, quint64> before = identity(folder.path("emu/vx.ini"));
+    QByteArray ini;
+    {
+        const NoNewFiles sealed(folder.path("emu"));
+        if (!sealed.ready())
+            QSKIP(qPrintable(sealed.why()));
+
+        folder.velk({"--launch", "my game.jag"});
+
+        ini = readBytes(folder.path("emu/vx.ini"));
+        QCOMPARE(identity(folder.path("emu/vx.ini")), before);
+        QCOMPARE(
+            QDir(folder.path("emu")).entryList(QDir::Files | QDir::Hidden),
+            QStringList(backedUp ? QStringList{"vx.ini", "vx.ini.BAK"} : QStringList{"vx.ini"}));
+    }
+    QCOMPARE(QString::fromUtf8(folder.err),
+             backedUp ? QString()
+                      : QStringLiteral("Cannot copy 'vx.ini' to 'vx.ini.BAK': Access denied.\r\n"));
+    QCOMPARE(folder.status, 0);
+    QCOMPARE(configValue(ini, "width"), QByteArray("640"));
+    QCOMPARE(ini.count("\r\n"), ini.count('\n'));
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    QVERIFY(started.found);
+    QCOMPARE(started.ini, ini);
+    QCOMPARE(leftovers(folder), QStringList());
 }
 
 void WindowsFilesTest::namesCompareAsTheFileSystemDoes_data() {
@@ -199,53 +241,36 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + kCafe + ".pti")));
 }
 
+void WindowsFilesTest::consoleGetsUtf16_data() {
+    QTest::addColumn<QString>("handles");
+    // As cmd starts a window program: no standard handles, the console its
+    // parent's.
+    QTest::newRow("parent's console") << "none";
+    QTest::newRow("console handles given") << "given";
+}
+
 // Started from a console, velk.exe writes to it in UTF-16: a name in any
-// script shows as it is, whatever the console's code page.
+// script shows as it is, whatever the console's code page. The console is
+// velk_console_screen's own, which reads back what it shows.
 void WindowsFilesTest::consoleGetsUtf16() {
-    // A console of its own, unless the test already runs in one.
-    const bool made = AllocConsole();
-    const std::shared_ptr<void> freed(nullptr, [made](void*) {
-        if (made)
-            FreeConsole();
-    });
-    const HANDLE screen =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
-    if (screen == INVALID_HANDLE_VALUE)
-        QSKIP("the console cannot be read back here");
-    const std::shared_ptr<void> closed(screen, CloseHandle);
+    QFETCH(QString, handles);
     Folder folder;
-    const QString missing = QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8.jag");
-
-    // Not through QProcess, whose pipes would take the output: the child
-    // shares this process's console and writes there.
-    std::wstring command =
-        L"\"" + QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH)).toStdWString() +
-        L"\" -C \"" + QDir::toNativeSeparators(folder.path("emu")).toStdWString() +
-        L"\" --launch " + missing.toStdWString();
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    QVERIFY(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &process));
-    WaitForSingleObject(process.hProcess, 60000);
-    DWORD status = 0;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    QCOMPARE(int(status), 5);
-
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    QVERIFY(GetConsoleScreenBufferInfo(screen, &info));
-    std::wstring text(size_t(info.dwSize.X) * size_t(info.dwCursorPosition.Y + 1), L' ');
-    DWORD read = 0;
-    QVERIFY(
-        ReadConsoleOutputCharacterW(screen, text.data(), DWORD(text.size()), COORD{0, 0}, &read));
-    const QString shown = QString::fromStdWString(text.substr(0, read));
-    if (!shown.contains(QLatin1String("' is not a ROM image")))
-        QSKIP("the launcher's output does not reach this console here");
-    QVERIFY2(shown.contains("'" + missing + "' is not a ROM image"),
-             qPrintable(shown.simplified()));
+    const QString missing = QString::fromUtf8("\xe5\xad\x98\xe5\x9c\xa8\xe3\x81\x97\xe3\x81"
+                                              "\xaa\xe3\x81\x84.jag");
+    const QString shownFile = folder.path("screen.txt");
+    QProcess screen;
+    screen.start(QStringLiteral(VELK_CONSOLE_SCREEN_PATH),
+                 {QDir::toNativeSeparators(shownFile), handles,
+                  QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH)), "-C",
+                  QDir::toNativeSeparators(folder.path("emu")), "--launch", missing});
+    QVERIFY(screen.waitForFinished(60000));
+    const QByteArray why = screen.readAllStandardError();
+    if (screen.exitCode() >= 100)
+        QSKIP(qPrintable("no console to read back here: " + QString::fromLocal8Bit(why)));
+    QCOMPARE(screen.exitCode(), 5);
+    const QString shown = QString::fromUtf8(readBytes(shownFile));
+    QCOMPARE(shown, "No ROM image '" + missing + "' in '" + nativePath(folder.path("emu/roms")) +
+                        "'. The closest names: 'my game.jag' and '" + kCafe + ".jag'.\n\n");
 }
 
 // The manifest: Windows 10 and 11 supported, long paths, the common controls
