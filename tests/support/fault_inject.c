@@ -44,8 +44,8 @@
  * Plain C, no sanitizers: it runs before and beneath the program. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <errno.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <pthread.h>
@@ -204,8 +204,7 @@ static void writeReport(void) {
     (void)!real_write(fd, text, (size_t)used);
     for (int i = 0; i < g_siteCount; ++i) {
         const int n = snprintf(text, sizeof text, "site %s %ld %llx\n",
-                               kKindNames[g_siteLog[i].kind], g_siteLog[i].nth,
-                               g_siteLog[i].site);
+                               kKindNames[g_siteLog[i].kind], g_siteLog[i].nth, g_siteLog[i].site);
         (void)!real_write(fd, text, (size_t)n);
     }
     real_close(fd);

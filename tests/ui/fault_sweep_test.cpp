@@ -19,9 +19,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <memory>
@@ -620,8 +623,8 @@ void FaultSweepTest::windowSweep_data() {
         << WindowRun::StartPickGo
         << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg:last-launch:*.lst:VELK.conf";
     // The location store's save, and the backup the start makes beside it.
-    QTest::newRow("Choose executable") << WindowRun::ChooseExecutable
-                                       << "VELK.conf:VELK:.velk-save-*";
+    QTest::newRow("Choose executable")
+        << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
     QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
 }
 
@@ -646,10 +649,9 @@ void FaultSweepTest::windowSweep() {
         Fault count;
         count.files = files;
         count.sites = true;
-        const FaultRun run = counted.scene->runWindow(count, counted.workDir, counted.drive,
-                                                      counted.choose);
-        QVERIFY2(run.finished && run.status == 0 && run.out.contains("done\n"),
-                 run.out + run.err);
+        const FaultRun run =
+            counted.scene->runWindow(count, counted.workDir, counted.drive, counted.choose);
+        QVERIFY2(run.finished && run.status == 0 && run.out.contains("done\n"), run.out + run.err);
         const QList<QByteArray> lines = run.out.split('\n');
         QVERIFY2(std::none_of(lines.begin(), lines.end(), isFailureBox), run.out.constData());
         after = windowFiles(*counted.scene);
@@ -681,10 +683,12 @@ void FaultSweepTest::windowSweep() {
             cases << Case{site, true};
     }
 
-    int hit = 0;
-    QStringList lost;
-    for (const Case& one : cases) {
+    // One run: what went wrong, empty when nothing did.
+    std::mutex making; // a scene is made with the environment set for its store
+    const auto runOne = [&](const Case& one, bool& hit) -> QString {
+        std::unique_lock<std::mutex> lock(making);
         const WindowScene scene = windowScene(kind);
+        lock.unlock();
         Fault fault;
         fault.files = files;
         fault.call = one.site.call;
@@ -693,19 +697,21 @@ void FaultSweepTest::windowSweep() {
         fault.shortWrite = one.shortWrite;
         const FaultRun run =
             scene.scene->runWindow(fault, scene.workDir, scene.drive, scene.choose);
-        hit += run.hit ? 1 : 0;
+        hit = run.hit;
         const WindowFiles now = windowFiles(*scene.scene);
         const QList<QByteArray> lines = run.out.split('\n');
         QList<QByteArray> failures;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(failures), isFailureBox);
         const QByteArray reason = errorText(fault.error).toLocal8Bit();
-        // The store's own boxes name the store, not the reason.
+        // The store's own boxes name the store, not the reason; without a
+        // stored emulator GO! then says so.
         const QByteArray store = QFile::encodeName(scene.scene->path("config/VELK/VELK.conf"));
         const QList<QByteArray> storeBoxes = {
             "box ERROR | Unable to save settings file '" + store + "'",
-            "box Error | Unable to get settings file " + store + ". Please select vx.exe manually"};
+            "box Error | Unable to get settings file " + store + ". Please select vx.exe manually",
+            "box Error | No emulator executable has been chosen."};
         // GO! said nothing failed: the emulator is on its way.
-        const bool startSaid = kind == WindowRun::StartPickGo && !run.out.contains("box Error | ");
+        const bool startSaid = kind == WindowRun::StartPickGo && failures.isEmpty();
         const StandinRecord started =
             waitForStandinRecord(scene.scene->path("out/record"), startSaid ? 5000 : 300);
 
@@ -729,9 +735,6 @@ void FaultSweepTest::windowSweep() {
             wrong << "left " + scene.scene->leftovers().join(", ");
         if (started.found && (started.ini != now.config || now.config == before.config))
             wrong << "started over an unwritten vx.ini";
-        if (kind == WindowRun::StartPickGo && !started.found &&
-            !run.out.contains("box Error | "))
-            wrong << "not started, and no error said so";
         for (const QByteArray& box : failures) {
             if (!box.contains(reason) && !storeBoxes.contains(box))
                 wrong << "told without its reason: " + QString::fromLocal8Bit(box);
@@ -741,21 +744,43 @@ void FaultSweepTest::windowSweep() {
                             now.store == after.store;
         if (failures.isEmpty() && (!allNew || (kind == WindowRun::StartPickGo && !started.found)))
             wrong << "a failure went untold";
-        if (!wrong.isEmpty())
-            lost << QStringLiteral("%1 #%2%3: %4\n%5")
-                        .arg(one.site.call)
-                        .arg(one.site.nth)
-                        .arg(one.shortWrite ? " short" : "")
-                        .arg(wrong.join("; "), QString::fromLocal8Bit(run.out.trimmed()));
-    }
+        if (wrong.isEmpty())
+            return QString();
+        return QStringLiteral("%1 #%2%3: %4\n%5")
+            .arg(one.site.call)
+            .arg(one.site.nth)
+            .arg(one.shortWrite ? " short" : "")
+            .arg(wrong.join("; "), QString::fromLocal8Bit(run.out.trimmed()));
+    };
+
+    // Two runs at a time: a window's start is mostly waiting on loading.
+    std::atomic<int> nextCase{0};
+    std::atomic<int> hit{0};
+    std::mutex keeping;
+    QStringList lost;
+    const auto work = [&] {
+        for (int i = nextCase++; i < cases.size(); i = nextCase++) {
+            bool madeHit = false;
+            const QString wrong = runOne(cases[i], madeHit);
+            hit += madeHit ? 1 : 0;
+            const std::lock_guard<std::mutex> keep(keeping);
+            if (!wrong.isEmpty())
+                lost << wrong;
+        }
+    };
+    std::thread second(work);
+    work();
+    second.join();
     qInfo().noquote() << QStringLiteral("window fault sweep, %1: %2 runs, %3 faults hit, %4 lost")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .arg(cases.size())
                              .arg(hit)
                              .arg(lost.size());
-    QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    for (const QString& wrong : lost)
+        qWarning().noquote() << wrong;
+    QVERIFY2(lost.isEmpty(), "a failure above lost or mixed a file, or was not told");
     QVERIFY(!cases.isEmpty());
-    QCOMPARE(hit, int(cases.size()));
+    QCOMPARE(hit.load(), int(cases.size()));
 }
 
 QTEST_GUILESS_MAIN(FaultSweepTest)
