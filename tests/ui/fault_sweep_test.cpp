@@ -2,9 +2,12 @@
 // vx.ini, the game's profile or a save's new file, through the preload
 // library of tests/support (fault_run.h). The sweep fails every such call in
 // turn; the other cases are single faults that once lost settings or told a
-// wrong story. After every run each file holds its old bytes or all its new
-// ones, every failure is told with its reason, and the emulator never starts
-// over a vx.ini that was not written.
+// wrong story. The window's sweep does the same to the window in a process of
+// its own (window_driver.cpp): its start, GO!, "Choose executable" and the
+// first start's question, with the backup, the lists and the location store.
+// After every run each file holds its old bytes or all its new ones, every
+// failure is told with its reason, and the emulator never starts over a
+// vx.ini that was not written.
 
 #include "fault_run.h"
 #include "ordinary_user.h"
