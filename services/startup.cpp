@@ -75,7 +75,8 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
     state.configBase = settings;
     if (found) {
         state.exePath = location.path;
-    } else if (search == EmulatorSearch::StoredOrHere) {
+    } else if (search == EmulatorSearch::StoredOrHere && state.exePath.isEmpty()) {
+        // An emulator already held (chosen at a first start, not stored) is kept.
         const QByteArray here = emulatorIn(QDir::currentPath());
         if (!here.isEmpty()) {
             state.exePath = here;

@@ -47,7 +47,8 @@ enum class EmulatorSearch {
 // emulator alone is kept (exePath). With StoredOrHere, a
 // first start in the emulator's own folder (vx.ini read, nothing stored)
 // takes the emulator found there (emulatorIn) and stores it, as the first
-// start from elsewhere does once the folder is chosen.
+// start from elsewhere does once the folder is chosen; an emulator the state
+// already holds (chosen then, but not stored) is kept instead.
 StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
                              EmulatorSearch search = EmulatorSearch::StoredOnly);
 

@@ -16,8 +16,9 @@ namespace {
 // The very first start outside the emulator's folder (from a desktop menu,
 // in the home folder): one question instead of a box for every file missing
 // here. Answers false when the user cancels it: the launcher then stops,
-// before it makes anything where it was started.
-bool askForEmulatorFolder() {
+// before it makes anything where it was started. The emulator chosen is held
+// in state for this run, stored or not.
+bool askForEmulatorFolder(LauncherState& state) {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
@@ -42,6 +43,7 @@ bool askForEmulatorFolder() {
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));
+        state.exePath = emulator;
         return true;
     }
     return false;
@@ -54,7 +56,7 @@ void LauncherApp::runWindow(FolderSearch search) {
     if (search == FindEmulatorFolder) {
         const EmulatorFolder found = enterEmulatorFolder();
         if ((found == EmulatorFolder::Unknown || found == EmulatorFolder::Gone) &&
-            !askForEmulatorFolder())
+            !askForEmulatorFolder(state))
             return;
     }
 

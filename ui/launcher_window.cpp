@@ -159,7 +159,10 @@ bool LauncherWindow::initDialog() {
         backup = backupEmulatorConfig();
     if (read.config && read.foundHere && *read.foundHere != LocationSaveOutcome::Saved)
         message(locationNotSavedMessage(), UiText::StoreError);
-    else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing)
+    // An emulator chosen at the first start that could not be stored is held
+    // for this run: nothing to select.
+    else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing &&
+             state_.exePath.isEmpty())
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();

@@ -27,6 +27,13 @@
  *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
+ *   VELK_FAULT_SITES   "1": the report also gets a line per call on the
+ *                      chosen files, "site <kind> <nth> <site>", where site
+ *                      is a hash of the file's last name (or of the pattern
+ *                      it matched, when that ends in '*') and of the call's
+ *                      stack (each frame as its module and offset, so the
+ *                      same in every run): calls from one place in the code
+ *                      on one file share it, to fail each place once
  *
  * A failing close really closes the descriptor first, as the system does.
  * Only the first program that loads the library with these settings acts on
@@ -38,6 +45,7 @@
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <pthread.h>
@@ -91,6 +99,14 @@ static __thread int g_killAfter;
 static long g_counts[K_COUNT];
 static unsigned char g_tracked[MAX_TRACKED_FD];
 static const char* g_report;
+static int g_sites;
+#define MAX_SITES 4096
+static struct {
+    int kind;
+    long nth;
+    unsigned long long site;
+} g_siteLog[MAX_SITES];
+static int g_siteCount;
 static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
 #define REAL(name) real_##name
@@ -186,7 +202,40 @@ static void writeReport(void) {
     if (fd < 0)
         return;
     (void)!real_write(fd, text, (size_t)used);
+    for (int i = 0; i < g_siteCount; ++i) {
+        const int n = snprintf(text, sizeof text, "site %s %ld %llx\n",
+                               kKindNames[g_siteLog[i].kind], g_siteLog[i].nth, g_siteLog[i].site);
+        (void)!real_write(fd, text, (size_t)n);
+    }
     real_close(fd);
+}
+
+static unsigned long long hashBytes(unsigned long long hash, const void* data, size_t size) {
+    const unsigned char* bytes = data;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    return hash;
+}
+
+/* The place of a call: the file's last name and the stack, each frame as
+ * its module's name and its offset in it (the same in every run, whatever
+ * the addresses the modules were loaded at). */
+static unsigned long long siteOf(unsigned long long nameHash) {
+    unsigned long long hash = nameHash;
+    void* frames[40];
+    const int depth = backtrace(frames, 40);
+    for (int i = 0; i < depth; ++i) {
+        Dl_info info;
+        if (dladdr(frames[i], &info) && info.dli_fname) {
+            const char* slash = strrchr(info.dli_fname, '/');
+            const char* module = slash ? slash + 1 : info.dli_fname;
+            const unsigned long offset =
+                (unsigned long)((const char*)frames[i] - (const char*)info.dli_fbase);
+            hash = hashBytes(hash, module, strlen(module));
+            hash = hashBytes(hash, &offset, sizeof offset);
+        }
+    }
+    return hash;
 }
 
 __attribute__((constructor)) static void setUp(void) {
@@ -225,8 +274,20 @@ __attribute__((constructor)) static void setUp(void) {
     const char* kill = getenv("VELK_FAULT_KILL");
     g_kill = !kill ? 0 : strcmp(kill, "before") == 0 ? 1 : strcmp(kill, "after") == 0 ? 2 : 0;
     g_report = getenv("VELK_FAULT_REPORT");
+    const char* sites = getenv("VELK_FAULT_SITES");
+    g_sites = sites && strcmp(sites, "1") == 0;
+    if (g_sites) {
+        /* Loads the unwinder now, not inside the first call it is asked about. */
+        void* frame;
+        backtrace(&frame, 1);
+    }
     atexit(writeReport);
 }
+
+/* The last name of the chosen file the calling thread's call is on, hashed,
+ * for the site of that call. */
+static __thread unsigned long long g_nameHash;
+static unsigned long long g_fdNameHash[MAX_TRACKED_FD];
 
 static int pathChosen(const char* path) {
     if (!g_active || !path)
@@ -235,26 +296,45 @@ static int pathChosen(const char* path) {
     const char* base = slash ? slash + 1 : path;
     for (int i = 0; i < g_patternCount; ++i) {
         const char* subject = strchr(g_patterns[i], '/') ? path : base;
-        if (fnmatch(g_patterns[i], subject, 0) == 0)
+        if (fnmatch(g_patterns[i], subject, 0) == 0) {
+            /* A pattern that ends in '*' names files of made-up names
+             * (".velk-save-*"): the pattern stands for them all. */
+            const size_t length = strlen(g_patterns[i]);
+            const char* name = g_patterns[i][length - 1] == '*' ? g_patterns[i] : base;
+            g_nameHash = hashBytes(14695981039346656037ULL, name, strlen(name));
             return 1;
+        }
     }
     return 0;
 }
 
 static int fdChosen(int fd) {
-    return g_active && fd >= 0 && fd < MAX_TRACKED_FD && g_tracked[fd];
+    const int chosen = g_active && fd >= 0 && fd < MAX_TRACKED_FD && g_tracked[fd];
+    if (chosen)
+        g_nameHash = g_fdNameHash[fd];
+    return chosen;
 }
 
+/* Called right after pathChosen() answered chosen for the file fd is on. */
 static void track(int fd, int chosen) {
-    if (fd >= 0 && fd < MAX_TRACKED_FD)
+    if (fd >= 0 && fd < MAX_TRACKED_FD) {
         g_tracked[fd] = (unsigned char)chosen;
+        g_fdNameHash[fd] = chosen ? g_nameHash : 0;
+    }
 }
 
 /* Counts a call of kind on a chosen file and answers whether it must fail;
  * first tells whether it is the first to fail. */
 static int shouldFailCounting(enum Kind kind, int* first) {
+    const unsigned long long site = g_sites ? siteOf(g_nameHash) : 0;
     pthread_mutex_lock(&g_lock);
     const long n = ++g_counts[kind];
+    if (g_sites && g_siteCount < MAX_SITES) {
+        g_siteLog[g_siteCount].kind = (int)kind;
+        g_siteLog[g_siteCount].nth = n;
+        g_siteLog[g_siteCount].site = site;
+        ++g_siteCount;
+    }
     *first = n == g_failNth;
     const int fail = (int)kind == g_failKind && g_failNth > 0 && n >= g_failNth &&
                      (g_failTimes <= 0 || n < g_failNth + g_failTimes);

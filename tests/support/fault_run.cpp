@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 
 QStringList faultCallKinds() {
     return {"open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
@@ -25,6 +26,7 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
     env.insert(QStringLiteral("VELK_FAULT_TIMES"), QString::number(fault.times));
     env.insert(QStringLiteral("VELK_FAULT_REPORT"), reportPath);
     env.insert(QStringLiteral("VELK_FAULT_KILL"), fault.kill);
+    env.insert(QStringLiteral("VELK_FAULT_SITES"), fault.sites ? "1" : "0");
     env.remove(QStringLiteral("VELK_FAULT_OWNER"));
 
     QProcess process;
@@ -47,6 +49,8 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
     if (report.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : report.readAll().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 4 && parts[0] == "site")
+                run.sites << FaultSite{QString::fromLatin1(parts[1]), parts[2].toLong(), parts[3]};
             if (parts.size() != 2)
                 continue;
             if (parts[0] == "hit")
@@ -56,4 +60,16 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
         }
     }
     return run;
+}
+
+QList<FaultSite> firstCallAtEachSite(const QList<FaultSite>& sites) {
+    QList<FaultSite> first;
+    QSet<QPair<QString, QByteArray>> seen;
+    for (const FaultSite& site : sites) {
+        if (!seen.contains({site.call, site.site})) {
+            seen.insert({site.call, site.site});
+            first << site;
+        }
+    }
+    return first;
 }

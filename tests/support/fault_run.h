@@ -18,6 +18,7 @@
 // the user the program runs as.
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
@@ -34,6 +35,16 @@ struct Fault {
     int times = 1;           // 0: every call of the kind from the nth on fails
     QString preload;         // the LD_PRELOAD value in place of faultPreload(), when set
     QString kill;            // "before"/"after": killed (SIGKILL) at the nth call, not failed
+    bool sites = false;      // report the place of every call (FaultRun::sites)
+};
+
+// One call on the chosen files: its kind, its number among that kind's calls,
+// and its place (the file's last name and the stack), equal for calls from
+// one place in the code on one file, in every run of the same program.
+struct FaultSite {
+    QString call;
+    long nth = 0;
+    QByteArray site;
 };
 
 struct FaultRun {
@@ -44,7 +55,12 @@ struct FaultRun {
     QByteArray err;
     QMap<QString, long> calls; // per kind, on the chosen files
     bool hit = false;
+    QList<FaultSite> sites; // with Fault::sites, in the order made
 };
+
+// The first call of each kind at each place among sites: failing these fails
+// each place in the code once per file, not each of its calls in a loop.
+QList<FaultSite> firstCallAtEachSite(const QList<FaultSite>& sites);
 
 // The kinds of call the library can fail, in its own order.
 QStringList faultCallKinds();

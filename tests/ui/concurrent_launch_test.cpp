@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,12 @@
 #include <memory>
 
 namespace {
+
+// The rounds of each race row by default. A round costs two or three
+// launcher starts (about 0.15 s of processor each under the sanitizers, most
+// of it loading the program): 120 keeps the whole test near two minutes on
+// two cores. VELK_RACE_ROUNDS=200 runs the long race on demand.
+constexpr int kRaceRounds = 120;
 
 QString launcher() {
     return QStringLiteral(VELK_EXE_PATH);
@@ -36,7 +43,9 @@ class Scene {
 public:
     // openToAll: every folder open to an ordinary user, who runs copies of
     // the launcher and the stand-in (the build may be closed to others).
-    explicit Scene(bool hardLinked, bool openToAll = false) {
+    // cheapEmulator: the stored emulator is the system's "true", which starts
+    // and ends in a millisecond, for tests that look only at the files.
+    explicit Scene(bool hardLinked, bool openToAll = false, bool cheapEmulator = false) {
         if (openToAll) {
             ::chmod(QFile::encodeName(root_.path()).constData(), 0777);
             QDir(root_.path()).mkpath("bin");
@@ -51,8 +60,10 @@ public:
         reset(completeConfig("roms"));
         const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-        const QString emulator =
-            openToAll ? usableByAnyone(standinPath(), path("bin")) : standinPath();
+        const QString emulator = cheapEmulator
+                                     ? QStandardPaths::findExecutable(QStringLiteral("true"))
+                                 : openToAll ? usableByAnyone(standinPath(), path("bin"))
+                                             : standinPath();
         stored_ = !emulator.isEmpty() &&
                   saveEmulatorLocation(QFile::encodeName(emulator)) == LocationSaveOutcome::Saved;
         qputenv("XDG_CONFIG_HOME", previous);
@@ -98,10 +109,14 @@ public:
         return env;
     }
 
-    // A launch of one game, started and left running.
+    // A launch of one game, started and left running. Its leaks go unchecked
+    // (every other test checks them): the check costs a third of a launch.
     std::unique_ptr<QProcess> start(const Game& game) const {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment(path("out/record-" + game.rom)));
+        QProcessEnvironment env = environment(path("out/record-" + game.rom));
+        const QString asan = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS", (asan.isEmpty() ? asan : asan + ':') + "detect_leaks=0");
+        process->setProcessEnvironment(env);
         process->setWorkingDirectory(path("emu"));
         process->start(launcher(), {"--launch", game.rom});
         return process;
@@ -157,13 +172,14 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing_data() {
     QTest::addColumn<int>("launchers");
     QTest::addColumn<bool>("hardLinked");
     QTest::addColumn<int>("rounds");
-    // Rounds chosen to keep the whole test within about a minute under the
-    // sanitizers on two shared cores; without the folder lock each of these
-    // loses a change in most rounds.
-    QTest::newRow("two launchers, plain vx.ini") << 2 << false << 10;
-    QTest::newRow("two launchers, hard-linked vx.ini") << 2 << true << 10;
-    QTest::newRow("three launchers, plain vx.ini") << 3 << false << 6;
-    QTest::newRow("three launchers, hard-linked vx.ini") << 3 << true << 6;
+    // Without the folder lock each of these loses a change in most rounds.
+    const int rounds = qEnvironmentVariableIsSet("VELK_RACE_ROUNDS")
+                           ? qEnvironmentVariableIntValue("VELK_RACE_ROUNDS")
+                           : kRaceRounds;
+    QTest::newRow("two launchers, plain vx.ini") << 2 << false << rounds;
+    QTest::newRow("two launchers, hard-linked vx.ini") << 2 << true << rounds;
+    QTest::newRow("three launchers, plain vx.ini") << 3 << false << rounds;
+    QTest::newRow("three launchers, hard-linked vx.ini") << 3 << true << rounds;
 }
 
 // Games started together, each changing one value through its profile: in
@@ -173,7 +189,8 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
     QFETCH(int, launchers);
     QFETCH(bool, hardLinked);
     QFETCH(int, rounds);
-    const Scene scene(hardLinked);
+    QVERIFY(rounds > 0);
+    const Scene scene(hardLinked, false, true);
     QVERIFY(scene.ready());
     const QByteArray base = completeConfig("roms");
 

@@ -216,18 +216,20 @@ void DemoTest::startedElsewhere_data() {
     QTest::addColumn<QStringList>("boxes");          // "question" for the first-start question
     QTest::addColumn<QString>("stored");             // the emulator stored at the end
     QTest::addColumn<bool>("filled");                // the window shows the demo's ROMs
+    QTest::addColumn<QString>("held");               // the emulator the window shows
 
     const QString question = QStringLiteral("question");
     const QString demoVx = QStringLiteral("@COPY@/vx");
-    QTest::newRow("stored emulator") << ""
-                                     << "" << QStringList() << QStringList() << demoVx << true;
+    QTest::newRow("stored emulator")
+        << ""
+        << "" << QStringList() << QStringList() << demoVx << true << demoVx;
     QTest::newRow("first start, demo folder chosen")
         << "forget"
-        << "y" << QStringList{"@COPY@"} << QStringList{question} << demoVx << true;
+        << "y" << QStringList{"@COPY@"} << QStringList{question} << demoVx << true << demoVx;
     // A cancel at the question ends the launcher: no window, nothing made.
     QTest::newRow("first start, cancelled")
         << "forget"
-        << "n" << QStringList() << QStringList{question} << "" << false;
+        << "n" << QStringList() << QStringList{question} << "" << false << "";
     QTest::newRow("first start, folder without vx.ini refused")
         << "forget"
         << "yn" << QStringList{"@HOME@"}
@@ -235,26 +237,35 @@ void DemoTest::startedElsewhere_data() {
                        box("Warning", "'@HOME@' holds no 'vx.ini': it is not the emulator's "
                                       "folder.\nChoose the folder that holds vx.ini."),
                        question}
-        << "" << false;
+        << "" << false << "";
     QTest::newRow("first start, folder chooser cancelled")
         << "forget"
-        << "yn" << QStringList{""} << QStringList{question, question} << "" << false;
+        << "yn" << QStringList{""} << QStringList{question, question} << "" << false << "";
     // No vx beside vx.ini: the user picks the emulator, the window starts filled.
     QTest::newRow("first start, emulator picked")
         << "forget, no vx"
         << "y" << QStringList{"@COPY@", "@COPY@/bin/emulator"} << QStringList{question}
-        << "@COPY@/bin/emulator" << true;
+        << "@COPY@/bin/emulator" << true << "@COPY@/bin/emulator";
     QTest::newRow("first start, emulator not picked")
         << "forget, no vx"
         << "y" << QStringList{"@COPY@", ""}
         << QStringList{question,
                        box("NOTICE", "Unable to get settings file @STORE@. Please select vx.exe "
                                      "manually")}
-        << "" << true;
+        << "" << true << "";
+    // The emulator picked at the first start is held for the run when it
+    // cannot be stored: told, not asked for again, not replaced by the one
+    // beside vx.ini. (The window's place cannot be kept at its close either.)
+    QTest::newRow("first start, emulator picked, store blocked")
+        << "forget, no vx, store blocked"
+        << "y" << QStringList{"@COPY@", "@COPY@/bin/emulator"}
+        << QStringList{question, box("ERROR", "Unable to save settings file '@STORE@'"),
+                       box("ERROR", "Unable to save settings file '@STORE@'")}
+        << "" << true << "@COPY@/bin/emulator";
     // The stored emulator's folder lost its vx.ini: asked again.
     QTest::newRow("stored folder without vx.ini")
         << "no vx.ini"
-        << "n" << QStringList() << QStringList{question} << demoVx << false;
+        << "n" << QStringList() << QStringList{question} << demoVx << false << "";
 }
 
 void DemoTest::startedElsewhere() {
@@ -264,6 +275,7 @@ void DemoTest::startedElsewhere() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, stored);
     QFETCH(bool, filled);
+    QFETCH(QString, held);
     UiFixture fx;
     QCOMPARE(prepareDemo(fx.path("demo")), 0);
     const QString copy = fx.path("demo/emulator");
@@ -288,10 +300,13 @@ void DemoTest::startedElsewhere() {
     for (const QString& answer : chooserAnswers)
         fx.chooserAnswers << (answer.isEmpty() ? std::optional<QString>() : placed(answer));
     DemoPlace place(fx.path("demo"));
+    if (setup.contains("store blocked"))
+        place.store.block();
     QDir::setCurrent(home);
 
     QList<QByteArray> roms;
     bool windowShown = false;
+    QString shownEmulator;
     // Every start ends in the main window, the only modal the fixture lets open.
     whenModalOpens([&](QWidget* modal) {
         auto* dlg = qobject_cast<LauncherWindow*>(modal);
@@ -303,6 +318,7 @@ void DemoTest::startedElsewhere() {
         if (!waitForRomScan(*dlg))
             qWarning("the ROM scan did not end");
         roms = itemsOf(*dlg->listBox(ResId::RomList));
+        shownEmulator = dlg->itemText(ResId::ExePathField);
         dlg->button(ResId::Cancel)->click();
     });
     LauncherApp app;
@@ -321,10 +337,11 @@ void DemoTest::startedElsewhere() {
     QStringList expected;
     for (const QString& text : boxes)
         expected << placed(text);
-    QCOMPARE(shown, expected);
+    QCOMPARE(shown.join("\n"), expected.join("\n"));
     const LocationRead location = readEmulatorLocation();
     QCOMPARE(QFile::decodeName(location.path), placed(stored));
     QCOMPARE(roms.isEmpty(), !filled);
+    QCOMPARE(shownEmulator, placed(held));
     // The window opens on the emulator's folder, or not at all.
     QCOMPARE(windowShown, filled);
     QCOMPARE(QDir::currentPath(), filled ? copy : home);

@@ -2,9 +2,12 @@
 // vx.ini, the game's profile or a save's new file, through the preload
 // library of tests/support (fault_run.h). The sweep fails every such call in
 // turn; the other cases are single faults that once lost settings or told a
-// wrong story. After every run each file holds its old bytes or all its new
-// ones, every failure is told with its reason, and the emulator never starts
-// over a vx.ini that was not written.
+// wrong story. The window's sweep does the same to the window in a process of
+// its own (window_driver.cpp): its start, GO!, "Choose executable" and the
+// first start's question, with the backup, the lists and the location store.
+// After every run each file holds its old bytes or all its new ones, every
+// failure is told with its reason, and the emulator never starts over a
+// vx.ini that was not written.
 
 #include "fault_run.h"
 #include "ordinary_user.h"
@@ -18,8 +21,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <iterator>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <memory>
@@ -133,10 +141,33 @@ public:
         return runWithFault(command, path("emu"), env, used, path("out/report"));
     }
 
-    // The new files of saves still lying about.
-    QStringList leftovers() const { return saveLeftovers(path(".")); }
+    // The new files of saves still lying about, the location store's too.
+    QStringList leftovers() const {
+        QStringList found = saveLeftovers(path("."));
+        for (const QString& name :
+             QDir(path("config/VELK"))
+                 .entryList({".velk-save-*"}, QDir::Files | QDir::Hidden | QDir::System))
+            found << "config/VELK/" + name;
+        return found;
+    }
 
     Setup setup() const { return setup_; }
+
+    // The window (tests/ui/window_driver.cpp) started in workDir, below the
+    // scene, driven through drive with the choosers answered by choose.
+    FaultRun runWindow(const Fault& fault, const QString& workDir, const QString& drive,
+                       const QStringList& choose = QStringList()) const {
+        QFile::remove(path("out/record"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("VELK_STANDIN_RECORD", path("out/record"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VELK_DRIVE", drive);
+        env.insert("VELK_DRIVE_CHOOSE", choose.join('|'));
+        env.insert("VELK_DRIVE_ANSWER", "1");
+        return runWithFault({QStringLiteral(VELK_WINDOW_DRIVER)}, path(workDir), env, fault,
+                            path("out/report"));
+    }
 
 private:
     void link(const QString& from, const QString& to) const {
@@ -190,6 +221,8 @@ private slots:
     void wrongKindOfFileIsRefused_data();
     void wrongKindOfFileIsRefused();
     void renameIsMadeDurable();
+    void windowSweep_data();
+    void windowSweep();
 };
 
 void FaultSweepTest::sweep_data() {
@@ -508,6 +541,249 @@ void FaultSweepTest::renameIsMadeDurable() {
     QCOMPARE(run.status, 0);
     // vx.ini once, the profile at selection and at GO!, the launch record.
     QCOMPARE(run.calls.value("fsync"), 4L);
+}
+
+// What the window may do to the files: each is absent (a null array) or
+// holds these bytes.
+struct WindowFiles {
+    QByteArray config;
+    QByteArray profile;
+    QByteArray backup;
+    QByteArray store;
+};
+
+enum class WindowRun {
+    StartPickGo,      // the window starts, the game is picked, GO! pressed
+    ChooseExecutable, // the window starts, "Choose executable" picks another emulator
+    FirstStart,       // outside any emulator folder, nothing stored: the question
+};
+Q_DECLARE_METATYPE(WindowRun)
+
+namespace {
+
+QByteArray bytesOrNull(const QString& path) {
+    return QFileInfo::exists(path) ? readBytes(path) : QByteArray();
+}
+
+WindowFiles windowFiles(const Scene& scene) {
+    return {bytesOrNull(scene.path("emu/vx.ini")), bytesOrNull(scene.path(kProfile)),
+            bytesOrNull(scene.path("emu/vx.ini.BAK")),
+            bytesOrNull(scene.path("config/VELK/VELK.conf"))};
+}
+
+// The option lists the window reads at its start.
+void putOptionLists(const Scene& scene) {
+    for (const char* name : {"frequencys.lst", "snd_buffer_sizes.lst", "snd_latencys.lst",
+                             "resolutionw.lst", "resolutionh.lst", "controls.lst"})
+        scene.put("emu/" + QString::fromLatin1(name), "22050\n48000\n640\n800\n600\nK1\n");
+}
+
+struct WindowScene {
+    std::unique_ptr<Scene> scene;
+    QString workDir;
+    QString drive;
+    QStringList choose;
+};
+
+// A scene as a run of kind finds it: no backup yet, the lists there; for
+// the first start no store and the launcher started in an empty "home".
+WindowScene windowScene(WindowRun kind) {
+    WindowScene made{std::make_unique<Scene>(Setup::Plain), "emu", QString(), {}};
+    const Scene& scene = *made.scene;
+    putOptionLists(scene);
+    QFile::remove(scene.path("emu/vx.ini.BAK"));
+    switch (kind) {
+    case WindowRun::StartPickGo:
+        made.drive = "pick " + kGame + ";go";
+        break;
+    case WindowRun::ChooseExecutable:
+        made.drive = "exe";
+        // The same in every scene, so that every run stores the same bytes.
+        made.choose = {QStringLiteral("/opt/other emulator/vx")};
+        break;
+    case WindowRun::FirstStart:
+        QDir(scene.path("config")).removeRecursively();
+        QDir(scene.path(".")).mkpath("home");
+        made.workDir = "home";
+        made.choose = {scene.path("emu"), standinPath()};
+        break;
+    }
+    return made;
+}
+
+bool isFailureBox(const QByteArray& line) {
+    return line.startsWith("box Warning | ") || line.startsWith("box Error | ") ||
+           line.startsWith("box ERROR | ");
+}
+
+} // namespace
+
+void FaultSweepTest::windowSweep_data() {
+    QTest::addColumn<WindowRun>("kind");
+    QTest::addColumn<QString>("files");
+    // Every file the window's start reads, copies or writes, and GO!'s.
+    QTest::newRow("start, pick, GO!")
+        << WindowRun::StartPickGo
+        << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg:last-launch:*.lst:VELK.conf";
+    // The location store's save, and the backup the start makes beside it.
+    QTest::newRow("Choose executable")
+        << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
+    QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
+}
+
+// The window in a process of its own, with each call on the chosen files
+// failed in turn: the first call of each kind at each place in the code on
+// each file (a loop's further calls on the same file are not failed again).
+// After each run vx.ini, the profile, the backup and the location store each
+// hold their old bytes or their new ones, no new file of a save is left, a
+// failure is told in a box with its reason, and the emulator starts only
+// over a vx.ini just written.
+void FaultSweepTest::windowSweep() {
+    QFETCH(WindowRun, kind);
+    QFETCH(QString, files);
+
+    WindowFiles before;
+    WindowFiles after;
+    QList<FaultSite> sites;
+    {
+        const WindowScene counted = windowScene(kind);
+        QVERIFY(counted.scene->ready());
+        before = windowFiles(*counted.scene);
+        Fault count;
+        count.files = files;
+        count.sites = true;
+        const FaultRun run =
+            counted.scene->runWindow(count, counted.workDir, counted.drive, counted.choose);
+        QVERIFY2(run.finished && run.status == 0 && run.out.contains("done\n"), run.out + run.err);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QVERIFY2(std::none_of(lines.begin(), lines.end(), isFailureBox), run.out.constData());
+        after = windowFiles(*counted.scene);
+        sites = firstCallAtEachSite(run.sites);
+        if (kind == WindowRun::StartPickGo)
+            QVERIFY(waitForStandinRecord(counted.scene->path("out/record")).found);
+    }
+    QVERIFY(after.config != before.config || kind != WindowRun::StartPickGo);
+    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo);
+    QCOMPARE(after.backup, before.config);
+    // vx.ini when the profile cannot be read: vx.ini's own settings.
+    QByteArray configWithoutProfile;
+    if (kind == WindowRun::StartPickGo) {
+        const WindowScene scene = windowScene(kind);
+        QFile::remove(scene.scene->path(kProfile));
+        QVERIFY(QDir().mkdir(scene.scene->path(kProfile)));
+        QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, scene.drive).status, 0);
+        configWithoutProfile = readBytes(scene.scene->path("emu/vx.ini"));
+    }
+
+    struct Case {
+        FaultSite site;
+        bool shortWrite;
+    };
+    QList<Case> cases;
+    for (const FaultSite& site : sites) {
+        cases << Case{site, false};
+        if (site.call == "write")
+            cases << Case{site, true};
+    }
+
+    // One run: what went wrong, empty when nothing did.
+    std::mutex making; // a scene is made with the environment set for its store
+    const auto runOne = [&](const Case& one, bool& hit) -> QString {
+        std::unique_lock<std::mutex> lock(making);
+        const WindowScene scene = windowScene(kind);
+        lock.unlock();
+        Fault fault;
+        fault.files = files;
+        fault.call = one.site.call;
+        fault.nth = int(one.site.nth);
+        fault.error = one.site.call == "write" || one.site.call == "fallocate" ? ENOSPC : EIO;
+        fault.shortWrite = one.shortWrite;
+        const FaultRun run =
+            scene.scene->runWindow(fault, scene.workDir, scene.drive, scene.choose);
+        hit = run.hit;
+        const WindowFiles now = windowFiles(*scene.scene);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QList<QByteArray> failures;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(failures), isFailureBox);
+        const QByteArray reason = errorText(fault.error).toLocal8Bit();
+        // The store's own boxes name the store, not the reason; without a
+        // stored emulator GO! then says so.
+        const QByteArray store = QFile::encodeName(scene.scene->path("config/VELK/VELK.conf"));
+        const QList<QByteArray> storeBoxes = {
+            "box ERROR | Unable to save settings file '" + store + "'",
+            "box Error | Unable to get settings file " + store + ". Please select vx.exe manually",
+            "box Error | No emulator executable has been chosen."};
+        // GO! said nothing failed: the emulator is on its way.
+        const bool startSaid = kind == WindowRun::StartPickGo && failures.isEmpty();
+        const StandinRecord started =
+            waitForStandinRecord(scene.scene->path("out/record"), startSaid ? 5000 : 300);
+
+        QStringList wrong;
+        if (!run.finished || run.status != 0 || !run.out.contains("done\n"))
+            wrong << "did not end as it should";
+        const auto oldOrNew = [](const QByteArray& file, const QByteArray& old,
+                                 const QByteArray& made) {
+            return file == old || (!made.isNull() && savedAs(file, made));
+        };
+        if (!oldOrNew(now.config, before.config, after.config) &&
+            !(kind == WindowRun::StartPickGo && savedAs(now.config, configWithoutProfile)))
+            wrong << "vx.ini mixed";
+        if (!oldOrNew(now.profile, before.profile, after.profile))
+            wrong << "profile mixed";
+        if (!oldOrNew(now.backup, before.backup, after.backup))
+            wrong << "vx.ini.BAK mixed";
+        if (!oldOrNew(now.store, before.store, after.store))
+            wrong << "VELK.conf mixed";
+        if (!scene.scene->leftovers().isEmpty())
+            wrong << "left " + scene.scene->leftovers().join(", ");
+        if (started.found && (started.ini != now.config || now.config == before.config))
+            wrong << "started over an unwritten vx.ini";
+        for (const QByteArray& box : failures) {
+            if (!box.contains(reason) && !storeBoxes.contains(box))
+                wrong << "told without its reason: " + QString::fromLocal8Bit(box);
+        }
+        const bool allNew = savedAs(now.config, after.config) &&
+                            savedAs(now.profile, after.profile) && now.backup == after.backup &&
+                            now.store == after.store;
+        if (failures.isEmpty() && (!allNew || (kind == WindowRun::StartPickGo && !started.found)))
+            wrong << "a failure went untold";
+        if (wrong.isEmpty())
+            return QString();
+        return QStringLiteral("%1 #%2%3: %4\n%5")
+            .arg(one.site.call)
+            .arg(one.site.nth)
+            .arg(one.shortWrite ? " short" : "")
+            .arg(wrong.join("; "), QString::fromLocal8Bit(run.out.trimmed()));
+    };
+
+    // Two runs at a time: a window's start is mostly waiting on loading.
+    std::atomic<int> nextCase{0};
+    std::atomic<int> hit{0};
+    std::mutex keeping;
+    QStringList lost;
+    const auto work = [&] {
+        for (int i = nextCase++; i < cases.size(); i = nextCase++) {
+            bool madeHit = false;
+            const QString wrong = runOne(cases[i], madeHit);
+            hit += madeHit ? 1 : 0;
+            const std::lock_guard<std::mutex> keep(keeping);
+            if (!wrong.isEmpty())
+                lost << wrong;
+        }
+    };
+    std::thread second(work);
+    work();
+    second.join();
+    qInfo().noquote() << QStringLiteral("window fault sweep, %1: %2 runs, %3 faults hit, %4 lost")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()))
+                             .arg(cases.size())
+                             .arg(hit)
+                             .arg(lost.size());
+    for (const QString& wrong : lost)
+        qWarning().noquote() << wrong;
+    QVERIFY2(lost.isEmpty(), "a failure above lost or mixed a file, or was not told");
+    QVERIFY(!cases.isEmpty());
+    QCOMPARE(hit.load(), int(cases.size()));
 }
 
 QTEST_GUILESS_MAIN(FaultSweepTest)

@@ -1,0 +1,121 @@
+// Linked into velk_window_driver only: the launcher's own main, driven as a
+// user would, for tests that run the window in a process of its own (under
+// the fault library, tests/support/fault_inject.c). Every message box and
+// question is answered at once and printed to stdout as
+// "box CAPTION | TEXT" (line breaks in TEXT as blanks); choosers answer from
+// the environment. Once the main window shows, it runs the steps of
+// VELK_DRIVE, separated by ';', then cancels the window:
+//
+//   pick NAME   waits for the ROM scan, then clicks the ROM NAME in the list
+//   go          presses GO!
+//   exe         presses "Choose executable"
+//
+// VELK_DRIVE_CHOOSE: the answers of the choosers in turn, separated by '|'
+// (none left: cancelled). VELK_DRIVE_ANSWER=1: every question is accepted,
+// else cancelled. Prints "done" once the steps have run.
+
+#include "res/resource_ids.h"
+#include "ui/launcher_window.h"
+#include "ui/layer/choosers.h"
+#include "ui/layer/list_box.h"
+#include "ui/layer/message_box.h"
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line) {
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void sayBox(const MessageBoxRecord& record) {
+    QString text = record.text;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    say(QStringLiteral("box %1 | %2").arg(record.caption, text));
+}
+
+LauncherWindow* mainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<LauncherWindow*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void runSteps(LauncherWindow& window) {
+    const QStringList steps =
+        qEnvironmentVariable("VELK_DRIVE").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("pick "))) {
+            const QByteArray name = QFile::encodeName(step.mid(5));
+            if (!waitForRomScan(window)) {
+                say(QStringLiteral("scan did not end"));
+                break;
+            }
+            ListBox& roms = *window.listBox(ResId::RomList);
+            const qsizetype at = itemsOf(roms).indexOf(name);
+            if (at < 0) {
+                say(QStringLiteral("not listed ") + step.mid(5));
+                break;
+            }
+            clickItem(roms, int(at));
+        } else if (step == QLatin1String("go")) {
+            window.button(ResId::Go)->click();
+        } else if (step == QLatin1String("exe")) {
+            window.button(ResId::ChooseExecutable)->click();
+        }
+    }
+    say(QStringLiteral("done"));
+    window.reject();
+}
+
+class DriveWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* shown = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && shown && shown->isExposed() && !started_ &&
+            mainWindow()) {
+            started_ = true;
+            QTimer::singleShot(0, this, [] {
+                if (LauncherWindow* window = mainWindow())
+                    runSteps(*window);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool started_ = false;
+};
+
+void installDriver() {
+    setMessageBoxHandler(sayBox);
+    setQuestionHandler([](const MessageBoxRecord& record) {
+        sayBox(record);
+        return qEnvironmentVariable("VELK_DRIVE_ANSWER") == QLatin1String("1");
+    });
+    setChooserHandler([](const ChooserRequest&) -> std::optional<QString> {
+        static QStringList answers =
+            qEnvironmentVariable("VELK_DRIVE_CHOOSE").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    });
+    QCoreApplication::instance()->installEventFilter(
+        new DriveWhenShown(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installDriver)
