@@ -267,10 +267,10 @@ void LauncherWindow::startRomScan(bool keepPick) {
     // A scan started while another runs keeps the pick the first one kept.
     if (!keepPick)
         pickAfterScan_.clear();
-    else if (roms->anchorIndex() >= 0)
-        pickAfterScan_ = roms->text(roms->anchorIndex());
+    else if (roms->anchorRow() >= 0)
+        pickAfterScan_ = roms->text(roms->anchorRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
-    roms->resetContent();
+    roms->clear();
     setItemText(ResId::StatusLine,
                 QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
     scanStallTimer_.start();
@@ -285,7 +285,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
-    roms->resetContent(std::move(scan.names));
+    roms->setItems(std::move(scan.names));
     // The game did not change: no profile is loaded and no box shows.
     if (pick >= 0)
         roms->pickQuietly(pick);
@@ -301,7 +301,7 @@ QString LauncherWindow::romFolderText() const {
 
 void LauncherWindow::launchSelectedRom() {
     const ListBox* roms = listBox(ResId::RomList);
-    const int anchor = roms->anchorIndex();
+    const int anchor = roms->anchorRow();
     std::optional<QByteArray> romEntry;
     if (anchor >= 0)
         romEntry = roms->text(anchor);
@@ -325,7 +325,7 @@ void LauncherWindow::launchSelectedRom() {
 
 void LauncherWindow::loadSelectedProfile() {
     const ListBox* roms = listBox(ResId::RomList);
-    const int anchor = roms->anchorIndex();
+    const int anchor = roms->anchorRow();
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
 
     GameProfileLoadSteps steps;

@@ -91,7 +91,7 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
     QTest::keyClick(list, Qt::Key_Up); // from K2 up to K3
     dlg.button(ResId::ControllerOk)->setFocus();
 
-    QCOMPARE(list->curSel(), 0);
+    QCOMPARE(list->currentRow(), 0);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         const QByteArray expected = settingsKeys()[i].name == key ? "K3\n" : before.at(i);
         QCOMPARE(QByteArray(settingsValue(settings, i)), expected);
@@ -105,7 +105,7 @@ void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
 
     for (int id : kPadIds) {
         QCOMPARE(itemsOf(*dlg.selector(id)), QList<QByteArray>({"K3\n", "K2\n", "K1\n"}));
-        QCOMPARE(dlg.selector(id)->curSel(), 1);
+        QCOMPARE(dlg.selector(id)->currentRow(), 1);
     }
     // Nothing touched yet: every field as it was.
     QCOMPARE(settings.joypad1_a.bytes(), QByteArray("k2\n"));
@@ -147,7 +147,7 @@ void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
              QStringList({box("Warning", "Unable to open controler list\n 'controls.lst'")}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({nullptr}));
     for (int id : kPadIds) {
-        QCOMPARE(dlg.selector(id)->itemCount(), 0);
+        QCOMPARE(dlg.selector(id)->count(), 0);
         dlg.selector(id)->setFocus();
     }
     dlg.button(ResId::ControllerOk)->click();
@@ -199,8 +199,8 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     QVERIFY(readEmulatorIni(next, fx.path("vx.ini")));
     ControllerWindow dlg(next, lists);
     dlg.initDialog();
-    QCOMPARE(dlg.selector(ResId::PadUp)->curSel(), 1);
-    QCOMPARE(dlg.selector(ResId::PadDown)->curSel(), -1); // k2 is in no entry
+    QCOMPARE(dlg.selector(ResId::PadUp)->currentRow(), 1);
+    QCOMPARE(dlg.selector(ResId::PadDown)->currentRow(), -1); // k2 is in no entry
 }
 
 QTEST_MAIN(ControllerWindowTest)

@@ -154,7 +154,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     QCOMPARE(dlg.itemText(ResId::RomDirField).toUtf8(), romDir);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height}) {
-        QVERIFY2(dlg.selector(id)->curSel() >= 0, qPrintable(QString::number(id)));
+        QVERIFY2(dlg.selector(id)->currentRow() >= 0, qPrintable(QString::number(id)));
     }
 
     // The game with a profile: it loads over vx.ini and turns on two boxes.

@@ -23,7 +23,7 @@ void pick(ListBox& list, const QByteArray& item) {
 
 // The selector's selected item as the user sees it.
 QByteArray shown(const ListBox& list) {
-    return list.text(list.curSel());
+    return list.text(list.currentRow());
 }
 
 // Presses GO! and answers the record of the stand-in's start; the record is

@@ -109,7 +109,7 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     QCOMPARE(configValue(two, "width"), QByteArray("640"));
     QCOMPARE(configValue(two, "height"), QByteArray("240"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("800"));
-    QCOMPARE(s.dlg->selector(ResId::Width)->text(s.dlg->selector(ResId::Width)->curSel()),
+    QCOMPARE(s.dlg->selector(ResId::Width)->text(s.dlg->selector(ResId::Width)->currentRow()),
              QByteArray("640\n"));
 }
 

@@ -125,8 +125,8 @@ void GoButtonTest::doubleClickOnPickedRomStartsIt() {
     // Past the double-click interval: the click that began it loaded nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     QCOMPARE(fx.boxes, QStringList());
-    QCOMPARE(roms->curSel(), 1);
-    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(roms->currentRow(), 1);
+    QCOMPARE(roms->anchorRow(), 1);
     QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
 
     // Enter in the list is GO!.

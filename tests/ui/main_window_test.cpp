@@ -254,7 +254,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
          {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
         after << s.dlg->itemText(id);
     QCOMPARE(after, fields);
-    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(roms->anchorRow(), 1);
     if (picked.isEmpty()) {
         QCOMPARE(fx.boxes, QStringList());
     } else {
@@ -360,7 +360,7 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     StartedWindow s(fx);
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     clickItem(*roms, 0);
-    QCOMPARE(roms->anchorIndex(), 0);
+    QCOMPARE(roms->anchorRow(), 0);
     fx.write("more/x.jag", "");
     fx.write("more/y.jag", "");
     fx.write("more/z.jag", "");
@@ -370,7 +370,7 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     QVERIFY(waitForRomScan(*s.dlg));
 
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
-    QCOMPARE(roms->anchorIndex(), -1);
+    QCOMPARE(roms->anchorRow(), -1);
     QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
     QCOMPARE(s.dlg->itemText(ResId::RomDirField), nativePath(fx.path("more")));
 }
@@ -394,13 +394,13 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QTest::mouseClick(s.dlg->button(ResId::Rescan), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag", "one.jag", "two.jag"}));
-    QCOMPARE(roms->anchorIndex(), -1);
+    QCOMPARE(roms->anchorRow(), -1);
 
     // A directory without images leaves the status line empty, never "Found 0".
     QDir(fx.path("roms")).removeRecursively();
     s.dlg->button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(*s.dlg));
-    QCOMPARE(roms->itemCount(), 0);
+    QCOMPARE(roms->count(), 0);
     QCOMPARE(s.dlg->itemText(ResId::StatusLine), QString());
 }
 
@@ -452,7 +452,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     QVERIFY(waitForRomScan(next));
     Selector* width = next.selector(ResId::Width);
     QCOMPARE(itemsOf(*width), QList<QByteArray>({"320\n", "12345678\n"}));
-    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(width->currentRow(), 1);
 
     clickItem(*width, 0);
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("320\n"));
@@ -464,7 +464,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     ListBox* roms = next.listBox(ResId::RomList);
     clickItem(*roms, int(itemsOf(*roms).indexOf("one.jag")));
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("123456\n"));
-    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(width->currentRow(), 1);
 }
 
 void MainWindowTest::endsOnCancelEscapeAndCloseWithoutWriting_data() {

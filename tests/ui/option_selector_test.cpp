@@ -67,11 +67,11 @@ void FillOptionSelectorTest::fill() {
     fillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
-    for (int i = 0; i < selector.itemCount(); ++i)
+    for (int i = 0; i < selector.count(); ++i)
         shown << selector.text(i);
     QList<QByteArray> reversed(entries.rbegin(), entries.rend());
     QCOMPARE(shown, reversed);
-    QCOMPARE(selector.curSel(), selected);
+    QCOMPARE(selector.currentRow(), selected);
 }
 
 void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
@@ -108,8 +108,8 @@ void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
     QFETCH(QByteArray, item);
     QFETCH(QByteArray, stored);
     Selector selector;
-    selector.insertString(0, item);
-    QCOMPARE(selector.setCurSel(0), 0);
+    selector.insertItem(0, item);
+    QVERIFY(selector.setCurrentRow(0));
 
     EmulatorSettings settings;
     settings.joypad1_a = QByteArrayView("old\n");

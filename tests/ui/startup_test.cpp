@@ -107,10 +107,10 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
     for (int id : {ResId::RomDirField, ResId::EepromField, ResId::BootromField, ResId::StatusLine})
         QCOMPARE(dlg.itemText(id), QString());
-    QCOMPARE(dlg.listBox(ResId::RomList)->itemCount(), 0);
+    QCOMPARE(dlg.listBox(ResId::RomList)->count(), 0);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
-        QCOMPARE(dlg.selector(id)->itemCount(), 0);
+        QCOMPARE(dlg.selector(id)->count(), 0);
     QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
     QCOMPARE(app.state.exeKnown, true);
     QCOMPARE(app.state.configLoaded, false);
@@ -140,7 +140,7 @@ void StartupTest::romPathWithOrWithoutNewline() {
     QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
              QList<QByteArray>({"alpha.jag", "beta.JAG", "Zeta.jag"}));
     QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
-    QCOMPARE(dlg.listBox(ResId::RomList)->anchorIndex(), -1);
+    QCOMPARE(dlg.listBox(ResId::RomList)->anchorRow(), -1);
 }
 
 void StartupTest::configValuesSetCheckBoxesAndFields() {
@@ -190,7 +190,7 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx), listWarnings().at(warning)}));
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
-        QCOMPARE(dlg.selector(id)->itemCount(), id == selector ? 0 : 3);
+        QCOMPARE(dlg.selector(id)->count(), id == selector ? 0 : 3);
     // A failed list leaves the stored value alone.
     QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
 }
@@ -207,10 +207,10 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
 
     const Selector* frequency = dlg.selector(ResId::Frequency);
     QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
-    QCOMPARE(frequency->curSel(), 1);
+    QCOMPARE(frequency->currentRow(), 1);
     // No match, or nothing stored: nothing selected, and the value is kept.
-    QCOMPARE(dlg.selector(ResId::Height)->curSel(), -1);
-    QCOMPARE(dlg.selector(ResId::Width)->curSel(), -1);
+    QCOMPARE(dlg.selector(ResId::Height)->currentRow(), -1);
+    QCOMPARE(dlg.selector(ResId::Width)->currentRow(), -1);
     QCOMPARE(app.settings.height.bytes(), QByteArray("999\n"));
 }
 
@@ -234,7 +234,7 @@ void StartupTest::unreadableListWarnsWithItsReason() {
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx),
                                     box("Warning", "Unable to open resolutionw list\n "
                                                    "'resolutionw.lst' (Input/output error)")}));
-    QCOMPARE(dlg.selector(ResId::Width)->itemCount(), 0);
+    QCOMPARE(dlg.selector(ResId::Width)->count(), 0);
     QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
 }
 

@@ -105,7 +105,7 @@ QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists) {
 
 QList<QByteArray> itemsOf(const ListBox& list) {
     QList<QByteArray> items;
-    for (int i = 0; i < list.itemCount(); ++i)
+    for (int i = 0; i < list.count(); ++i)
         items << list.text(i);
     return items;
 }
