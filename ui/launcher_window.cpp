@@ -86,8 +86,8 @@ LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
     connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
-        setItemText(ResId::StatusLine,
-                    QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
+        setText(ResId::StatusLine,
+                QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
     });
 }
 
@@ -182,15 +182,15 @@ void LauncherWindow::showCheckBoxes() {
         {ResId::Fullscreen, state_.fullscreenOn},
         {ResId::ShowFps, state_.showFpsOn},
     });
-    checkButton(ResId::SettingsPerGame, true);
+    setChecked(ResId::SettingsPerGame, true);
 }
 
 void LauncherWindow::showTextFields() {
-    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
-    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
-    setItemText(ResId::StatusLine, QString());
+    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::StatusLine, QString());
 }
 
 void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
@@ -203,10 +203,10 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
         if (keys[index])
-            checkButton(id, valueAsNumber(settingsValue(settings_, index)) != 0);
+            setChecked(id, valueAsNumber(settingsValue(settings_, index)) != 0);
     }
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     // The ROM list shows the ROM directory the emulator is told of.
     if (keys[settingsKeyIndex("ROMpath")]) {
         QByteArray romDir = settings_.ROMpath.bytes();
@@ -214,7 +214,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
             romDir.chop(1);
         if (romDir != state_.romDir.bytes()) {
             state_.romDir = romDir;
-            setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+            setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
             startRomScan(false);
         }
     }
@@ -237,7 +237,7 @@ void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, bool
     // A flag that is off leaves its box alone: no code path unchecks a box from a flag.
     for (const auto& [id, flag] : boxes) {
         if (flag)
-            checkButton(id, true);
+            setChecked(id, true);
     }
 }
 
@@ -271,10 +271,9 @@ void LauncherWindow::startRomScan(bool keepPick) {
         pickAfterScan_ = roms->text(roms->anchorRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
     roms->clear();
-    setItemText(ResId::StatusLine,
-                QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
+    setText(ResId::StatusLine, QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
     scanStallTimer_.start();
-    romScan_.start(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped),
+    romScan_.start(state_.romDir.bytes(), isChecked(ResId::IncludeZipped),
                    [this](RomScan scan) { showRomScan(std::move(scan)); });
 }
 
@@ -289,7 +288,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
     // The game did not change: no profile is loaded and no box shows.
     if (pick >= 0)
         roms->pickQuietly(pick);
-    setItemText(ResId::StatusLine, scan.status);
+    setText(ResId::StatusLine, scan.status);
     emit romScanFinished();
 }
 
@@ -307,12 +306,12 @@ void LauncherWindow::launchSelectedRom() {
         romEntry = roms->text(anchor);
 
     LaunchOptions options;
-    options.sound = isButtonChecked(ResId::Sound);
-    options.dsp = isButtonChecked(ResId::Dsp);
-    options.fullscreen = isButtonChecked(ResId::Fullscreen);
-    options.bootrom = isButtonChecked(ResId::BootFromBootrom);
-    options.showFps = isButtonChecked(ResId::ShowFps);
-    options.settingsPerGame = isButtonChecked(ResId::SettingsPerGame);
+    options.sound = isChecked(ResId::Sound);
+    options.dsp = isChecked(ResId::Dsp);
+    options.fullscreen = isChecked(ResId::Fullscreen);
+    options.bootrom = isChecked(ResId::BootFromBootrom);
+    options.showFps = isChecked(ResId::ShowFps);
+    options.settingsPerGame = isChecked(ResId::SettingsPerGame);
 
     // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
@@ -345,10 +344,10 @@ void LauncherWindow::loadSelectedProfile() {
                               TextField<8>::width);
         // A box left checked from another game would be saved into this
         // game's settings at GO!: each box shows this game's flag, on or off.
-        checkButton(ResId::BootFromBootrom, state_.bootromOn);
-        checkButton(ResId::Fullscreen, state_.fullscreenOn);
-        checkButton(ResId::Sound, state_.soundOn);
-        checkButton(ResId::ShowFps, state_.showFpsOn);
+        setChecked(ResId::BootFromBootrom, state_.bootromOn);
+        setChecked(ResId::Fullscreen, state_.fullscreenOn);
+        setChecked(ResId::Sound, state_.soundOn);
+        setChecked(ResId::ShowFps, state_.showFpsOn);
     };
     loadGameProfile(settings_, state_, entry, steps);
 }
@@ -386,7 +385,7 @@ void LauncherWindow::onChooseExecutable() {
                     QStringLiteral("executable file"), path, kChosenPathCapacity))
         return;
     state_.exePath = path;
-    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
     state_.exeKnown = true;
     storeEmulatorLocation();
 }
@@ -403,7 +402,7 @@ void LauncherWindow::onChooseRomDirectory() {
     settings_.ROMpath = withNewline(state_.romDir.bytes());
     state_.touched.set(settingsKeyIndex("ROMpath"));
     startRomScan(false);
-    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
@@ -416,7 +415,7 @@ void LauncherWindow::onChooseEepromDirectory() {
         return;
     settings_.EepromPath = withNewline(*eepromDir);
     state_.touched.set(settingsKeyIndex("EepromPath"));
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
 void LauncherWindow::onChooseBootrom() {
@@ -430,7 +429,7 @@ void LauncherWindow::onChooseBootrom() {
         return;
     settings_.BootromPath = withNewline(*bootrom);
     state_.touched.set(settingsKeyIndex("BootromPath"));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
 void LauncherWindow::onConfigureControllers() {

@@ -216,7 +216,7 @@ void AccessibilityTest::captionFollowsItsLabel() {
     QCOMPARE(nameOf(dialog.control(13)), QStringLiteral("R&&D"));
     // Nothing beside the field: the nearest label before it names it.
     QCOMPARE(nameOf(dialog.control(14)), QStringLiteral("Speed"));
-    dialog.setItemText(10, QStringLiteral("Rate"));
+    dialog.setText(10, QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(11)), QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(14)), QStringLiteral("Rate"));
 }

@@ -149,9 +149,9 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     ListBox& roms = *dlg.listBox(ResId::RomList);
     QCOMPARE(itemsOf(roms), QList<QByteArray>({"Asteroid Miner.jag", "CAVERN.JAG",
                                                "comet_chase.jag", "pixel_garden.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QString("Found 4 ROMS"));
+    QCOMPARE(dlg.text(ResId::StatusLine), QString("Found 4 ROMS"));
     const QByteArray romDir = QFile::encodeName(place.copy) + "/roms";
-    QCOMPARE(dlg.itemText(ResId::RomDirField).toUtf8(), romDir);
+    QCOMPARE(dlg.text(ResId::RomDirField).toUtf8(), romDir);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height}) {
         QVERIFY2(dlg.selector(id)->currentRow() >= 0, qPrintable(QString::number(id)));

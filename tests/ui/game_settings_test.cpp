@@ -62,13 +62,13 @@ void GameSettingsTest::profileLoadSetsEveryBox() {
     ListBox* roms = s.dlg->listBox(ResId::RomList);
 
     pick(*roms, "two.jag");
-    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
+    QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(!s.dlg->isChecked(ResId::Sound));
+    QVERIFY(s.dlg->isChecked(ResId::ShowFps));
     pick(*roms, "one.jag");
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::ShowFps));
+    QVERIFY(!s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isChecked(ResId::ShowFps));
 
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);

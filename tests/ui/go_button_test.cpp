@@ -18,7 +18,7 @@
 namespace {
 
 void setChecked(LauncherWindow& dlg, int id, bool on) {
-    if (dlg.isButtonChecked(id) != on)
+    if (dlg.isChecked(id) != on)
         QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
 }
 

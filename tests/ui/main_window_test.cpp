@@ -107,7 +107,7 @@ void MainWindowTest::choosersAnswered() {
     if (kind == ChooserRequest::File)
         QCOMPARE(request.filters, filters);
     const QString expected = nativePath(picked) + (shown.endsWith('\n') ? "\n" : "");
-    QCOMPARE(s.dlg->itemText(field), expected);
+    QCOMPARE(s.dlg->text(field), expected);
     QCOMPARE(fx.boxes, QStringList());
     const QByteArray bytes = QFile::encodeName(nativePath(picked));
     switch (button) {
@@ -240,7 +240,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     QStringList fields;
     for (int id :
          {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
-        fields << s.dlg->itemText(id);
+        fields << s.dlg->text(id);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
@@ -252,7 +252,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     QStringList after;
     for (int id :
          {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
-        after << s.dlg->itemText(id);
+        after << s.dlg->text(id);
     QCOMPARE(after, fields);
     QCOMPARE(roms->anchorRow(), 1);
     if (picked.isEmpty()) {
@@ -298,7 +298,7 @@ void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
     const QString path = fx.path(picked.endsWith('/') ? picked.chopped(1) : picked);
     fx.chooserAnswers << path;
     const QByteArray before(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings);
-    const QString shownBefore = s.dlg->itemText(field);
+    const QString shownBefore = s.dlg->text(field);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
@@ -308,12 +308,12 @@ void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
                                                "' holds characters that 'vx.ini' cannot store in "
                                                "this system's code page. Nothing was changed; "
                                                "choose or rename another.")}));
-        QCOMPARE(s.dlg->itemText(field), shownBefore);
+        QCOMPARE(s.dlg->text(field), shownBefore);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings),
                  before);
     } else {
         QCOMPARE(fx.boxes, QStringList());
-        QCOMPARE(s.dlg->itemText(field), nativePath(path) + lineEnd);
+        QCOMPARE(s.dlg->text(field), nativePath(path) + lineEnd);
     }
 }
 
@@ -351,7 +351,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxes, QStringList({box("ERROR", notSaved)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
-    QCOMPARE(s.dlg->itemText(ResId::ExePathField), nativePath(fx.path("vx.exe")));
+    QCOMPARE(s.dlg->text(ResId::ExePathField), nativePath(fx.path("vx.exe")));
     QCOMPARE(s.app.state.exeKnown, true);
 }
 
@@ -371,8 +371,8 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
 
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
     QCOMPARE(roms->anchorRow(), -1);
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), nativePath(fx.path("more")));
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(s.dlg->text(ResId::RomDirField), nativePath(fx.path("more")));
 }
 
 void MainWindowTest::includeZippedAndRescanListAgain() {
@@ -384,7 +384,7 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "three.zip", "two.jag"}));
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
 
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
@@ -401,7 +401,7 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     s.dlg->button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(roms->count(), 0);
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QString());
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QString());
 }
 
 void MainWindowTest::selectorPickStoresItemWithNewline_data() {

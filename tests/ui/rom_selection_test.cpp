@@ -76,8 +76,8 @@ void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
 void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     UiFixture fx;
     StartedWindow s(fx, "sound\t\t\t1\nwidth\t\t\t640\nsound_frequency\t\t44100\n");
-    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isChecked(ResId::Fullscreen));
     const Selector* width = s.dlg->selector(ResId::Width);
     QCOMPARE(width->currentRow(), 1); // 800, 640, 320
     fx.write("VELKcfg/two.pti", "ROMpath\t\t\t/elsewhere\nsound\t\t\t0\nfullscreen\t\t1\n"
@@ -89,9 +89,9 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
     QCOMPARE(s.app.state.soundOn, false);
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound)); // unchecked: the game has sound off
-    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
+    QVERIFY(!s.dlg->isChecked(ResId::Sound)); // unchecked: the game has sound off
+    QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::ShowFps));
     QCOMPARE(s.dlg->selector(ResId::Frequency)->currentRow(), 2); // 22050
     // No item for 1024: the selector keeps its pick, the setting the profile's value.
     QCOMPARE(width->currentRow(), 1);
@@ -99,7 +99,7 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     // The ROM directory shown and scanned stays; the setting follows the profile.
     QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
     QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("roms"));
+    QCOMPARE(s.dlg->text(ResId::RomDirField), fx.path("roms"));
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");
     QCOMPARE(profile, written(s.app.settings, fx));

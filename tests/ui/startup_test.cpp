@@ -41,7 +41,7 @@ QList<int> checkedBoxes(const LauncherWindow& dlg) {
     QList<int> checked;
     for (int id : {ResId::Sound, ResId::Dsp, ResId::Fullscreen, ResId::ShowFps,
                    ResId::BootFromBootrom, ResId::SettingsPerGame}) {
-        if (dlg.isButtonChecked(id))
+        if (dlg.isChecked(id))
             checked << id;
     }
     return checked;
@@ -86,7 +86,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
     QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QString());
+    QCOMPARE(dlg.text(ResId::ExePathField), QString());
     QCOMPARE(app.state.exeKnown, true);
     QCOMPARE(app.state.configLoaded, true);
 }
@@ -104,9 +104,9 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     QVERIFY(!fx.exists("vx.ini.BAK"));
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Sound, ResId::Fullscreen, ResId::ShowFps, ResId::SettingsPerGame}));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
     for (int id : {ResId::RomDirField, ResId::EepromField, ResId::BootromField, ResId::StatusLine})
-        QCOMPARE(dlg.itemText(id), QString());
+        QCOMPARE(dlg.text(id), QString());
     QCOMPARE(dlg.listBox(ResId::RomList)->count(), 0);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
@@ -136,10 +136,10 @@ void StartupTest::romPathWithOrWithoutNewline() {
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(app.state.romDir.bytes(), fx.romDir());
-    QCOMPARE(dlg.itemText(ResId::RomDirField), fx.path("roms"));
+    QCOMPARE(dlg.text(ResId::RomDirField), fx.path("roms"));
     QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
              QList<QByteArray>({"alpha.jag", "beta.JAG", "Zeta.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
     QCOMPARE(dlg.listBox(ResId::RomList)->anchorRow(), -1);
 }
 
@@ -156,10 +156,10 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
 
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
-    QCOMPARE(dlg.itemText(ResId::EepromField), QStringLiteral("/e/eeprom\n"));
-    QCOMPARE(dlg.itemText(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
+    QCOMPARE(dlg.text(ResId::EepromField), QStringLiteral("/e/eeprom\n"));
+    QCOMPARE(dlg.text(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
     // Without ROMpath the ROM directory is empty.
-    QCOMPARE(dlg.itemText(ResId::RomDirField), QString());
+    QCOMPARE(dlg.text(ResId::RomDirField), QString());
     QVERIFY(app.state.romDir.isEmpty());
 }
 
@@ -308,7 +308,7 @@ void StartupTest::storedLocationShowsWithoutBox() {
     dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList());
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
     QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
 }
 
@@ -400,7 +400,7 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
     dlg.initDialog();
 
     const QString expectedPath = taken.isEmpty() ? QString() : nativePath(fx.path(taken));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), expectedPath);
+    QCOMPARE(dlg.text(ResId::ExePathField), expectedPath);
     QCOMPARE(QFile::decodeName(app.state.exePath.bytes()), expectedPath);
     if (taken.isEmpty()) {
         QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));

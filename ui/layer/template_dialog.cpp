@@ -431,7 +431,7 @@ Selector* TemplateDialog::selector(int id) const {
     return qobject_cast<Selector*>(control(id));
 }
 
-void TemplateDialog::setItemText(int id, const QString& text) {
+void TemplateDialog::setText(int id, const QString& text) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if (tmpl_.controls[row].id == id) {
             applyText(rows_[row], tmpl_.controls[row], text);
@@ -440,7 +440,7 @@ void TemplateDialog::setItemText(int id, const QString& text) {
     }
 }
 
-QString TemplateDialog::itemText(int id) const {
+QString TemplateDialog::text(int id) const {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control(id)))
         return edit->text();
     if (const QWidget* widget = control(id))
@@ -448,12 +448,12 @@ QString TemplateDialog::itemText(int id) const {
     return QString();
 }
 
-void TemplateDialog::checkButton(int id, bool checked) {
+void TemplateDialog::setChecked(int id, bool checked) {
     if (auto* box = checkBox(id))
         box->setChecked(checked);
 }
 
-bool TemplateDialog::isButtonChecked(int id) const {
+bool TemplateDialog::isChecked(int id) const {
     const auto* box = checkBox(id);
     return box && box->isChecked();
 }

@@ -198,14 +198,14 @@ private slots:
         QCOMPARE(dialog.label(11)->text(), QStringLiteral("Fish && &Chips"));
         // A check box too narrow for its words wraps them, and keeps its text.
         QVERIFY(dialog.checkBox(12)->text().contains(QLatin1Char('\n')));
-        QCOMPARE(dialog.itemText(12), QStringLiteral("Settings per game"));
-        dialog.setItemText(13, QStringLiteral("C:\\roms\n"));
-        QCOMPARE(dialog.itemText(13), QStringLiteral("C:\\roms\n"));
+        QCOMPARE(dialog.text(12), QStringLiteral("Settings per game"));
+        dialog.setText(13, QStringLiteral("C:\\roms\n"));
+        QCOMPARE(dialog.text(13), QStringLiteral("C:\\roms\n"));
         QVERIFY(!dialog.editField(13)->isEnabled());
         QVERIFY(!dialog.control(99));
         QVERIFY(!dialog.button(12));
-        dialog.checkButton(12, true);
-        QVERIFY(dialog.isButtonChecked(12));
+        dialog.setChecked(12, true);
+        QVERIFY(dialog.isChecked(12));
     }
 
     void enterWithoutDefaultButtonAccepts() {
