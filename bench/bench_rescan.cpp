@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
 
     LauncherApp records;
     LauncherWindow dlg(records.settings, records.state, records.optionLists);
-    dlg.initDialog();
     dlg.show();
     while (dlg.isScanningRoms())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -66,9 +66,7 @@ ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& 
         connect(list, &ListBox::focusLeft, this, [store] { store(false); });
         connect(list, &QAbstractItemView::doubleClicked, this, [store] { store(true); });
     }
-}
 
-void ControllerWindow::initDialog() {
     int count = 0;
     const IoResult read = readOptionList(optionLists_, QStringLiteral("controls.lst"), count);
     if (!read) {
@@ -83,10 +81,3 @@ void ControllerWindow::initDialog() {
 }
 
 void ControllerWindow::reject() {}
-
-int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists,
-                        SettingsKeySet* touched) {
-    ControllerWindow dialog(settings, optionLists, owner, touched);
-    dialog.initDialog();
-    return dialog.exec();
-}

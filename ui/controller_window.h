@@ -7,16 +7,14 @@
 
 // The controller configuration window: 19 selectors, one per joypad 1 key,
 // each writing its pick straight into the settings and, when given, marking
-// the key as the user's in touched. Only "OK" ends it.
+// the key as the user's in touched. Only "OK" ends it. It reads "controls.lst"
+// afresh when it is built and fills the selectors from it; run it with exec().
 class ControllerWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
     ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
                      QWidget* owner = nullptr, SettingsKeySet* touched = nullptr);
-
-    // Reads "controls.lst" afresh and fills the selectors from it.
-    void initDialog();
 
 public slots:
     // Escape and the close box give the cancel command, which this window ignores.
@@ -26,7 +24,3 @@ private:
     EmulatorSettings& settings_;
     OptionListTable& optionLists_;
 };
-
-// Builds the window, initialises it and runs it modally; returns its result.
-int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists,
-                        SettingsKeySet* touched = nullptr);

@@ -60,6 +60,6 @@ void LauncherApp::runWindow(FolderSearch search) {
 
     LauncherWindow window(settings, state, optionLists);
     restoreWindowPlace(window);
-    window.runModal();
+    window.exec();
     keepWindowPlace(window);
 }

@@ -89,6 +89,7 @@ LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
         setText(ResId::StatusLine,
                 QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
     });
+    startUp();
 }
 
 void LauncherWindow::bindControls() {
@@ -133,12 +134,7 @@ void LauncherWindow::bindControls() {
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int LauncherWindow::runModal() {
-    initDialog();
-    return exec();
-}
-
-bool LauncherWindow::initDialog() {
+void LauncherWindow::startUp() {
     appendAboutToSystemMenu(this);
     setWindowIcon(appIcon);
 
@@ -170,7 +166,6 @@ bool LauncherWindow::initDialog() {
         message(backupNotMadeMessage(backup), UiText::Warning);
 
     button(ResId::Go)->setFocus();
-    return true;
 }
 
 void LauncherWindow::showCheckBoxes() {
@@ -433,5 +428,6 @@ void LauncherWindow::onChooseBootrom() {
 }
 
 void LauncherWindow::onConfigureControllers() {
-    runControllerWindow(nullptr, settings_, optionLists_, &state_.touched);
+    ControllerWindow dialog(settings_, optionLists_, nullptr, &state_.touched);
+    dialog.exec();
 }

@@ -23,31 +23,17 @@ class LauncherWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
+    // Builds the window and runs the start-up sequence, before the window is
+    // first shown, so its boxes come first. Leaves the keyboard focus on
+    // "GO!". Run it with exec() until Cancel.
     LauncherWindow(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
                    QWidget* parent = nullptr);
 
-    // The start-up sequence; runs before the window is first shown, so its
-    // boxes come first. Leaves the keyboard focus on "GO!".
-    bool initDialog();
-    // Initialises the window, then runs it modally until Cancel.
-    int runModal();
-
-    // The window's operations over the services. A rescan lists the ROM
-    // folder on a thread of its own: the list is empty and the status line
-    // says so until the scan ends, and a scan still running is dropped. The
-    // ROM picked before is picked again, quietly, when the new list holds it.
-    void rescanRoms();
+    // A rescan lists the ROM folder on a thread of its own: the list is empty
+    // and the status line says so until the scan ends, and a scan still
+    // running is dropped. The ROM picked before is picked again, quietly,
+    // when the new list holds it.
     bool isScanningRoms() const;
-    void launchSelectedRom();
-    void loadSelectedProfile();
-
-    // Handlers of the buttons and selectors.
-    void onAbout();
-    void onChooseExecutable();
-    void onChooseRomDirectory();
-    void onChooseEepromDirectory();
-    void onChooseBootrom();
-    void onConfigureControllers();
 
     QIcon appIcon;
 
@@ -58,8 +44,22 @@ signals:
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
+private slots:
+    // The window's operations over the services, run by its controls.
+    void rescanRoms();
+    void launchSelectedRom();
+    void loadSelectedProfile();
+    void onAbout();
+    void onChooseExecutable();
+    void onChooseRomDirectory();
+    void onChooseEepromDirectory();
+    void onChooseBootrom();
+    void onConfigureControllers();
+
 private:
     void bindControls();
+    // Reads the files and fills the controls; its boxes come before the window shows.
+    void startUp();
     void storeEmulatorLocation();
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes);

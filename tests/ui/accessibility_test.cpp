@@ -52,7 +52,6 @@ struct OpenWindow {
         } else {
             fx.writeOptionLists();
             controller = std::make_unique<ControllerWindow>(settings, lists);
-            controller->initDialog();
             controller->show();
             if (!QTest::qWaitForWindowActive(controller.get()))
                 qFatal("controller window not shown");

@@ -39,16 +39,17 @@ QList<QByteArray> allValues(const EmulatorSettings& settings) {
     return values;
 }
 
+// A scratch directory with the fixture's option lists.
+struct ListsFixture : UiFixture {
+    ListsFixture() { writeOptionLists(); }
+};
+
 // The window open over padSettings(), with the fixture's controls.lst.
 struct OpenedController {
-    OpenedController() {
-        fx.writeOptionLists();
-        dlg.initDialog();
-        dlg.show();
-    }
+    OpenedController() { dlg.show(); }
     bool active() { return QTest::qWaitForWindowActive(&dlg); }
 
-    UiFixture fx;
+    ListsFixture fx;
     OptionListTable lists;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
@@ -139,7 +140,6 @@ void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
     const QList<QByteArray> before = allValues(settings);
     QWidget owner;
     ControllerWindow dlg(settings, lists, &owner);
-    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -185,7 +185,6 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     EmulatorSettings settings = padSettings();
     {
         ControllerWindow dlg(settings, lists);
-        dlg.initDialog();
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Selector* up = dlg.selector(ResId::PadUp);
@@ -198,7 +197,6 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     EmulatorSettings next;
     QVERIFY(readEmulatorIni(next, fx.path("vx.ini")));
     ControllerWindow dlg(next, lists);
-    dlg.initDialog();
     QCOMPARE(dlg.selector(ResId::PadUp)->currentRow(), 1);
     QCOMPARE(dlg.selector(ResId::PadDown)->currentRow(), -1); // k2 is in no entry
 }

@@ -140,7 +140,6 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
 
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(waitForRomScan(dlg));

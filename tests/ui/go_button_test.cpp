@@ -157,7 +157,6 @@ void GoButtonTest::refusedLaunches() {
     QVERIFY(QFile::remove(fx.path("vx.ini")));
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);

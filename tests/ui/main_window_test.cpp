@@ -324,7 +324,6 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
         // Without vx.ini the executable is known, but a launch stays refused.
         LauncherApp app;
         LauncherWindow dlg(app.settings, app.state, app.optionLists);
-        dlg.initDialog();
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
         QCOMPARE(app.state.exeKnown, true);
@@ -446,7 +445,6 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
 
     // The next start over the same directory.
     LauncherWindow next(s.app.settings, s.app.state, s.app.optionLists);
-    next.initDialog();
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     QVERIFY(waitForRomScan(next));

@@ -74,10 +74,9 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     prepare(fx);
     Stall stall(fx);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
     QElapsedTimer shown;
     shown.start();
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state, app.optionLists);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(stall.reached());

@@ -80,7 +80,6 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     fx.writeOptionLists();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    QVERIFY(dlg.initDialog());
 
     QCOMPARE(fx.boxes, QStringList({kNotice, noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
@@ -98,7 +97,6 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     fx.addRoms({"a.jag"});
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({kNotice, kNoConfig}) + listWarnings());
     QVERIFY(!fx.exists("vx.ini.BAK"));
@@ -131,7 +129,6 @@ void StartupTest::romPathWithOrWithoutNewline() {
     fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
     QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
@@ -152,7 +149,6 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
                        "fullscreen\t\t1\nboot_from_bootrom\t1\n");
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
@@ -185,7 +181,6 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     QVERIFY(QFile::remove(fx.path(file)));
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx), listWarnings().at(warning)}));
     for (int id :
@@ -203,7 +198,6 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
     fx.writeOptionLists();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     const Selector* frequency = dlg.selector(ResId::Frequency);
     QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
@@ -229,7 +223,6 @@ void StartupTest::unreadableListWarnsWithItsReason() {
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("resolutionw.lst")));
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx),
                                     box("Warning", "Unable to open resolutionw list\n "
@@ -246,13 +239,11 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     {
         LauncherApp app;
         LauncherWindow dlg(app.settings, app.state, app.optionLists);
-        dlg.initDialog();
     }
     fx.writeConfig("sound\t\t\t0\n");
     fx.boxes.clear();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
@@ -276,7 +267,6 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
         QSKIP("no such file here");
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({box("Warning", "Can't open 'vx.ini'... (it is not a regular "
                                                    "file)")}));
@@ -291,7 +281,6 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
     fx.writeOptionLists();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
@@ -305,7 +294,6 @@ void StartupTest::storedLocationShowsWithoutBox() {
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
@@ -319,7 +307,6 @@ void StartupTest::focusStartsOnGo() {
     fx.writeOptionLists();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), dlg.button(ResId::Go));
@@ -353,7 +340,6 @@ void StartupTest::storeThatCannotBeReadIsAnError() {
     QVERIFY(QDir().mkpath(fx.path("config/VELK/VELK.conf")));
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx, true)}));
 }
 
@@ -397,7 +383,6 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
         fx.blockLocationStore();
     LauncherApp app;
     LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
 
     const QString expectedPath = taken.isEmpty() ? QString() : nativePath(fx.path(taken));
     QCOMPARE(dlg.text(ResId::ExePathField), expectedPath);

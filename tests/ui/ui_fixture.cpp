@@ -141,7 +141,6 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
         qFatal("cannot store the emulator location");
     dlg = std::make_unique<LauncherWindow>(app.settings, app.state, app.optionLists);
-    dlg->initDialog();
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");
