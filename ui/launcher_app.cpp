@@ -21,11 +21,11 @@ bool askForEmulatorFolder() {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
-        QByteArray chosen;
-        if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), chosen,
-                          kChosenPathCapacity))
+        const std::optional<QByteArray> chosen = chooseFolder(
+            nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
+        if (!chosen)
             continue;
-        const QString folder = fileNameText(chosen);
+        const QString folder = fileNameText(*chosen);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
             showMessageBox(nullptr,
                            QString::fromLatin1(UiText::NotEmulatorFolder)
@@ -36,9 +36,10 @@ bool askForEmulatorFolder() {
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
         if (emulator.isEmpty())
-            chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
-                       QStringLiteral("exe"), QStringLiteral("executable file"), emulator,
-                       kChosenPathCapacity);
+            emulator = chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
+                                  QStringLiteral("exe"), QStringLiteral("executable file"),
+                                  kChosenPathCapacity)
+                           .value_or(QByteArray());
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));

@@ -375,22 +375,24 @@ void LauncherWindow::onAbout() {
 }
 
 void LauncherWindow::onChooseExecutable() {
-    QByteArray path;
-    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                    QStringLiteral("executable file"), path, kChosenPathCapacity))
+    const std::optional<QByteArray> path =
+        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
+                   QStringLiteral("executable file"), kChosenPathCapacity);
+    if (!path)
         return;
-    state_.exePath = path;
+    state_.exePath = *path;
     setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
     state_.exeKnown = true;
     storeEmulatorLocation();
 }
 
 void LauncherWindow::onChooseRomDirectory() {
-    QByteArray path;
-    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
-                      kChosenPathCapacity, heldPath(state_.romDir.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), kChosenPathCapacity,
+                     heldPath(state_.romDir.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> romDir = settingsPath(path);
+    const std::optional<QByteArray> romDir = settingsPath(*path);
     if (!romDir)
         return;
     state_.romDir = *romDir;
@@ -401,11 +403,12 @@ void LauncherWindow::onChooseRomDirectory() {
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
-    QByteArray path;
-    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
-                      kChosenPathCapacity, heldPath(settings_.EepromPath.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
+                     kChosenPathCapacity, heldPath(settings_.EepromPath.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> eepromDir = settingsPath(path);
+    const std::optional<QByteArray> eepromDir = settingsPath(*path);
     if (!eepromDir)
         return;
     settings_.EepromPath = withNewline(*eepromDir);
@@ -414,12 +417,13 @@ void LauncherWindow::onChooseEepromDirectory() {
 }
 
 void LauncherWindow::onChooseBootrom() {
-    QByteArray path;
-    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                    QStringLiteral("bootrom file"), path, kChosenPathCapacity,
-                    heldPath(settings_.BootromPath.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
+                   QStringLiteral("bootrom file"), kChosenPathCapacity,
+                   heldPath(settings_.BootromPath.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> bootrom = settingsPath(path);
+    const std::optional<QByteArray> bootrom = settingsPath(*path);
     if (!bootrom)
         return;
     settings_.BootromPath = withNewline(*bootrom);

@@ -314,11 +314,10 @@ void AccessibilityTest::choosersNameTheirControls() {
     QTemporaryDir home;
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
-    QByteArray out;
     if (file)
-        chooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260);
+        chooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), 260);
     else
-        chooseFolder(nullptr, title, out, 260);
+        chooseFolder(nullptr, title, 260);
     qputenv("HOME", previousHome);
     QCOMPARE(windowName, title);
     QVERIFY(reachable > 3);

@@ -171,11 +171,10 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints() {
     const int kind = button == ResId::ChooseBootrom || button == ResId::ChooseExecutable
                          ? ChooserRequest::File
                          : ChooserRequest::Folder;
-    QByteArray out;
     if (kind == ChooserRequest::File)
-        chooseFile(nullptr, "t", "rom", "d", out, 260);
+        chooseFile(nullptr, "t", "rom", "d", 260);
     else
-        chooseFolder(nullptr, "t", out, 260);
+        chooseFolder(nullptr, "t", 260);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
