@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(emu);
 
     LauncherApp records;
-    LauncherWindow dlg(records.settings, records.state, records.optionLists);
+    LauncherWindow dlg(records.settings, records.state);
     dlg.show();
     while (dlg.isScanningRoms())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

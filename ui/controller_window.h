@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/emulator_settings.h"
-#include "core/option_list.h"
 #include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
@@ -13,8 +12,8 @@ class ControllerWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
-                     QWidget* owner = nullptr, SettingsKeySet* touched = nullptr);
+    explicit ControllerWindow(EmulatorSettings& settings, QWidget* owner = nullptr,
+                              SettingsKeySet* touched = nullptr);
 
 public slots:
     // Escape and the close box give the cancel command, which this window ignores.
@@ -22,5 +21,4 @@ public slots:
 
 private:
     EmulatorSettings& settings_;
-    OptionListTable& optionLists_;
 };

@@ -59,7 +59,7 @@ void LauncherApp::runWindow(FolderSearch search) {
             return;
     }
 
-    LauncherWindow window(settings, state, optionLists);
+    LauncherWindow window(settings, state);
     restoreWindowPlace(window);
     window.exec();
     keepWindowPlace(window);

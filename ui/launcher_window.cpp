@@ -1,6 +1,7 @@
 #include "ui/launcher_window.h"
 
 #include "core/file_name.h"
+#include "core/option_list.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -77,11 +78,9 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 
 } // namespace
 
-LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
-                               OptionListTable& optionLists, QWidget* parent)
+LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
-      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state),
-      optionLists_(optionLists) {
+      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state) {
     bindControls();
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
@@ -217,14 +216,12 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
 
 void LauncherWindow::fillOptionSelectors() {
     for (const MainSelector& row : mainSelectors()) {
-        int count = 0;
-        const IoResult read =
-            readOptionList(optionLists_, QString::fromLatin1(row.listFile), count);
-        if (read)
-            fillOptionSelector(*selector(row.id), optionLists_, count,
-                               (settings_.*row.field).bytes(), TextField<8>::width);
+        const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
+        if (list.read)
+            fillOptionSelector(*selector(row.id), list.entries, (settings_.*row.field).bytes(),
+                               TextField<8>::width);
         else
-            message(optionListWarning(row.warning, read), UiText::Warning);
+            message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
 }
 
@@ -432,6 +429,6 @@ void LauncherWindow::onChooseBootrom() {
 }
 
 void LauncherWindow::onConfigureControllers() {
-    ControllerWindow dialog(settings_, optionLists_, nullptr, &state_.touched);
+    ControllerWindow dialog(settings_, nullptr, &state_.touched);
     dialog.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
-#include "core/option_list.h"
 #include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
@@ -26,8 +25,7 @@ public:
     // Builds the window and runs the start-up sequence, before the window is
     // first shown, so its boxes come first. Leaves the keyboard focus on
     // "GO!". Run it with exec() until Cancel.
-    LauncherWindow(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
-                   QWidget* parent = nullptr);
+    LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent = nullptr);
 
     // A rescan lists the ROM folder on a thread of its own: the list is empty
     // and the status line says so until the scan ends, and a scan still
@@ -77,7 +75,6 @@ private:
 
     EmulatorSettings& settings_;
     LauncherState& state_;
-    OptionListTable& optionLists_;
     RomScanRunner romScan_{this};
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet

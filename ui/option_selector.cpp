@@ -3,10 +3,10 @@
 #include "core/stored_value.h"
 #include "ui/layer/list_box.h"
 
-void fillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
-                        QByteArrayView stored, std::size_t fieldWidth) {
-    for (int i = 0; i < count && i < kOptionListCapacity; ++i)
-        selector.insertItem(0, table.entry(i));
+void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
+                        std::size_t fieldWidth) {
+    for (const QByteArray& entry : entries)
+        selector.insertItem(0, entry);
     selectStoredValue(selector, stored, fieldWidth);
 }
 

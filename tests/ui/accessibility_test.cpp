@@ -51,7 +51,7 @@ struct OpenWindow {
             dlg = about.get();
         } else {
             fx.writeOptionLists();
-            controller = std::make_unique<ControllerWindow>(settings, lists);
+            controller = std::make_unique<ControllerWindow>(settings);
             controller->show();
             if (!QTest::qWaitForWindowActive(controller.get()))
                 qFatal("controller window not shown");
@@ -62,7 +62,6 @@ struct OpenWindow {
     UiFixture fx;
     std::unique_ptr<StartedWindow> main;
     EmulatorSettings settings;
-    OptionListTable lists;
     std::unique_ptr<ControllerWindow> controller;
     std::unique_ptr<AboutBox> about;
     TemplateDialog* dlg = nullptr;

@@ -50,10 +50,9 @@ struct OpenedController {
     bool active() { return QTest::qWaitForWindowActive(&dlg); }
 
     ListsFixture fx;
-    OptionListTable lists;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
-    ControllerWindow dlg{settings, lists};
+    ControllerWindow dlg{settings};
 };
 
 } // namespace
@@ -85,7 +84,7 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
     QFETCH(QByteArray, key);
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     Selector* list = dlg.selector(id);
     list->setFocus();
@@ -102,7 +101,7 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
 void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     for (int id : kPadIds) {
         QCOMPARE(itemsOf(*dlg.selector(id)), QList<QByteArray>({"K3\n", "K2\n", "K1\n"}));
@@ -120,7 +119,7 @@ void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
 void ControllerWindowTest::onlyOkEndsIt() {
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(dlg.isVisible());
@@ -135,11 +134,10 @@ void ControllerWindowTest::onlyOkEndsIt() {
 
 void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
     UiFixture fx;
-    OptionListTable lists;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
     QWidget owner;
-    ControllerWindow dlg(settings, lists, &owner);
+    ControllerWindow dlg(settings, &owner);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -181,10 +179,9 @@ void ControllerWindowTest::listIsReadAgainAtEachOpening() {
 void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     UiFixture fx;
     fx.write("controls.lst", "KEY_UP\nKEY_PAGE_UP_OR_WHATEVER\nKEY_PAGE_UP\n");
-    OptionListTable lists;
     EmulatorSettings settings = padSettings();
     {
-        ControllerWindow dlg(settings, lists);
+        ControllerWindow dlg(settings);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Selector* up = dlg.selector(ResId::PadUp);
@@ -196,7 +193,7 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     QVERIFY(writeEmulatorIni(settings, fx.path("vx.ini")));
     EmulatorSettings next;
     QVERIFY(readEmulatorIni(next, fx.path("vx.ini")));
-    ControllerWindow dlg(next, lists);
+    ControllerWindow dlg(next);
     QCOMPARE(dlg.selector(ResId::PadUp)->currentRow(), 1);
     QCOMPARE(dlg.selector(ResId::PadDown)->currentRow(), -1); // k2 is in no entry
 }

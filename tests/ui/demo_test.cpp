@@ -108,12 +108,11 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
                      {"snd_latencys.lst", 14, 14}, {"resolutionw.lst", 8, 8},
                      {"resolutionh.lst", 9, 9},    {"controls.lst", 15, 35}};
         for (const auto& feed : feeds) {
-            OptionListTable table;
-            int count = 0;
-            QVERIFY(readOptionList(table, kExample + '/' + feed.list, count).ok());
+            const OptionList list = readOptionList(kExample + '/' + feed.list);
+            QVERIFY(list.read.ok());
             QStringList entries;
-            for (int e = 0; e < count; ++e)
-                entries << QString::fromLatin1(table.entry(e));
+            for (const QByteArray& entry : list.entries)
+                entries << QString::fromLatin1(entry);
             for (int i = feed.first; i <= feed.last; ++i) {
                 QVERIFY2(entries.contains(QString::fromLatin1(settingsValue(settings, i))),
                          qPrintable(file + ": " + settingsKeys()[i].name));
@@ -139,7 +138,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     DemoPlace place(fx.path(demoName));
 
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(waitForRomScan(dlg));

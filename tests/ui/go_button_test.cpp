@@ -156,7 +156,7 @@ void GoButtonTest::refusedLaunches() {
     // Without vx.ini a launch stays refused, even once the executable is chosen.
     QVERIFY(QFile::remove(fx.path("vx.ini")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);

@@ -322,7 +322,7 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     {
         // Without vx.ini the executable is known, but a launch stays refused.
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state, app.optionLists);
+        LauncherWindow dlg(app.settings, app.state);
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
         QCOMPARE(app.state.exeKnown, true);
@@ -443,7 +443,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    LauncherWindow next(s.app.settings, s.app.state, s.app.optionLists);
+    LauncherWindow next(s.app.settings, s.app.state);
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     QVERIFY(waitForRomScan(next));

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-
 class FillOptionSelectorTest : public QObject {
     Q_OBJECT
 
@@ -59,12 +57,9 @@ void FillOptionSelectorTest::fill() {
     QFETCH(QByteArray, stored);
     QFETCH(int, selected);
     QFETCH(int, fieldWidth);
-    OptionListTable table;
-    for (int i = 0; i < entries.size(); ++i)
-        std::strcpy(table.entries[i], entries.at(i).constData());
     Selector selector;
 
-    fillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
+    fillOptionSelector(selector, entries, stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
     for (int i = 0; i < selector.count(); ++i)
@@ -75,13 +70,12 @@ void FillOptionSelectorTest::fill() {
 }
 
 void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
-    OptionListTable table;
-    std::strcpy(table.entries[0], "a\n");
+    QList<QByteArray> entries{"a\n"};
     Selector first;
-    fillOptionSelector(first, table, 1, "a\n", 8);
-    std::strcpy(table.entries[0], "b\n");
+    fillOptionSelector(first, entries, "a\n", 8);
+    entries[0] = "b\n";
     Selector second;
-    fillOptionSelector(second, table, 1, "b\n", 8);
+    fillOptionSelector(second, entries, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
 }

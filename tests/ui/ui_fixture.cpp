@@ -140,7 +140,7 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
     if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
         qFatal("cannot store the emulator location");
-    dlg = std::make_unique<LauncherWindow>(app.settings, app.state, app.optionLists);
+    dlg = std::make_unique<LauncherWindow>(app.settings, app.state);
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");
