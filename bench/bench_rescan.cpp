@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(emu);
 
     LauncherApp records;
-    LauncherWindow dlg(records.settings, records.state, records.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(records.settings, records.state);
     dlg.show();
     while (dlg.isScanningRoms())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -75,13 +74,13 @@ int main(int argc, char** argv) {
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // The list places its rows in batches between events: the refill
             // is done once the last row has its place and the view is painted.
-            const QModelIndex last = list->model()->index(list->itemCount() - 1, 0);
+            const QModelIndex last = list->model()->index(list->count() - 1, 0);
             do
                 QApplication::processEvents();
             while (last.isValid() && list->visualRect(last).isNull());
             QApplication::processEvents();
             const double ms = timer.nsecsElapsed() / 1e6;
-            listed[includeZipped->isChecked()] = list->itemCount();
+            listed[includeZipped->isChecked()] = list->count();
             if (run > 0)
                 rescanMs.push_back(ms);
         }

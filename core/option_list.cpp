@@ -6,14 +6,6 @@
 
 #include <QFile>
 
-#include <cstring>
-
-QByteArray OptionListTable::entry(int index) const {
-    if (index < 0 || index >= kOptionListCapacity)
-        return {};
-    return QByteArray(entries[index], qsizetype(qstrnlen(entries[index], kOptionEntryWidth)));
-}
-
 namespace {
 
 // Of a longer line only this much counts: an entry (31 bytes) after any
@@ -34,33 +26,28 @@ QByteArrayView firstToken(const QByteArray& line) {
 
 } // namespace
 
-IoResult readOptionList(OptionListTable& table, const QString& fileName, int& count) {
-    // The whole table is cleared, so no entry of an earlier list lingers.
-    std::memset(table.entries, 0, sizeof table.entries);
-    count = 0;
-
+OptionList readOptionList(const QString& fileName) {
+    OptionList list;
     // Regular files only: a FIFO at a list's name would hold the start for ever.
     QFile file;
-    if (IoResult opened = openForReading(file, fileName); !opened)
-        return opened;
+    list.read = openForReading(file, fileName);
+    if (!list.read)
+        return list;
     skipByteOrderMark(file);
     QByteArray line;
-    while (count < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
+    while (list.entries.size() < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);
         // A last line of nothing but spaces names no entry.
         if (token.isEmpty())
             continue;
         // An over-long entry is cut to fit and keeps its newline, the same
         // rule as every settings field.
-        FieldRef(table.entries[count], kOptionEntryWidth).assign(token);
-        ++count;
+        list.entries.append(fitToField(token, kOptionEntryWidth));
     }
     // The line reader stops at an error as at the end; only the file can tell them apart.
     if (file.error() != QFileDevice::NoError) {
-        const IoResult failed = IoResult::failure(file.errorString());
-        std::memset(table.entries, 0, sizeof table.entries);
-        count = 0;
-        return failed;
+        list.read = IoResult::failure(file.errorString());
+        list.entries.clear();
     }
-    return {};
+    return list;
 }

@@ -1,4 +1,4 @@
-// Any bytes as an option list: the reader stays inside its table, every
+// Any bytes as an option list: the reader keeps to its limits, every
 // entry fits with its newline last and holds no space, a plain line gives
 // its value whole, and an entry picked into a joypad or display field is
 // saved in a form that the next read gives back unchanged.
@@ -11,7 +11,6 @@
 #include <QByteArrayList>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -41,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeFuzzFile(input, data, size);
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    static OptionListTable table;
-    int count = -1;
-    if (!readOptionList(table, input, count))
+    const OptionList list = readOptionList(input);
+    if (!list.read)
         propertyBroken("an existing list reads as missing", file);
-    if (count < 0 || count > kOptionListCapacity)
+    const int count = int(list.entries.size());
+    if (count > kOptionListCapacity)
         propertyBroken("count out of range", QByteArray::number(count));
 
     // Every line gives an entry, up to the table's size, but for a last line
@@ -54,20 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qsizetype lineCount = lines.size() - (lines.last().isEmpty() ? 1 : 0);
     for (qsizetype n = 0; n < lineCount && n < kOptionListCapacity; ++n) {
         const QByteArray expected = expectedEntry(lines[n], n < lines.size() - 1);
-        if (!expected.isEmpty() && table.entry(int(n)) != expected)
-            propertyBroken("a plain line was not read whole", table.entry(int(n)));
+        if (!expected.isEmpty() && list.entries.value(n) != expected)
+            propertyBroken("a plain line was not read whole", list.entries.value(n));
     }
     if (count > qMin<qsizetype>(lineCount, kOptionListCapacity))
         propertyBroken("more entries than lines", QByteArray::number(count));
 
     EmulatorSettings settings;
     for (int i = 0; i < count; ++i) {
-        const char* raw = table.entries[i];
-        const void* nul = std::memchr(raw, '\0', kOptionEntryWidth);
-        if (!nul)
-            propertyBroken("entry without its terminating zero",
-                           QByteArray(raw, kOptionEntryWidth));
-        const QByteArray entry = table.entry(i);
+        const QByteArray& entry = list.entries[i];
+        if (entry.size() >= kOptionEntryWidth || entry.contains('\0'))
+            propertyBroken("entry wider than a field holds", entry);
         if (entry.contains(' ') || (entry.contains('\n') && !entry.endsWith('\n')) ||
             entry.count('\n') > 1)
             propertyBroken("malformed entry", entry);

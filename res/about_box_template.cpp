@@ -13,10 +13,10 @@ const DialogTemplate& aboutBoxTemplate() {
         8,
         false,
         {
-            {ResId::AboutVersionText, ControlKind::Label, ResString::AboutVersion, 38, 10, 135, 8,
-             NoPrefix},
-            {ResId::AboutCreditText, ControlKind::Label, ResString::AboutCredit, 39, 26, 86, 11,
-             StyleNone},
+            VELK_CONTROL(AboutVersionText, ControlKind::Label, ResString::AboutVersion, 38, 10, 135,
+                         8, NoPrefix),
+            VELK_CONTROL(AboutCreditText, ControlKind::Label, ResString::AboutCredit, 39, 26, 86,
+                         11, StyleNone),
         },
     };
     return tmpl;

@@ -46,7 +46,14 @@ struct ControlTemplate {
     const char* text;
     int x, y, width, height; // dialog units
     unsigned style;
+    // The id's name in ResId (res/resource_ids.h), from which the control's
+    // object name is derived; nullptr for none.
+    const char* idName = nullptr;
 };
+
+// A template row for the control of id ResId::name, naming it by its id.
+#define VELK_CONTROL(name, ...)                                                                    \
+    { ResId::name, __VA_ARGS__, #name }
 
 struct DialogTemplate {
     int id;

@@ -1,6 +1,8 @@
 #pragma once
 
-// Resource and control identifiers of the launcher's windows.
+// Resource and control identifiers of the launcher's windows. A control's
+// object name is derived from its id's name here: a template row names its id
+// with VELK_CONTROL (res/dialog_template.h), and "Go" gives "goButton".
 namespace ResId {
 
 // Templates, icon, strings.

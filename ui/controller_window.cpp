@@ -1,5 +1,6 @@
 #include "ui/controller_window.h"
 
+#include "core/option_list.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/layer/message_box.h"
@@ -43,10 +44,9 @@ const std::array<PadSelector, 19> kPadSelectors = {{
 
 } // namespace
 
-ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& optionLists,
-                                   QWidget* owner, SettingsKeySet* touched)
-    : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings),
-      optionLists_(optionLists) {
+ControllerWindow::ControllerWindow(EmulatorSettings& settings, QWidget* owner,
+                                   SettingsKeySet* touched)
+    : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings) {
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
     // Every notification of a selector stores its item: a pick, and focus in or out.
     // A pick makes the key the user's; so does a focus change that stores
@@ -66,27 +66,17 @@ ControllerWindow::ControllerWindow(EmulatorSettings& settings, OptionListTable& 
         connect(list, &ListBox::focusLeft, this, [store] { store(false); });
         connect(list, &QAbstractItemView::doubleClicked, this, [store] { store(true); });
     }
-}
 
-void ControllerWindow::initDialog() {
-    int count = 0;
-    const IoResult read = readOptionList(optionLists_, QStringLiteral("controls.lst"), count);
-    if (!read) {
+    const OptionList list = readOptionList(QStringLiteral("controls.lst"));
+    if (!list.read) {
         // Names the file that is actually read.
-        showMessageBox(nullptr, optionListWarning(UiText::ListControls, read),
+        showMessageBox(nullptr, optionListWarning(UiText::ListControls, list.read),
                        QString::fromLatin1(UiText::Warning));
         return;
     }
     for (const PadSelector& pad : kPadSelectors)
-        fillOptionSelector(*selector(pad.id), optionLists_, count, (settings_.*pad.field).bytes(),
+        fillOptionSelector(*selector(pad.id), list.entries, (settings_.*pad.field).bytes(),
                            TextField<16>::width);
 }
 
 void ControllerWindow::reject() {}
-
-int runControllerWindow(QWidget* owner, EmulatorSettings& settings, OptionListTable& optionLists,
-                        SettingsKeySet* touched) {
-    ControllerWindow dialog(settings, optionLists, owner, touched);
-    dialog.initDialog();
-    return dialog.exec();
-}

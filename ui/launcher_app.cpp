@@ -22,11 +22,11 @@ bool askForEmulatorFolder(LauncherState& state) {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
-        QByteArray chosen;
-        if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), chosen,
-                          kChosenPathCapacity))
+        const std::optional<QByteArray> chosen = chooseFolder(
+            nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
+        if (!chosen)
             continue;
-        const QString folder = fileNameText(chosen);
+        const QString folder = fileNameText(*chosen);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
             showMessageBox(nullptr,
                            QString::fromLatin1(UiText::NotEmulatorFolder)
@@ -37,9 +37,10 @@ bool askForEmulatorFolder(LauncherState& state) {
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
         if (emulator.isEmpty())
-            chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
-                       QStringLiteral("exe"), QStringLiteral("executable file"), emulator,
-                       kChosenPathCapacity);
+            emulator = chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
+                                  QStringLiteral("exe"), QStringLiteral("executable file"),
+                                  kChosenPathCapacity)
+                           .value_or(QByteArray());
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));
@@ -60,8 +61,8 @@ void LauncherApp::runWindow(FolderSearch search) {
             return;
     }
 
-    LauncherWindow window(settings, state, optionLists);
+    LauncherWindow window(settings, state);
     restoreWindowPlace(window);
-    window.runModal();
+    window.exec();
     keepWindowPlace(window);
 }

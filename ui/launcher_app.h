@@ -2,7 +2,6 @@
 
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
-#include "core/option_list.h"
 
 // The application: it holds the records every window works on, zero at
 // start, and runs the main window.
@@ -19,5 +18,4 @@ public:
 
     EmulatorSettings settings;
     LauncherState state;
-    OptionListTable optionLists;
 };

@@ -1,6 +1,7 @@
 #include "ui/launcher_window.h"
 
 #include "core/file_name.h"
+#include "core/option_list.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -77,18 +78,17 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 
 } // namespace
 
-LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
-                               OptionListTable& optionLists, QWidget* parent)
+LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
-      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state),
-      optionLists_(optionLists) {
+      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state) {
     bindControls();
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
     connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
-        setItemText(ResId::StatusLine,
-                    QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
+        setText(ResId::StatusLine,
+                QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
     });
+    startUp();
 }
 
 void LauncherWindow::bindControls() {
@@ -133,12 +133,7 @@ void LauncherWindow::bindControls() {
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int LauncherWindow::runModal() {
-    initDialog();
-    return exec();
-}
-
-bool LauncherWindow::initDialog() {
+void LauncherWindow::startUp() {
     appendAboutToSystemMenu(this);
     setWindowIcon(appIcon);
 
@@ -173,7 +168,6 @@ bool LauncherWindow::initDialog() {
         message(backupNotMadeMessage(backup), UiText::Warning);
 
     button(ResId::Go)->setFocus();
-    return true;
 }
 
 void LauncherWindow::showCheckBoxes() {
@@ -185,15 +179,15 @@ void LauncherWindow::showCheckBoxes() {
         {ResId::Fullscreen, state_.fullscreenOn},
         {ResId::ShowFps, state_.showFpsOn},
     });
-    checkButton(ResId::SettingsPerGame, true);
+    setChecked(ResId::SettingsPerGame, true);
 }
 
 void LauncherWindow::showTextFields() {
-    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
-    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
-    setItemText(ResId::StatusLine, QString());
+    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::StatusLine, QString());
 }
 
 void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
@@ -206,10 +200,10 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
         if (keys[index])
-            checkButton(id, valueIsOn(settingsValue(settings_, index)));
+            setChecked(id, valueIsOn(settingsValue(settings_, index)));
     }
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
     // The ROM list shows the ROM directory the emulator is told of.
     if (keys[settingsKeyIndex("ROMpath")]) {
         QByteArray romDir = settings_.ROMpath.bytes();
@@ -217,7 +211,7 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
             romDir.chop(1);
         if (romDir != state_.romDir.bytes()) {
             state_.romDir = romDir;
-            setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+            setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
             startRomScan(false);
         }
     }
@@ -225,14 +219,12 @@ void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
 
 void LauncherWindow::fillOptionSelectors() {
     for (const MainSelector& row : mainSelectors()) {
-        int count = 0;
-        const IoResult read =
-            readOptionList(optionLists_, QString::fromLatin1(row.listFile), count);
-        if (read)
-            fillOptionSelector(*selector(row.id), optionLists_, count,
-                               (settings_.*row.field).bytes(), TextField<8>::width);
+        const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
+        if (list.read)
+            fillOptionSelector(*selector(row.id), list.entries, (settings_.*row.field).bytes(),
+                               TextField<8>::width);
         else
-            message(optionListWarning(row.warning, read), UiText::Warning);
+            message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
 }
 
@@ -240,7 +232,7 @@ void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, bool
     // A flag that is off leaves its box alone: no code path unchecks a box from a flag.
     for (const auto& [id, flag] : boxes) {
         if (flag)
-            checkButton(id, true);
+            setChecked(id, true);
     }
 }
 
@@ -270,14 +262,13 @@ void LauncherWindow::startRomScan(bool keepPick) {
     // A scan started while another runs keeps the pick the first one kept.
     if (!keepPick)
         pickAfterScan_.clear();
-    else if (roms->anchorIndex() >= 0)
-        pickAfterScan_ = roms->text(roms->anchorIndex());
+    else if (roms->anchorRow() >= 0)
+        pickAfterScan_ = roms->text(roms->anchorRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
-    roms->resetContent();
-    setItemText(ResId::StatusLine,
-                QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
+    roms->clear();
+    setText(ResId::StatusLine, QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
     scanStallTimer_.start();
-    romScan_.start(state_.romDir.bytes(), isButtonChecked(ResId::IncludeZipped),
+    romScan_.start(state_.romDir.bytes(), isChecked(ResId::IncludeZipped),
                    [this](RomScan scan) { showRomScan(std::move(scan)); });
 }
 
@@ -288,11 +279,11 @@ void LauncherWindow::showRomScan(RomScan scan) {
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
-    roms->resetContent(std::move(scan.names));
+    roms->setItems(std::move(scan.names));
     // The game did not change: no profile is loaded and no box shows.
     if (pick >= 0)
         roms->pickQuietly(pick);
-    setItemText(ResId::StatusLine, scan.status);
+    setText(ResId::StatusLine, scan.status);
     emit romScanFinished();
 }
 
@@ -304,18 +295,18 @@ QString LauncherWindow::romFolderText() const {
 
 void LauncherWindow::launchSelectedRom() {
     const ListBox* roms = listBox(ResId::RomList);
-    const int anchor = roms->anchorIndex();
+    const int anchor = roms->anchorRow();
     std::optional<QByteArray> romEntry;
     if (anchor >= 0)
         romEntry = roms->text(anchor);
 
     LaunchOptions options;
-    options.sound = isButtonChecked(ResId::Sound);
-    options.dsp = isButtonChecked(ResId::Dsp);
-    options.fullscreen = isButtonChecked(ResId::Fullscreen);
-    options.bootrom = isButtonChecked(ResId::BootFromBootrom);
-    options.showFps = isButtonChecked(ResId::ShowFps);
-    options.settingsPerGame = isButtonChecked(ResId::SettingsPerGame);
+    options.sound = isChecked(ResId::Sound);
+    options.dsp = isChecked(ResId::Dsp);
+    options.fullscreen = isChecked(ResId::Fullscreen);
+    options.bootrom = isChecked(ResId::BootFromBootrom);
+    options.showFps = isChecked(ResId::ShowFps);
+    options.settingsPerGame = isChecked(ResId::SettingsPerGame);
 
     // Every outcome but a start carries the text of its "Error" box.
     const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
@@ -328,7 +319,7 @@ void LauncherWindow::launchSelectedRom() {
 
 void LauncherWindow::loadSelectedProfile() {
     const ListBox* roms = listBox(ResId::RomList);
-    const int anchor = roms->anchorIndex();
+    const int anchor = roms->anchorRow();
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
 
     GameProfileLoadSteps steps;
@@ -348,10 +339,10 @@ void LauncherWindow::loadSelectedProfile() {
                               TextField<8>::width);
         // A box left checked from another game would be saved into this
         // game's settings at GO!: each box shows this game's flag, on or off.
-        checkButton(ResId::BootFromBootrom, state_.bootromOn);
-        checkButton(ResId::Fullscreen, state_.fullscreenOn);
-        checkButton(ResId::Sound, state_.soundOn);
-        checkButton(ResId::ShowFps, state_.showFpsOn);
+        setChecked(ResId::BootFromBootrom, state_.bootromOn);
+        setChecked(ResId::Fullscreen, state_.fullscreenOn);
+        setChecked(ResId::Sound, state_.soundOn);
+        setChecked(ResId::ShowFps, state_.showFpsOn);
     };
     loadGameProfile(settings_, state_, entry, steps);
 }
@@ -384,57 +375,62 @@ void LauncherWindow::onAbout() {
 }
 
 void LauncherWindow::onChooseExecutable() {
-    QByteArray path;
-    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                    QStringLiteral("executable file"), path, kChosenPathCapacity))
+    const std::optional<QByteArray> path =
+        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
+                   QStringLiteral("executable file"), kChosenPathCapacity);
+    if (!path)
         return;
-    state_.exePath = path;
-    setItemText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    state_.exePath = *path;
+    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
     storeEmulatorLocation();
 }
 
 void LauncherWindow::onChooseRomDirectory() {
-    QByteArray path;
-    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), path,
-                      kChosenPathCapacity, heldPath(state_.romDir.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), kChosenPathCapacity,
+                     heldPath(state_.romDir.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> romDir = settingsPath(path);
+    const std::optional<QByteArray> romDir = settingsPath(*path);
     if (!romDir)
         return;
     state_.romDir = *romDir;
     settings_.ROMpath = withNewline(state_.romDir.bytes());
     state_.touched.set(settingsKeyIndex("ROMpath"));
     startRomScan(false);
-    setItemText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
-    QByteArray path;
-    if (!chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory), path,
-                      kChosenPathCapacity, heldPath(settings_.EepromPath.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
+                     kChosenPathCapacity, heldPath(settings_.EepromPath.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> eepromDir = settingsPath(path);
+    const std::optional<QByteArray> eepromDir = settingsPath(*path);
     if (!eepromDir)
         return;
     settings_.EepromPath = withNewline(*eepromDir);
     state_.touched.set(settingsKeyIndex("EepromPath"));
-    setItemText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
 }
 
 void LauncherWindow::onChooseBootrom() {
-    QByteArray path;
-    if (!chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                    QStringLiteral("bootrom file"), path, kChosenPathCapacity,
-                    heldPath(settings_.BootromPath.bytes())))
+    const std::optional<QByteArray> path =
+        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
+                   QStringLiteral("bootrom file"), kChosenPathCapacity,
+                   heldPath(settings_.BootromPath.bytes()));
+    if (!path)
         return;
-    const std::optional<QByteArray> bootrom = settingsPath(path);
+    const std::optional<QByteArray> bootrom = settingsPath(*path);
     if (!bootrom)
         return;
     settings_.BootromPath = withNewline(*bootrom);
     state_.touched.set(settingsKeyIndex("BootromPath"));
-    setItemText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
 }
 
 void LauncherWindow::onConfigureControllers() {
-    runControllerWindow(nullptr, settings_, optionLists_, &state_.touched);
+    ControllerWindow dialog(settings_, nullptr, &state_.touched);
+    dialog.exec();
 }

@@ -2,7 +2,6 @@
 
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
-#include "core/option_list.h"
 #include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
@@ -23,31 +22,16 @@ class LauncherWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    LauncherWindow(EmulatorSettings& settings, LauncherState& state, OptionListTable& optionLists,
-                   QWidget* parent = nullptr);
+    // Builds the window and runs the start-up sequence, before the window is
+    // first shown, so its boxes come first. Leaves the keyboard focus on
+    // "GO!". Run it with exec() until Cancel.
+    LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent = nullptr);
 
-    // The start-up sequence; runs before the window is first shown, so its
-    // boxes come first. Leaves the keyboard focus on "GO!".
-    bool initDialog();
-    // Initialises the window, then runs it modally until Cancel.
-    int runModal();
-
-    // The window's operations over the services. A rescan lists the ROM
-    // folder on a thread of its own: the list is empty and the status line
-    // says so until the scan ends, and a scan still running is dropped. The
-    // ROM picked before is picked again, quietly, when the new list holds it.
-    void rescanRoms();
+    // A rescan lists the ROM folder on a thread of its own: the list is empty
+    // and the status line says so until the scan ends, and a scan still
+    // running is dropped. The ROM picked before is picked again, quietly,
+    // when the new list holds it.
     bool isScanningRoms() const;
-    void launchSelectedRom();
-    void loadSelectedProfile();
-
-    // Handlers of the buttons and selectors.
-    void onAbout();
-    void onChooseExecutable();
-    void onChooseRomDirectory();
-    void onChooseEepromDirectory();
-    void onChooseBootrom();
-    void onConfigureControllers();
 
     QIcon appIcon;
 
@@ -58,8 +42,22 @@ signals:
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
+private slots:
+    // The window's operations over the services, run by its controls.
+    void rescanRoms();
+    void launchSelectedRom();
+    void loadSelectedProfile();
+    void onAbout();
+    void onChooseExecutable();
+    void onChooseRomDirectory();
+    void onChooseEepromDirectory();
+    void onChooseBootrom();
+    void onConfigureControllers();
+
 private:
     void bindControls();
+    // Reads the files and fills the controls; its boxes come before the window shows.
+    void startUp();
     void storeEmulatorLocation();
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes);
@@ -77,7 +75,6 @@ private:
 
     EmulatorSettings& settings_;
     LauncherState& state_;
-    OptionListTable& optionLists_;
     RomScanRunner romScan_{this};
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet

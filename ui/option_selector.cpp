@@ -3,10 +3,10 @@
 #include "core/stored_value.h"
 #include "ui/layer/list_box.h"
 
-void fillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
-                        QByteArrayView stored, std::size_t fieldWidth) {
-    for (int i = 0; i < count && i < kOptionListCapacity; ++i)
-        selector.insertString(0, table.entry(i));
+void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
+                        std::size_t fieldWidth) {
+    for (const QByteArray& entry : entries)
+        selector.insertItem(0, entry);
     selectStoredValue(selector, stored, fieldWidth);
 }
 
@@ -14,20 +14,22 @@ int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fiel
     // An empty prefix would match the top item; an unset value picks nothing.
     if (stored.isEmpty())
         return -1;
-    const int row = selector.selectString(-1, stored);
+    const int row = selector.selectByPrefix(stored);
     if (row >= 0)
         return row;
     // toLower() folds ASCII letters only, as the prefix match does.
     const QByteArray wanted = stored.toByteArray().toLower();
-    for (int i = 0; i < selector.itemCount(); ++i) {
-        if (storedValue(selector.text(i), fieldWidth, false).toLower() == wanted)
-            return selector.setCurSel(i);
+    for (int i = 0; i < selector.count(); ++i) {
+        if (storedValue(selector.text(i), fieldWidth, false).toLower() == wanted) {
+            selector.setCurrentRow(i);
+            return i;
+        }
     }
     return -1;
 }
 
 void storeSelectorPick(const ListBox& selector, FieldRef field) {
-    const int index = selector.curSel();
+    const int index = selector.currentRow();
     if (index >= 0)
         field.assign(storedValue(selector.text(index), field.width(), false));
 }

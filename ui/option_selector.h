@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/io_result.h"
-#include "core/option_list.h"
 #include "core/text_field.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 class ListBox;
 
-// Puts the first count entries of the table at the top of the selector one
-// after the other, so the list shows in reverse file order, then selects the
-// item of the stored value (selectStoredValue).
-void fillOptionSelector(ListBox& selector, const OptionListTable& table, int count,
-                        QByteArrayView stored, std::size_t fieldWidth);
+// Puts the entries of a list (core/option_list.h) at the top of the selector
+// one after the other, so the list shows in reverse file order, then selects
+// the item of the stored value (selectStoredValue).
+void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
+                        std::size_t fieldWidth);
 
 // Selects the first item from the top that begins with the stored value,
 // letter case ignored; failing that, the first item whose pick a field of

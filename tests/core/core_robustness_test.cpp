@@ -122,14 +122,13 @@ void CoreRobustnessTest::arbitraryInput() {
     QVERIFY(writeEmulatorIni(third, last));
     QCOMPARE(readBytes(last), readBytes(second));
 
-    OptionListTable table;
-    int count = -1;
-    QVERIFY(readOptionList(table, input, count).ok());
-    QVERIFY(count >= 0 && count <= kOptionListCapacity);
-    for (int i = 0; i < kOptionListCapacity; ++i)
-        QVERIFY2(fits(table.entries[i], kOptionEntryWidth), qPrintable(QString::number(i)));
-    for (int i = 0; i < count; ++i)
-        QVERIFY(!table.entry(i).contains(' '));
+    const OptionList list = readOptionList(input);
+    QVERIFY(list.read.ok());
+    QVERIFY(list.entries.size() <= kOptionListCapacity);
+    for (const QByteArray& entry : list.entries) {
+        QVERIFY2(entry.size() < kOptionEntryWidth && !entry.contains('\0'), entry.constData());
+        QVERIFY(!entry.contains(' '));
+    }
 }
 
 QTEST_GUILESS_MAIN(CoreRobustnessTest)

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Reading an option list file into the shared table.
+// Reading an option list file.
 class OptionListTest : public QObject {
     Q_OBJECT
 
@@ -16,8 +16,7 @@ private slots:
     void entries_data();
     void entries();
     void capacity();
-    void missingFileEmptiesTable();
-    void secondReadReplacesFirst();
+    void missingFileGivesNoEntries();
     void wrongKindOfFileIsRefused_data();
     void wrongKindOfFileIsRefused();
 
@@ -25,7 +24,6 @@ private:
     QByteArrayList readEntries(const QByteArray& file, int* result = nullptr);
 
     QTemporaryDir dir;
-    OptionListTable table;
 };
 
 void OptionListTest::initTestCase() {
@@ -36,14 +34,10 @@ QByteArrayList OptionListTest::readEntries(const QByteArray& file, int* result) 
     const QString path = QDir(dir.path()).filePath("list.lst");
     if (!writeBytes(path, file))
         return {"<fixture not written>"};
-    int count = -1;
-    const int r = readOptionList(table, path, count).ok() ? 1 : 0;
+    const OptionList list = readOptionList(path);
     if (result)
-        *result = r;
-    QByteArrayList entries;
-    for (int i = 0; i < count; ++i)
-        entries << table.entry(i);
-    return entries;
+        *result = list.read.ok() ? 1 : 0;
+    return list.entries;
 }
 
 void OptionListTest::entries_data() {
@@ -104,22 +98,12 @@ void OptionListTest::capacity() {
     QCOMPARE(entries.size(), kOptionListCapacity);
     QCOMPARE(entries.first(), QByteArray("k0\n"));
     QCOMPARE(entries.last(), QByteArray("k255\n"));
-    QCOMPARE(table.entry(kOptionListCapacity), QByteArray());
-    QCOMPARE(table.entry(-1), QByteArray());
 }
 
-void OptionListTest::missingFileEmptiesTable() {
-    QCOMPARE(readEntries("640\n").size(), 1);
-    int count = -1;
-    QVERIFY(readOptionList(table, QDir(dir.path()).filePath("absent.lst"), count).isMissing());
-    QCOMPARE(count, 0);
-    QCOMPARE(table.entry(0), QByteArray());
-}
-
-void OptionListTest::secondReadReplacesFirst() {
-    QCOMPARE(readEntries("KEY_UP\nKEY_DOWN\nKEY_LEFT\n").size(), 3);
-    QCOMPARE(readEntries("320\n"), QByteArrayList{"320\n"});
-    QCOMPARE(table.entry(1), QByteArray());
+void OptionListTest::missingFileGivesNoEntries() {
+    const OptionList list = readOptionList(QDir(dir.path()).filePath("absent.lst"));
+    QVERIFY(list.read.isMissing());
+    QCOMPARE(list.entries, QByteArrayList{});
 }
 
 void OptionListTest::wrongKindOfFileIsRefused_data() {
@@ -134,9 +118,9 @@ void OptionListTest::wrongKindOfFileIsRefused() {
     const QString path = QDir(dir.path()).filePath("odd-" + QString::fromLatin1(kind) + ".lst");
     if (!makeNonRegularFile(path, kind))
         QSKIP("no such kind of file here");
-    int count = -1;
-    QVERIFY(!readOptionList(table, path, count).ok());
-    QCOMPARE(count, 0);
+    const OptionList list = readOptionList(path);
+    QVERIFY(!list.read.ok());
+    QCOMPARE(list.entries, QByteArrayList{});
 }
 
 QTEST_GUILESS_MAIN(OptionListTest)

@@ -174,10 +174,9 @@ void FileFaultsTest::wrongKindOfFile() {
 
 void FileFaultsTest::listFileIsADirectory() {
     QVERIFY(QDir().mkdir("resolutionw.lst"));
-    OptionListTable table;
-    int count = -1;
-    QVERIFY(!readOptionList(table, QStringLiteral("resolutionw.lst"), count).ok());
-    QCOMPARE(count, 0);
+    const OptionList list = readOptionList(QStringLiteral("resolutionw.lst"));
+    QVERIFY(!list.read.ok());
+    QCOMPARE(list.entries.size(), 0);
 }
 
 // The launcher ignores SIGXFSZ (app/main.cpp); so does this test, which the

@@ -51,8 +51,7 @@ struct OpenWindow {
             dlg = about.get();
         } else {
             fx.writeOptionLists();
-            controller = std::make_unique<ControllerWindow>(settings, lists);
-            controller->initDialog();
+            controller = std::make_unique<ControllerWindow>(settings);
             controller->show();
             if (!QTest::qWaitForWindowActive(controller.get()))
                 qFatal("controller window not shown");
@@ -63,7 +62,6 @@ struct OpenWindow {
     UiFixture fx;
     std::unique_ptr<StartedWindow> main;
     EmulatorSettings settings;
-    OptionListTable lists;
     std::unique_ptr<ControllerWindow> controller;
     std::unique_ptr<AboutBox> about;
     TemplateDialog* dlg = nullptr;
@@ -216,7 +214,7 @@ void AccessibilityTest::captionFollowsItsLabel() {
     QCOMPARE(nameOf(dialog.control(13)), QStringLiteral("R&&D"));
     // Nothing beside the field: the nearest label before it names it.
     QCOMPARE(nameOf(dialog.control(14)), QStringLiteral("Speed"));
-    dialog.setItemText(10, QStringLiteral("Rate"));
+    dialog.setText(10, QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(11)), QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(14)), QStringLiteral("Rate"));
 }
@@ -315,11 +313,10 @@ void AccessibilityTest::choosersNameTheirControls() {
     QTemporaryDir home;
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
-    QByteArray out;
     if (file)
-        chooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260);
+        chooseFile(nullptr, title, QStringLiteral("rom"), QStringLiteral("bootrom file"), 260);
     else
-        chooseFolder(nullptr, title, out, 260);
+        chooseFolder(nullptr, title, 260);
     qputenv("HOME", previousHome);
     QCOMPARE(windowName, title);
     QVERIFY(reachable > 3);

@@ -39,20 +39,20 @@ QList<QByteArray> allValues(const EmulatorSettings& settings) {
     return values;
 }
 
+// A scratch directory with the fixture's option lists.
+struct ListsFixture : UiFixture {
+    ListsFixture() { writeOptionLists(); }
+};
+
 // The window open over padSettings(), with the fixture's controls.lst.
 struct OpenedController {
-    OpenedController() {
-        fx.writeOptionLists();
-        dlg.initDialog();
-        dlg.show();
-    }
+    OpenedController() { dlg.show(); }
     bool active() { return QTest::qWaitForWindowActive(&dlg); }
 
-    UiFixture fx;
-    OptionListTable lists;
+    ListsFixture fx;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
-    ControllerWindow dlg{settings, lists};
+    ControllerWindow dlg{settings};
 };
 
 } // namespace
@@ -84,14 +84,14 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
     QFETCH(QByteArray, key);
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     Selector* list = dlg.selector(id);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up); // from K2 up to K3
     dlg.button(ResId::ControllerOk)->setFocus();
 
-    QCOMPARE(list->curSel(), 0);
+    QCOMPARE(list->currentRow(), 0);
     for (int i = 0; i < kSettingsKeyCount; ++i) {
         const QByteArray expected = settingsKeys()[i].name == key ? "K3\n" : before.at(i);
         QCOMPARE(QByteArray(settingsValue(settings, i)), expected);
@@ -101,11 +101,11 @@ void ControllerWindowTest::pickChangesOnlyItsOwnField() {
 void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     for (int id : kPadIds) {
         QCOMPARE(itemsOf(*dlg.selector(id)), QList<QByteArray>({"K3\n", "K2\n", "K1\n"}));
-        QCOMPARE(dlg.selector(id)->curSel(), 1);
+        QCOMPARE(dlg.selector(id)->currentRow(), 1);
     }
     // Nothing touched yet: every field as it was.
     QCOMPARE(settings.joypad1_a.bytes(), QByteArray("k2\n"));
@@ -119,7 +119,7 @@ void ControllerWindowTest::listsReversedAndFocusStoresItemsExactText() {
 void ControllerWindowTest::onlyOkEndsIt() {
     OpenedController c;
     QVERIFY(c.active());
-    auto& [fx, lists, settings, before, dlg] = c;
+    auto& [fx, settings, before, dlg] = c;
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(dlg.isVisible());
@@ -134,12 +134,10 @@ void ControllerWindowTest::onlyOkEndsIt() {
 
 void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
     UiFixture fx;
-    OptionListTable lists;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
     QWidget owner;
-    ControllerWindow dlg(settings, lists, &owner);
-    dlg.initDialog();
+    ControllerWindow dlg(settings, &owner);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -147,7 +145,7 @@ void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
              QStringList({box("Warning", "Unable to open controler list\n 'controls.lst'")}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({nullptr}));
     for (int id : kPadIds) {
-        QCOMPARE(dlg.selector(id)->itemCount(), 0);
+        QCOMPARE(dlg.selector(id)->count(), 0);
         dlg.selector(id)->setFocus();
     }
     dlg.button(ResId::ControllerOk)->click();
@@ -181,11 +179,9 @@ void ControllerWindowTest::listIsReadAgainAtEachOpening() {
 void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     UiFixture fx;
     fx.write("controls.lst", "KEY_UP\nKEY_PAGE_UP_OR_WHATEVER\nKEY_PAGE_UP\n");
-    OptionListTable lists;
     EmulatorSettings settings = padSettings();
     {
-        ControllerWindow dlg(settings, lists);
-        dlg.initDialog();
+        ControllerWindow dlg(settings);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Selector* up = dlg.selector(ResId::PadUp);
@@ -197,10 +193,9 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     QVERIFY(writeEmulatorIni(settings, fx.path("vx.ini")));
     EmulatorSettings next;
     QVERIFY(readEmulatorIni(next, fx.path("vx.ini")));
-    ControllerWindow dlg(next, lists);
-    dlg.initDialog();
-    QCOMPARE(dlg.selector(ResId::PadUp)->curSel(), 1);
-    QCOMPARE(dlg.selector(ResId::PadDown)->curSel(), -1); // k2 is in no entry
+    ControllerWindow dlg(next);
+    QCOMPARE(dlg.selector(ResId::PadUp)->currentRow(), 1);
+    QCOMPARE(dlg.selector(ResId::PadDown)->currentRow(), -1); // k2 is in no entry
 }
 
 QTEST_MAIN(ControllerWindowTest)

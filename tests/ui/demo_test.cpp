@@ -108,12 +108,11 @@ void DemoTest::exampleIsCompleteAndFitsItsFields() {
                      {"snd_latencys.lst", 14, 14}, {"resolutionw.lst", 8, 8},
                      {"resolutionh.lst", 9, 9},    {"controls.lst", 15, 35}};
         for (const auto& feed : feeds) {
-            OptionListTable table;
-            int count = 0;
-            QVERIFY(readOptionList(table, kExample + '/' + feed.list, count).ok());
+            const OptionList list = readOptionList(kExample + '/' + feed.list);
+            QVERIFY(list.read.ok());
             QStringList entries;
-            for (int e = 0; e < count; ++e)
-                entries << QString::fromLatin1(table.entry(e));
+            for (const QByteArray& entry : list.entries)
+                entries << QString::fromLatin1(entry);
             for (int i = feed.first; i <= feed.last; ++i) {
                 QVERIFY2(entries.contains(QString::fromLatin1(settingsValue(settings, i))),
                          qPrintable(file + ": " + settingsKeys()[i].name));
@@ -139,8 +138,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     DemoPlace place(fx.path(demoName));
 
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(waitForRomScan(dlg));
@@ -149,12 +147,12 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     ListBox& roms = *dlg.listBox(ResId::RomList);
     QCOMPARE(itemsOf(roms), QList<QByteArray>({"Asteroid Miner.jag", "CAVERN.JAG",
                                                "comet_chase.jag", "pixel_garden.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QString("Found 4 ROMS"));
+    QCOMPARE(dlg.text(ResId::StatusLine), QString("Found 4 ROMS"));
     const QByteArray romDir = QFile::encodeName(place.copy) + "/roms";
-    QCOMPARE(dlg.itemText(ResId::RomDirField).toUtf8(), romDir);
+    QCOMPARE(dlg.text(ResId::RomDirField).toUtf8(), romDir);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height}) {
-        QVERIFY2(dlg.selector(id)->curSel() >= 0, qPrintable(QString::number(id)));
+        QVERIFY2(dlg.selector(id)->currentRow() >= 0, qPrintable(QString::number(id)));
     }
 
     // The game with a profile: it loads over vx.ini and turns on two boxes.
@@ -318,7 +316,7 @@ void DemoTest::startedElsewhere() {
         if (!waitForRomScan(*dlg))
             qWarning("the ROM scan did not end");
         roms = itemsOf(*dlg->listBox(ResId::RomList));
-        shownEmulator = dlg->itemText(ResId::ExePathField);
+        shownEmulator = dlg->text(ResId::ExePathField);
         dlg->button(ResId::Cancel)->click();
     });
     LauncherApp app;

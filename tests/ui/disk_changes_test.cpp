@@ -23,7 +23,7 @@ void pick(ListBox& list, const QByteArray& item) {
 
 // The selector's selected item as the user sees it.
 QByteArray shown(const ListBox& list) {
-    return list.text(list.curSel());
+    return list.text(list.currentRow());
 }
 
 // Presses GO! and answers the record of the stand-in's start; the record is
@@ -72,7 +72,7 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
     QCOMPARE(configValue(second.ini, "height"), QByteArray("240"));
     // The box shows the value taken in, and the switch follows it.
     QCOMPARE(second.arguments, QStringList({"one.jag", "-sound", "-fullscreen"}));
-    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
     QCOMPARE(shown(*s.dlg->selector(ResId::Latency)), QByteArray("40\n"));
     // The game's profile holds the same.
     QCOMPARE(fx.read("VELKcfg/one.pti"), second.ini);
@@ -163,7 +163,7 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     pick(*roms, "one.jag");
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag"}));
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), QFile::decodeName(other));
+    QCOMPARE(s.dlg->text(ResId::RomDirField), QFile::decodeName(other));
     fx.boxes.clear();
     s.dlg->button(ResId::Go)->click();
     QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));

@@ -62,13 +62,13 @@ void GameSettingsTest::profileLoadSetsEveryBox() {
     ListBox* roms = s.dlg->listBox(ResId::RomList);
 
     pick(*roms, "two.jag");
-    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
+    QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(!s.dlg->isChecked(ResId::Sound));
+    QVERIFY(s.dlg->isChecked(ResId::ShowFps));
     pick(*roms, "one.jag");
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::ShowFps));
+    QVERIFY(!s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isChecked(ResId::ShowFps));
 
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);
@@ -109,7 +109,7 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     QCOMPARE(configValue(two, "width"), QByteArray("640"));
     QCOMPARE(configValue(two, "height"), QByteArray("240"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("800"));
-    QCOMPARE(s.dlg->selector(ResId::Width)->text(s.dlg->selector(ResId::Width)->curSel()),
+    QCOMPARE(s.dlg->selector(ResId::Width)->text(s.dlg->selector(ResId::Width)->currentRow()),
              QByteArray("640\n"));
 }
 

@@ -18,7 +18,7 @@
 namespace {
 
 void setChecked(LauncherWindow& dlg, int id, bool on) {
-    if (dlg.isButtonChecked(id) != on)
+    if (dlg.isChecked(id) != on)
         QTest::mouseClick(dlg.checkBox(id), Qt::LeftButton);
 }
 
@@ -125,8 +125,8 @@ void GoButtonTest::doubleClickOnPickedRomStartsIt() {
     // Past the double-click interval: the click that began it loaded nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     QCOMPARE(fx.boxes, QStringList());
-    QCOMPARE(roms->curSel(), 1);
-    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(roms->currentRow(), 1);
+    QCOMPARE(roms->anchorRow(), 1);
     QCOMPARE(fx.read("VELKcfg/two.pti"), started.ini);
 
     // Enter in the list is GO!.
@@ -156,8 +156,7 @@ void GoButtonTest::refusedLaunches() {
     // Without vx.ini a launch stays refused, even once the executable is chosen.
     QVERIFY(QFile::remove(fx.path("vx.ini")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);

@@ -107,7 +107,7 @@ void MainWindowTest::choosersAnswered() {
     if (kind == ChooserRequest::File)
         QCOMPARE(request.filters, filters);
     const QString expected = nativePath(picked) + (shown.endsWith('\n') ? "\n" : "");
-    QCOMPARE(s.dlg->itemText(field), expected);
+    QCOMPARE(s.dlg->text(field), expected);
     QCOMPARE(fx.boxes, QStringList());
     const QByteArray bytes = QFile::encodeName(nativePath(picked));
     switch (button) {
@@ -171,11 +171,10 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints() {
     const int kind = button == ResId::ChooseBootrom || button == ResId::ChooseExecutable
                          ? ChooserRequest::File
                          : ChooserRequest::Folder;
-    QByteArray out;
     if (kind == ChooserRequest::File)
-        chooseFile(nullptr, "t", "rom", "d", out, 260);
+        chooseFile(nullptr, "t", "rom", "d", 260);
     else
-        chooseFolder(nullptr, "t", out, 260);
+        chooseFolder(nullptr, "t", 260);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
@@ -240,7 +239,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     QStringList fields;
     for (int id :
          {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
-        fields << s.dlg->itemText(id);
+        fields << s.dlg->text(id);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
@@ -252,9 +251,9 @@ void MainWindowTest::choosersCancelledChangeNothing() {
     QStringList after;
     for (int id :
          {ResId::ExePathField, ResId::RomDirField, ResId::EepromField, ResId::BootromField})
-        after << s.dlg->itemText(id);
+        after << s.dlg->text(id);
     QCOMPARE(after, fields);
-    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(roms->anchorRow(), 1);
     if (picked.isEmpty()) {
         QCOMPARE(fx.boxes, QStringList());
     } else {
@@ -298,7 +297,7 @@ void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
     const QString path = fx.path(picked.endsWith('/') ? picked.chopped(1) : picked);
     fx.chooserAnswers << path;
     const QByteArray before(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings);
-    const QString shownBefore = s.dlg->itemText(field);
+    const QString shownBefore = s.dlg->text(field);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
@@ -308,12 +307,12 @@ void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
                                                "' holds characters that 'vx.ini' cannot store in "
                                                "this system's code page. Nothing was changed; "
                                                "choose or rename another.")}));
-        QCOMPARE(s.dlg->itemText(field), shownBefore);
+        QCOMPARE(s.dlg->text(field), shownBefore);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings),
                  before);
     } else {
         QCOMPARE(fx.boxes, QStringList());
-        QCOMPARE(s.dlg->itemText(field), nativePath(path) + lineEnd);
+        QCOMPARE(s.dlg->text(field), nativePath(path) + lineEnd);
     }
 }
 
@@ -323,8 +322,7 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     {
         // Without vx.ini the pick is held and stored all the same.
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state, app.optionLists);
-        dlg.initDialog();
+        LauncherWindow dlg(app.settings, app.state);
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
         QCOMPARE(app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("bin/vx.exe"))));
@@ -351,7 +349,7 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
     QCOMPARE(fx.boxes, QStringList({box("ERROR", notSaved)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.
-    QCOMPARE(s.dlg->itemText(ResId::ExePathField), nativePath(fx.path("vx.exe")));
+    QCOMPARE(s.dlg->text(ResId::ExePathField), nativePath(fx.path("vx.exe")));
     QCOMPARE(s.app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("vx.exe"))));
 }
 
@@ -360,7 +358,7 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     StartedWindow s(fx);
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     clickItem(*roms, 0);
-    QCOMPARE(roms->anchorIndex(), 0);
+    QCOMPARE(roms->anchorRow(), 0);
     fx.write("more/x.jag", "");
     fx.write("more/y.jag", "");
     fx.write("more/z.jag", "");
@@ -370,9 +368,9 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     QVERIFY(waitForRomScan(*s.dlg));
 
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
-    QCOMPARE(roms->anchorIndex(), -1);
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), nativePath(fx.path("more")));
+    QCOMPARE(roms->anchorRow(), -1);
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(s.dlg->text(ResId::RomDirField), nativePath(fx.path("more")));
 }
 
 void MainWindowTest::includeZippedAndRescanListAgain() {
@@ -384,7 +382,7 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "three.zip", "two.jag"}));
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
 
     QTest::mouseClick(s.dlg->checkBox(ResId::IncludeZipped), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
@@ -394,14 +392,14 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QTest::mouseClick(s.dlg->button(ResId::Rescan), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag", "one.jag", "two.jag"}));
-    QCOMPARE(roms->anchorIndex(), -1);
+    QCOMPARE(roms->anchorRow(), -1);
 
     // A directory without images leaves the status line empty, never "Found 0".
     QDir(fx.path("roms")).removeRecursively();
     s.dlg->button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(*s.dlg));
-    QCOMPARE(roms->itemCount(), 0);
-    QCOMPARE(s.dlg->itemText(ResId::StatusLine), QString());
+    QCOMPARE(roms->count(), 0);
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QString());
 }
 
 void MainWindowTest::selectorPickStoresItemWithNewline_data() {
@@ -445,14 +443,13 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    LauncherWindow next(s.app.settings, s.app.state, s.app.optionLists);
-    next.initDialog();
+    LauncherWindow next(s.app.settings, s.app.state);
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     QVERIFY(waitForRomScan(next));
     Selector* width = next.selector(ResId::Width);
     QCOMPARE(itemsOf(*width), QList<QByteArray>({"320\n", "12345678\n"}));
-    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(width->currentRow(), 1);
 
     clickItem(*width, 0);
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("320\n"));
@@ -464,7 +461,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     ListBox* roms = next.listBox(ResId::RomList);
     clickItem(*roms, int(itemsOf(*roms).indexOf("one.jag")));
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("123456\n"));
-    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(width->currentRow(), 1);
 }
 
 void MainWindowTest::endsOnCancelEscapeAndCloseWithoutWriting_data() {

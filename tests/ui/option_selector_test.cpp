@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-
 class FillOptionSelectorTest : public QObject {
     Q_OBJECT
 
@@ -59,29 +57,25 @@ void FillOptionSelectorTest::fill() {
     QFETCH(QByteArray, stored);
     QFETCH(int, selected);
     QFETCH(int, fieldWidth);
-    OptionListTable table;
-    for (int i = 0; i < entries.size(); ++i)
-        std::strcpy(table.entries[i], entries.at(i).constData());
     Selector selector;
 
-    fillOptionSelector(selector, table, int(entries.size()), stored, std::size_t(fieldWidth));
+    fillOptionSelector(selector, entries, stored, std::size_t(fieldWidth));
 
     QList<QByteArray> shown;
-    for (int i = 0; i < selector.itemCount(); ++i)
+    for (int i = 0; i < selector.count(); ++i)
         shown << selector.text(i);
     QList<QByteArray> reversed(entries.rbegin(), entries.rend());
     QCOMPARE(shown, reversed);
-    QCOMPARE(selector.curSel(), selected);
+    QCOMPARE(selector.currentRow(), selected);
 }
 
 void FillOptionSelectorTest::keepsItemsOfAnEarlierList() {
-    OptionListTable table;
-    std::strcpy(table.entries[0], "a\n");
+    QList<QByteArray> entries{"a\n"};
     Selector first;
-    fillOptionSelector(first, table, 1, "a\n", 8);
-    std::strcpy(table.entries[0], "b\n");
+    fillOptionSelector(first, entries, "a\n", 8);
+    entries[0] = "b\n";
     Selector second;
-    fillOptionSelector(second, table, 1, "b\n", 8);
+    fillOptionSelector(second, entries, "b\n", 8);
     QCOMPARE(first.text(0), QByteArray("a\n"));
     QCOMPARE(second.text(0), QByteArray("b\n"));
 }
@@ -108,8 +102,8 @@ void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
     QFETCH(QByteArray, item);
     QFETCH(QByteArray, stored);
     Selector selector;
-    selector.insertString(0, item);
-    QCOMPARE(selector.setCurSel(0), 0);
+    selector.insertItem(0, item);
+    QVERIFY(selector.setCurrentRow(0));
 
     EmulatorSettings settings;
     settings.joypad1_a = QByteArrayView("old\n");

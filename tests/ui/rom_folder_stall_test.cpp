@@ -74,16 +74,15 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     prepare(fx);
     Stall stall(fx);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
     QElapsedTimer shown;
     shown.start();
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(stall.reached());
     QVERIFY(dlg.isScanningRoms());
     const QString folder = fx.path("roms");
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Scanning '%1'...").arg(folder));
+    QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Scanning '%1'...").arg(folder));
 
     // The controls answer: a box toggles, a selector stores its pick, GO!
     // sees the empty list it shows.
@@ -111,7 +110,7 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QCOMPARE(opened, QStringLiteral("AboutBox ControllerWindow "));
 
     // After a few seconds the status line says the folder does not answer.
-    QTRY_COMPARE_WITH_TIMEOUT(dlg.itemText(ResId::StatusLine),
+    QTRY_COMPARE_WITH_TIMEOUT(dlg.text(ResId::StatusLine),
                               QStringLiteral("'%1' does not answer; still waiting...").arg(folder),
                               10000);
     QVERIFY(shown.elapsed() >= 2500);
@@ -124,13 +123,13 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QVERIFY(waitForRomScan(dlg));
     ListBox* roms = dlg.listBox(ResId::RomList);
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
+    QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
 
     // The dropped scan, once its folder answers, changes nothing.
     stall.release();
     QTest::qWait(300);
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
+    QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
 }
 
 // The launcher's own main in a child: closed while its scan hangs for good,

@@ -70,16 +70,16 @@ void RomSelectionTest::firstPickWithoutProfileCreatesIt() {
     clickItem(*roms, 0);
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", path)}));
     QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
-    QCOMPARE(latency->curSel(), 0);
+    QCOMPARE(latency->currentRow(), 0);
 }
 
 void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     UiFixture fx;
     StartedWindow s(fx, "sound\t\t\t1\nwidth\t\t\t640\nsound_frequency\t\t44100\n");
-    QVERIFY(s.dlg->isButtonChecked(ResId::Sound));
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QVERIFY(!s.dlg->isChecked(ResId::Fullscreen));
     const Selector* width = s.dlg->selector(ResId::Width);
-    QCOMPARE(width->curSel(), 1); // 800, 640, 320
+    QCOMPARE(width->currentRow(), 1); // 800, 640, 320
     fx.write("VELKcfg/two.pti", "ROMpath\t\t\t/elsewhere\nsound\t\t\t0\nfullscreen\t\t1\n"
                                 "show_fps\t\t1\nsound_frequency\t\t22050\nwidth\t\t\t1024\n"
                                 "joypad1_a\t\tX\n");
@@ -89,17 +89,17 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
     QCOMPARE(s.app.state.soundOn, false);
-    QVERIFY(!s.dlg->isButtonChecked(ResId::Sound)); // unchecked: the game has sound off
-    QVERIFY(s.dlg->isButtonChecked(ResId::Fullscreen));
-    QVERIFY(s.dlg->isButtonChecked(ResId::ShowFps));
-    QCOMPARE(s.dlg->selector(ResId::Frequency)->curSel(), 2); // 22050
+    QVERIFY(!s.dlg->isChecked(ResId::Sound)); // unchecked: the game has sound off
+    QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
+    QVERIFY(s.dlg->isChecked(ResId::ShowFps));
+    QCOMPARE(s.dlg->selector(ResId::Frequency)->currentRow(), 2); // 22050
     // No item for 1024: the selector keeps its pick, the setting the profile's value.
-    QCOMPARE(width->curSel(), 1);
+    QCOMPARE(width->currentRow(), 1);
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("1024\n"));
     // The ROM directory shown and scanned stays; the setting follows the profile.
     QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
     QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
-    QCOMPARE(s.dlg->itemText(ResId::RomDirField), fx.path("roms"));
+    QCOMPARE(s.dlg->text(ResId::RomDirField), fx.path("roms"));
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");
     QCOMPARE(profile, written(s.app.settings, fx));
@@ -142,15 +142,15 @@ void RomSelectionTest::otherButtonsAndCtrlClickLoadNothing() {
     QVERIFY(fx.boxes.isEmpty());
     QVERIFY(!fx.exists("VELKcfg/one.pti"));
     QVERIFY(!fx.exists("VELKcfg/two.pti"));
-    QCOMPARE(roms->curSel(), -1);
+    QCOMPARE(roms->currentRow(), -1);
 
     // Ctrl+click on the picked ROM keeps it picked and shown as selected, and
     // loads it again once no second click makes it a double-click.
     clickItem(*roms, 1);
     fx.boxes.clear();
     QTest::mouseClick(roms->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(1));
-    QCOMPARE(roms->curSel(), 1);
-    QCOMPARE(roms->anchorIndex(), 1);
+    QCOMPARE(roms->currentRow(), 1);
+    QCOMPARE(roms->anchorRow(), 1);
     QTRY_VERIFY(!fx.boxes.isEmpty());
     QCOMPARE(fx.boxes.first(), box("Loading game specific INI", profileText("two")));
 }
@@ -185,8 +185,8 @@ void RomSelectionTest::rescanKeepsPickStillListed() {
         QTest::mouseClick(s.dlg->control(id), Qt::LeftButton);
     QVERIFY(waitForRomScan(*s.dlg));
 
-    QCOMPARE(roms->anchorIndex(), roms->curSel());
-    QCOMPARE(roms->text(roms->anchorIndex()), QByteArray("two.jag"));
+    QCOMPARE(roms->anchorRow(), roms->currentRow());
+    QCOMPARE(roms->text(roms->anchorRow()), QByteArray("two.jag"));
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(fx.read("VELKcfg/two.pti"), profile);
     QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));

@@ -41,7 +41,7 @@ QList<int> checkedBoxes(const LauncherWindow& dlg) {
     QList<int> checked;
     for (int id : {ResId::Sound, ResId::Dsp, ResId::Fullscreen, ResId::ShowFps,
                    ResId::BootFromBootrom, ResId::SettingsPerGame}) {
-        if (dlg.isButtonChecked(id))
+        if (dlg.isChecked(id))
             checked << id;
     }
     return checked;
@@ -79,14 +79,13 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    QVERIFY(dlg.initDialog());
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({kNotice, noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isDir());
     QCOMPARE(fx.read("vx.ini.BAK"), fx.read("vx.ini"));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QString());
+    QCOMPARE(dlg.text(ResId::ExePathField), QString());
     QVERIFY(app.state.configRead);
 }
 
@@ -96,20 +95,19 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     fx.addRoms({"a.jag"});
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({kNotice, kNoConfig}) + listWarnings());
     QVERIFY(!fx.exists("vx.ini.BAK"));
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Sound, ResId::Fullscreen, ResId::ShowFps, ResId::SettingsPerGame}));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
     for (int id : {ResId::RomDirField, ResId::EepromField, ResId::BootromField, ResId::StatusLine})
-        QCOMPARE(dlg.itemText(id), QString());
-    QCOMPARE(dlg.listBox(ResId::RomList)->itemCount(), 0);
+        QCOMPARE(dlg.text(id), QString());
+    QCOMPARE(dlg.listBox(ResId::RomList)->count(), 0);
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
-        QCOMPARE(dlg.selector(id)->itemCount(), 0);
+        QCOMPARE(dlg.selector(id)->count(), 0);
     QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
     QVERIFY(!app.state.configRead);
 }
@@ -128,17 +126,16 @@ void StartupTest::romPathWithOrWithoutNewline() {
     fx.addRoms({"Zeta.jag", "alpha.jag", "beta.JAG", "skip.zip", "notes.txt"});
     fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(app.state.romDir.bytes(), fx.romDir());
-    QCOMPARE(dlg.itemText(ResId::RomDirField), fx.path("roms"));
+    QCOMPARE(dlg.text(ResId::RomDirField), fx.path("roms"));
     QCOMPARE(itemsOf(*dlg.listBox(ResId::RomList)),
              QList<QByteArray>({"alpha.jag", "beta.JAG", "Zeta.jag"}));
-    QCOMPARE(dlg.itemText(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
-    QCOMPARE(dlg.listBox(ResId::RomList)->anchorIndex(), -1);
+    QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
+    QCOMPARE(dlg.listBox(ResId::RomList)->anchorRow(), -1);
 }
 
 void StartupTest::configValuesSetCheckBoxesAndFields() {
@@ -149,15 +146,14 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
     fx.write("vx.ini", "EepromPath\t\t/e/eeprom\nBootromPath\t\t/b/jagboot.rom\nsound\t\t\t0\n"
                        "fullscreen\t\t1\nboot_from_bootrom\t1\n");
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
-    QCOMPARE(dlg.itemText(ResId::EepromField), QStringLiteral("/e/eeprom\n"));
-    QCOMPARE(dlg.itemText(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
+    QCOMPARE(dlg.text(ResId::EepromField), QStringLiteral("/e/eeprom\n"));
+    QCOMPARE(dlg.text(ResId::BootromField), QStringLiteral("/b/jagboot.rom\n"));
     // Without ROMpath the ROM directory is empty.
-    QCOMPARE(dlg.itemText(ResId::RomDirField), QString());
+    QCOMPARE(dlg.text(ResId::RomDirField), QString());
     QVERIFY(app.state.romDir.isEmpty());
 }
 
@@ -182,13 +178,12 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     fx.writeOptionLists();
     QVERIFY(QFile::remove(fx.path(file)));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx), listWarnings().at(warning)}));
     for (int id :
          {ResId::Frequency, ResId::BufferSize, ResId::Latency, ResId::Width, ResId::Height})
-        QCOMPARE(dlg.selector(id)->itemCount(), id == selector ? 0 : 3);
+        QCOMPARE(dlg.selector(id)->count(), id == selector ? 0 : 3);
     // A failed list leaves the stored value alone.
     QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
 }
@@ -200,15 +195,14 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
     fx.write("vx.ini", "sound_frequency\t\t44100\nheight\t\t\t999\n");
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     const Selector* frequency = dlg.selector(ResId::Frequency);
     QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
-    QCOMPARE(frequency->curSel(), 1);
+    QCOMPARE(frequency->currentRow(), 1);
     // No match, or nothing stored: nothing selected, and the value is kept.
-    QCOMPARE(dlg.selector(ResId::Height)->curSel(), -1);
-    QCOMPARE(dlg.selector(ResId::Width)->curSel(), -1);
+    QCOMPARE(dlg.selector(ResId::Height)->currentRow(), -1);
+    QCOMPARE(dlg.selector(ResId::Width)->currentRow(), -1);
     QCOMPARE(app.settings.height.bytes(), QByteArray("999\n"));
 }
 
@@ -226,13 +220,12 @@ void StartupTest::unreadableListWarnsWithItsReason() {
     QVERIFY(QFile::remove(fx.path("resolutionw.lst")));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("resolutionw.lst")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx),
                                     box("Warning", "Unable to open resolutionw list\n "
                                                    "'resolutionw.lst' (Input/output error)")}));
-    QCOMPARE(dlg.selector(ResId::Width)->itemCount(), 0);
+    QCOMPARE(dlg.selector(ResId::Width)->count(), 0);
     QCOMPARE(app.settings.width.bytes(), QByteArray("640\n"));
 }
 
@@ -243,14 +236,12 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     const QByteArray first = fx.read("vx.ini");
     {
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state, app.optionLists);
-        dlg.initDialog();
+        LauncherWindow dlg(app.settings, app.state);
     }
     fx.writeConfig("sound\t\t\t0\n");
     fx.boxes.clear();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
@@ -273,8 +264,7 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
     if (!makeNonRegularFile(fx.path("vx.ini"), kind))
         QSKIP("no such file here");
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({box("Warning", "Can't open 'vx.ini'... (it is not a regular "
                                                    "file)")}));
@@ -288,8 +278,7 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
@@ -302,11 +291,10 @@ void StartupTest::storedLocationShowsWithoutBox() {
     fx.writeOptionLists();
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     QCOMPARE(fx.boxes, QStringList());
-    QCOMPARE(dlg.itemText(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
+    QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
     QCOMPARE(app.state.exePath.bytes(), QByteArray("/opt/vx/vx.exe"));
 }
 
@@ -316,8 +304,7 @@ void StartupTest::focusStartsOnGo() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), dlg.button(ResId::Go));
@@ -350,8 +337,7 @@ void StartupTest::storeThatCannotBeReadIsAnError() {
     // A folder in the store's place: there is a store, and it cannot be read.
     QVERIFY(QDir().mkpath(fx.path("config/VELK/VELK.conf")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx, true)}));
 }
 
@@ -394,11 +380,10 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
     if (storeBlocked)
         fx.blockLocationStore();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state, app.optionLists);
-    dlg.initDialog();
+    LauncherWindow dlg(app.settings, app.state);
 
     const QString expectedPath = taken.isEmpty() ? QString() : nativePath(fx.path(taken));
-    QCOMPARE(dlg.itemText(ResId::ExePathField), expectedPath);
+    QCOMPARE(dlg.text(ResId::ExePathField), expectedPath);
     QCOMPARE(QFile::decodeName(app.state.exePath.bytes()), expectedPath);
     if (taken.isEmpty()) {
         QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));

@@ -51,7 +51,7 @@ QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists) {
 
 QList<QByteArray> itemsOf(const ListBox& list) {
     QList<QByteArray> items;
-    for (int i = 0; i < list.itemCount(); ++i)
+    for (int i = 0; i < list.count(); ++i)
         items << list.text(i);
     return items;
 }
@@ -85,8 +85,7 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     fx.writeOptionLists();
     fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
     fx.storeLocation(QStringLiteral("/opt/vx/vx.exe"));
-    dlg = std::make_unique<LauncherWindow>(app.settings, app.state, app.optionLists);
-    dlg->initDialog();
+    dlg = std::make_unique<LauncherWindow>(app.settings, app.state);
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");

@@ -123,16 +123,12 @@ std::optional<QByteArray> fitPath(const QString& path, int capacity) {
     return bytes;
 }
 
-// Runs the chooser; 1 with the picked path in out, or 0 leaving out alone.
-int choose(const ChooserRequest& request, QByteArray& out, int capacity) {
+// Runs the chooser: the picked path, or nothing.
+std::optional<QByteArray> choose(const ChooserRequest& request, int capacity) {
     const std::optional<QString> path = runDialog(request);
     if (!path)
-        return 0;
-    const std::optional<QByteArray> bytes = fitPath(*path, capacity);
-    if (!bytes)
-        return 0;
-    out = *bytes;
-    return 1;
+        return std::nullopt;
+    return fitPath(*path, capacity);
 }
 
 } // namespace
@@ -141,18 +137,20 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
-int chooseFile(QWidget* owner, const QString& title, const QString& extension,
-               const QString& description, QByteArray& out, int capacity, const QString& current) {
+std::optional<QByteArray> chooseFile(QWidget* owner, const QString& title, const QString& extension,
+                                     const QString& description, int capacity,
+                                     const QString& current) {
     if (!extension.isEmpty() &&
         (extension.size() > kMaxExtension || description.size() > kMaxDescription))
-        return 0;
+        return std::nullopt;
     const FileTypes types = fileTypes(extension, description);
     ChooserRequest request{ChooserRequest::File,
                            owner,
                            title,
                            types.filters,
                            types.startHere ? QDir::currentPath() : startDirectory(),
-                           types.programs};
+                           types.programs,
+                           {}};
     // Where the value is, the user most likely wants to look first.
     const QFileInfo file(current);
     if (!current.isEmpty() && file.isFile()) {
@@ -161,14 +159,13 @@ int chooseFile(QWidget* owner, const QString& title, const QString& extension,
     } else if (!current.isEmpty() && QFileInfo(file.absolutePath()).isDir()) {
         request.startDirectory = file.absolutePath();
     }
-    return choose(request, out, capacity);
+    return choose(request, capacity);
 }
 
-int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity,
-                 const QString& current) {
-    out.clear();
+std::optional<QByteArray> chooseFolder(QWidget* owner, const QString& title, int capacity,
+                                       const QString& current) {
     const QFileInfo folder(current);
     const QString start =
         !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : startDirectory();
-    return choose({ChooserRequest::Folder, owner, title, {}, start}, out, capacity);
+    return choose({ChooserRequest::Folder, owner, title, {}, start, false, {}}, capacity);
 }

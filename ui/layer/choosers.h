@@ -25,20 +25,19 @@ struct ChooserRequest {
 
 // Picks an existing file; the first filter is the type given by extension and
 // description, the second all files. On Linux and macOS the type "exe" means
-// programs, with or without the extension, found from the current folder. Returns 1 and the full
-// path (file system bytes) in out, or 0 leaving out untouched: cancelled, an extension over 10 or a
-// description over 100 characters (no dialog then), or a path that does not fit capacity with its
-// terminator.
+// programs, with or without the extension, found from the current folder. Returns the full path
+// (file system bytes), or nothing: cancelled, an extension over 10 or a description over 100
+// characters (no dialog then), or a path that does not fit capacity with its terminator.
 // current: the file the caller holds now; when it exists the chooser opens in
 // its folder with it selected, else in that folder when it exists.
-int chooseFile(QWidget* owner, const QString& title, const QString& extension,
-               const QString& description, QByteArray& out, int capacity,
-               const QString& current = QString());
+std::optional<QByteArray> chooseFile(QWidget* owner, const QString& title, const QString& extension,
+                                     const QString& description, int capacity,
+                                     const QString& current = QString());
 
-// Picks a folder. Returns 1 with its path in out, or 0 with out emptied.
+// Picks a folder. Returns its path, or nothing as chooseFile does.
 // current: the folder the caller holds now; the chooser opens there when it exists.
-int chooseFolder(QWidget* owner, const QString& title, QByteArray& out, int capacity,
-                 const QString& current = QString());
+std::optional<QByteArray> chooseFolder(QWidget* owner, const QString& title, int capacity,
+                                       const QString& current = QString());
 
 // Test seam: while a handler is installed it answers every chooser instead of
 // a dialog: a path, or nullopt for a cancel.

@@ -39,7 +39,7 @@ ListBox::ListBox(QWidget* parent)
     repick_->setSingleShot(true);
     connect(repick_, &QTimer::timeout, this, [this] {
         // Picked again only while it is still the pick: a new list has none.
-        if (anchor_.isValid() && curSel() == anchor_.row())
+        if (anchor_.isValid() && currentRow() == anchor_.row())
             finishUserPick();
     });
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,44 +65,50 @@ bool ListBox::isSorted() const {
     return sorted_;
 }
 
-void ListBox::resetContent(QList<QByteArray> names) {
+void ListBox::setItems(QList<QByteArray> names) {
     names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
 }
 
-int ListBox::insertString(int index, QByteArrayView text) {
-    if (index == -1)
-        index = itemCount();
-    if (index < 0 || index > itemCount())
-        return -1;
-    names_->insert(index, text.toByteArray());
-    return index;
+void ListBox::clear() {
+    setItems({});
 }
 
-int ListBox::addString(QByteArrayView text) {
-    if (!sorted_)
-        return insertString(-1, text);
+bool ListBox::insertItem(int row, QByteArrayView text) {
+    if (row == -1)
+        row = count();
+    if (row < 0 || row > count())
+        return false;
+    names_->insert(row, text.toByteArray());
+    return true;
+}
+
+int ListBox::addItem(QByteArrayView text) {
     // After the last item that does not sort after it: equal names keep their
     // order of arrival, found in log n comparisons.
-    int low = 0;
-    int high = itemCount();
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (compareNames(text, names_->name(mid)) < 0)
-            high = mid;
-        else
-            low = mid + 1;
+    int low = count();
+    if (sorted_) {
+        low = 0;
+        int high = count();
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (compareNames(text, names_->name(mid)) < 0)
+                high = mid;
+            else
+                low = mid + 1;
+        }
     }
-    return insertString(low, text);
+    insertItem(low, text);
+    return low;
 }
 
-int ListBox::selectString(int start, QByteArrayView prefix) {
-    const int n = itemCount();
-    if (n == 0 || start < -1 || start >= n)
+int ListBox::selectByPrefix(QByteArrayView prefix, int after) {
+    const int n = count();
+    if (n == 0 || after < -1 || after >= n)
         return -1;
-    // The search starts after start and wraps round to it.
+    // The search starts after the given row and wraps round to it.
     for (int step = 1; step <= n; ++step) {
-        const int row = (start + step) % n;
+        const int row = (after + step) % n;
         if (startsWithIgnoringCase(names_->name(row), prefix)) {
             selectRow(row);
             return row;
@@ -117,39 +123,39 @@ void ListBox::selectRow(int row) {
     scrollTo(index);
 }
 
-int ListBox::setCurSel(int index) {
-    if (index < 0 || index >= itemCount())
-        return -1;
-    selectRow(index);
-    return index;
+bool ListBox::setCurrentRow(int row) {
+    if (row < 0 || row >= count())
+        return false;
+    selectRow(row);
+    return true;
 }
 
-int ListBox::pickQuietly(int index) {
-    if (setCurSel(index) < 0)
-        return -1;
-    anchor_ = QPersistentModelIndex(names_->index(index, 0));
-    return index;
+bool ListBox::pickQuietly(int row) {
+    if (!setCurrentRow(row))
+        return false;
+    anchor_ = QPersistentModelIndex(names_->index(row, 0));
+    return true;
 }
 
-int ListBox::curSel() const {
+int ListBox::currentRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-int ListBox::anchorIndex() const {
+int ListBox::anchorRow() const {
     return anchor_.isValid() ? anchor_.row() : -1;
 }
 
-QByteArray ListBox::text(int index) const {
-    return index >= 0 && index < itemCount() ? names_->name(index) : QByteArray();
+QByteArray ListBox::text(int row) const {
+    return row >= 0 && row < count() ? names_->name(row) : QByteArray();
 }
 
-int ListBox::itemCount() const {
+int ListBox::count() const {
     return names_->size();
 }
 
 void ListBox::pickByUser(int row) {
-    if (row < 0 || row >= itemCount())
+    if (row < 0 || row >= count())
         return;
     selectRow(row);
     anchor_ = QPersistentModelIndex(names_->index(row, 0));
@@ -171,13 +177,13 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    const int before = curSel();
+    const int before = currentRow();
     const QModelIndex pressed = indexAt(event->position().toPoint());
     clickOnPick_ = pressed.isValid() && anchor_.isValid() && pressed.row() == anchor_.row() &&
                    before == anchor_.row();
     repick_->stop();
     QListView::mousePressEvent(event);
-    if (curSel() != before || pressed.isValid())
+    if (currentRow() != before || pressed.isValid())
         mousePick_ = true;
 }
 
@@ -185,9 +191,9 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
     // Dragging with another button held selects nothing.
     if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton))
         return;
-    const int before = curSel();
+    const int before = currentRow();
     QListView::mouseMoveEvent(event);
-    if (curSel() != before)
+    if (currentRow() != before)
         mousePick_ = true;
 }
 
@@ -201,7 +207,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     // opening a modal box does not hold a pressed mouse.
     if (mousePick_) {
         mousePick_ = false;
-        if (doubleClickable_ && clickOnPick_ && curSel() == anchor_.row())
+        if (doubleClickable_ && clickOnPick_ && currentRow() == anchor_.row())
             repick_->start(QApplication::doubleClickInterval());
         else
             finishUserPick();
@@ -215,7 +221,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const QModelIndex clicked = indexAt(event->position().toPoint());
     const bool onPick = clicked.isValid() && anchor_.isValid() && clicked.row() == anchor_.row() &&
-                        curSel() == anchor_.row();
+                        currentRow() == anchor_.row();
     QListView::mouseDoubleClickEvent(event);
     if (doubleClickable_ && onPick && !mousePick_) {
         repick_->stop();
@@ -224,9 +230,9 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = curSel();
+    const int before = currentRow();
     QListView::keyPressEvent(event);
-    if (curSel() != before)
+    if (currentRow() != before)
         finishUserPick();
 }
 
@@ -250,8 +256,8 @@ void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     // End goes to the last row placed so far: that is the last row only once all are placed.
-    if (cursorAction == MoveEnd && itemCount() > 0)
-        finishLayoutFor(names_->index(itemCount() - 1, 0));
+    if (cursorAction == MoveEnd && count() > 0)
+        finishLayoutFor(names_->index(count() - 1, 0));
     return QListView::moveCursor(cursorAction, modifiers);
 }
 
@@ -265,7 +271,7 @@ void ListBox::finishLayoutFor(const QModelIndex& index) {
 
 void ListBox::finishUserPick() {
     repick_->stop();
-    const int row = curSel();
+    const int row = currentRow();
     if (row < 0)
         return;
     anchor_ = QPersistentModelIndex(names_->index(row, 0));

@@ -23,27 +23,31 @@ public:
     void setSorted(bool sorted);
     bool isSorted() const;
 
-    // Removes all items (no anchor afterwards), then shows names, in the order
+    // Replaces all items (no anchor afterwards) with names, in the order
     // given, in one step. A sorted list takes them as they come: the caller
     // hands them over in name order (core/name_order.h).
-    void resetContent(QList<QByteArray> names = {});
-    int insertString(int index, QByteArrayView text); // at index (-1: at the end), never sorted
-    int addString(
-        QByteArrayView text); // in name order (core/name_order.h) when sorted, else at the end
-    // Selects the first item after start (-1: from the top) whose text begins
-    // with prefix, letter case ignored, and scrolls it into view. Returns its
-    // index, or -1 leaving the selection as it was.
-    int selectString(int start, QByteArrayView prefix);
-    // Selects the item at index quietly and scrolls it into view. Returns
-    // index, or -1 for no such item, leaving the selection as it was.
-    int setCurSel(int index);
-    // Selects the item at index quietly and makes it the user's pick again,
-    // as after a refill that still holds it. Returns index, or -1 for no such item.
-    int pickQuietly(int index);
-    int curSel() const;      // selected index, -1 when none
-    int anchorIndex() const; // item the user picked last; -1 when none since the last reset
-    QByteArray text(int index) const; // the item's exact bytes; empty for a bad index
-    int itemCount() const;
+    void setItems(QList<QByteArray> names);
+    void clear(); // no items and no anchor
+    // Puts text at row (-1: at the end), never sorted. False, leaving the list
+    // as it was, when there is no such place.
+    bool insertItem(int row, QByteArrayView text);
+    // Puts text in name order (core/name_order.h) when sorted, else at the
+    // end. Returns the row it went to.
+    int addItem(QByteArrayView text);
+    // Selects the first item after row after (-1: from the top) whose text
+    // begins with prefix, letter case ignored, and scrolls it into view.
+    // Returns its row, or -1 leaving the selection as it was.
+    int selectByPrefix(QByteArrayView prefix, int after = -1);
+    // Selects the item at row quietly and scrolls it into view. False for no
+    // such item, leaving the selection as it was.
+    bool setCurrentRow(int row);
+    // Selects the item at row quietly and makes it the user's pick again, as
+    // after a refill that still holds it. False for no such item.
+    bool pickQuietly(int row);
+    int currentRow() const; // selected row, -1 when none
+    int anchorRow() const;  // row the user picked last; -1 when none since the list was filled
+    QByteArray text(int row) const; // the item's exact bytes; empty for a bad row
+    int count() const;
 
     // While on, a double-click on the picked item emits pickDoubleClicked. A
     // click on the item already picked then picks it again only once the

@@ -80,10 +80,10 @@ bool Selector::arrowsVisible() const {
 }
 
 void Selector::step(int direction) {
-    const int n = itemCount();
+    const int n = count();
     if (n == 0)
         return;
-    const int current = curSel();
+    const int current = currentRow();
     int row;
     if (current < 0)
         row = qBound(0, indexAt(QPoint(1, 1)).row(), n - 1);
@@ -139,13 +139,13 @@ void Selector::selectRow(int row) {
 }
 
 void Selector::showSelection() {
-    const int row = curSel();
+    const int row = currentRow();
     if (row >= 0)
         scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 void Selector::updateArrows() {
-    const bool needed = itemCount() > 1;
+    const bool needed = count() > 1;
     const bool visible = needed || arrowsAlwaysShown_;
     const int frame = frameWidth();
     const int inner = height() - 2 * frame;
@@ -162,6 +162,6 @@ void Selector::updateArrows() {
         up_->setGeometry(x, frame, arrowWidth, upHeight);
         down_->setGeometry(x, frame + upHeight, arrowWidth, inner - upHeight);
     }
-    if (curSel() < 0)
+    if (currentRow() < 0)
         scrollToTop();
 }

@@ -76,6 +76,43 @@ QString buttonText(const QString& text, unsigned style) {
     return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The word that ends the object name of a control of this kind.
+QLatin1String kindWord(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return QLatin1String("Button");
+    case ControlKind::CheckBox:
+        return QLatin1String("Check");
+    case ControlKind::Label:
+        return QLatin1String("Text");
+    case ControlKind::EditField:
+        return QLatin1String("Field");
+    case ControlKind::ListBox:
+        return QLatin1String("List");
+    case ControlKind::Selector:
+        return QLatin1String("Selector");
+    case ControlKind::GroupBox:
+        return QLatin1String("Group");
+    case ControlKind::StatusLine:
+        return QLatin1String("Line");
+    }
+    return QLatin1String("");
+}
+
+// A control's object name, for tests and style sheets: its id's name with a
+// small first letter and its kind's word at the end unless the name ends
+// with it already ("Go" gives "goButton", "RomList" "romList").
+QString objectNameOf(const ControlTemplate& control) {
+    QString name = QString::fromLatin1(control.idName);
+    if (name.isEmpty())
+        return name;
+    name[0] = name[0].toLower();
+    const QLatin1String word = kindWord(control.kind);
+    if (!name.endsWith(word))
+        name += word;
+    return name;
+}
+
 bool namedByCaption(ControlKind kind) {
     return kind == ControlKind::EditField || kind == ControlKind::ListBox ||
            kind == ControlKind::Selector;
@@ -249,8 +286,8 @@ QWidget* TemplateDialog::createControl(const ControlTemplate& control) {
     }
     }
 
-    if (control.id != -1)
-        widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    if (control.idName)
+        widget->setObjectName(objectNameOf(control));
     if (auto* button = qobject_cast<QPushButton*>(widget); button && (style & DefaultButton)) {
         // Two buttons may claim the default style; the first in template
         // order answers Enter.
@@ -431,7 +468,7 @@ Selector* TemplateDialog::selector(int id) const {
     return qobject_cast<Selector*>(control(id));
 }
 
-void TemplateDialog::setItemText(int id, const QString& text) {
+void TemplateDialog::setText(int id, const QString& text) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if (tmpl_.controls[row].id == id) {
             applyText(rows_[row], tmpl_.controls[row], text);
@@ -440,7 +477,7 @@ void TemplateDialog::setItemText(int id, const QString& text) {
     }
 }
 
-QString TemplateDialog::itemText(int id) const {
+QString TemplateDialog::text(int id) const {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control(id)))
         return edit->text();
     if (const QWidget* widget = control(id))
@@ -448,12 +485,12 @@ QString TemplateDialog::itemText(int id) const {
     return QString();
 }
 
-void TemplateDialog::checkButton(int id, bool checked) {
+void TemplateDialog::setChecked(int id, bool checked) {
     if (auto* box = checkBox(id))
         box->setChecked(checked);
 }
 
-bool TemplateDialog::isButtonChecked(int id) const {
+bool TemplateDialog::isChecked(int id) const {
     const auto* box = checkBox(id);
     return box && box->isChecked();
 }

@@ -46,13 +46,13 @@ public:
     ListBox* listBox(int id) const;
     Selector* selector(int id) const;
 
-    // The platform's dialog-item calls, in Qt terms. itemText gives a
-    // control's text as set; a button whose text may wrap shows it broken
-    // into lines to fit its width.
-    void setItemText(int id, const QString& text);
-    QString itemText(int id) const;
-    void checkButton(int id, bool checked);
-    bool isButtonChecked(int id) const;
+    // A control's text and a check box's state, by id. text gives a control's
+    // text as set; a button whose text may wrap shows it broken into lines to
+    // fit its width.
+    void setText(int id, const QString& text);
+    QString text(int id) const;
+    void setChecked(int id, bool checked);
+    bool isChecked(int id) const;
 
     // Pixels of a rectangle given in this dialog's units.
     QRect dialogUnitsToPixels(int x, int y, int width, int height) const;

@@ -27,6 +27,12 @@ public:
 
 namespace {
 
+// A chooser's answer as one value to compare: the path, or kNone.
+const QByteArray kNone("(nothing)");
+QByteArray answer(const std::optional<QByteArray>& path) {
+    return path ? *path : kNone;
+}
+
 bool onWindows() {
     return QSysInfo::productType() == QLatin1String("windows");
 }
@@ -87,21 +93,18 @@ private slots:
         QFETCH(int, descriptionLength);
         QFETCH(int, expected);
         ChooserScript script(QStringLiteral("/roms/a.jag"));
-        QByteArray out("untouched");
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"),
-                            QString(extensionLength, QLatin1Char('e')),
-                            QString(descriptionLength, QLatin1Char('d')), out, 260),
-                 expected);
+        const std::optional<QByteArray> out =
+            chooseFile(nullptr, QStringLiteral("t"), QString(extensionLength, QLatin1Char('e')),
+                       QString(descriptionLength, QLatin1Char('d')), 260);
         QCOMPARE(script.requests.size(), expected); // no dialog for refused arguments
-        QCOMPARE(out, expected ? nativePath("/roms/a.jag").toUtf8() : QByteArray("untouched"));
+        QCOMPARE(answer(out), expected ? nativePath("/roms/a.jag").toUtf8() : kNone);
     }
 
     void fileChooserRequest() {
         ChooserScript script(QStringLiteral("/opt/vx/readme.txt"));
-        QByteArray out;
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
-                            QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
-                 1);
+        const std::optional<QByteArray> out =
+            chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                       QStringLiteral("exe"), QStringLiteral("executable file"), 260);
         QCOMPARE(script.requests.size(), 1);
         const ChooserRequest& r = script.requests.first();
         QCOMPARE(r.kind, ChooserRequest::File);
@@ -110,16 +113,14 @@ private slots:
         QCOMPARE(r.filters, programFilters());
         QCOMPARE(r.programs, !onWindows());
         // A file of another type is returned as picked.
-        QCOMPARE(out, nativePath("/opt/vx/readme.txt").toUtf8());
+        QCOMPARE(answer(out), nativePath("/opt/vx/readme.txt").toUtf8());
 
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"),
-                            out, 260),
-                 1);
+        QVERIFY(
+            chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"), 260));
         QCOMPARE(script.requests.last().filters, QStringList{allFiles()});
         QVERIFY(!script.requests.last().programs);
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
-                            QStringLiteral("bootrom file"), out, 260),
-                 1);
+        QVERIFY(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
+                           QStringLiteral("bootrom file"), 260));
         QCOMPARE(script.requests.last().filters,
                  (QStringList{QStringLiteral("bootrom file ( *.rom )"), allFiles()}));
     }
@@ -128,16 +129,15 @@ private slots:
         if (!desktopFollowsHome())
             QSKIP("The desktop folder here is the user's own, which a test must not change.");
         const QString desktop = home_.filePath(QStringLiteral("Desktop"));
-        QByteArray out;
         {
             ChooserScript script(std::nullopt);
             QVERIFY(QDir().mkpath(desktop));
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
-                       QStringLiteral("bootrom file"), out, 260);
-            chooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260);
+                       QStringLiteral("bootrom file"), 260);
+            chooseFolder(nullptr, QStringLiteral("Choose rom directory"), 260);
             QVERIFY(QDir(desktop).removeRecursively());
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
-                       QStringLiteral("bootrom file"), out, 260);
+                       QStringLiteral("bootrom file"), 260);
             QCOMPARE(script.requests.size(), 3);
             QCOMPARE(script.requests[0].startDirectory, desktop);
             QCOMPARE(script.requests[1].startDirectory, desktop);
@@ -146,15 +146,14 @@ private slots:
         }
     }
 
-    void cancelLeavesFileOutAndEmptiesFolderOut() {
+    void cancelGivesNothing() {
         ChooserScript script(std::nullopt);
-        QByteArray out("before");
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
-                            QStringLiteral("d"), out, 260),
-                 0);
-        QCOMPARE(out, QByteArray("before"));
-        QCOMPARE(chooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), out, 260), 0);
-        QCOMPARE(out, QByteArray());
+        QCOMPARE(answer(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
+                                   QStringLiteral("d"), 260)),
+                 kNone);
+        QCOMPARE(answer(chooseFolder(nullptr, QStringLiteral("Choose Eprom directory"), 260)),
+                 kNone);
+        QCOMPARE(script.requests.size(), 2);
     }
 
     void pathMustFitCapacity_data() {
@@ -168,13 +167,11 @@ private slots:
         QFETCH(int, expected);
         const QString path = QLatin1Char('/') + QString(length - 1, QLatin1Char('r'));
         ChooserScript script(path);
-        QByteArray out("before");
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
-                            QStringLiteral("d"), out, 260),
-                 expected);
-        QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray("before"));
-        QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), expected);
-        QCOMPARE(out, expected ? nativePath(path).toUtf8() : QByteArray());
+        const QByteArray fitted = expected ? nativePath(path).toUtf8() : kNone;
+        QCOMPARE(answer(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
+                                   QStringLiteral("d"), 260)),
+                 fitted);
+        QCOMPARE(answer(chooseFolder(nullptr, QStringLiteral("t"), 260)), fitted);
     }
 
     // As the launcher holds file names: UTF-8 on Windows whatever its code
@@ -182,9 +179,8 @@ private slots:
     void pathComesAsFileSystemBytes() {
         const QString path = QString::fromUtf8("/roms/Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac");
         ChooserScript script(path);
-        QByteArray out;
-        QCOMPARE(chooseFolder(nullptr, QStringLiteral("t"), out, 260), 1);
-        QCOMPARE(out, nativePath(path).toUtf8());
+        QCOMPARE(answer(chooseFolder(nullptr, QStringLiteral("t"), 260)),
+                 nativePath(path).toUtf8());
     }
 
     void realFileDialog() {
@@ -213,11 +209,10 @@ private slots:
             dialog->selectFile(file);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QByteArray out;
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
-                            QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
-                 1);
-        QCOMPARE(out, nativePath(file).toUtf8());
+        QCOMPARE(
+            answer(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                              QStringLiteral("exe"), QStringLiteral("executable file"), 260)),
+            nativePath(file).toUtf8());
         QCOMPARE(title, QStringLiteral("Choose emulator executable file (vx.exe)"));
         QCOMPARE(filters, programFilters());
         // Linux and macOS show the program type by its name alone: its "*" is no help.
@@ -272,10 +267,10 @@ private slots:
             all = listedNames(*dialog, 5);
             dialog->reject();
         });
-        QByteArray out("before");
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
-                            QStringLiteral("exe"), QStringLiteral("executable file"), out, 260),
-                 0);
+        QCOMPARE(
+            answer(chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
+                              QStringLiteral("exe"), QStringLiteral("executable file"), 260)),
+            kNone);
         QDir::setCurrent(previous);
         QCOMPARE(programs, (QStringList{"roms", "vx", "vx.exe"}));
         QCOMPARE(all, (QStringList{"README", "notes.txt", "roms", "vx", "vx.exe"}));
@@ -324,15 +319,14 @@ private slots:
             return relative.isEmpty() ? QString() : dir.filePath(relative);
         };
         ChooserScript script(std::nullopt);
-        QByteArray out;
         if (folder) {
-            chooseFolder(nullptr, QStringLiteral("t"), out, 260, placed(current));
-            chooseFolder(nullptr, QStringLiteral("t"), out, 260);
+            chooseFolder(nullptr, QStringLiteral("t"), 260, placed(current));
+            chooseFolder(nullptr, QStringLiteral("t"), 260);
         } else {
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
-                       out, 260, placed(current));
+                       260, placed(current));
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
-                       out, 260);
+                       260);
         }
         QCOMPARE(script.requests.size(), 2);
         // The second request, without a value, shows the usual start.
@@ -363,14 +357,13 @@ private slots:
             selected = dialog->selectedFiles();
             static_cast<QDialog*>(dialog)->accept();
         });
-        QByteArray out;
-        QCOMPARE(chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
-                            QStringLiteral("rom"), QStringLiteral("bootrom file"), out, 260, file),
-                 1);
+        const std::optional<QByteArray> out =
+            chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+                       QStringLiteral("rom"), QStringLiteral("bootrom file"), 260, file);
         QCOMPARE(directory, dir.filePath(QStringLiteral("boot")));
         QCOMPARE(selected, QStringList{file});
         // Accepted as it opened: the file held is the answer.
-        QCOMPARE(out, nativePath(file).toUtf8());
+        QCOMPARE(answer(out), nativePath(file).toUtf8());
     }
 
     void realFolderDialogCancelled() {
@@ -384,9 +377,7 @@ private slots:
             }
             modal->close();
         });
-        QByteArray out("before");
-        QCOMPARE(chooseFolder(nullptr, QStringLiteral("Choose rom directory"), out, 260), 0);
-        QCOMPARE(out, QByteArray());
+        QCOMPARE(answer(chooseFolder(nullptr, QStringLiteral("Choose rom directory"), 260)), kNone);
         QCOMPARE(title, QStringLiteral("Choose rom directory"));
         QCOMPARE(mode, QFileDialog::Directory);
     }

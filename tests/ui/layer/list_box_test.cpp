@@ -12,7 +12,7 @@ struct PickedList {
     ListBox box;
     PickedList() {
         for (const char* name : {"a.jag", "b.jag", "c.jag", "d.jag"})
-            box.addString(name);
+            box.addItem(name);
         box.resize(200, 150);
         box.show();
         if (!QTest::qWaitForWindowExposed(&box))
@@ -30,11 +30,11 @@ private slots:
         ListBox box;
         box.setSorted(true);
         for (const char* entry : {"first\n", "second\n", "third\n"})
-            QCOMPARE(box.insertString(0, entry), 0);
+            QVERIFY(box.insertItem(0, entry));
         QCOMPARE(itemsOf(box), (QList<QByteArray>{"third\n", "second\n", "first\n"}));
-        QCOMPARE(box.insertString(-1, "last"), 3);
-        QCOMPARE(box.insertString(9, "nowhere"), -1);
-        QCOMPARE(box.itemCount(), 4);
+        QVERIFY(box.insertItem(-1, "last"));
+        QVERIFY(!box.insertItem(9, "nowhere"));
+        QCOMPARE(box.count(), 4);
     }
 
     void addingKeepsSortedOrderIgnoringCase() {
@@ -42,17 +42,19 @@ private slots:
         sorted.setSorted(true);
         for (const char* name :
              {"beta.jag", "Alpha.jag", "gamma.jag", "\xc3\x84rger.jag", "ALPHA2.jag", "alpha1.jag"})
-            sorted.addString(name);
+            sorted.addItem(name);
+        QCOMPARE(sorted.addItem("delta.jag"), 5);
         // The accented name sorts beside its base letter, as the ROM scan sorts it.
-        QCOMPARE(itemsOf(sorted), (QList<QByteArray>{"Alpha.jag", "alpha1.jag", "ALPHA2.jag",
-                                                     "\xc3\x84rger.jag", "beta.jag", "gamma.jag"}));
+        QCOMPARE(itemsOf(sorted),
+                 (QList<QByteArray>{"Alpha.jag", "alpha1.jag", "ALPHA2.jag", "\xc3\x84rger.jag",
+                                    "beta.jag", "delta.jag", "gamma.jag"}));
         ListBox plain;
-        plain.addString("b");
-        plain.addString("a");
+        plain.addItem("b");
+        QCOMPARE(plain.addItem("a"), 1);
         QCOMPARE(itemsOf(plain), (QList<QByteArray>{"b", "a"}));
     }
 
-    void selectStringByPrefix_data() {
+    void selectByPrefix_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<QByteArray>("prefix");
         QTest::addColumn<int>("expected");
@@ -67,40 +69,40 @@ private slots:
         QTest::newRow("no match keeps selection") << -1 << QByteArray("Z") << -1 << 3;
         QTest::newRow("value longer than item") << -1 << QByteArray("K1\nX") << -1 << 3;
     }
-    void selectStringByPrefix() {
+    void selectByPrefix() {
         QFETCH(int, start);
         QFETCH(QByteArray, prefix);
         QFETCH(int, expected);
         QFETCH(int, selectedAfter);
         ListBox box;
         for (const char* entry : {"K1\n", "K2x\n", "k2\n", "K3\n"})
-            box.insertString(0, entry);
-        QCOMPARE(box.selectString(-1, "K1"), 3);
-        QCOMPARE(box.selectString(start, prefix), expected);
-        QCOMPARE(box.curSel(), selectedAfter);
+            box.insertItem(0, entry);
+        QCOMPARE(box.selectByPrefix("K1"), 3);
+        QCOMPARE(box.selectByPrefix(prefix, start), expected);
+        QCOMPARE(box.currentRow(), selectedAfter);
     }
 
-    void selectStringInEmptyList() {
+    void selectByPrefixInEmptyList() {
         ListBox box;
-        QCOMPARE(box.selectString(-1, "a"), -1);
-        QCOMPARE(box.curSel(), -1);
+        QCOMPARE(box.selectByPrefix("a"), -1);
+        QCOMPARE(box.currentRow(), -1);
     }
 
     void programmaticSelectionIsQuiet() {
         ListBox box;
         for (const char* name : {"a.jag", "b.jag", "c.jag"})
-            box.addString(name);
+            box.addItem(name);
         QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
-        box.selectString(-1, "b");
+        box.selectByPrefix("b");
         box.setCurrentIndex(box.model()->index(2, 0));
         QCOMPARE(picks.count(), 0);
-        QCOMPARE(box.anchorIndex(), -1);
+        QCOMPARE(box.anchorRow(), -1);
     }
 
     void userPicksMoveTheAnchor() {
         ListBox box;
         for (const char* name : {"a.jag", "b.jag", "c.jag", "d.jag"})
-            box.addString(name);
+            box.addItem(name);
         box.resize(200, 150);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -109,39 +111,39 @@ private slots:
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {},
                           box.visualRect(box.model()->index(2, 0)).center());
         QCOMPARE(picks.count(), 1);
-        QCOMPARE(box.curSel(), 2);
-        QCOMPARE(box.anchorIndex(), 2);
+        QCOMPARE(box.currentRow(), 2);
+        QCOMPARE(box.anchorRow(), 2);
 
         // A selection by the program leaves the anchor on the user's pick.
-        box.selectString(-1, "a");
-        QCOMPARE(box.curSel(), 0);
-        QCOMPARE(box.anchorIndex(), 2);
+        box.selectByPrefix("a");
+        QCOMPARE(box.currentRow(), 0);
+        QCOMPARE(box.anchorRow(), 2);
         QCOMPARE(picks.count(), 1);
 
         QTest::keyClick(&box, Qt::Key_Down);
         QCOMPARE(picks.count(), 2);
-        QCOMPARE(box.anchorIndex(), 1);
+        QCOMPARE(box.anchorRow(), 1);
 
-        box.resetContent();
-        QCOMPARE(box.anchorIndex(), -1);
-        QCOMPARE(box.curSel(), -1);
-        QCOMPARE(box.itemCount(), 0);
+        box.clear();
+        QCOMPARE(box.anchorRow(), -1);
+        QCOMPARE(box.currentRow(), -1);
+        QCOMPARE(box.count(), 0);
     }
 
-    void resetContentFillsInOneStep() {
+    void setItemsFillsInOneStep() {
         ListBox box;
         box.setSorted(true);
-        box.addString("old.jag");
+        box.addItem("old.jag");
         QSignalSpy resets(box.model(), &QAbstractItemModel::modelReset);
         QSignalSpy inserts(box.model(), &QAbstractItemModel::rowsInserted);
         // The names are taken in the order given, even by a sorted list.
-        box.resetContent({"b.jag", "a.jag", "C.zip"});
+        box.setItems({"b.jag", "a.jag", "C.zip"});
         QCOMPARE(itemsOf(box), (QList<QByteArray>{"b.jag", "a.jag", "C.zip"}));
         QCOMPARE(resets.count(), 1);
         QCOMPARE(inserts.count(), 0);
         QVERIFY(box.uniformItemSizes());
-        QCOMPARE(box.curSel(), -1);
-        QCOMPARE(box.anchorIndex(), -1);
+        QCOMPARE(box.currentRow(), -1);
+        QCOMPARE(box.anchorRow(), -1);
     }
 
     void onlyTheLeftButtonPicks_data() {
@@ -152,7 +154,7 @@ private slots:
     void onlyTheLeftButtonPicks() {
         QFETCH(Qt::MouseButton, button);
         PickedList list;
-        QCOMPARE(list.box.anchorIndex(), 2);
+        QCOMPARE(list.box.anchorRow(), 2);
         QSignalSpy picks(&list.box, &ListBox::selectionChangedByUser);
         QTest::mouseClick(list.box.viewport(), button, {}, list.centreOf(0));
         QTest::mouseDClick(list.box.viewport(), button, {}, list.centreOf(1));
@@ -160,8 +162,8 @@ private slots:
         QTest::mouseMove(list.box.viewport(), list.centreOf(0));
         QTest::mouseRelease(list.box.viewport(), button, {}, list.centreOf(0));
         QCOMPARE(picks.count(), 0);
-        QCOMPARE(list.box.curSel(), 2);
-        QCOMPARE(list.box.anchorIndex(), 2);
+        QCOMPARE(list.box.currentRow(), 2);
+        QCOMPARE(list.box.anchorRow(), 2);
     }
 
     void controlNeverEmptiesTheSelection() {
@@ -170,16 +172,16 @@ private slots:
         // Ctrl+click on the selected item is a click on it: picked again, still selected.
         QTest::mouseClick(list.box.viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list.centreOf(2));
-        QCOMPARE(list.box.curSel(), 2);
+        QCOMPARE(list.box.currentRow(), 2);
         QCOMPARE(picks.count(), 1);
         list.box.setFocus();
         QTest::keyClick(&list.box, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(list.box.curSel(), 2);
+        QCOMPARE(list.box.currentRow(), 2);
         // Ctrl+click elsewhere moves the pick as a plain click does.
         QTest::mouseClick(list.box.viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list.centreOf(0));
-        QCOMPARE(list.box.curSel(), 0);
-        QCOMPARE(list.box.anchorIndex(), 0);
+        QCOMPARE(list.box.currentRow(), 0);
+        QCOMPARE(list.box.anchorRow(), 0);
         QCOMPARE(picks.count(), 2);
     }
 
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(doubles.count(), 1);
         QTest::qWait(interval + 100);
         QCOMPARE(picks.count(), 0);
-        QCOMPARE(list.box.anchorIndex(), 2);
+        QCOMPARE(list.box.anchorRow(), 2);
 
         QTest::mouseClick(list.box.viewport(), Qt::LeftButton, {}, list.centreOf(2));
         QCOMPARE(picks.count(), 0);
@@ -206,7 +208,7 @@ private slots:
         QTest::qWait(interval + 100); // no double-click with the click before
         doubleClickItem(list.box, 0);
         QCOMPARE(picks.count(), 2);
-        QCOMPARE(list.box.anchorIndex(), 0);
+        QCOMPARE(list.box.anchorRow(), 0);
         // Its second click lands on the new pick.
         QCOMPARE(doubles.count(), 2);
         // The right button double-clicks nothing.
@@ -230,28 +232,28 @@ private slots:
         auto lastRect = [&] { return box.visualRect(box.model()->index(4999, 0)); };
         auto lastIsShown = [&] { return box.viewport()->rect().contains(lastRect()); };
 
-        box.resetContent(names);
-        QCOMPARE(box.setCurSel(4999), 4999);
+        box.setItems(names);
+        QVERIFY(box.setCurrentRow(4999));
         QVERIFY(lastIsShown());
 
-        box.resetContent(names);
-        QCOMPARE(box.selectString(-1, "04999"), 4999);
+        box.setItems(names);
+        QCOMPARE(box.selectByPrefix("04999"), 4999);
         QVERIFY(lastIsShown());
 
         // One turn of the event loop places the first batch only; End still goes to the last row.
-        box.resetContent(names);
+        box.setItems(names);
         QCoreApplication::processEvents();
         QVERIFY(lastRect().isNull());
-        box.setCurSel(0);
+        box.setCurrentRow(0);
         box.setFocus();
         QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
         QTest::keyClick(&box, Qt::Key_End);
-        QCOMPARE(box.curSel(), 4999);
-        QCOMPARE(box.anchorIndex(), 4999);
+        QCOMPARE(box.currentRow(), 4999);
+        QCOMPARE(box.anchorRow(), 4999);
         QCOMPARE(picks.count(), 1);
         QVERIFY(lastIsShown());
 
-        box.resetContent(names);
+        box.setItems(names);
         QScrollBar* bar = box.verticalScrollBar();
         QTRY_VERIFY(!lastRect().isNull());
         bar->setValue(bar->maximum());
@@ -274,7 +276,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         ListBox box;
-        box.insertString(0, bytes);
+        box.insertItem(0, bytes);
         QCOMPARE(box.model()->index(0, 0).data().toString(), shown);
         QCOMPARE(box.text(0), bytes);
         QCOMPARE(box.text(1), QByteArray());

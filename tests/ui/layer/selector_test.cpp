@@ -14,7 +14,7 @@ private:
     static void fill(Selector& selector) {
         selector.resize(100, 19);
         for (const char* entry : {"a\n", "b\n", "c\n"})
-            selector.insertString(0, entry);
+            selector.insertItem(0, entry);
         selector.show();
         QVERIFY(QTest::qWaitForWindowExposed(&selector));
     }
@@ -30,8 +30,8 @@ private slots:
         auto* selector = new Selector(&window);
         selector->setGeometry(0, 40, 100, 19);
         for (const char* entry : {"a\n", "b\n", "c\n"})
-            selector->insertString(0, entry);
-        QCOMPARE(selector->selectString(-1, "b"), 1);
+            selector->insertItem(0, entry);
+        QCOMPARE(selector->selectByPrefix("b"), 1);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // The style shades the highlight a little: near its colour counts.
@@ -60,20 +60,20 @@ private slots:
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(highlighted(), 0);
-        QCOMPARE(selector->curSel(), 1); // the value stays, only its look changes
+        QCOMPARE(selector->currentRow(), 1); // the value stays, only its look changes
     }
 
     void showsOneItemAtATime() {
         Selector selector;
         fill(selector);
-        QCOMPARE(selector.curSel(), -1);
+        QCOMPARE(selector.currentRow(), -1);
         QCOMPARE(shownRow(selector), 0);
         const QRect viewport = selector.viewport()->rect();
         QCOMPARE(selector.visualRect(selector.model()->index(0, 0)).height(), viewport.height());
         QVERIFY(!viewport.intersects(selector.visualRect(selector.model()->index(1, 0))));
 
-        selector.selectString(-1, "A");
-        QCOMPARE(selector.curSel(), 2);
+        selector.selectByPrefix("A");
+        QCOMPARE(selector.currentRow(), 2);
         QCOMPARE(shownRow(selector), 2);
     }
 
@@ -100,7 +100,7 @@ private slots:
         Selector selector;
         fill(selector);
         if (!preselect.isEmpty())
-            selector.selectString(-1, preselect);
+            selector.selectByPrefix(preselect);
         QSignalSpy spy(&selector, &ListBox::selectionChangedByUser);
 
         if (action == QLatin1String("down key"))
@@ -119,10 +119,10 @@ private slots:
         }
 
         QCOMPARE(spy.count(), picks);
-        QCOMPARE(selector.curSel(), expected);
+        QCOMPARE(selector.currentRow(), expected);
         QCOMPARE(shownRow(selector), expected);
         if (picks)
-            QCOMPARE(selector.anchorIndex(), expected);
+            QCOMPARE(selector.anchorRow(), expected);
     }
 
     void mouseClickPicksTheShownItem() {
@@ -131,7 +131,7 @@ private slots:
         QSignalSpy spy(&selector, &ListBox::selectionChangedByUser);
         QTest::mouseClick(selector.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(selector.curSel(), 0);
+        QCOMPARE(selector.currentRow(), 0);
     }
 
     void arrowsShowWhenThereIsSomewhereToGo() {
@@ -139,12 +139,12 @@ private slots:
         selector.resize(100, 19);
         selector.show();
         QVERIFY(!selector.arrowsVisible());
-        selector.insertString(0, "only\n");
+        selector.insertItem(0, "only\n");
         QVERIFY(!selector.arrowsVisible());
-        selector.insertString(0, "second\n");
+        selector.insertItem(0, "second\n");
         QVERIFY(selector.arrowsVisible());
         QVERIFY(selector.upArrow()->isEnabled());
-        selector.resetContent();
+        selector.clear();
         QVERIFY(!selector.arrowsVisible());
 
         selector.setArrowsAlwaysShown(true);

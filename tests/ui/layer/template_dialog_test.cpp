@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,47 @@ private slots:
         }
     }
 
+    // Controls are found by names that say what they are; no two share one.
+    void objectNamesComeFromIds_data() {
+        QTest::addColumn<int>("templateId");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button") << ResId::MainWindow << ResId::Go << QStringLiteral("goButton");
+        QTest::newRow("list") << ResId::MainWindow << ResId::RomList << QStringLiteral("romList");
+        QTest::newRow("check box")
+            << ResId::MainWindow << ResId::Sound << QStringLiteral("soundCheck");
+        QTest::newRow("field") << ResId::MainWindow << ResId::ExePathField
+                               << QStringLiteral("exePathField");
+        QTest::newRow("selector") << ResId::MainWindow << ResId::Frequency
+                                  << QStringLiteral("frequencySelector");
+        QTest::newRow("status line")
+            << ResId::MainWindow << ResId::StatusLine << QStringLiteral("statusLine");
+        QTest::newRow("same id, other window")
+            << ResId::ControllerWindow << ResId::PadDown << QStringLiteral("padDownSelector");
+        QTest::newRow("OK") << ResId::ControllerWindow << ResId::ControllerOk
+                            << QStringLiteral("controllerOkButton");
+        QTest::newRow("label") << ResId::AboutBox << ResId::AboutVersionText
+                               << QStringLiteral("aboutVersionText");
+    }
+    void objectNamesComeFromIds() {
+        QFETCH(int, templateId);
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        const DialogTemplate& tmpl = templateId == ResId::MainWindow ? mainWindowTemplate()
+                                     : templateId == ResId::AboutBox ? aboutBoxTemplate()
+                                                                     : controllerWindowTemplate();
+        TemplateDialog dialog(tmpl);
+        QCOMPARE(dialog.control(id)->objectName(), name);
+        QCOMPARE(dialog.findChild<QWidget*>(name), dialog.control(id));
+        QSet<QString> names;
+        for (std::size_t row = 0; row < tmpl.controls.size(); ++row) {
+            const QString each = dialog.controlAt(int(row))->objectName();
+            QCOMPARE(each.isEmpty(), tmpl.controls[row].id == -1);
+            QVERIFY2(each.isEmpty() || !names.contains(each), qPrintable(each));
+            names.insert(each);
+        }
+    }
+
     void windowFrames() {
         TemplateDialog main(mainWindowTemplate());
         QCOMPARE(main.windowTitle(), QStringLiteral("Galedrift Front-End"));
@@ -198,14 +240,14 @@ private slots:
         QCOMPARE(dialog.label(11)->text(), QStringLiteral("Fish && &Chips"));
         // A check box too narrow for its words wraps them, and keeps its text.
         QVERIFY(dialog.checkBox(12)->text().contains(QLatin1Char('\n')));
-        QCOMPARE(dialog.itemText(12), QStringLiteral("Settings per game"));
-        dialog.setItemText(13, QStringLiteral("C:\\roms\n"));
-        QCOMPARE(dialog.itemText(13), QStringLiteral("C:\\roms\n"));
+        QCOMPARE(dialog.text(12), QStringLiteral("Settings per game"));
+        dialog.setText(13, QStringLiteral("C:\\roms\n"));
+        QCOMPARE(dialog.text(13), QStringLiteral("C:\\roms\n"));
         QVERIFY(!dialog.editField(13)->isEnabled());
         QVERIFY(!dialog.control(99));
         QVERIFY(!dialog.button(12));
-        dialog.checkButton(12, true);
-        QVERIFY(dialog.isButtonChecked(12));
+        dialog.setChecked(12, true);
+        QVERIFY(dialog.isChecked(12));
     }
 
     void enterWithoutDefaultButtonAccepts() {
