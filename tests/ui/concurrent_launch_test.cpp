@@ -202,15 +202,7 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
         std::vector<std::unique_ptr<QProcess>> running;
         for (int i = 0; i < launchers; ++i)
             running.push_back(scene.start(kGames[i]));
-        for (int i = 0; i < launchers; ++i) {
-            QProcess& process = *running[size_t(i)];
-            if (!process.waitForFinished(30000) || process.exitCode() != 0)
-                wrong << QStringLiteral("round %1: %2 ended with %3: %4")
-                             .arg(round)
-                             .arg(kGames[i].rom)
-                             .arg(process.exitCode())
-                             .arg(QString::fromLocal8Bit(process.readAllStandardError()));
-        }
+        wrong << waitForLaunches(running, round, 30000);
 
         const RaceRound checked = checkRaceRound(scene.path("."), launchers, base, round);
         torn += checked.torn;

@@ -75,3 +75,18 @@ RaceRound checkRaceRound(const QString& root, int launchers, const QByteArray& b
     }
     return result;
 }
+
+QStringList waitForLaunches(std::vector<std::unique_ptr<QProcess>>& running, int round,
+                            int timeoutMs) {
+    QStringList wrong;
+    for (size_t i = 0; i < running.size(); ++i) {
+        QProcess& process = *running[i];
+        if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0)
+            wrong << QStringLiteral("round %1: %2 ended with %3: %4")
+                         .arg(round)
+                         .arg(kGames[i].rom)
+                         .arg(process.exitCode())
+                         .arg(QString::fromUtf8(process.readAllStandardError()));
+    }
+    return wrong;
+}

@@ -8,8 +8,12 @@
 #include "core/emulator_settings.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 struct Game {
     QString rom;
@@ -39,3 +43,8 @@ struct RaceRound {
 // What the first launchers games, started together from vx.ini holding base,
 // left in root/emu (root/out is scratch).
 RaceRound checkRaceRound(const QString& root, int launchers, const QByteArray& base, int round);
+
+// Waits up to timeoutMs for each launch of a round, the games in order; a
+// line for each that did not end, or ended other than with 0.
+QStringList waitForLaunches(std::vector<std::unique_ptr<QProcess>>& running, int round,
+                            int timeoutMs);

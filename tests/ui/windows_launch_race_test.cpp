@@ -119,17 +119,11 @@ void WindowsLaunchRaceTest::launchesAtOnceLoseNothing() {
         std::vector<std::unique_ptr<QProcess>> running;
         for (int i = 0; i < launchers; ++i)
             running.push_back(scene.start(kGames[i]));
-        for (int i = 0; i < launchers; ++i) {
-            QProcess& process = *running[size_t(i)];
-            if (!process.waitForFinished(60000) || process.exitCode() != 0)
-                wrong << QStringLiteral("round %1: %2 ended with %3: %4")
-                             .arg(round)
-                             .arg(kGames[i].rom)
-                             .arg(process.exitCode())
-                             .arg(QString::fromUtf8(process.readAllStandardError()));
-            else if (!waitForStandinRecord(scene.record(kGames[i]), 10000).found)
+        const QStringList failed = waitForLaunches(running, round, 60000);
+        wrong << failed;
+        for (int i = 0; i < launchers && failed.isEmpty(); ++i)
+            if (!waitForStandinRecord(scene.record(kGames[i]), 10000).found)
                 wrong << QStringLiteral("round %1: %2 not started").arg(round).arg(kGames[i].rom);
-        }
         holder.reset();
 
         const RaceRound checked =
