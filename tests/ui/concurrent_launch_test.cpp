@@ -29,9 +29,9 @@ namespace {
 
 // The rounds of each race row by default. A round costs two or three
 // launcher starts (about 0.15 s of processor each under the sanitizers, most
-// of it loading the program): 120 keeps the whole test near two minutes on
-// two cores. VELK_RACE_ROUNDS=200 runs the long race on demand.
-constexpr int kRaceRounds = 120;
+// of it loading the program), so the whole test takes about four minutes on
+// two cores; VELK_RACE_ROUNDS sets another count for a quick or a longer run.
+constexpr int kRaceRounds = 200;
 
 QString launcher() {
     return QStringLiteral(VELK_EXE_PATH);
