@@ -14,6 +14,10 @@ qt="$(bash "$here/qt.sh")"
 bash "$here/configure.sh" "$build" "$qt"
 cmake --build "$build" --parallel 2
 
+# The tests' wine prefix is made before they start: making it takes a minute
+# or more, which would otherwise count against the first tests' time limits.
+bash "$here/wine-prefix.sh" "$(realpath -m "$build")/wine"
+
 # Two at once: most of a test's time under wine is spent starting processes.
 ctest --test-dir "$build" --output-on-failure --parallel 2 --timeout 300
 
