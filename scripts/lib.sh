@@ -115,3 +115,15 @@ velk_own_session_bus() (
     fi
     "$@"
 )
+
+# velk_test_summaries BUILD_DIR
+# Prints the summary lines the robustness tests log as they pass (the fault
+# sweeps, the launch races, the kill test), which ctest shows only for a
+# test that fails.
+velk_test_summaries() {
+    local log="$1/Testing/Temporary/LastTest.log"
+    [ -f "$log" ] || return 0
+    echo "Robustness summaries:"
+    grep -h '^QINFO' "$log" | grep -E 'fault sweep, |race, |kill test, ' |
+        sed -E 's/^QINFO +: [^ ]+\([^)]*\) /  /' || true
+}

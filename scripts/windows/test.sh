@@ -20,6 +20,8 @@ bash "$here/wine-prefix.sh" "$(realpath -m "$build")/wine"
 
 # Two at once: most of a test's time under wine is spent starting processes.
 ctest --test-dir "$build" --output-on-failure --parallel 2 --timeout 300
+. "$here/../lib.sh"
+velk_test_summaries "$build"
 
 zip="$(bash "$here/package.sh" "$build" "$qt")"
 bash "$here/test_package.sh" "$zip" "$build"
