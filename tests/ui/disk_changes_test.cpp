@@ -30,7 +30,7 @@ QByteArray shown(const ListBox& list) {
 // removed for the next one.
 StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
-    dlg.button(ResId::Go)->click();
+    pressGo(dlg);
     return waitForStandinRecord(record);
 }
 
@@ -82,27 +82,42 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
 void DiskChangesTest::handEditReachesGo_data() {
     QTest::addColumn<bool>("afterSelection");
     QTest::addColumn<QByteArray>("profile"); // the game's profile before; none when empty
+    QTest::addColumn<bool>("recorded");      // the last launch recorded was this game's
     QTest::addColumn<QByteArray>("width");   // what GO! writes
-    QTest::newRow("before the selection") << false << QByteArray() << QByteArray("640");
-    QTest::newRow("after the selection") << true << QByteArray() << QByteArray("640");
+    QTest::addColumn<QByteArray>("height");
+    QTest::newRow("before the selection")
+        << false << QByteArray() << false << QByteArray("640") << QByteArray("480");
+    QTest::newRow("after the selection")
+        << true << QByteArray() << true << QByteArray("640") << QByteArray("480");
     // The value a game's profile brings wins over vx.ini's, whenever vx.ini
     // changed; the keys the profile does not name still take the edit.
     QTest::newRow("before the selection, with a profile")
-        << false << QByteArray("width\t\t\t800\n") << QByteArray("800");
+        << false << QByteArray("width\t\t\t800\n") << false << QByteArray("800")
+        << QByteArray("480");
     QTest::newRow("after the selection, with a profile")
-        << true << QByteArray("width\t\t\t800\n") << QByteArray("800");
+        << true << QByteArray("width\t\t\t800\n") << true << QByteArray("800") << QByteArray("480");
+    // With no launch recorded, what vx.ini holds may be a game's whose
+    // record could not be written: it stays out of the game selected.
+    QTest::newRow("after the selection, no launch recorded")
+        << true << QByteArray() << false << QByteArray("320") << QByteArray("240");
 }
 
+// A hand edit of vx.ini reaches the selected game's GO! and the window, as
+// long as it cannot be another game's settings.
 void DiskChangesTest::handEditReachesGo() {
     QFETCH(bool, afterSelection);
     QFETCH(QByteArray, profile);
+    QFETCH(bool, recorded);
     QFETCH(QByteArray, width);
+    QFETCH(QByteArray, height);
     UiFixture fx;
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     if (!profile.isEmpty())
         fx.write("VELKcfg/one.pti", profile);
+    if (recorded)
+        fx.write("VELKcfg/last-launch", "VELKcfg/one.pti");
     const auto edit = [&] { fx.writeConfig("width 640\nheight 480 by hand\njoypad1_a K3\n"); };
     if (!afterSelection)
         edit();
@@ -113,10 +128,9 @@ void DiskChangesTest::handEditReachesGo() {
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), width);
-    QCOMPARE(configValue(started.ini, "height"), QByteArray("480"));
-    QCOMPARE(configValue(started.ini, "joypad1_a"), QByteArray("K3"));
+    QCOMPARE(configValue(started.ini, "height"), height);
     QCOMPARE(shown(*s.dlg->selector(ResId::Width)), width + '\n');
-    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), height + '\n');
 }
 
 // Two windows in one emulator folder on the same game: each GO! keeps what

@@ -346,7 +346,9 @@ void FaultSweepTest::sweep() {
 }
 
 // Old or new below: the file's bytes before the run, or the launch's.
-enum class Expect { Old, New, Damaged };
+// Unwritten: a profile read at the selection but not written at GO!, which
+// keeps its old bytes while its values reach vx.ini.
+enum class Expect { Old, New, Damaged, Unwritten };
 Q_DECLARE_METATYPE(Expect)
 
 void FaultSweepTest::singleFaults_data() {
@@ -389,12 +391,13 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("profile cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "*.pti"
         << "open" << 2 << EACCES << false << 1 << 0
-        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New << Expect::New;
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New
+        << Expect::Unwritten;
     QTest::newRow("vx.ini cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "open" << 3 << EACCES << false << 1 << 3
         << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
-        << Expect::New;
+        << Expect::Old;
     QTest::newRow("rewrite in place: short head write, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
         << "write" << 1 << ENOSPC << true << 0 << 6
@@ -419,7 +422,7 @@ void FaultSweepTest::singleFaults_data() {
     // record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 4 << ENOSPC << false << 1 << 6
+        << "write" << 3 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
@@ -479,10 +482,11 @@ void FaultSweepTest::singleFaults() {
             QCOMPARE(configNow, newConfig);
         break;
     case Expect::Damaged:
+    case Expect::Unwritten:
         QVERIFY(configNow != scene.config() && configNow != newConfig);
         break;
     }
-    QCOMPARE(profileNow, profile == Expect::Old ? Scene::profileBytes() : newProfile);
+    QCOMPARE(profileNow, profile == Expect::New ? newProfile : Scene::profileBytes());
     QCOMPARE(scene.leftovers(), QStringList());
 
     // Started exactly when the launch says so, over the vx.ini now there.
@@ -539,8 +543,9 @@ void FaultSweepTest::renameIsMadeDurable() {
     count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
     const FaultRun run = scene.launch(count);
     QCOMPARE(run.status, 0);
-    // vx.ini once, the profile at selection and at GO!, the launch record.
-    QCOMPARE(run.calls.value("fsync"), 4L);
+    // vx.ini, the profile (once: the launch writes what the selection
+    // would) and the launch record.
+    QCOMPARE(run.calls.value("fsync"), 3L);
 }
 
 // What the window may do to the files: each is absent (a null array) or

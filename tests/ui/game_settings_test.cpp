@@ -5,7 +5,7 @@
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
-#include "services/launch_by_name.h"
+#include "services/game_session.h"
 #include "standin.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
@@ -27,7 +27,7 @@ void pick(ListBox& list, const QByteArray& item) {
 
 StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
-    dlg.button(ResId::Go)->click();
+    pressGo(dlg);
     return waitForStandinRecord(record);
 }
 
@@ -92,10 +92,8 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     pick(*s.dlg->listBox(ResId::RomList), "two.jag");
 
     {
-        EmulatorSettings settings;
-        LauncherState state;
-        const GameLaunchResult launched = launchGameByName(settings, state, "one.jag", false);
-        QCOMPARE(launched.outcome, GameLaunchOutcome::Started);
+        GameSession session;
+        QCOMPARE(session.launchByName("one.jag", false).outcome, LaunchOutcome::Started);
         QVERIFY(waitForStandinRecord(record).found);
     }
     QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
@@ -133,12 +131,10 @@ void GameSettingsTest::sameGamesEmulatorSaveIsTakenIn() {
 
     // Game two's launch, then a save after it: neither reaches game one.
     {
-        EmulatorSettings settings;
-        LauncherState state;
+        GameSession session;
         fx.write("VELKcfg/two.pti", profileWith(fx, "sound_latency 10\n"));
         qputenv("VELK_STANDIN_SAVE", "joypad1_a K3");
-        QCOMPARE(launchGameByName(settings, state, "two.jag", false).outcome,
-                 GameLaunchOutcome::Started);
+        QCOMPARE(session.launchByName("two.jag", false).outcome, LaunchOutcome::Started);
         QVERIFY(waitForStandinRecord(record).found);
         qunsetenv("VELK_STANDIN_SAVE");
     }

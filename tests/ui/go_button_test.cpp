@@ -156,11 +156,11 @@ void GoButtonTest::refusedLaunches() {
     // Without vx.ini a launch stays refused, even once the executable is chosen.
     QVERIFY(QFile::remove(fx.path("vx.ini")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);
-    app.state.romDir = fx.romDir();
+    app.session.setRomFolder(fx.romDir());
     dlg.button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(dlg));
     clickItem(*dlg.listBox(ResId::RomList), 0);

@@ -322,7 +322,7 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     {
         // Without vx.ini the pick is held and stored all the same.
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state);
+        LauncherWindow dlg(app.session);
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
         QCOMPARE(app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("bin/vx.exe"))));
@@ -396,6 +396,7 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
 
     // A directory without images leaves the status line empty, never "Found 0".
     QDir(fx.path("roms")).removeRecursively();
+    QVERIFY(QDir().mkpath(fx.path("roms")));
     s.dlg->button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(roms->count(), 0);
@@ -443,7 +444,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    LauncherWindow next(s.app.settings, s.app.state);
+    LauncherWindow next(s.app.session);
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     QVERIFY(waitForRomScan(next));

@@ -96,8 +96,9 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     // No item for 1024: the selector keeps its pick, the setting the profile's value.
     QCOMPARE(width->currentRow(), 1);
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("1024\n"));
-    // The ROM directory shown and scanned stays; the setting follows the profile.
-    QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
+    // The ROM directory shown and scanned stays, and is the one GO! writes:
+    // the game was listed there.
+    QCOMPARE(s.app.settings.ROMpath.bytes(), fx.romDir() + '\n');
     QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
     QCOMPARE(s.dlg->text(ResId::RomDirField), fx.path("roms"));
     // Written back whole: the keys it lacked are completed from the settings.
