@@ -36,6 +36,8 @@ private slots:
     void executableThatCannotBeStoredIsReported();
     void newRomDirectoryRefillsListAndDropsPick();
     void includeZippedAndRescanListAgain();
+    void unlistableRomFolderIsTold_data();
+    void unlistableRomFolderIsTold();
     void selectorPickStoresItemWithNewline_data();
     void selectorPickStoresItemWithNewline();
     void overLongPickPreselectedAtStartAndProfileLoad();
@@ -401,6 +403,26 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(roms->count(), 0);
     QCOMPARE(s.dlg->text(ResId::StatusLine), QString());
+}
+
+void MainWindowTest::unlistableRomFolderIsTold_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no such folder") << "absent";
+    QTest::newRow("a file") << "vx.ini";
+}
+
+// A ROM folder that cannot be listed is not an empty one: the status line
+// names it with the system's reason, and GO! still finds nothing picked.
+void MainWindowTest::unlistableRomFolderIsTold() {
+    QFETCH(QString, folder);
+    UiFixture fx;
+    StartedWindow s(fx, "ROMpath\t\t\t" + QFile::encodeName(fx.path(folder)) + '\n');
+    QCOMPARE(s.dlg->listBox(ResId::RomList)->count(), 0);
+    const QString status = s.dlg->text(ResId::StatusLine);
+    const QString told =
+        QStringLiteral("Cannot list '%1': ").arg(QDir::toNativeSeparators(fx.path(folder)));
+    QVERIFY2(status.startsWith(told) && status.size() > told.size(), qPrintable(status));
+    QCOMPARE(fx.boxes, QStringList());
 }
 
 void MainWindowTest::selectorPickStoresItemWithNewline_data() {
