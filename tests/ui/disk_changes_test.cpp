@@ -10,8 +10,12 @@
 #include "ui/layer/selector.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -34,6 +38,14 @@ StandinRecord go(LauncherWindow& dlg, const QString& record) {
     return waitForStandinRecord(record);
 }
 
+// A save's last step: from takes to's place (where the system renames over
+// no file, to goes first).
+bool replaceBy(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::remove(to) && QFile::rename(from, to);
+}
+
 } // namespace
 
 class DiskChangesTest : public QObject {
@@ -45,6 +57,7 @@ private slots:
     void handEditReachesGo();
     void twoWindowsKeepEachOthersChanges();
     void romDirectoryTakenInAtSelection();
+    void openWindowFollowsTheFiles();
 };
 
 // The stand-in saves its settings on exit as an emulator does; the user picks
@@ -187,6 +200,66 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
     QCOMPARE(configValue(started.ini, "ROMpath"), other);
+}
+
+// The window open on a game the emulator has just run: what the emulator or
+// an editor then writes to vx.ini (by a rename or in place) or to the game's
+// profile shows in the controls at once, a burst of writes is taken in
+// once, and a file that cannot be read then is told in the status line.
+void DiskChangesTest::openWindowFollowsTheFiles() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    QVERIFY(go(*s.dlg, record).found);
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QSignalSpy takenIn(s.dlg.get(), &LauncherWindow::changesTakenIn);
+    const auto settle = [&takenIn] {
+        QTest::qWait(300);
+        const int seen = int(takenIn.count());
+        takenIn.clear();
+        return seen;
+    };
+    settle();
+
+    // The emulator's save at its exit, by a rename.
+    fx.write("vx.ini.new", completeConfig(fx.romDir()) + "sound 0\n");
+    QVERIFY(replaceBy(fx.path("vx.ini.new"), fx.path("vx.ini")));
+    QTRY_VERIFY(!s.dlg->isChecked(ResId::Sound));
+    settle();
+
+    // An editor's saves in place, five in a row: one take-in.
+    for (const QByteArray width : {"800", "640", "320", "800", "640"}) {
+        QFile file(fx.path("vx.ini"));
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write(completeConfig(fx.romDir()) + "sound 0\nwidth " + width + '\n');
+    }
+    QCOMPARE(settle(), 1);
+    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
+
+    // The game's profile, replaced by another launcher.
+    const QByteArray profile = fx.read("VELKcfg/one.pti");
+    fx.write("VELKcfg/one.new", profile + "height 480\n");
+    QVERIFY(replaceBy(fx.path("VELKcfg/one.new"), fx.path("VELKcfg/one.pti")));
+    QTRY_COMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+
+    // GO! starts what the window shows.
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"one.jag"}));
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
+    QCOMPARE(configValue(started.ini, "height"), QByteArray("480"));
+    settle();
+
+    if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile() &&
+        QSysInfo::productType() != QLatin1String("windows")) {
+        fx.boxes.clear();
+        QVERIFY(QFile::remove(fx.path("vx.ini")));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("vx.ini")));
+        QTRY_VERIFY(s.dlg->text(ResId::StatusLine).startsWith("'vx.ini' changed and cannot be read"));
+        QCOMPARE(fx.boxes, QStringList());
+    }
 }
 
 QTEST_MAIN(DiskChangesTest)
