@@ -257,7 +257,8 @@ void DiskChangesTest::openWindowFollowsTheFiles() {
         fx.boxes.clear();
         QVERIFY(QFile::remove(fx.path("vx.ini")));
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("vx.ini")));
-        QTRY_VERIFY(s.dlg->text(ResId::StatusLine).startsWith("'vx.ini' changed and cannot be read"));
+        QTRY_VERIFY(
+            s.dlg->text(ResId::StatusLine).startsWith("'vx.ini' changed and cannot be read"));
         QCOMPARE(fx.boxes, QStringList());
     }
 }

@@ -559,6 +559,7 @@ struct WindowFiles {
 
 enum class WindowRun {
     StartPickGo,      // the window starts, the game is picked, GO! pressed
+    PickMoveOn,       // the game is picked, Sound clicked for it, another game picked
     ChooseExecutable, // the window starts, "Choose executable" picks another emulator
     FirstStart,       // outside any emulator folder, nothing stored: the question
 };
@@ -601,6 +602,10 @@ WindowScene windowScene(WindowRun kind) {
     case WindowRun::StartPickGo:
         made.drive = "pick " + kGame + ";go";
         break;
+    case WindowRun::PickMoveOn:
+        scene.put("emu/roms/other game.jag", "rom image");
+        made.drive = "pick " + kGame + ";toggle soundCheck;pick other game.jag";
+        break;
     case WindowRun::ChooseExecutable:
         made.drive = "exe";
         // The same in every scene, so that every run stores the same bytes.
@@ -631,6 +636,9 @@ void FaultSweepTest::windowSweep_data() {
         << WindowRun::StartPickGo
         << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg:last-launch:*.lst:VELK.conf";
     // The location store's save, and the backup the start makes beside it.
+    // The save of a game's picks as the selection moves on to another game.
+    QTest::newRow("pick, a pick for it, the next pick")
+        << WindowRun::PickMoveOn << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg";
     QTest::newRow("Choose executable")
         << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
     QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
@@ -668,7 +676,11 @@ void FaultSweepTest::windowSweep() {
             QVERIFY(waitForStandinRecord(counted.scene->path("out/record")).found);
     }
     QVERIFY(after.config != before.config || kind != WindowRun::StartPickGo);
-    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo);
+    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo ||
+            kind == WindowRun::PickMoveOn);
+    if (kind == WindowRun::PickMoveOn)
+        QVERIFY(after.profile != before.profile &&
+                configValue(after.profile, "sound") != configValue(before.profile, "sound"));
     QCOMPARE(after.backup, before.config);
     // vx.ini when the profile cannot be read: vx.ini's own settings.
     QByteArray configWithoutProfile;
@@ -678,6 +690,15 @@ void FaultSweepTest::windowSweep() {
         QVERIFY(QDir().mkdir(scene.scene->path(kProfile)));
         QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, scene.drive).status, 0);
         configWithoutProfile = readBytes(scene.scene->path("emu/vx.ini"));
+    }
+
+    // The profile as the first selection saves it, before the move on
+    // saves the pick made for the game.
+    QByteArray profileBetween;
+    if (kind == WindowRun::PickMoveOn) {
+        const WindowScene scene = windowScene(kind);
+        QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, "pick " + kGame).status, 0);
+        profileBetween = readBytes(scene.scene->path(kProfile));
     }
 
     struct Case {
@@ -733,7 +754,8 @@ void FaultSweepTest::windowSweep() {
         if (!oldOrNew(now.config, before.config, after.config) &&
             !(kind == WindowRun::StartPickGo && savedAs(now.config, configWithoutProfile)))
             wrong << "vx.ini mixed";
-        if (!oldOrNew(now.profile, before.profile, after.profile))
+        if (!oldOrNew(now.profile, before.profile, after.profile) &&
+            !(kind == WindowRun::PickMoveOn && savedAs(now.profile, profileBetween)))
             wrong << "profile mixed";
         if (!oldOrNew(now.backup, before.backup, after.backup))
             wrong << "vx.ini.BAK mixed";
