@@ -81,7 +81,8 @@ void GameSession::leaveGame(SessionResult& result) {
         if (sharedKeys_[key])
             settingsField(settings_, key).assign(settingsValue(sharedPicks_, key));
     }
-    settings_.ROMpath = state_.romDir.bytes() + '\n';
+    if (state_.configRead)
+        settings_.ROMpath = state_.romDir.bytes() + '\n';
     state_.touched = sharedKeys_;
     state_.fromProfile.reset();
     state_.profileNotRead = false;
@@ -154,8 +155,10 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     state_.profileBase = settings_;
     // The emulator is told the folder the game was listed in, whatever an
     // older profile names: a moved collection still plays.
-    settings_.ROMpath = state_.romDir.bytes() + '\n';
-    named[romPathKey()] = false;
+    if (state_.configRead) {
+        settings_.ROMpath = state_.romDir.bytes() + '\n';
+        named[romPathKey()] = false;
+    }
     // The game's own values, where they differ from vx.ini's, stand against
     // vx.ini until GO! writes it; the shared picks the profile replaced are gone.
     state_.fromProfile = named & differingKeys(settings_, state_.configBase);
