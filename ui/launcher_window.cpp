@@ -106,6 +106,7 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     });
     startUp();
     watchFiles();
+    marks_ = fileMarks();
 }
 
 void LauncherWindow::bindControls() {
@@ -277,8 +278,26 @@ void LauncherWindow::watchFiles() {
         watcher_.addPaths(missing);
 }
 
+QStringList LauncherWindow::fileMarks() const {
+    QStringList marks;
+    for (const QString& path :
+         {configFileName(), fileNameText(session_.state().profilePath.bytes())}) {
+        const QFileInfo file(path);
+        marks << (file.exists() ? QStringLiteral("%1 %2")
+                                      .arg(file.size())
+                                      .arg(file.lastModified().toMSecsSinceEpoch())
+                                : QString());
+    }
+    return marks;
+}
+
 void LauncherWindow::takeInChanges() {
     watchFiles();
+    // The launcher's own saves (and a folder's other files) change nothing here.
+    const QStringList marks = fileMarks();
+    if (marks == marks_)
+        return;
+    marks_ = marks;
     const SessionResult result = session_.takeInChanges();
     if (!result.unreadable.isEmpty() && result.unreadable != unreadableTold_)
         setText(ResId::StatusLine, result.unreadable);
@@ -396,6 +415,7 @@ void LauncherWindow::launchSelectedRom() {
 
     // Every outcome but a start carries the text of its "Error" box.
     const SessionResult result = session_.launch(romEntry, options);
+    marks_ = fileMarks();
     showResult(result);
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
@@ -416,6 +436,7 @@ void LauncherWindow::loadSelectedProfile() {
     SettingsKeySet all;
     all.set();
     SessionResult result = session_.selectGame(entry);
+    marks_ = fileMarks();
     // A box left checked from another game would be saved into this game's
     // settings at GO!: each control shows this game's settings.
     result.changed = all;
@@ -471,7 +492,9 @@ void LauncherWindow::onChooseRomDirectory() {
     if (!romDir)
         return;
     // A new list: the game picked is left, its picks saved with it.
-    showResult(session_.setRomFolder(*romDir));
+    const SessionResult left = session_.setRomFolder(*romDir);
+    marks_ = fileMarks();
+    showResult(left);
     startRomScan(false);
     setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
     watchFiles();

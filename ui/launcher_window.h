@@ -73,6 +73,9 @@ private:
     // changed the ROM directory (the list is scanned again).
     bool showResult(const SessionResult& result);
     void watchFiles();
+    // What the watched files looked like when the launcher last read or
+    // wrote them: a change event that finds them so is its own save.
+    QStringList fileMarks() const;
     void takeInChanges();
     void fillOptionSelectors();
     // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
@@ -92,4 +95,5 @@ private:
     QTimer changeTimer_;      // a burst of writes is taken in once
     QString unreadableTold_;  // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
+    QStringList marks_;       // fileMarks() as last read or written
 };
