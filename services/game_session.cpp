@@ -49,6 +49,8 @@ void GameSession::pick(int key, const QByteArray& value) {
     if (game_.isEmpty()) {
         settingsField(sharedPicks_, key).assign(value);
         sharedKeys_.set(key);
+    } else {
+        gameKeys_.set(key);
     }
 }
 
@@ -60,8 +62,7 @@ void GameSession::pickSwitch(int key, bool on) {
 void GameSession::leaveGame(SessionResult& result) {
     // The picks made for this game are its own: into its profile, merged
     // with what another launcher wrote there since, under the caller's lock.
-    const SettingsKeySet picks = state_.touched & ~sharedKeys_;
-    if (!game_.isEmpty() && picks.any() && !state_.profileNotRead &&
+    if (!game_.isEmpty() && gameKeys_.any() && !state_.profileNotRead &&
         !state_.profilePath.isEmpty()) {
         SettingsKeySet kept = state_.touched;
         kept[romPathKey()] = true;
@@ -88,6 +89,7 @@ void GameSession::leaveGame(SessionResult& result) {
     state_.profileNotRead = false;
     state_.profilePath.clear();
     game_.clear();
+    gameKeys_.reset();
     setFlagsFromSettings(state_, settings_);
 }
 
@@ -102,6 +104,7 @@ SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
             warn(result, lockNotHeldAtSelectionMessage(lock));
             // Nothing can be saved: the game's picks stay held, unsaved.
             game_.clear();
+            gameKeys_.reset();
             state_.profilePath.clear();
         }
     }
@@ -121,6 +124,7 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
         // Nothing is read or written: the settings held stay, and so does the
         // profile until another game is selected.
         game_ = entry;
+        gameKeys_.reset();
         state_.profilePath = path;
         state_.profileBase = settings_;
         state_.profileNotRead = true;
@@ -202,8 +206,11 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
     result.changed = differingKeys(before, settings_);
     // vx.ini now holds what the window held: the shared settings are
     // vx.ini's, and no pick is pending.
-    if (!state_.touched.any())
+    if (!state_.touched.any()) {
         sharedKeys_.reset();
+        if (options.settingsPerGame)
+            gameKeys_.reset();
+    }
     return result;
 }
 

@@ -107,4 +107,6 @@ private:
     // The picks made while no game was selected, and their keys.
     EmulatorSettings sharedPicks_;
     SettingsKeySet sharedKeys_;
+    // The picks made for the selected game since its profile was last written.
+    SettingsKeySet gameKeys_;
 };

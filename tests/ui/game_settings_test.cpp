@@ -4,6 +4,7 @@
 
 #include "ui_fixture.h"
 
+#include "process_end.h"
 #include "res/resource_ids.h"
 #include "services/game_session.h"
 #include "standin.h"
@@ -80,6 +81,8 @@ void GameSettingsTest::picksStayWithTheirGame() {
     QCOMPARE(shown(*height), QByteArray("480\n"));
     pick(*height, "240\n");
     s.dlg->checkBox(ResId::Sound)->click(); // off, for one
+    // A key picked before as a shared one, picked again for one.
+    pick(*s.dlg->selector(ResId::Latency), "10\n");
     fx.boxes.clear();
 
     pick(*roms, "two.jag");
@@ -94,6 +97,7 @@ void GameSettingsTest::picksStayWithTheirGame() {
     const QByteArray one = fx.read("VELKcfg/one.pti");
     QCOMPARE(configValue(one, "height"), QByteArray("240"));
     QCOMPARE(configValue(one, "sound"), QByteArray("0"));
+    QCOMPARE(configValue(one, "sound_latency"), QByteArray("10"));
     QCOMPARE(fx.boxes.filter(QStringLiteral("Warning")), QStringList());
 
     pick(*roms, "one.jag");
@@ -157,7 +161,7 @@ void GameSettingsTest::failedRecordKeepsGamesApart() {
     } else {
         QProcess launch;
         launch.start(command.first(), command.mid(1));
-        QVERIFY(launch.waitForFinished(10000));
+        QVERIFY(waitForEnd(launch, 10000));
         status = launch.exitCode();
         err = launch.readAllStandardError();
     }
