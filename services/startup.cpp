@@ -25,8 +25,6 @@ void setStateFromConfig(const EmulatorSettings& settings, LauncherState& state) 
     state.romDir = withoutTrailingNewline(settings.ROMpath.bytes());
     state.romName.clear();
     state.switches.clear();
-    setFlagsFromSettings(state, settings);
-    state.dspOn = false;
     state.configRead = true;
 }
 
@@ -35,11 +33,6 @@ void setStateWithoutConfig(LauncherState& state) {
     state.romDir.clear();
     state.romName.clear();
     state.switches.clear();
-    state.bootromOn = false;
-    state.dspOn = false;
-    state.fullscreenOn = true;
-    state.showFpsOn = true;
-    state.soundOn = true;
     state.configRead = false;
 }
 

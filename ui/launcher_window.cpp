@@ -190,14 +190,15 @@ void LauncherWindow::startUp() {
 }
 
 void LauncherWindow::showCheckBoxes() {
-    const LauncherState& state = session_.state();
-    // The template starts every box unchecked.
+    const EmulatorSettings& settings = session_.settings();
+    // Without a readable vx.ini there are no values: the boxes show Sound,
+    // Fullscreen and Show FPS on. DSP starts off, as the template has it.
+    const bool read = session_.state().configRead;
     checkBoxesWhereOn({
-        {ResId::BootFromBootrom, state.bootromOn},
-        {ResId::Sound, state.soundOn},
-        {ResId::Dsp, state.dspOn},
-        {ResId::Fullscreen, state.fullscreenOn},
-        {ResId::ShowFps, state.showFpsOn},
+        {ResId::BootFromBootrom, read && valueIsOn(settings.boot_from_bootrom.c_str())},
+        {ResId::Sound, !read || valueIsOn(settings.sound.c_str())},
+        {ResId::Fullscreen, !read || valueIsOn(settings.fullscreen.c_str())},
+        {ResId::ShowFps, !read || valueIsOn(settings.show_fps.c_str())},
     });
     setChecked(ResId::SettingsPerGame, true);
 }

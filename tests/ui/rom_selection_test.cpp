@@ -89,7 +89,6 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
 
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
-    QCOMPARE(s.app.state.soundOn, false);
     QVERIFY(!s.dlg->isChecked(ResId::Sound)); // unchecked: the game has sound off
     QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
     QVERIFY(s.dlg->isChecked(ResId::ShowFps));
