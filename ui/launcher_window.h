@@ -8,6 +8,7 @@
 #include "services/rom_scan_runner.h"
 
 #include <QIcon>
+#include <QString>
 #include <QTimer>
 
 #include <initializer_list>
@@ -18,6 +19,8 @@
 // store goes into the settings and the launcher state it was given. The
 // choosers and the controller window it opens have no owner (nullptr): they
 // are modal over the whole application.
+class ListFilterField;
+
 class LauncherWindow : public TemplateDialog {
     Q_OBJECT
 
@@ -32,6 +35,9 @@ public:
     // running is dropped. The ROM picked before is picked again, quietly,
     // when the new list holds it.
     bool isScanningRoms() const;
+
+    // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
+    ListFilterField* romFilter() const { return romFilter_; }
 
     QIcon appIcon;
 
@@ -68,6 +74,11 @@ private:
     void startRomScan(bool keepPick);
     void showRomScan(RomScan scan);
     QString romFolderText() const;
+    // The field over the ROM list, the ROM list's sideways scrolling and the
+    // keys that go to the field.
+    void addRomFilter();
+    // The status line after a scan: its count, and how many are shown while filtering.
+    void showRomCount();
     void message(const QString& text, const char* caption);
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
@@ -78,4 +89,7 @@ private:
     RomScanRunner romScan_{this};
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
+    ListFilterField* romFilter_ = nullptr;
+    QString romCount_;              // the last scan's status line
+    bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
 };
