@@ -1,0 +1,93 @@
+// Which names the words a person types find: every word, in any order,
+// letter case and accents ignored; and a filter typed further narrowing the
+// rows an earlier one kept.
+
+#include "core/word_match.h"
+
+#include <QtTest>
+
+#include <vector>
+
+class WordMatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsEveryWord_data();
+    void holdsEveryWord();
+    void narrowing_data();
+    void narrowing();
+    void matcherReadsRowsOnce();
+};
+
+void WordMatchTest::holdsEveryWord_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("holds");
+    const QByteArray zelda("The Legend of Zelda - Link's Awakening (USA).jag");
+    QTest::newRow("two words") << zelda << "zelda link" << true;
+    QTest::newRow("any order") << zelda << "LINK zelda" << true;
+    QTest::newRow("blanks and tabs around") << zelda << "  awak\t usa) " << true;
+    QTest::newRow("one word missing") << zelda << "zelda links" << false;
+    QTest::newRow("nothing typed") << zelda << "   " << true;
+    QTest::newRow("accent in the name") << QByteArray("Pok\xc3\xa9mon Red.jag") << "pokemon"
+                                        << true;
+    // The same letter as e and a combining acute accent.
+    QTest::newRow("decomposed accent") << QByteArray("Poke\xcc\x81mon.jag") << "POKEMON" << true;
+    QTest::newRow("accent typed") << QByteArray("Pokemon.jag") << QString::fromUtf8("pok\xc3\xa9")
+                                  << true;
+    QTest::newRow("capital beyond ASCII")
+        << QByteArray("\xc3\x89lite.jag") << QString::fromUtf8("\xc3\xa9lite") << true;
+    QTest::newRow("compatibility form") << QByteArray("\xef\xac\x81nal.jag") << "final" << true;
+    QTest::newRow("other letters stay apart") << QByteArray("Pokemon.jag") << "pokeman" << false;
+    // A name that is not valid UTF-8 is matched by what it shows.
+    QTest::newRow("name of other bytes") << QByteArray("Caf\xe9 Racer.jag") << "caf racer" << true;
+}
+
+void WordMatchTest::holdsEveryWord() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, holds);
+    QCOMPARE(::holdsEveryWord(foldNameForMatching(name), matchWords(typed)), holds);
+}
+
+void WordMatchTest::narrowing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("narrows");
+    QTest::newRow("a letter more") << "zel" << "zeld" << true;
+    QTest::newRow("a word more") << "zelda" << "zelda li" << true;
+    QTest::newRow("a word less") << "zelda li" << "zelda" << false;
+    QTest::newRow("a letter less") << "zeld" << "zel" << false;
+    QTest::newRow("a letter changed") << "zeld" << "zelk" << false;
+    QTest::newRow("letter added in front") << "eld" << "zeld" << true;
+}
+
+void WordMatchTest::narrowing() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, narrows);
+    QCOMPARE(wordsNarrow(matchWords(before), matchWords(after)), narrows);
+}
+
+void WordMatchTest::matcherReadsRowsOnce() {
+    const QList<QByteArray> names{"Alien vs Predator.jag", "Pok\xc3\xa9mon Blue.jag",
+                                  "Raiden.jag", "Wild Raider 2000 (Japan).jag", "pokemon.zip"};
+    int reads = 0;
+    NameMatcher matcher;
+    matcher.setNames(int(names.size()), [&](int row) {
+        ++reads;
+        return QByteArrayView(names[row]);
+    });
+    QCOMPARE(reads, int(names.size()));
+    QCOMPARE(matcher.matching(matchWords(u"rai")), (std::vector<int>{2, 3}));
+    QCOMPARE(matcher.matching(matchWords(u"POKEMON")), (std::vector<int>{1, 4}));
+    QCOMPARE(matcher.matching({}), (std::vector<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(matcher.matching(matchWords(u"nothing")), std::vector<int>{});
+    // Among the rows given, in their order, and only those.
+    QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {2, 3}), std::vector<int>{3});
+    QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon"), {4}), std::vector<int>{4});
+    QCOMPARE(reads, int(names.size()));
+}
+
+QTEST_APPLESS_MAIN(WordMatchTest)
+#include "word_match_test.moc"
