@@ -80,8 +80,8 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
             for (int letterCase = 0; letterCase < 8; ++letterCase) {
                 QByteArray image = entry + '.';
                 for (int at = 0; at < 3; ++at)
-                    image += (letterCase >> at & 1) ? char(extension[at] - 'a' + 'A')
-                                                    : extension[at];
+                    image +=
+                        (letterCase >> at & 1) ? char(extension[at] - 'a' + 'A') : extension[at];
                 const QByteArray listed = entryAsListed(scanned, image);
                 if (!listed.isEmpty() && !match.images.contains(listed))
                     match.images << listed;

@@ -29,8 +29,8 @@ void WordMatchTest::holdsEveryWord_data() {
     QTest::newRow("blanks and tabs around") << zelda << "  awak\t usa) " << true;
     QTest::newRow("one word missing") << zelda << "zelda links" << false;
     QTest::newRow("nothing typed") << zelda << "   " << true;
-    QTest::newRow("accent in the name") << QByteArray("Pok\xc3\xa9mon Red.jag") << "pokemon"
-                                        << true;
+    QTest::newRow("accent in the name")
+        << QByteArray("Pok\xc3\xa9mon Red.jag") << "pokemon" << true;
     // The same letter as e and a combining acute accent.
     QTest::newRow("decomposed accent") << QByteArray("Poke\xcc\x81mon.jag") << "POKEMON" << true;
     QTest::newRow("accent typed") << QByteArray("Pokemon.jag") << QString::fromUtf8("pok\xc3\xa9")
@@ -54,12 +54,18 @@ void WordMatchTest::narrowing_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("narrows");
-    QTest::newRow("a letter more") << "zel" << "zeld" << true;
-    QTest::newRow("a word more") << "zelda" << "zelda li" << true;
-    QTest::newRow("a word less") << "zelda li" << "zelda" << false;
-    QTest::newRow("a letter less") << "zeld" << "zel" << false;
-    QTest::newRow("a letter changed") << "zeld" << "zelk" << false;
-    QTest::newRow("letter added in front") << "eld" << "zeld" << true;
+    QTest::newRow("a letter more") << "zel"
+                                   << "zeld" << true;
+    QTest::newRow("a word more") << "zelda"
+                                 << "zelda li" << true;
+    QTest::newRow("a word less") << "zelda li"
+                                 << "zelda" << false;
+    QTest::newRow("a letter less") << "zeld"
+                                   << "zel" << false;
+    QTest::newRow("a letter changed") << "zeld"
+                                      << "zelk" << false;
+    QTest::newRow("letter added in front") << "eld"
+                                           << "zeld" << true;
 }
 
 void WordMatchTest::narrowing() {
@@ -70,8 +76,8 @@ void WordMatchTest::narrowing() {
 }
 
 void WordMatchTest::matcherReadsRowsOnce() {
-    const QList<QByteArray> names{"Alien vs Predator.jag", "Pok\xc3\xa9mon Blue.jag",
-                                  "Raiden.jag", "Wild Raider 2000 (Japan).jag", "pokemon.zip"};
+    const QList<QByteArray> names{"Alien vs Predator.jag", "Pok\xc3\xa9mon Blue.jag", "Raiden.jag",
+                                  "Wild Raider 2000 (Japan).jag", "pokemon.zip"};
     int reads = 0;
     NameMatcher matcher;
     matcher.setNames(int(names.size()), [&](int row) {

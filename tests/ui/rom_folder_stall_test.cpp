@@ -186,8 +186,9 @@ void RomFolderStallTest::launchByNameListsNoFolder() {
     Stall stall(fx);
     qunsetenv("VELK_STALL_GATE");
     QProcess velk;
-    velk.start(QStringLiteral(VELK_EXE_PATH),
-               {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), QString::fromLatin1(name)});
+    velk.start(
+        QStringLiteral(VELK_EXE_PATH),
+        {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), QString::fromLatin1(name)});
     const bool ended = velk.waitForFinished(10000);
     if (!ended) {
         velk.kill();
