@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -140,14 +141,20 @@ int main(int argc, char** argv) {
         typeInto(field, list, ours, run > 0);
         typeInto(baseField, baseList, qts, run > 0);
     }
-    // The first keystroke after the list is filled folds its names as well.
-    std::vector<double> firsts;
+    // After the list is filled, the field's focus folds its names: the
+    // first keystroke then only matches.
+    std::vector<double> focusing, firsts;
     for (int run = 0; run < runs; ++run) {
         list->setItems(names);
+        list->setFocus();
         QApplication::processEvents();
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("z"));
         QElapsedTimer timer;
         timer.start();
+        QFocusEvent in(QEvent::FocusIn, Qt::ShortcutFocusReason);
+        QApplication::sendEvent(field, &in);
+        focusing.push_back(timer.nsecsElapsed() / 1e6);
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("z"));
+        timer.restart();
         QApplication::sendEvent(field, &key);
         QApplication::processEvents();
         list->viewport()->repaint();
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(field, &back);
     }
+    const double focus = median(focusing);
     const double first = median(firsts);
     const double worst = largest(ours);
     const double baseWorst = largest(qts);
@@ -166,7 +174,9 @@ int main(int argc, char** argv) {
     std::printf("| filter field | %.2f ms | %.2f ms |\n", mid, worst);
     std::printf("| QSortFilterProxyModel | %.2f ms | %.2f ms |\n", baseMid, baseWorst);
     std::printf("| ratio | %.2f | %.2f |\n", mid / baseMid, worst / baseWorst);
-    std::printf("\nfirst keystroke after a fill (its names folded then): %.2f ms\n", first);
+    std::printf("\nafter a fill: the field's focus (folding the names) %.2f ms, then the first "
+                "keystroke %.2f ms\n",
+                focus, first);
     std::printf("\ngoal: every keystroke within a frame (16.7 ms): slowest %.2f ms\n", worst);
     return 0;
 }

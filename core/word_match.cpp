@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -175,57 +176,103 @@ QByteArrayView NameMatcher::folded(int row) const {
     return QByteArrayView(buffer_.constData() + from, offsets_[std::size_t(row) + 1] - from);
 }
 
+namespace {
+
+// One word looked for in folded text: a single byte by memchr, longer words
+// by Boyer-Moore-Horspool, set up once for all the names.
+class WordSearch {
+public:
+    explicit WordSearch(const QByteArray& word)
+        : word_(word), searcher_(word.constData(), word.constData() + word.size()) {}
+
+    // The first occurrence in [from, to), or to.
+    const char* find(const char* from, const char* to) const {
+        if (word_.size() == 1) {
+            const void* hit = std::memchr(from, word_[0], std::size_t(to - from));
+            return hit ? static_cast<const char*>(hit) : to;
+        }
+        return std::search(from, to, searcher_);
+    }
+    qsizetype size() const { return word_.size(); }
+
+private:
+    const QByteArray& word_;
+    std::boyer_moore_horspool_searcher<const char*> searcher_;
+};
+
+} // namespace
+
 std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
     const int n = size();
     std::vector<int> rows;
-    if (words.isEmpty()) {
-        rows.resize(std::size_t(n));
-        for (int row = 0; row < n; ++row)
-            rows[std::size_t(row)] = row;
-        return rows;
-    }
-    // Each word is looked for through the whole buffer at once, which skips
-    // from one occurrence to the next instead of starting over in every name.
-    std::vector<int> held(std::size_t(n), 0); // per row, how many words it holds so far
+    // Per row, how many of the words it holds so far, in the words' order.
+    std::vector<int> held(std::size_t(n), 0);
     const char* const begin = buffer_.constData();
     const char* const end = begin + buffer_.size();
-    for (int w = 0; w < int(words.size()); ++w) {
-        const QByteArray& word = words[w];
-        const std::boyer_moore_horspool_searcher searcher(word.begin(), word.end());
-        const char* from = begin;
-        while (from < end) {
-            const char* hit = std::search(from, end, searcher);
+    int w = 0;
+    qsizetype holding = n; // rows that hold the words before w
+    // While many names are left, each word is looked for through the whole
+    // buffer at once, skipping from one occurrence to the next rather than
+    // starting over in every name.
+    for (; w < int(words.size()) && holding > n / 8; ++w) {
+        const WordSearch search(words[w]);
+        holding = 0;
+        auto rowFrom = offsets_.begin();
+        for (const char* from = begin; from < end;) {
+            const char* hit = search.find(from, end);
             if (hit == end)
                 break;
             const auto at = quint32(hit - begin);
             // The name the occurrence starts in; one that runs on into the
-            // next name is none.
-            const int row =
-                int(std::upper_bound(offsets_.begin(), offsets_.end(), at) - offsets_.begin()) - 1;
-            const quint32 rowEnd = offsets_[std::size_t(row) + 1];
-            if (at + quint32(word.size()) > rowEnd) {
+            // next name counts for neither.
+            rowFrom = std::upper_bound(rowFrom, offsets_.end(), at) - 1;
+            const auto row = std::size_t(rowFrom - offsets_.begin());
+            const quint32 rowEnd = offsets_[row + 1];
+            if (at + quint32(search.size()) > rowEnd) {
                 from = hit + 1;
                 continue;
             }
-            if (held[std::size_t(row)] == w)
-                held[std::size_t(row)] = w + 1;
+            if (held[row] == w) {
+                held[row] = w + 1;
+                ++holding;
+            }
             from = begin + rowEnd;
         }
     }
-    const int all = int(words.size());
     for (int row = 0; row < n; ++row) {
-        if (held[std::size_t(row)] == all)
+        if (held[std::size_t(row)] == w)
             rows.push_back(row);
     }
+    // Few names left: the remaining words are looked for in those alone.
+    if (w < int(words.size()))
+        return matchingAmong(words.mid(w), rows);
     return rows;
 }
 
 std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
                                             const std::vector<int>& among) const {
+    // Many rows: one pass through the buffer, then only those among them.
+    if (among.size() > std::size_t(size()) / 8) {
+        const std::vector<int> all = matching(words);
+        std::vector<int> rows;
+        std::set_intersection(all.begin(), all.end(), among.begin(), among.end(),
+                              std::back_inserter(rows));
+        return rows;
+    }
+    std::vector<WordSearch> searches;
+    searches.reserve(std::size_t(words.size()));
+    for (const QByteArray& word : words)
+        searches.emplace_back(word);
     std::vector<int> rows;
     rows.reserve(among.size());
     for (int row : among) {
-        if (row >= 0 && row < size() && holdsEveryWord(folded(row), words))
+        if (row < 0 || row >= size())
+            continue;
+        const QByteArrayView name = folded(row);
+        const char* to = name.data() + name.size();
+        if (std::all_of(searches.begin(), searches.end(), [&](const WordSearch& search) {
+                return search.find(name.data(), to) != to;
+            }))
             rows.push_back(row);
     }
     return rows;

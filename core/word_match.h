@@ -45,8 +45,8 @@ public:
 
     // The rows, in order, whose names hold every word.
     std::vector<int> matching(const QList<QByteArray>& words) const;
-    // The same among the given rows only (a narrower filter than the one that
-    // gave them needs to look at no others).
+    // The same among the given rows only (ascending; a narrower filter than
+    // the one that gave them needs to look at no others).
     std::vector<int> matchingAmong(const QList<QByteArray>& words,
                                    const std::vector<int>& rows) const;
 

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 class WordMatchTest : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void narrowing();
     void matcherReadsRowsOnce();
     void wordAcrossTwoNamesIsNoMatch();
+    void largeListMatchesAsEachName_data();
+    void largeListMatchesAsEachName();
 };
 
 void WordMatchTest::holdsEveryWord_data() {
@@ -111,6 +115,53 @@ void WordMatchTest::wordAcrossTwoNamesIsNoMatch() {
     const QList<QByteArray> pair{"xa", "bxab"};
     matcher.setNames(2, [&](int row) { return QByteArrayView(pair[row]); });
     QCOMPARE(matcher.matching(matchWords(u"ab")), std::vector<int>{1});
+}
+
+// Over many names the matcher looks for common words through the whole
+// buffer and for the rest in the few names left: either way it finds what
+// the rule finds name by name.
+void WordMatchTest::largeListMatchesAsEachName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one common word") << "super";
+    QTest::newRow("a common and a rare word") << "super 17";
+    QTest::newRow("a rare word first") << "zelda link";
+    QTest::newRow("single letters") << "e z";
+    QTest::newRow("accents and case") << "POKEMON caf";
+    QTest::newRow("none") << "qqq super";
+}
+
+void WordMatchTest::largeListMatchesAsEachName() {
+    QFETCH(QString, typed);
+    static const char* const words[] = {"Super",       "Legend", "Zelda", "Link", "Pok\xc3\xa9mon",
+                                        "Caf\xc3\xa9", "Racing", "Blue",  "of"};
+    QList<QByteArray> names;
+    for (int i = 0; i < 800; ++i) {
+        QByteArray name = QByteArray(words[i % 9]) + ' ' + words[(i * 7 + 3) % 9] + ' ';
+        // A rare word in a few names only.
+        if (i % 97 == 5)
+            name += "Zelda Link ";
+        names << name + QByteArray::number(i) + ".jag";
+    }
+    NameMatcher matcher;
+    matcher.setNames(int(names.size()), [&](int row) { return QByteArrayView(names[row]); });
+    const QList<QByteArray> typedWords = matchWords(typed);
+    std::vector<int> expected;
+    for (int row = 0; row < int(names.size()); ++row) {
+        if (::holdsEveryWord(foldNameForMatching(names[row]), typedWords))
+            expected.push_back(row);
+    }
+    QCOMPARE(matcher.matching(typedWords), expected);
+    // Among a few rows and among most of them.
+    const std::vector<int> few{5, 102, 199, 300, 301};
+    std::vector<int> most;
+    for (int row = 0; row < int(names.size()); row += 2)
+        most.push_back(row);
+    for (const std::vector<int>& among : {few, most}) {
+        std::vector<int> inAmong;
+        std::set_intersection(expected.begin(), expected.end(), among.begin(), among.end(),
+                              std::back_inserter(inAmong));
+        QCOMPARE(matcher.matchingAmong(typedWords, among), inAmong);
+    }
 }
 
 QTEST_APPLESS_MAIN(WordMatchTest)

@@ -32,8 +32,24 @@ ListFilterField::ListFilterField(ListBox* list) : QLineEdit(list->parentWidget()
         matcherStale_ = true;
         if (isFiltering())
             applyWords();
+        else if (hasFocus())
+            foldNames();
     });
     place();
+}
+
+void ListFilterField::foldNames() {
+    if (!matcherStale_)
+        return;
+    matcher_.setNames(list_->count(), [this](int row) { return list_->text(row); });
+    matcherStale_ = false;
+}
+
+void ListFilterField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // About to be typed in: the names are folded now, so that the first
+    // keystroke does not wait for them.
+    foldNames();
 }
 
 void ListFilterField::applyWords() {
@@ -41,10 +57,7 @@ void ListFilterField::applyWords() {
         shownRows_.clear();
         list_->showAllRows();
     } else {
-        if (matcherStale_) {
-            matcher_.setNames(list_->count(), [this](int row) { return list_->text(row); });
-            matcherStale_ = false;
-        }
+        foldNames();
         shownRows_ = matcher_.matching(words_);
         list_->showOnlyRows(shownRows_);
     }

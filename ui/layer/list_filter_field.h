@@ -27,10 +27,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWords();
+    // The list's names folded for matching, unless they are already.
+    void foldNames();
     void place();
 
     ListBox* list_;
