@@ -292,7 +292,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
     // rows in one step.
     roms->setItems(std::move(scan.names));
     // The game did not change: no profile is loaded and no box shows.
-    if (pick >= 0 && roms->pickQuietly(pick))
+    if (pick >= 0 && roms->pickQuietly(pick) && roms->currentRow() >= 0)
         roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;

@@ -211,6 +211,9 @@ void RomFilterTest::fieldSitsInTheListsArea() {
 void RomFilterTest::rescanKeepsTheFilter() {
     UiFixture fx;
     Library s(fx);
+    // A pick the filter hides stays the pick through the rescan.
+    clickItem(*s.roms, int(itemsOf(*s.roms).indexOf("Tetris.jag")));
+    QCOMPARE(s.picked(), kLibrary[4]);
     s.type(QStringLiteral("zelda"));
     fx.addRoms({QStringLiteral("Zelda III.jag")});
     s.dlg->button(ResId::Rescan)->click();
@@ -218,6 +221,8 @@ void RomFilterTest::rescanKeepsTheFilter() {
     QCOMPARE(s.filter->text(), QStringLiteral("zelda"));
     QCOMPARE(s.shown(), (QStringList{kLibrary[0], kLibrary[1], QStringLiteral("Zelda III.jag")}));
     QCOMPARE(s.status(), QStringLiteral("Found 6 ROMS, 3 shown"));
+    QTest::keyClick(s.filter, Qt::Key_Escape);
+    QCOMPARE(s.picked(), kLibrary[4]);
 }
 
 void RomFilterTest::lastLaunchedGamePickedAtStart_data() {

@@ -199,8 +199,10 @@ bool ListBox::setCurrentRow(int row) {
 }
 
 bool ListBox::pickQuietly(int row) {
-    if (!setCurrentRow(row))
+    if (row < 0 || row >= count())
         return false;
+    // A row a filter hides becomes the pick all the same, selected once shown.
+    setCurrentRow(row);
     anchor_ = QPersistentModelIndex(names_->index(row, 0));
     return true;
 }

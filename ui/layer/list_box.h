@@ -49,7 +49,8 @@ public:
     // such item, leaving the selection as it was.
     bool setCurrentRow(int row);
     // Selects the item at row quietly and makes it the user's pick again, as
-    // after a refill that still holds it. False for no such item.
+    // after a refill that still holds it (while a filter hides it, it is
+    // selected once shown). False for no such item.
     bool pickQuietly(int row);
     int currentRow() const; // selected row, -1 when none
     // Row the user picked last; -1 when none since the list was filled, or
