@@ -184,6 +184,10 @@ void RomFilterTest::keysReachAndLeaveTheField() {
     s.filter->setFocus();
     QTest::keyClick(s.filter, Qt::Key_Slash);
     QCOMPARE(s.filter->text(), QStringLiteral("zelda/"));
+    // Enter there is GO!, with nothing picked here.
+    QTest::keyClick(s.filter, Qt::Key_Return);
+    QCOMPARE(fx.boxes,
+             QStringList{box(QStringLiteral("Error"), QStringLiteral("Must select rom image"))});
 }
 
 void RomFilterTest::fieldSitsInTheListsArea() {
