@@ -5,14 +5,15 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-ListFilterField::ListFilterField(ListBox* list) : QLineEdit(list->parentWidget()), list_(list) {
+ListFilterField::ListFilterField(ListBox* list)
+    : QLineEdit(list->parentWidget()), list_(list), rows_(list->viewport()) {
     setClearButtonEnabled(true);
     // Before the list in the tab order, after what came before it.
     if (QWidget* before = list_->previousInFocusChain(); before && before != list_)
         QWidget::setTabOrder(before, this);
     QWidget::setTabOrder(this, list_);
     list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+    rows_->installEventFilter(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         const QList<QByteArray> before = words_;
         words_ = matchWords(text());
@@ -79,14 +80,17 @@ void ListFilterField::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ListFilterField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+    // The rows' area is compared by the pointer kept, so that events of a
+    // list being destroyed ask nothing of it but its visibility.
+    if (watched == rows_ && event->type() == QEvent::Resize) {
         place();
-    else if (watched == list_) {
+    } else if (watched == list_) {
         switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+            setVisible(list_->isVisibleTo(parentWidget()));
+            break;
+        case QEvent::Move:
         case QEvent::FontChange:
         case QEvent::StyleChange:
             place();
@@ -101,14 +105,14 @@ bool ListFilterField::eventFilter(QObject* watched, QEvent* event) {
 void ListFilterField::place() {
     // Over the list's rows, inside its frame, as wide as the rows (left of
     // the scroll bar, whose coming and going resizes the rows).
-    setVisible(list_->isVisibleTo(list_->parentWidget()));
+    setVisible(list_->isVisibleTo(parentWidget()));
     const int height = sizeHint().height();
     if (height != reservedTop_) {
         reservedTop_ = height;
         list_->reserveTop(height);
     }
     const QRect area = list_->geometry();
-    const QRect rows = list_->viewport()->geometry();
+    const QRect rows = rows_->geometry();
     setGeometry(area.x() + rows.x(), area.y() + list_->frameWidth(), rows.width(), height);
     raise();
 }

@@ -37,6 +37,7 @@ private:
     void place();
 
     ListBox* list_;
+    QWidget* rows_; // the list's viewport
     NameMatcher matcher_;
     bool matcherStale_ = true; // the list's names changed since they were folded
     QList<QByteArray> words_;  // the words the list is filtered by now
