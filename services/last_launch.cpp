@@ -60,3 +60,14 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteAr
 IoResult recordLaunch(const QByteArray& profilePath) {
     return saveFile(lastLaunchPath(), profilePath);
 }
+
+bool forgetLastLaunch(const QByteArray& profilePath) {
+    // A record that cannot be read vouches for nothing either.
+    const auto harmless = [&profilePath](const LastLaunch& left) {
+        return !left.read.ok() || left.game == profilePath;
+    };
+    if (harmless(readLastLaunch()))
+        return true;
+    QFile::remove(QFile::decodeName(lastLaunchPath()));
+    return harmless(readLastLaunch());
+}

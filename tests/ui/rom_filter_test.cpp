@@ -43,7 +43,7 @@ struct Library {
             fx.write(QStringLiteral(VELK_SETTINGS_DIR "/last-launch"),
                      QByteArray(VELK_SETTINGS_DIR) + char(QDir::separator().toLatin1()) +
                          lastLaunch);
-        dlg = std::make_unique<LauncherWindow>(app.settings, app.state);
+        dlg = std::make_unique<LauncherWindow>(app.session);
         dlg->show();
         if (!QTest::qWaitForWindowActive(dlg.get()))
             qFatal("main window not shown");
