@@ -1,5 +1,6 @@
 #include "services/game_session.h"
 
+#include "core/emulator_ini.h"
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
@@ -178,6 +179,22 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     }
     result.changed = differingKeys(before, settings_);
     return result;
+}
+
+void GameSession::resumeGame(const QByteArray& entry) {
+    const QByteArray path = profilePathForEntry(entry);
+    if (!game_.isEmpty() || !readLastLaunch().names(path))
+        return;
+    game_ = entry;
+    gameKeys_.reset();
+    state_.profilePath = path;
+    state_.fromProfile.reset();
+    // Read over the settings held, as a take-in reads over its base: the
+    // keys the file lacks are what its next save adds.
+    EmulatorSettings onDisk = settings_;
+    const IoResult read = readEmulatorIni(onDisk, path);
+    state_.profileBase = read ? onDisk : settings_;
+    state_.profileNotRead = !read && !read.isMissing();
 }
 
 SessionResult GameSession::launch(const std::optional<QByteArray>& entry,

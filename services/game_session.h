@@ -80,6 +80,12 @@ public:
     // the emulator folder's lock.
     SessionResult selectGame(const QByteArray& entry, bool saveProfile = true);
 
+    // The game of entry, picked at start as the one the last launch here
+    // started: vx.ini holds its settings, so it is selected as the settings
+    // stand, with its profile read only as the base of its next save. Does
+    // nothing when a game is selected or the record names another.
+    void resumeGame(const QByteArray& entry);
+
     // GO! for entry (none: nothing picked), as launchEmulator does, after a
     // check that the entry is still in the ROM directory.
     SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options);
