@@ -182,19 +182,16 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
 }
 
 void GameSession::resumeGame(const QByteArray& entry) {
-    const QByteArray path = profilePathForEntry(entry);
-    if (!game_.isEmpty() || !readLastLaunch().names(path))
-        return;
     game_ = entry;
     gameKeys_.reset();
-    state_.profilePath = path;
+    state_.profilePath = profilePathForEntry(entry);
     state_.fromProfile.reset();
-    // Read over the settings held, as a take-in reads over its base: the
-    // keys the file lacks are what its next save adds.
+    // What the file holds, against which GO! finds what others changed in it
+    // since; a profile that cannot be read is not written, as at a selection.
     EmulatorSettings onDisk = settings_;
-    const IoResult read = readEmulatorIni(onDisk, path);
-    state_.profileBase = read ? onDisk : settings_;
+    const IoResult read = readEmulatorIni(onDisk, state_.profilePath.bytes());
     state_.profileNotRead = !read && !read.isMissing();
+    state_.profileBase = read ? onDisk : settings_;
 }
 
 SessionResult GameSession::launch(const std::optional<QByteArray>& entry,

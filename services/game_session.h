@@ -80,10 +80,11 @@ public:
     // the emulator folder's lock.
     SessionResult selectGame(const QByteArray& entry, bool saveProfile = true);
 
-    // The game of entry, picked at start as the one the last launch here
-    // started: vx.ini holds its settings, so it is selected as the settings
-    // stand, with its profile read only as the base of its next save. Does
-    // nothing when a game is selected or the record names another.
+    // Selects the game the last GO! started, picked again at start: vx.ini
+    // holds its settings (that GO! wrote them, and what its emulator saved
+    // since is in them), so they stay as held, with no note and nothing
+    // written; its profile is read only to know what the file holds. Picks
+    // made now are that game's, and GO! writes its profile.
     void resumeGame(const QByteArray& entry);
 
     // GO! for entry (none: nothing picked), as launchEmulator does, after a

@@ -384,16 +384,15 @@ void LauncherWindow::showRomScan(RomScan scan) {
     scanStallTimer_.stop();
     int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
     pickAfterScan_.clear();
-    const bool resume = pickLastLaunched_ && pick < 0;
-    if (resume)
+    if (pickLastLaunched_ && pick < 0) {
         pick = lastLaunchedEntry(readLastLaunch(), scan.names).value_or(-1);
-    pickLastLaunched_ = false;
-    // The game last launched is picked as the one selected: picks are its own.
-    if (resume && pick >= 0) {
-        session_.resumeGame(scan.names.at(pick));
-        watchFiles();
-        marks_ = fileMarks();
+        if (pick >= 0) {
+            session_.resumeGame(scan.names[pick]);
+            marks_ = fileMarks();
+            watchFiles();
+        }
     }
+    pickLastLaunched_ = false;
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
