@@ -258,6 +258,27 @@ bool reserve(int fd, qsizetype size, qsizetype oldSize) {
     return true;
 }
 
+// Takes the file's own lock for a rewrite in place, waiting up to 5 seconds
+// for another holder; false when it still holds it then. The folder's lock
+// keeps out the launchers of that folder only, but a file with further names
+// (one vx.ini hard-linked into two emulator folders) may be rewritten from
+// another folder at the same time, and two rewrites in place would mix.
+// Where the file system cannot lock, the rewrite goes on unlocked, as the
+// folder's lock does.
+bool lockForRewrite(int fd) {
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (waited >= 5000)
+            return false;
+        ::usleep(10 * 1000);
+    }
+}
+
 // A rewrite in place keeps the old bytes in memory to put them back; a file
 // this large is no settings file (36 lines of at most about 550 bytes), and
 // is refused rather than read whole.
@@ -279,6 +300,11 @@ IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return IoResult::fromErrno(errno);
+    // Before its size is taken: another rewrite may change it meanwhile.
+    if (!lockForRewrite(fd)) {
+        ::close(fd);
+        return IoResult::failure(QStringLiteral("it is in use by another program"));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;

@@ -24,6 +24,10 @@
  *                      the program is killed (SIGKILL) right before that
  *                      call, or right after it has been made, as a kill -9
  *                      or a crash at that instant would
+ *   VELK_FAULT_DELAY   milliseconds: the calls chosen as above do not fail
+ *                      but are made that much later, as on a slow disk
+ *   VELK_FAULT_MARK    a file created when the first chosen call is made
+ *                      to fail or wait, so a test knows the program is there
  *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
@@ -94,7 +98,9 @@ static int g_failErrno = EIO;
 static int g_short;
 static int g_shortPending; /* the write after a short one fails */
 static int g_hit;
-static int g_kill; /* 1: kill before the chosen call, 2: after it */
+static int g_kill;     /* 1: kill before the chosen call, 2: after it */
+static long g_delayMs; /* the chosen calls wait, then go on */
+static const char* g_mark;
 static __thread int g_killAfter;
 static long g_counts[K_COUNT];
 static unsigned char g_tracked[MAX_TRACKED_FD];
@@ -273,6 +279,9 @@ __attribute__((constructor)) static void setUp(void) {
     g_short = shortWrite && strcmp(shortWrite, "1") == 0;
     const char* kill = getenv("VELK_FAULT_KILL");
     g_kill = !kill ? 0 : strcmp(kill, "before") == 0 ? 1 : strcmp(kill, "after") == 0 ? 2 : 0;
+    const char* delay = getenv("VELK_FAULT_DELAY");
+    g_delayMs = delay ? atol(delay) : 0;
+    g_mark = getenv("VELK_FAULT_MARK");
     g_report = getenv("VELK_FAULT_REPORT");
     const char* sites = getenv("VELK_FAULT_SITES");
     g_sites = sites && strcmp(sites, "1") == 0;
@@ -338,9 +347,20 @@ static int shouldFailCounting(enum Kind kind, int* first) {
     *first = n == g_failNth;
     const int fail = (int)kind == g_failKind && g_failNth > 0 && n >= g_failNth &&
                      (g_failTimes <= 0 || n < g_failNth + g_failTimes);
+    const int marks = fail && !g_hit && g_mark && *g_mark;
     if (fail)
         g_hit = 1;
     pthread_mutex_unlock(&g_lock);
+    if (marks) {
+        const int fd = real_open(g_mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            real_close(fd);
+    }
+    if (fail && g_delayMs > 0) {
+        const struct timespec wait = {g_delayMs / 1000, (g_delayMs % 1000) * 1000000L};
+        nanosleep(&wait, NULL);
+        return 0;
+    }
     if (fail && g_kill == 1)
         raise(SIGKILL);
     if (fail && g_kill == 2) {
