@@ -39,5 +39,7 @@ LastLaunch readLastLaunch() {
 }
 
 IoResult recordLaunch(const QByteArray& profilePath) {
-    return saveFile(lastLaunchPath(), profilePath);
+    // The launcher's own record: a link at its name, whoever made it, would
+    // aim this save at another file.
+    return saveFile(lastLaunchPath(), profilePath, Links::Refuse);
 }
