@@ -31,7 +31,8 @@ bool isFileAt(const QByteArray& path) {
 }
 
 bool isExecutableAt(const QByteArray& path) {
-    return isFileAt(path);
+    const QFileInfo info(fileNameText(path));
+    return !path.isEmpty() && info.isFile() && info.isExecutable();
 }
 
 QByteArray folderOfPath(const QByteArray& path) {
