@@ -330,7 +330,7 @@ bool lockForRewrite(int fd) {
 // A rewrite in place keeps the old bytes in memory to put them back; a file
 // this large is no settings file (36 lines of at most about 550 bytes), and
 // is refused rather than read whole.
-constexpr qsizetype kLargestRewrite = 1024 * 1024;
+constexpr qsizetype kLargestRewrite = kLargestSettingsFile;
 
 // Rewrites target where it stands, so that a reader, and a kill at any
 // instant, finds either its old settings or all the new ones, or else says it

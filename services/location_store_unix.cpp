@@ -78,6 +78,10 @@ LocationRead readEmulatorLocation() {
     QFile probe;
     if (!openForReading(probe, path))
         return {LocationReadOutcome::StoreMissing, {}};
+    // QSettings would read it whole: one far larger than any store of ours
+    // counts as one that cannot be read.
+    if (probe.size() > kLargestSettingsFile)
+        return {LocationReadOutcome::StoreMissing, {}};
     probe.close();
 
     QSettings store(path, QSettings::IniFormat);
