@@ -207,8 +207,17 @@ int createBeside(const QByteArray& path, QByteArray& created) {
             errno = error;
             return -1;
         }
-        if (::lstat(created.constData(), &named) == 0 && sameFile(held, named))
-            return fd;
+        if (::lstat(created.constData(), &named) == 0) {
+            if (sameFile(held, named))
+                return fd;
+        } else if (errno != ENOENT) {
+            // Made by us a moment ago: not left behind for want of a look at it.
+            const int error = errno;
+            ::unlink(created.constData());
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
         ::close(fd);
     }
     errno = EEXIST;

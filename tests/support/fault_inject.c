@@ -8,9 +8,9 @@
  *                      e.g. "vx.ini:*.pti:.velk-save-*"
  *   VELK_FAULT_CALL    the kind of call to fail: open, read, write, fsync,
  *                      fdatasync, close, rename, fchown, fchmod, ftruncate,
- *                      fallocate, flock, unlink, mkdir, fstat (each covers
- *                      its variants: openat, pread, pwrite, renameat,
- *                      unlinkat, mkdirat, fstat64, ...)
+ *                      fallocate, flock, unlink, mkdir, fstat, lstat (each
+ *                      covers its variants: openat, pread, pwrite, renameat,
+ *                      unlinkat, mkdirat, fstat64, lstat64, ...)
  *   VELK_FAULT_NTH     which call of that kind fails (1 is the first); 0 or
  *                      unset fails none, to count
  *   VELK_FAULT_ERRNO   the error it fails with (default EIO)
@@ -79,11 +79,12 @@ enum Kind {
     K_UNLINK,
     K_MKDIR,
     K_FSTAT,
+    K_LSTAT,
     K_COUNT
 };
 static const char* const kKindNames[K_COUNT] = {
     "open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
-    "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
+    "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat",  "lstat"};
 
 #define MAX_TRACKED_FD 4096
 #define MAX_PATTERNS 16
@@ -148,6 +149,8 @@ DECLARE_REAL(int, mkdir, const char*, mode_t);
 DECLARE_REAL(int, mkdirat, int, const char*, mode_t);
 DECLARE_REAL(int, fstat, int, struct stat*);
 DECLARE_REAL(int, fstat64, int, struct stat64*);
+DECLARE_REAL(int, lstat, const char*, struct stat*);
+DECLARE_REAL(int, lstat64, const char*, struct stat64*);
 
 static void* next(const char* name) {
     return dlsym(RTLD_NEXT, name);
@@ -186,6 +189,8 @@ static void resolveAll(void) {
     RESOLVE(mkdirat);
     RESOLVE(fstat);
     RESOLVE(fstat64);
+    RESOLVE(lstat);
+    RESOLVE(lstat64);
 #undef RESOLVE
 }
 
@@ -655,4 +660,18 @@ int fstat64(int fd, struct stat64* st) {
     if (fdChosen(fd) && shouldFail(K_FSTAT))
         return failWith();
     return real_fstat64(fd, st);
+}
+
+int lstat(const char* path, struct stat* st) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_LSTAT))
+        return failWith();
+    return real_lstat(path, st);
+}
+
+int lstat64(const char* path, struct stat64* st) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_LSTAT))
+        return failWith();
+    return real_lstat64(path, st);
 }

@@ -8,7 +8,7 @@
 
 QStringList faultCallKinds() {
     return {"open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
-            "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
+            "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat",  "lstat"};
 }
 
 QString faultPreload() {

@@ -418,6 +418,12 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("no lock anywhere: every flock fails")
         << Setup::Plain << QByteArray() << kChosenFiles << "flock" << 1 << EIO << false << 0 << 0
         << QStringList() << Expect::New << Expect::New;
+    // vx.ini's new file, the last save's, is made and cannot be looked at:
+    // it is removed at once (no later save would clean up after it), and the
+    // save goes on in place.
+    QTest::newRow("new file cannot be looked at")
+        << Setup::Plain << QByteArray() << ".velk-save-*"
+        << "lstat" << 4 << EIO << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
