@@ -19,6 +19,10 @@ bool isFolderAt(const QByteArray& path);
 bool isFileAt(const QByteArray& path);       // a regular file
 bool isExecutableAt(const QByteArray& path); // a regular file this user may run
 
+// 0 when folder can be listed, else the system's error (EACCES for a folder
+// of mode 0000), so that a name not found there is told with its cause.
+int folderListingError(const QByteArray& folder);
+
 // The folder that holds path, or "." for a bare name.
 QByteArray folderOfPath(const QByteArray& path);
 

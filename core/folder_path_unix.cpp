@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,14 @@ bool isFileAt(const QByteArray& path) {
 
 bool isExecutableAt(const QByteArray& path) {
     return isFileAt(path) && ::access(path.constData(), X_OK) == 0;
+}
+
+int folderListingError(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.isEmpty() ? "/" : folder.constData());
+    if (!dir)
+        return errno;
+    ::closedir(dir);
+    return 0;
 }
 
 QByteArray folderOfPath(const QByteArray& path) {

@@ -35,6 +35,15 @@ bool isExecutableAt(const QByteArray& path) {
     return !path.isEmpty() && info.isFile() && info.isExecutable();
 }
 
+int folderListingError(const QByteArray& folder) {
+    const QFileInfo info(folder.isEmpty() ? QDir::rootPath() : fileNameText(folder));
+    if (!info.exists())
+        return ENOENT;
+    if (!info.isDir())
+        return ENOTDIR;
+    return info.isReadable() ? 0 : EACCES;
+}
+
 QByteArray folderOfPath(const QByteArray& path) {
     return fileNameBytes(QFileInfo(fileNameText(path)).path());
 }

@@ -3,6 +3,7 @@
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
+#include "core/folder_path.h"
 #include "services/game_profile.h"
 #include "services/launch_request.h"
 #include "services/messages.h"
@@ -114,12 +115,15 @@ GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& sta
         return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
 
     const RomNameMatch match = findRomEntries(state.romDir.bytes(), name);
-    if (match.images.size() != 1)
+    if (match.images.size() != 1) {
+        const int listing = match.images.isEmpty() ? folderListingError(state.romDir.bytes()) : 0;
         return failure(
             GameLaunchOutcome::RomNotFound,
             romNotFoundMessage(QDir::toNativeSeparators(
                                    QDir(scannedDirectory(state.romDir.bytes())).absolutePath()),
-                               name, match.images, match.closest));
+                               name, match.images, match.closest,
+                               listing ? qt_error_string(listing) : QString()));
+    }
     const std::optional<QByteArray> entry = match.images.constFirst();
 
     // One lock from the backup to the last write: the selection's reads and

@@ -56,8 +56,10 @@ QString notReadyMessage();
 // A name given to --launch that is no ROM image of romDir (entries empty;
 // closest: the names nearest to it) or names more than one (the entries it
 // names).
+// listingError: why the folder cannot be listed, where it cannot.
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries, const QList<QByteArray>& closest);
+                           const QList<QByteArray>& entries, const QList<QByteArray>& closest,
+                           const QString& listingError = QString());
 
 // The emulator could not be started: none chosen, or the program and why.
 QString noEmulatorChosenMessage();

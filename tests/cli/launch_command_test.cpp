@@ -303,6 +303,11 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList();
     QTest::newRow("no image at all") << QStringList{"--launch", "my game"} << "empty rom directory"
                                      << 5 << "No ROM image 'my game' in '@ROMS@'." << QStringList();
+    // Not found for want of a listing: the cause goes with it.
+    QTest::newRow("ROM directory that cannot be listed")
+        << game << "unlistable rom directory" << 5
+        << "No ROM image 'my game.jag' in '@ROMS@': it cannot be listed (Permission denied)."
+        << QStringList();
     QTest::newRow("ROM directory named relative to the folder")
         << QStringList{"--launch", "missing.jag"} << "relative rom path" << 5
         << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
@@ -363,6 +368,12 @@ void LaunchCommandTest::refusalsAndFailures() {
         if (!asUser)
             QSKIP("file permissions cannot be made to bind here");
         command = *asUser;
+    } else if (setup == "unlistable rom directory") {
+        QVERIFY(QFile::setPermissions(folder.emulatorPath("roms"), QFileDevice::Permissions()));
+        const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
+        if (!asUser)
+            QSKIP("directory permissions cannot be made to bind here");
+        command = *asUser;
     } else if (setup == "lock folder") {
         // The profile can be written, vx.ini cannot be replaced.
         QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -379,6 +390,9 @@ void LaunchCommandTest::refusalsAndFailures() {
     QMap<QString, QByteArray> expected = folder.snapshot();
 
     const Run run = runIn(folder, command + placed(args, folder));
+    if (setup == "unlistable rom directory")
+        QFile::setPermissions(folder.emulatorPath("roms"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(QString::fromLocal8Bit(run.err), QString::fromLocal8Bit(withNativeLineEnds(
                                                   (placed(message, folder) + '\n').toLocal8Bit())));
