@@ -43,3 +43,14 @@ IoResult recordLaunch(const QByteArray& profilePath) {
     // aim this save at another file.
     return saveFile(lastLaunchPath(), profilePath, Links::Refuse);
 }
+
+bool forgetLastLaunch(const QByteArray& profilePath) {
+    // A record that cannot be read vouches for nothing either.
+    const auto harmless = [&profilePath](const LastLaunch& left) {
+        return !left.read.ok() || left.game == profilePath;
+    };
+    if (harmless(readLastLaunch()))
+        return true;
+    QFile::remove(QFile::decodeName(lastLaunchPath()));
+    return harmless(readLastLaunch());
+}

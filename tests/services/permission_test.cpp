@@ -232,8 +232,10 @@ void PermissionTest::foreignLinksAreNotFollowed() {
         QSKIP(qPrintable(run.skip));
     QVERIFY(!run.crashed);
     QCOMPARE(LaunchOutcome(run.exitCode), outcome);
-    QFileInfo stays(emu(link));
-    QVERIFY(stays.isSymLink());
+    // The link stays; the launch record's may be removed, as a record that
+    // cannot be written is.
+    const QFileInfo after(emu(link));
+    QVERIFY(after.isSymLink() || (link.endsWith("last-launch") && !after.exists()));
     if (followed) {
         QVERIFY(readBytes(victim) != victimBytes);
         QVERIFY(waitForStandinRecord(record_).found);

@@ -347,7 +347,9 @@ void FaultSweepTest::sweep() {
 }
 
 // Old or new below: the file's bytes before the run, or the launch's.
-enum class Expect { Old, New, Damaged };
+// Unwritten: a profile read at the selection but not written at GO!, which
+// keeps its old bytes while its values reach vx.ini.
+enum class Expect { Old, New, Damaged, Unwritten };
 Q_DECLARE_METATYPE(Expect)
 
 void FaultSweepTest::singleFaults_data() {
@@ -390,12 +392,13 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("profile cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "*.pti"
         << "open" << 2 << EACCES << false << 1 << 0
-        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New << Expect::New;
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New
+        << Expect::Unwritten;
     QTest::newRow("vx.ini cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "open" << 3 << EACCES << false << 1 << 3
         << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
-        << Expect::New;
+        << Expect::Old;
     QTest::newRow("rewrite in place: short head write, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
         << "write" << 1 << ENOSPC << true << 0 << 6
@@ -423,7 +426,7 @@ void FaultSweepTest::singleFaults_data() {
     // save goes on in place.
     QTest::newRow("new file cannot be looked at")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "lstat" << 4 << EIO << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
+        << "lstat" << 3 << EIO << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
@@ -431,7 +434,7 @@ void FaultSweepTest::singleFaults_data() {
     // record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 4 << ENOSPC << false << 1 << 6
+        << "write" << 3 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
@@ -491,10 +494,11 @@ void FaultSweepTest::singleFaults() {
             QCOMPARE(configNow, newConfig);
         break;
     case Expect::Damaged:
+    case Expect::Unwritten:
         QVERIFY(configNow != scene.config() && configNow != newConfig);
         break;
     }
-    QCOMPARE(profileNow, profile == Expect::Old ? Scene::profileBytes() : newProfile);
+    QCOMPARE(profileNow, profile == Expect::New ? newProfile : Scene::profileBytes());
     QCOMPARE(scene.leftovers(), QStringList());
 
     // Started exactly when the launch says so, over the vx.ini now there.
@@ -546,10 +550,11 @@ void FaultSweepTest::wrongKindOfFileIsRefused() {
 // then the folder that holds it, so that the rename outlives a power cut; a
 // new file's sync that fails is told, as a failed write is.
 void FaultSweepTest::renameIsMadeDurable() {
-    // vx.ini in the emulator's folder; the profile at selection and at GO!
-    // and the launch record in VELKcfg (the folders as the launcher names them).
+    // vx.ini in the emulator's folder; the profile (once: the launch writes
+    // what the selection would) and the launch record in VELKcfg (the
+    // folders as the launcher names them).
     const QList<QPair<QString, long>> syncs = {
-        {QStringLiteral("."), 1}, {QStringLiteral("VELKcfg"), 3}, {".velk-save-*", 4}};
+        {QStringLiteral("."), 1}, {QStringLiteral("VELKcfg"), 2}, {".velk-save-*", 3}};
     for (const auto& [files, expected] : syncs) {
         const Scene scene(Setup::Plain);
         QVERIFY(scene.ready());
@@ -559,7 +564,7 @@ void FaultSweepTest::renameIsMadeDurable() {
         QCOMPARE(run.status, 0);
         QVERIFY2(run.calls.value("fsync") == expected, qPrintable(files));
     }
-    for (int nth = 1; nth <= 4; ++nth) {
+    for (int nth = 1; nth <= 3; ++nth) {
         const Scene scene(Setup::Plain);
         Fault fault;
         fault.files = QStringLiteral(".velk-save-*");
@@ -606,6 +611,7 @@ struct WindowFiles {
 
 enum class WindowRun {
     StartPickGo,      // the window starts, the game is picked, GO! pressed
+    PickMoveOn,       // the game is picked, Sound clicked for it, another game picked
     ChooseExecutable, // the window starts, "Choose executable" picks another emulator
     FirstStart,       // outside any emulator folder, nothing stored: the question
 };
@@ -648,6 +654,10 @@ WindowScene windowScene(WindowRun kind) {
     case WindowRun::StartPickGo:
         made.drive = "pick " + kGame + ";go";
         break;
+    case WindowRun::PickMoveOn:
+        scene.put("emu/roms/other game.jag", "rom image");
+        made.drive = "pick " + kGame + ";toggle soundCheck;pick other game.jag";
+        break;
     case WindowRun::ChooseExecutable:
         made.drive = "exe";
         // The same in every scene, so that every run stores the same bytes.
@@ -678,6 +688,9 @@ void FaultSweepTest::windowSweep_data() {
         << WindowRun::StartPickGo
         << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg:last-launch:*.lst:VELK.conf";
     // The location store's save, and the backup the start makes beside it.
+    // The save of a game's picks as the selection moves on to another game.
+    QTest::newRow("pick, a pick for it, the next pick")
+        << WindowRun::PickMoveOn << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg";
     QTest::newRow("Choose executable")
         << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
     QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
@@ -715,7 +728,11 @@ void FaultSweepTest::windowSweep() {
             QVERIFY(waitForStandinRecord(counted.scene->path("out/record")).found);
     }
     QVERIFY(after.config != before.config || kind != WindowRun::StartPickGo);
-    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo);
+    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo ||
+            kind == WindowRun::PickMoveOn);
+    if (kind == WindowRun::PickMoveOn)
+        QVERIFY(after.profile != before.profile &&
+                configValue(after.profile, "sound") != configValue(before.profile, "sound"));
     QCOMPARE(after.backup, before.config);
     // vx.ini when the profile cannot be read: vx.ini's own settings.
     QByteArray configWithoutProfile;
@@ -725,6 +742,15 @@ void FaultSweepTest::windowSweep() {
         QVERIFY(QDir().mkdir(scene.scene->path(kProfile)));
         QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, scene.drive).status, 0);
         configWithoutProfile = readBytes(scene.scene->path("emu/vx.ini"));
+    }
+
+    // The profile as the first selection saves it, before the move on
+    // saves the pick made for the game.
+    QByteArray profileBetween;
+    if (kind == WindowRun::PickMoveOn) {
+        const WindowScene scene = windowScene(kind);
+        QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, "pick " + kGame).status, 0);
+        profileBetween = readBytes(scene.scene->path(kProfile));
     }
 
     struct Case {
@@ -780,7 +806,8 @@ void FaultSweepTest::windowSweep() {
         if (!oldOrNew(now.config, before.config, after.config) &&
             !(kind == WindowRun::StartPickGo && savedAs(now.config, configWithoutProfile)))
             wrong << "vx.ini mixed";
-        if (!oldOrNew(now.profile, before.profile, after.profile))
+        if (!oldOrNew(now.profile, before.profile, after.profile) &&
+            !(kind == WindowRun::PickMoveOn && savedAs(now.profile, profileBetween)))
             wrong << "profile mixed";
         if (!oldOrNew(now.backup, before.backup, after.backup))
             wrong << "vx.ini.BAK mixed";

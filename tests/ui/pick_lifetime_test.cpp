@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -37,8 +39,15 @@ QByteArray shown(const ListBox& list) {
 // Presses GO! and answers the stand-in's record, removed for the next one.
 StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
-    dlg.button(ResId::Go)->click();
+    pressGo(dlg);
     return waitForStandinRecord(record);
+}
+
+// A launch record naming the game, as its last GO! leaves it: what changes
+// in vx.ini is then that game's, and taken in.
+void recordLaunchOf(const UiFixture& fx, const QString& game) {
+    fx.write(QStringLiteral("VELKcfg/last-launch"),
+             QFile::encodeName(QDir::toNativeSeparators("VELKcfg/" + game + ".pti")));
 }
 
 // Whether another holder could take the folder's lock now: flock locks
@@ -94,14 +103,14 @@ void PickLifetimeTest::goEndsThePicks() {
     QCOMPARE(shown(*s.dlg->selector(ResId::Latency)), QByteArray("10\n"));
 }
 
-// A width picked for one game, then named by the next game's profile: the
-// pick is over, so a later hand edit of vx.ini reaches GO!.
+// A width picked with no game selected, then named by the game's profile:
+// the pick is over, so a later hand edit of vx.ini reaches GO!.
 void PickLifetimeTest::profileEndsThePickItNames() {
     UiFixture fx;
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    recordLaunchOf(fx, QStringLiteral("two"));
     pick(*s.dlg->selector(ResId::Width), "800\n");
     // The same width as vx.ini's: only the ended pick could hold it against vx.ini.
     fx.write("VELKcfg/two.pti", "width\t\t\t320\n");
@@ -122,6 +131,7 @@ void PickLifetimeTest::undoOnDiskOfATakenInValueIsTakenIn() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
+    recordLaunchOf(fx, QStringLiteral("one"));
     fx.writeConfig("width 640\n");
     pick(*s.dlg->listBox(ResId::RomList), "one.jag");
     QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
@@ -144,9 +154,13 @@ void PickLifetimeTest::unreadableRecordTakesNothingIn() {
     pick(*s.dlg->listBox(ResId::RomList), "one.jag");
     fx.boxes.clear();
     QVERIFY(QDir().mkpath(fx.path("VELKcfg/last-launch")));
+    // Changed right before GO!, with no event handled in between: the open
+    // window has not looked at it yet, GO! is the first to.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
     fx.writeConfig("width 640\njoypad1_a K3\n");
+    s.dlg->button(ResId::Go)->click();
 
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), QByteArray("320"));
     QCOMPARE(configValue(started.ini, "joypad1_a"), QByteArray("K1"));
