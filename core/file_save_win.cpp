@@ -281,7 +281,8 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
 
 } // namespace
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents) {
+IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
+    Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
     return saveFileBytes(path, withCrLf(contents));
 }
 

@@ -58,7 +58,9 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteAr
 }
 
 IoResult recordLaunch(const QByteArray& profilePath) {
-    return saveFile(lastLaunchPath(), profilePath);
+    // The launcher's own record: a link at its name, whoever made it, would
+    // aim this save at another file.
+    return saveFile(lastLaunchPath(), profilePath, Links::Refuse);
 }
 
 bool forgetLastLaunch(const QByteArray& profilePath) {

@@ -361,16 +361,18 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     clickItem(*roms, 0);
     QCOMPARE(roms->anchorRow(), 0);
+    // The new directory holds an image of the picked one's name: another game.
+    fx.write("more/one.jag", "");
     fx.write("more/x.jag", "");
     fx.write("more/y.jag", "");
-    fx.write("more/z.jag", "");
     fx.chooserAnswers << fx.path("more");
 
     s.dlg->button(ResId::ChooseRomDirectory)->click();
     QVERIFY(waitForRomScan(*s.dlg));
 
-    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "x.jag", "y.jag"}));
     QCOMPARE(roms->anchorRow(), -1);
+    QCOMPARE(roms->currentRow(), -1);
     QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
     QCOMPARE(s.dlg->text(ResId::RomDirField), nativePath(fx.path("more")));
 }
