@@ -402,8 +402,8 @@ bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteAr
                 break;
             got += n;
         }
-        same = got == contents.size() && std::memcmp(held.constData(), contents.constData(),
-                                                     size_t(contents.size())) == 0;
+        same = got == contents.size() &&
+               std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
     }
     ::close(fd);
     return same;
