@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled) {
-    QList<QByteArray> names;
+NameList directoryEntries(const QByteArray& dir,
+                          const std::function<bool(QByteArrayView name)>& keep,
+                          const std::atomic<bool>* cancelled) {
+    NameList names;
     DIR* d = opendir(dir.constData());
     if (!d)
         return names;
@@ -20,7 +20,7 @@ QList<QByteArray> directoryEntries(const QByteArray& dir,
             continue;
         const QByteArrayView view(name, qsizetype(std::strlen(name)));
         if (keep(view))
-            names.append(view.toByteArray());
+            names.append(view);
     }
     closedir(d);
     return names;

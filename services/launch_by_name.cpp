@@ -71,7 +71,7 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
             return match;
         }
     }
-    return matchRomName(scanRomDirectory(romDir, true).names, entry);
+    return matchRomName(scanRomDirectory(romDir, true).names.toList(), entry);
 }
 
 GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {

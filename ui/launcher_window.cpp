@@ -274,7 +274,7 @@ void LauncherWindow::startRomScan(bool keepPick) {
 
 void LauncherWindow::showRomScan(RomScan scan) {
     scanStallTimer_.stop();
-    const int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
+    const int pick = pickAfterScan_.isEmpty() ? -1 : scan.names.indexOf(pickAfterScan_);
     pickAfterScan_.clear();
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's

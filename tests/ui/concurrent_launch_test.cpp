@@ -90,6 +90,9 @@ public:
             put(game.profile, profileOf(game));
         if (!firstProfile.isEmpty())
             put(kGames[0].profile, firstProfile);
+        // A launch record that already names the game would not be written
+        // again: every launch starts from the same files.
+        QFile::remove(path("emu/VELKcfg/last-launch"));
         for (const QString& name : QDir(path("out")).entryList(QDir::Files))
             QFile::remove(path("out/" + name));
     }
@@ -239,7 +242,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     // The profile changes a key at the head of vx.ini and one at its end, so
     // that a file that is new in part and old in part reads as neither. The
     // old vx.ini names the four boxes' keys: the profile's save at the
-    // selection then writes what the one at GO! writes.
+    // selection then writes what the one at GO! would, which is skipped.
     const QByteArray profile = profileOf(game) + "sound_latency\t\t99\n";
     QByteArray old = "ROMpath\t\troms\nsound\t\t1\nfullscreen\t0\nshow_fps\t0\n"
                      "boot_from_bootrom\t0\n";

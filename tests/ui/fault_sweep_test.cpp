@@ -415,11 +415,11 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
-    // The saves' writes: the profile at the selection and at GO!, the launch
-    // record, then vx.ini.
+    // The saves' writes: the profile at the selection (at GO! it holds those
+    // bytes already and is not written again), the launch record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 4 << ENOSPC << false << 1 << 6
+        << "write" << 3 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
@@ -539,8 +539,9 @@ void FaultSweepTest::renameIsMadeDurable() {
     count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
     const FaultRun run = scene.launch(count);
     QCOMPARE(run.status, 0);
-    // vx.ini once, the profile at selection and at GO!, the launch record.
-    QCOMPARE(run.calls.value("fsync"), 4L);
+    // vx.ini, the profile at selection (at GO! it holds those bytes
+    // already), the launch record.
+    QCOMPARE(run.calls.value("fsync"), 3L);
 }
 
 // What the window may do to the files: each is absent (a null array) or

@@ -65,13 +65,17 @@ bool ListBox::isSorted() const {
     return sorted_;
 }
 
-void ListBox::setItems(QList<QByteArray> names) {
+void ListBox::setItems(NameList names) {
     names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
 }
 
+void ListBox::setItems(const QList<QByteArray>& names) {
+    setItems(NameList::fromList(names));
+}
+
 void ListBox::clear() {
-    setItems({});
+    setItems(NameList());
 }
 
 bool ListBox::insertItem(int row, QByteArrayView text) {
@@ -79,7 +83,7 @@ bool ListBox::insertItem(int row, QByteArrayView text) {
         row = count();
     if (row < 0 || row > count())
         return false;
-    names_->insert(row, text.toByteArray());
+    names_->insert(row, text);
     return true;
 }
 
@@ -147,7 +151,7 @@ int ListBox::anchorRow() const {
 }
 
 QByteArray ListBox::text(int row) const {
-    return row >= 0 && row < count() ? names_->name(row) : QByteArray();
+    return row >= 0 && row < count() ? names_->name(row).toByteArray() : QByteArray();
 }
 
 int ListBox::count() const {

@@ -17,26 +17,27 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= names_.size())
         return QVariant();
-    const QByteArray& name = names_[index.row()];
+    const QByteArrayView name = names_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return displayText(name);
     case BytesRole:
-        return name;
+        return name.toByteArray();
     default:
         return QVariant();
     }
 }
 
-void NameListModel::reset(QList<QByteArray> names) {
+void NameListModel::reset(NameList names) {
     beginResetModel();
-    names_ = std::move(names);
+    // The old list goes with this swap: a few blocks freed, however long it was.
+    std::swap(names_, names);
     endResetModel();
 }
 
-void NameListModel::insert(int row, QByteArray name) {
+void NameListModel::insert(int row, QByteArrayView name) {
     beginInsertRows(QModelIndex(), row, row);
-    names_.insert(row, std::move(name));
+    names_.insert(row, name);
     endInsertRows();
 }
