@@ -347,6 +347,15 @@ void LauncherWindow::loadSelectedProfile() {
     loadGameProfile(settings_, state_, entry, steps);
 }
 
+std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
+                                                     bool forSettings) {
+    if (answer.outcome == ChooserAnswer::Refused)
+        message(answer.reason, UiText::Error);
+    if (!answer.isPicked())
+        return std::nullopt;
+    return forSettings ? settingsPath(answer.path) : std::optional<QByteArray>(answer.path);
+}
+
 std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
     const QString path = fileNameText(chosen);
     if (holdsLineBreak(chosen)) {
@@ -375,9 +384,11 @@ void LauncherWindow::onAbout() {
 }
 
 void LauncherWindow::onChooseExecutable() {
-    const std::optional<QByteArray> path =
+    // Opens in the emulator's folder, the current one: nothing to look up.
+    const std::optional<QByteArray> path = takeChosen(
         chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                   QStringLiteral("executable file"), kChosenPathCapacity);
+                   QStringLiteral("executable file"), kChosenPathCapacity),
+        false);
     if (!path)
         return;
     state_.exePath = *path;
@@ -385,49 +396,52 @@ void LauncherWindow::onChooseExecutable() {
     storeEmulatorLocation();
 }
 
+// The three choosers below open where their field's path is, which may lie on
+// a share that stopped answering: that is looked up beside the window's thread.
 void LauncherWindow::onChooseRomDirectory() {
-    const std::optional<QByteArray> path =
-        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), kChosenPathCapacity,
-                     heldPath(state_.romDir.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> romDir = settingsPath(*path);
-    if (!romDir)
-        return;
-    state_.romDir = *romDir;
-    settings_.ROMpath = withNewline(state_.romDir.bytes());
-    state_.touched.set(settingsKeyIndex("ROMpath"));
-    startRomScan(false);
-    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    chooserStart_->start(
+        ChooserRequest::Folder, heldPath(state_.romDir.bytes()), [this](const ChooserStart& start) {
+            const std::optional<QByteArray> romDir =
+                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory),
+                                        kChosenPathCapacity, start));
+            if (!romDir)
+                return;
+            state_.romDir = *romDir;
+            settings_.ROMpath = withNewline(state_.romDir.bytes());
+            state_.touched.set(settingsKeyIndex("ROMpath"));
+            startRomScan(false);
+            setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+        });
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
-    const std::optional<QByteArray> path =
-        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
-                     kChosenPathCapacity, heldPath(settings_.EepromPath.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> eepromDir = settingsPath(*path);
-    if (!eepromDir)
-        return;
-    settings_.EepromPath = withNewline(*eepromDir);
-    state_.touched.set(settingsKeyIndex("EepromPath"));
-    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    chooserStart_->start(
+        ChooserRequest::Folder, heldPath(settings_.EepromPath.bytes()),
+        [this](const ChooserStart& start) {
+            const std::optional<QByteArray> eepromDir =
+                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
+                                        kChosenPathCapacity, start));
+            if (!eepromDir)
+                return;
+            settings_.EepromPath = withNewline(*eepromDir);
+            state_.touched.set(settingsKeyIndex("EepromPath"));
+            setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+        });
 }
 
 void LauncherWindow::onChooseBootrom() {
-    const std::optional<QByteArray> path =
-        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                   QStringLiteral("bootrom file"), kChosenPathCapacity,
-                   heldPath(settings_.BootromPath.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> bootrom = settingsPath(*path);
-    if (!bootrom)
-        return;
-    settings_.BootromPath = withNewline(*bootrom);
-    state_.touched.set(settingsKeyIndex("BootromPath"));
-    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    chooserStart_->start(
+        ChooserRequest::File, heldPath(settings_.BootromPath.bytes()),
+        [this](const ChooserStart& start) {
+            const std::optional<QByteArray> bootrom = takeChosen(chooseFile(
+                nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
+                QStringLiteral("bootrom file"), kChosenPathCapacity, start));
+            if (!bootrom)
+                return;
+            settings_.BootromPath = withNewline(*bootrom);
+            state_.touched.set(settingsKeyIndex("BootromPath"));
+            setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+        });
 }
 
 void LauncherWindow::onConfigureControllers() {

@@ -3,6 +3,7 @@
 #include "core/emulator_settings.h"
 #include "core/launcher_state.h"
 #include "core/settings_merge.h"
+#include "ui/layer/choosers.h"
 #include "ui/layer/template_dialog.h"
 
 #include "services/rom_scan_runner.h"
@@ -72,10 +73,14 @@ private:
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
     std::optional<QByteArray> settingsPath(const QByteArray& chosen);
+    // The path a chooser picked, as vx.ini holds it when forSettings; nothing
+    // for a cancel, and for a refusal, which a box tells.
+    std::optional<QByteArray> takeChosen(const ChooserAnswer& answer, bool forSettings = true);
 
     EmulatorSettings& settings_;
     LauncherState& state_;
     RomScanRunner romScan_{this};
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
+    ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
 };
