@@ -2,8 +2,10 @@
 // file work by hand (read vx.ini; save the profile and vx.ini, each synced;
 // start /bin/true), in an emulator folder whose stored emulator is /bin/true.
 // Runs alternate; each time is the median of RUNS after one warm-up each.
-// Where strace is on the PATH, one more run of each under it counts the
-// system calls and the syncs, which is what separates the two.
+// Every run starts from the same files: vx.ini as prepared, no profile and no
+// launch record. Where strace is on the PATH, one more run of each under it
+// counts the system calls and the syncs (file and folder), which is what
+// separates the two.
 //
 //   bench_launch [RUNS]
 
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +32,7 @@ namespace {
 struct Counts {
     long calls = -1;
     long syncs = -1;
+    QMap<QByteArray, long> byName;
 };
 
 // The syscall summary of one run under strace -f -c.
@@ -49,10 +53,13 @@ Counts countCalls(const QString& strace, const QString& program, const QStringLi
             continue;
         const QByteArray name = words.last();
         // "% time seconds usecs/call calls [errors] syscall"
+        const long calls = words.value(3).toLong();
         if (name == "total")
-            counts.calls = words.value(2).toLong();
-        else if (name == "fsync" || name == "fdatasync")
-            syncs += words.value(3).toLong();
+            counts.calls = calls;
+        else if (!name.startsWith('-'))
+            counts.byName[name] = calls;
+        if (name == "fsync" || name == "fdatasync")
+            syncs += calls;
     }
     counts.syncs = syncs;
     return counts;
@@ -81,8 +88,28 @@ int main(int argc, char** argv) {
     const QStringList velkArgs{QStringLiteral("-C"), emu, QStringLiteral("--launch"), game};
     const QStringList workArgs{QStringLiteral("Game 00000000 0.pti")};
 
+    // Each run starts from the same files, so that each has the same saves to
+    // make: vx.ini as prepared (which a launch rewrites in full), no profile
+    // and no launch record.
+    QFile config(QDir(emu).filePath(QStringLiteral("vx.ini")));
+    if (!config.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(config.fileName()));
+        return 2;
+    }
+    const QByteArray prepared = config.readAll();
+    config.close();
+    const auto reset = [&] {
+        QFile::remove(QDir(emu).filePath(QStringLiteral("VELKcfg/Game 00000000 0.pti")));
+        QFile::remove(QDir(emu).filePath(QStringLiteral("VELKcfg/last-launch")));
+        QFile::remove(config.fileName());
+        if (!config.open(QIODevice::WriteOnly) || config.write(prepared) != prepared.size())
+            std::exit(2);
+        config.close();
+    };
+
     std::vector<double> velkMs, workMs;
     for (int run = 0; run <= runs; ++run) {
+        reset();
         QElapsedTimer timer;
         timer.start();
         if (QProcess::execute(velk, velkArgs) != 0) {
@@ -90,6 +117,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const double v = timer.nsecsElapsed() / 1e6;
+        reset();
         QProcess worker;
         worker.setWorkingDirectory(emu);
         timer.restart();
@@ -110,7 +138,9 @@ int main(int argc, char** argv) {
     Counts velkCalls, workCalls;
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (!strace.isEmpty()) {
+        reset();
         velkCalls = countCalls(strace, velk, velkArgs, temp.filePath(QStringLiteral("velk.calls")));
+        reset();
         QDir::setCurrent(emu);
         workCalls = countCalls(strace, work, workArgs, temp.filePath(QStringLiteral("work.calls")));
     }
@@ -120,5 +150,16 @@ int main(int argc, char** argv) {
     std::printf("| `velk --launch` | %.1f ms | %ld | %ld |\n", v, velkCalls.calls, velkCalls.syncs);
     std::printf("| C program | %.1f ms | %ld | %ld |\n", w, workCalls.calls, workCalls.syncs);
     std::printf("| ratio | %.2f | | |\n", v / w);
+    // The calls velk makes most beyond the C program's.
+    std::vector<std::pair<long, QByteArray>> extra;
+    for (auto it = velkCalls.byName.cbegin(); it != velkCalls.byName.cend(); ++it)
+        extra.push_back({it.value() - workCalls.byName.value(it.key()), it.key()});
+    std::sort(extra.begin(), extra.end(), [](const auto& a, const auto& b) { return a > b; });
+    if (!extra.empty()) {
+        std::printf("\nsystem calls velk makes beyond the C program's, most first:");
+        for (size_t i = 0; i < extra.size() && i < 10; ++i)
+            std::printf(" %s %+ld%s", extra[i].second.constData(), extra[i].first,
+                        i + 1 < extra.size() && i < 9 ? "," : "\n");
+    }
     return 0;
 }
