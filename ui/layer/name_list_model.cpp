@@ -2,6 +2,23 @@
 
 #include "core/file_name.h"
 
+#include <thread>
+
+namespace {
+
+// From this many names on, a dropped list is freed on a thread of its own:
+// giving a million names' blocks back to the system takes a few milliseconds,
+// which the window's thread need not wait for.
+constexpr int kFreeAside = 65536;
+
+void drop(NameList list) {
+    if (list.size() < kFreeAside)
+        return;
+    std::thread([names = std::move(list)]() mutable { NameList gone = std::move(names); }).detach();
+}
+
+} // namespace
+
 QString displayText(QByteArrayView text) {
     if (text.endsWith('\n'))
         text.chop(1);
@@ -31,9 +48,10 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
 
 void NameListModel::reset(NameList names) {
     beginResetModel();
-    // The old list goes with this swap: a few blocks freed, however long it was.
+    // The old list goes with this swap, as a few blocks.
     std::swap(names_, names);
     endResetModel();
+    drop(std::move(names));
 }
 
 void NameListModel::insert(int row, QByteArrayView name) {
