@@ -91,9 +91,6 @@ public:
             put(game.profile, profileOf(game));
         if (!firstProfile.isEmpty())
             put(kGames[0].profile, firstProfile);
-        // A launch record that already names the game would not be written
-        // again: every launch starts from the same files.
-        QFile::remove(path("emu/VELKcfg/last-launch"));
         for (const QString& name : QDir(path("out")).entryList(QDir::Files))
             QFile::remove(path("out/" + name));
     }
@@ -256,8 +253,14 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
     const QString chosen = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+    // Every launch starts from the same files: a launch record that named
+    // the game already would not be written again, and the counts would differ.
+    const auto reset = [&] {
+        scene.reset(old, profile);
+        QFile::remove(scene.path("emu/VELKcfg/last-launch"));
+    };
 
-    scene.reset(old, profile);
+    reset();
     Fault count;
     count.files = chosen;
     const FaultRun counted = scene.launchWith(game, count);
@@ -277,7 +280,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
          {"write", "fsync", "ftruncate", "fallocate", "rename", "fchmod", "fchown", "unlink"}) {
         for (long nth = 1; nth <= counted.calls.value(call); ++nth) {
             for (const QString& when : {QStringLiteral("before"), QStringLiteral("after")}) {
-                scene.reset(old, profile);
+                reset();
                 Fault kill;
                 kill.files = chosen;
                 kill.call = call;
