@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "core/name_list.h"
 
 #include <QByteArray>
+#include <QList>
+
+#include <optional>
 
 // Which game the last launch in this emulator folder started, so that a
 // change found in vx.ini can be told apart: one made after a launch of the
@@ -25,6 +29,11 @@ struct LastLaunch {
 };
 
 LastLaunch readLastLaunch();
+
+// Which of the listed ROM entries (bare names, in the list's order) the
+// record names: the one whose profile path it holds. Nothing when none does,
+// when two do (game.jag and game.zip share a profile), or without a record.
+std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& entries);
 
 // Records a launch of the game whose profile is at profilePath; written as
 // every settings file is, so that a failed write leaves the old record whole.
