@@ -462,6 +462,38 @@ bool hasOwnAttributes(const QByteArray& target) {
 #endif
 }
 
+// Whether the regular file at target holds exactly contents. A save of the
+// same bytes changes nothing a reader could see, and on a network share each
+// fsync it would make is a round trip. Any doubt (a failed read, a file that
+// changed kind) answers no, and the save goes on as usual.
+bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
+    if (qsizetype(st.st_size) != contents.size())
+        return false;
+    const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool same = ::fstat(fd, &opened) == 0 && sameFile(opened, st) && S_ISREG(opened.st_mode) &&
+                qsizetype(opened.st_size) == contents.size();
+    if (same) {
+        // One byte more than expected shows a file grown since the stat.
+        QByteArray held(contents.size() + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < held.size()) {
+            const ssize_t n = ::read(fd, held.data() + got, size_t(held.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        same = got == contents.size() &&
+               std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 } // namespace
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
@@ -484,6 +516,8 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links)
         return IoResult::failure(notRegularFileReason());
     if (isWriteProtected(target, old))
         return IoResult::writeProtected();
+    if (holdsAlready(target, old, contents))
+        return {};
     // A file with further names keeps them, and one with an ACL or extended
     // attributes keeps those: it is rewritten, not replaced.
     if (old.st_nlink == 1 && !hasOwnAttributes(target)) {

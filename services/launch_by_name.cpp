@@ -86,7 +86,7 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
         if (!match.images.isEmpty())
             return match;
     }
-    return matchRomName(scanRomDirectory(romDir, true).names, entry);
+    return matchRomName(scanRomDirectory(romDir, true).names.toList(), entry);
 }
 
 // Why no image was found, where the folder cannot be listed at all.

@@ -290,7 +290,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     // The profile changes a key at the head of vx.ini and one at its end, so
     // that a file that is new in part and old in part reads as neither. The
     // old vx.ini names the four boxes' keys: the profile's save at the
-    // selection then writes what the one at GO! writes.
+    // selection then writes what the one at GO! would, which is skipped.
     const QByteArray profile = profileOf(game) + "sound_latency\t\t99\n";
     QByteArray old = "ROMpath\t\troms\nsound\t\t1\nfullscreen\t0\nshow_fps\t0\n"
                      "boot_from_bootrom\t0\n";
@@ -303,8 +303,14 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
     const QString chosen = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+    // Every launch starts from the same files: a launch record that named
+    // the game already would not be written again, and the counts would differ.
+    const auto reset = [&] {
+        scene.reset(old, profile);
+        QFile::remove(scene.path("emu/VELKcfg/last-launch"));
+    };
 
-    scene.reset(old, profile);
+    reset();
     Fault count;
     count.files = chosen;
     const FaultRun counted = scene.launchWith(game, count);
@@ -324,7 +330,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
          {"write", "fsync", "ftruncate", "fallocate", "rename", "fchmod", "fchown", "unlink"}) {
         for (long nth = 1; nth <= counted.calls.value(call); ++nth) {
             for (const QString& when : {QStringLiteral("before"), QStringLiteral("after")}) {
-                scene.reset(old, profile);
+                reset();
                 Fault kill;
                 kill.files = chosen;
                 kill.call = call;

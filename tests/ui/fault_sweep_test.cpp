@@ -430,8 +430,8 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
-    // The saves' writes: the profile at the selection and at GO!, the launch
-    // record, then vx.ini.
+    // The saves' writes: the profile at the selection (at GO! it holds those
+    // bytes already and is not written again), the launch record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
         << "write" << 3 << ENOSPC << false << 1 << 6
