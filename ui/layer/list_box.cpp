@@ -229,7 +229,11 @@ void ListBox::reserveTop(int pixels) {
 }
 
 QByteArray ListBox::text(int row) const {
-    return row >= 0 && row < count() ? names_->name(row).toByteArray() : QByteArray();
+    return textView(row).toByteArray();
+}
+
+QByteArrayView ListBox::textView(int row) const {
+    return row >= 0 && row < count() ? names_->name(row) : QByteArrayView();
 }
 
 int ListBox::count() const {
