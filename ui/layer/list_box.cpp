@@ -232,6 +232,10 @@ QByteArray ListBox::text(int row) const {
     return row >= 0 && row < count() ? names_->name(row).toByteArray() : QByteArray();
 }
 
+QByteArrayView ListBox::textView(int row) const {
+    return names_->name(row);
+}
+
 int ListBox::count() const {
     return names_->size();
 }

@@ -64,6 +64,8 @@ public:
     // The row the user picked last, shown or not; -1 when none since the list was filled.
     int pickedRow() const;
     QByteArray text(int row) const; // the item's exact bytes; empty for a bad row
+    // The same bytes without a copy, valid until the list changes; row must exist.
+    QByteArrayView textView(int row) const;
     int count() const;
 
     // Shows only these rows (ascending), or all again; the items stay. The
