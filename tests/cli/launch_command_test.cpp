@@ -328,8 +328,10 @@ void LaunchCommandTest::refusalsAndFailures_data() {
     // would read as no settings, and saving those would wipe the user's.
     const QString utf16 = "Can't open 'vx.ini' in '@SHOWN@/emu'... (it is saved as UTF-16, which "
                           "the emulator cannot read; save it as UTF-8 or ANSI)";
-    QTest::newRow("vx.ini in UTF-16 LE") << game << "utf-16le vx.ini" << 3 << utf16 << QStringList();
-    QTest::newRow("vx.ini in UTF-16 BE") << game << "utf-16be vx.ini" << 3 << utf16 << QStringList();
+    QTest::newRow("vx.ini in UTF-16 LE")
+        << game << "utf-16le vx.ini" << 3 << utf16 << QStringList();
+    QTest::newRow("vx.ini in UTF-16 BE")
+        << game << "utf-16be vx.ini" << 3 << utf16 << QStringList();
     // The folder locked, no backup can be made either, and that is told too.
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6

@@ -127,8 +127,18 @@ void OptionListTest::wrongKindOfFileIsRefused() {
 
 void OptionListTest::utf16ListIsRefused_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("little-endian") << QByteArray("\xFF\xFE" "3\0" "2\0" "0\0" "\r\0\n\0", 10);
-    QTest::newRow("big-endian") << QByteArray("\xFE\xFF" "\0" "3\0" "2\0" "0\0\r\0\n", 10);
+    QTest::newRow("little-endian") << QByteArray("\xFF\xFE"
+                                                 "3\0"
+                                                 "2\0"
+                                                 "0\0"
+                                                 "\r\0\n\0",
+                                                 10);
+    QTest::newRow("big-endian") << QByteArray("\xFE\xFF"
+                                              "\0"
+                                              "3\0"
+                                              "2\0"
+                                              "0\0\r\0\n",
+                                              10);
 }
 
 // A list saved as UTF-16 reads as its entries' bytes with NULs between:
