@@ -164,8 +164,9 @@ bool enterRequestedDirectory(const CommandLine& line) {
     return false;
 }
 
-int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
-    useParentConsole();
+namespace {
+
+int answerCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
@@ -208,4 +209,15 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const Comma
     else if (result.outcome != GameLaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);
+}
+
+} // namespace
+
+int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
+    useParentConsole();
+    const int status = answerCommandLine(settings, state, line);
+    // A shortcut's failure would otherwise pass without a word.
+    if (status != ExitStarted)
+        tellUnseenErrors();
+    return status;
 }

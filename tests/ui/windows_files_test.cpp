@@ -20,7 +20,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -51,14 +53,16 @@ public:
     int status = -1;
     QByteArray err;
     // Runs velk.exe with args in emu.
-    void velk(const QStringList& args) {
+    void velk(const QStringList& args) { run(QStringLiteral(VELK_EXE_PATH), args); }
+    // Runs program with args in emu, with the folder's location store.
+    void run(const QString& program, const QStringList& args) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         store_.addTo(env);
         env.insert(QStringLiteral("VELK_STANDIN_RECORD"), path(QStringLiteral("record")));
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(path(QStringLiteral("emu")));
-        process.start(QStringLiteral(VELK_EXE_PATH), args);
+        process.start(program, args);
         status = process.waitForFinished(60000) ? process.exitCode() : -1;
         err = process.readAllStandardError();
     }
@@ -95,10 +99,13 @@ private slots:
     void heldConfigIsStillWritten_data();
     void heldConfigIsStillWritten();
     void lockedConfigNamesNoOtherFolder();
+    void savedFilesStayReadable();
     void folderRefusingNewFilesIsRewrittenInPlace_data();
     void folderRefusingNewFilesIsRewrittenInPlace();
     void namesCompareAsTheFileSystemDoes_data();
     void namesCompareAsTheFileSystemDoes();
+    void shortcutFailureShowsABox_data();
+    void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
     void consoleGetsUtf16();
     void manifestIsEmbedded();
@@ -137,6 +144,55 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
         QCOMPARE(ini, folder.config());
     }
     QCOMPARE(leftovers(folder), QStringList());
+}
+
+// Other programs read vx.ini and the profile whenever they like: launch
+// after launch, a reader looping over both, sharing everything, is never
+// refused. (One that does not share deletion may be, for the instant of a
+// replace itself, as for any replace by rename.)
+void WindowsFilesTest::savedFilesStayReadable() {
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    Folder folder;
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> refused{0};
+    std::atomic<DWORD> lastError{0};
+    const std::wstring files[] = {
+        QDir::toNativeSeparators(folder.path("emu/vx.ini")).toStdWString(),
+        QDir::toNativeSeparators(folder.path("emu/VELKcfg/my game.pti")).toStdWString()};
+    std::thread reader([&] {
+        while (!stop) {
+            for (const std::wstring& file : files) {
+                const HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                if (h == INVALID_HANDLE_VALUE) {
+                    ++refused;
+                    lastError = GetLastError();
+                    continue;
+                }
+                char buffer[4096];
+                DWORD n = 0;
+                ReadFile(h, buffer, sizeof buffer, &n, nullptr);
+                CloseHandle(h);
+                ++reads;
+            }
+        }
+    });
+    for (int i = 0; i < 10; ++i) {
+        folder.velk({"--launch", "my game.jag"});
+        if (folder.status != 0)
+            break;
+    }
+    stop = true;
+    reader.join();
+
+    QCOMPARE(folder.status, 0);
+    QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+    QVERIFY(reads > 0);
+    QVERIFY2(refused == 0, qPrintable(QStringLiteral("%1 of %2 reads refused, error %3")
+                                          .arg(int(refused))
+                                          .arg(int(refused) + int(reads))
+                                          .arg(lastError.load())));
 }
 
 // A vx.ini held without any sharing cannot be read: said with the system's
@@ -239,6 +295,45 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({kCafe + ".jag", "-sound"}));
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + kCafe + ".pti")));
+}
+
+void WindowsFilesTest::shortcutFailureShowsABox_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // its start; empty: no box
+    QTest::newRow("renamed game") << QStringList{"--launch", "renamed game"} << 5
+                                  << "No ROM image 'renamed game' in '";
+    QTest::newRow("not understood")
+        << QStringList{"--lanch", "my game"} << 2
+        << "Unknown option 'lanch'.\nTry 'velk --help' for more information.";
+    QTest::newRow("started") << QStringList{"--launch", "my game"} << 0 << "";
+}
+
+// A desktop shortcut's velk.exe has no console and no standard handles: a
+// failure is told in a box with the console's words, the status set all the
+// same. velk_box_reader starts it that way and reads the box's texts.
+void WindowsFilesTest::shortcutFailureShowsABox() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    Folder folder;
+    const QString shownFile = folder.path("box.txt");
+
+    folder.run(QStringLiteral(VELK_BOX_READER_PATH),
+               QStringList{QDir::toNativeSeparators(shownFile),
+                           QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH))} +
+                   args);
+
+    QVERIFY2(folder.status < 100, folder.err.constData());
+    QCOMPARE(folder.status, status);
+    const QString shown = QString::fromUtf8(readBytes(shownFile));
+    if (message.isEmpty()) {
+        QCOMPARE(shown, QString());
+        QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+    } else {
+        QVERIFY2(shown.startsWith("VELK\n" + message), qPrintable(shown));
+        QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
+    }
 }
 
 void WindowsFilesTest::consoleGetsUtf16_data() {
