@@ -104,6 +104,9 @@ private slots:
     void folderRefusingNewFilesIsRewrittenInPlace();
     void namesCompareAsTheFileSystemDoes_data();
     void namesCompareAsTheFileSystemDoes();
+    void longNamesArriveWhole_data();
+    void longNamesArriveWhole();
+    void nameOutsideTheCodePage();
     void shortcutFailureShowsABox_data();
     void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
@@ -295,6 +298,74 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({kCafe + ".jag", "-sound"}));
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + kCafe + ".pti")));
+}
+
+void WindowsFilesTest::longNamesArriveWhole_data() {
+    QTest::addColumn<QString>("name");
+    // 255 UTF-16 characters, the most an NTFS name holds.
+    QTest::newRow("CJK") << QString(251, QChar(0x6f22)) + ".jag";
+    QString emoji = "a";
+    for (int i = 0; i < 126; ++i)
+        emoji += QString::fromUcs4(U"\U0001F3AE", 1);
+    QTest::newRow("emoji") << emoji + ".j";
+}
+
+// Names of 255 UTF-16 characters (765 bytes of UTF-8) reach the emulator
+// whole, and their profiles are written beside them.
+void WindowsFilesTest::longNamesArriveWhole() {
+    QFETCH(QString, name);
+    QCOMPARE(name.size(), 255);
+    Folder folder;
+    // Wine on ext4, which holds 255 bytes, cuts such a name short.
+    folder.write("emu/roms/" + name, "rom image");
+    if (!QDir(folder.path("emu/roms")).entryList(QDir::Files).contains(name))
+        QSKIP("the file system holds no name of 255 UTF-16 characters here");
+
+    folder.velk({"--launch", name});
+
+    QCOMPARE(QString::fromUtf8(folder.err), QString());
+    QCOMPARE(folder.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+    const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
+    QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + stem + ".pti")));
+}
+
+// A name the ANSI code page cannot spell goes to the emulator as its 8.3
+// short name where the volume keeps one; else whole, with a warning that an
+// emulator built for the code page cannot open it.
+void WindowsFilesTest::nameOutsideTheCodePage() {
+    if (GetACP() == CP_UTF8)
+        QSKIP("the code page is UTF-8 here, which spells every name");
+    const QString name = QString::fromUtf8("\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0.jag");
+    Folder folder;
+    folder.write("emu/roms/" + name, "rom image");
+    wchar_t shortPath[1024] = {};
+    const QString rom = nativePath(folder.path("emu/roms/" + name));
+    const DWORD n = GetShortPathNameW(rom.toStdWString().c_str(), shortPath, 1024);
+    QString shortName = QString::fromWCharArray(shortPath, int(n)).section(QLatin1Char('\\'), -1);
+    if (n == 0 || shortName == name)
+        shortName.clear();
+
+    folder.velk({"--launch", name});
+
+    QCOMPARE(folder.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    QVERIFY(started.found);
+    if (!shortName.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(folder.err), QString());
+        QCOMPARE(started.arguments, QStringList({shortName, "-sound"}));
+    } else {
+        QCOMPARE(QString::fromUtf8(folder.err),
+                 "The system's code page cannot spell '" + name +
+                     "', and its volume keeps no short name for it: an emulator built for that "
+                     "code page cannot open it (a Unicode one can, so it was started all the "
+                     "same).\r\n");
+        QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+    }
+    // The game is the one picked, whatever the emulator was handed.
+    QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + name.chopped(4) + ".pti")));
 }
 
 void WindowsFilesTest::shortcutFailureShowsABox_data() {
