@@ -8,6 +8,7 @@
 #include "platform_expect.h"
 #include "process_end.h"
 #include "services/location_store.h"
+#include "shortcut_win.h"
 #include "standin.h"
 #include "store_sandbox.h"
 #include "test_files.h"
@@ -108,6 +109,8 @@ private slots:
     void longNamesArriveWhole_data();
     void longNamesArriveWhole();
     void nameOutsideTheCodePage();
+    void emulatorThatIsNoPlainProgram_data();
+    void emulatorThatIsNoPlainProgram();
     void shortcutFailureShowsABox_data();
     void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
@@ -367,6 +370,64 @@ void WindowsFilesTest::nameOutsideTheCodePage() {
     }
     // The game is the one picked, whatever the emulator was handed.
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + name.chopped(4) + ".pti")));
+}
+
+void WindowsFilesTest::emulatorThatIsNoPlainProgram_data() {
+    QTest::addColumn<QString>("emulator");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: started
+    // cmd reads a batch file's command line first: ^, &, !, quotes and
+    // blanks of a name must pass it untouched; a % cannot.
+    QTest::newRow("batch file, carets") << "vx.bat"
+                                        << "a^b^^c.jag"
+                                        << "";
+    QTest::newRow("command file, & and !") << "vx.cmd"
+                                           << "Bob's & Ann's (fun)!.jag"
+                                           << "";
+    QTest::newRow("batch file, trailing dot and blanks") << "vx.bat"
+                                                         << "  spaced  out. .jag"
+                                                         << "";
+    QTest::newRow("batch file, percent signs")
+        << "vx.bat"
+        << "100% %PATH% fun.jag"
+        << "cmd, which runs a batch file, would read the % signs of '100% %PATH% fun.jag' as "
+           "part of a command; choose the emulator's program (vx.exe) to start this game";
+    QTest::newRow("shortcut") << "vx.lnk"
+                              << "100% %PATH% fun.jag"
+                              << "";
+}
+
+// An emulator picked through "All Files": a batch file is started through
+// cmd with every argument written for cmd, or refused with a message; a
+// shortcut's target is started.
+void WindowsFilesTest::emulatorThatIsNoPlainProgram() {
+    QFETCH(QString, emulator);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    Folder folder;
+    folder.write("emu/roms/" + name, "rom image");
+    const QString program = folder.path("emu/" + emulator);
+    if (emulator.endsWith(".lnk"))
+        QVERIFY(makeShortcut(program, standinPath()));
+    else
+        folder.write("emu/" + emulator, "@\"" + nativePath(standinPath()).toUtf8() + "\" %*\r\n");
+    QVERIFY(saveEmulatorLocation(fileNameBytes(program)) == LocationSaveOutcome::Saved);
+
+    folder.velk({"--launch", name});
+
+    const StandinRecord started =
+        waitForStandinRecord(folder.path("record"), refusal.isEmpty() ? 20000 : 300);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(folder.err),
+                 "Cannot start '" + nativePath(program) + "': " + refusal + ".\r\n");
+        QCOMPARE(folder.status, 7);
+        QVERIFY(!started.found);
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(folder.err), QString());
+    QCOMPARE(folder.status, 0);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({name, "-sound"}));
 }
 
 void WindowsFilesTest::shortcutFailureShowsABox_data() {
