@@ -428,6 +428,9 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
         QVERIFY2(help.out.contains(line), line);
+    // An 80-column console shows a line of 80 characters with a blank one after it.
+    for (const QByteArray& line : help.out.split('\n'))
+        QVERIFY2(line.trimmed().size() < 80, line.constData());
     // No option of the toolkit's is accepted, so none is listed.
     const Run helpAll = velk(folder, {"--help-all"});
     QCOMPARE(helpAll.status, 0);

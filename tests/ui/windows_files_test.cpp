@@ -56,14 +56,17 @@ public:
     QByteArray err;
     // Runs velk.exe with args in emu.
     void velk(const QStringList& args) { run(QStringLiteral(VELK_EXE_PATH), args); }
-    // Runs program with args in emu, with the folder's location store.
-    void run(const QString& program, const QStringList& args) {
+    // Runs program with args in emu, with the folder's location store; the
+    // native arguments follow as they are, for a command line typed by hand.
+    void run(const QString& program, const QStringList& args,
+             const QString& nativeArguments = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         store_.addTo(env);
         env.insert(QStringLiteral("VELK_STANDIN_RECORD"), path(QStringLiteral("record")));
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(path(QStringLiteral("emu")));
+        process.setNativeArguments(nativeArguments);
         process.start(program, args);
         status = waitForEnd(process, 60000) ? process.exitCode() : -1;
         err = process.readAllStandardError();
@@ -111,6 +114,8 @@ private slots:
     void nameOutsideTheCodePage();
     void emulatorThatIsNoPlainProgram_data();
     void emulatorThatIsNoPlainProgram();
+    void quotesOfATypedCommandLine_data();
+    void quotesOfATypedCommandLine();
     void shortcutFailureShowsABox_data();
     void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
@@ -428,6 +433,38 @@ void WindowsFilesTest::emulatorThatIsNoPlainProgram() {
     QCOMPARE(folder.status, 0);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+}
+
+void WindowsFilesTest::quotesOfATypedCommandLine_data() {
+    QTest::addColumn<QString>("line"); // @EMU@ for the emulator's folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    // Windows reads \" as a quote inside the argument: the folder's closing
+    // backslash swallows its closing quote and the blank after it.
+    QTest::newRow("trailing backslash before the quote")
+        << "-C \"@EMU@\\\" --launch \"my game.jag\"" << 2
+        << "The argument '@EMU@\" --launch my' holds a double quote, which no Windows name does: "
+           "a backslash before a closing quote keeps the quote in the argument. End a folder "
+           "without its backslash (\"C:\\Games\\VX\") or double it (\"C:\\Games\\VX\\\\\").\r\n"
+           "Try 'velk --help' for more information.\r\n";
+    QTest::newRow("doubled backslash") << "-C \"@EMU@\\\\\" --launch \"my game.jag\"" << 0 << "";
+    // Explorer's "Copy as path" pasted where quotes stay in the argument.
+    QTest::newRow("path with its quotes") << "-C \\\"@EMU@\\\" --launch \"my game.jag\"" << 0 << "";
+}
+
+// A command line typed in cmd or a shortcut's target, as Windows splits it.
+void WindowsFilesTest::quotesOfATypedCommandLine() {
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    Folder folder;
+    const QString emu = nativePath(folder.path("emu"));
+    QVERIFY2(!emu.contains(' '), "the test's folder holds a blank");
+
+    folder.run(QStringLiteral(VELK_EXE_PATH), {}, QString(line).replace("@EMU@", emu));
+
+    QCOMPARE(QString::fromUtf8(folder.err), QString(message).replace("@EMU@", emu));
+    QCOMPARE(folder.status, status);
 }
 
 void WindowsFilesTest::shortcutFailureShowsABox_data() {
