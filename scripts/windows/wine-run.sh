@@ -16,7 +16,9 @@
 # - QtTest output does not reach a pipe under wine: a test (*_test.exe) writes
 #   it to a file, printed here afterwards;
 # - with VELK_WINE_DISPLAY=1 the program runs on a virtual X display of its
-#   own, where wine can show windows (message boxes) that a test then reads.
+#   own, where wine can show windows (message boxes) that a test then reads,
+#   in the prefix PREFIX-display: wine's desktop serves every program of a
+#   prefix, and one made by a program without a display shows no window.
 set -euo pipefail
 
 prefix=""
@@ -33,6 +35,7 @@ program="$1"
 shift
 
 here="$(cd "$(dirname "$0")" && pwd)"
+[ "${VELK_WINE_DISPLAY:-}" = 1 ] && prefix="$prefix-display"
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer prompts in a new prefix.
