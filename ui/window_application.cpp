@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "ui/app_icon.h"
+#include "ui/session_bus.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,6 +45,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 } // namespace
 
 std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv) {
+    refuseSessionBusOnDemand();
     QList<HeldMessage> held;
     heldMessages = &held;
     previousHandler = qInstallMessageHandler(holdWhileConnecting);
