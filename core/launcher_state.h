@@ -10,9 +10,9 @@
 struct LauncherState {
     // Names and paths are held whole: an NTFS name holds 255 UTF-16
     // characters, up to 765 bytes of UTF-8, and a long path far more.
-    TextField<4096> exePath;     // the emulator to start; stored as "exe_path"
-    TextField<512> romDir;       // the ROM directory shown and listed: ROMpath less its newline
-    TextField<768> romName;      // the ROM list entry of the last GO!, the emulator's first argument
+    TextField<4096> exePath; // the emulator to start; stored as "exe_path"
+    TextField<512> romDir;   // the ROM directory shown and listed: ROMpath less its newline
+    TextField<768> romName;  // the ROM list entry of the last GO!, the emulator's first argument
     TextField<1024> profilePath; // the selected game's profile, VELKcfg/<entry less extension>.pti
     TextField<256> switches;     // the switches of the last GO!, each after a blank (" -sound")
     // Sound, Fullscreen, Boot from bootrom and Show FPS are their settings'
