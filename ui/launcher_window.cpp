@@ -79,7 +79,7 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 } // namespace
 
 LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
+    : TemplateDialog(mainWindowTemplate(), parent, Resizable),
       appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state) {
     bindControls();
     scanStallTimer_.setSingleShot(true);
