@@ -1,9 +1,9 @@
 #include "ui/window_place.h"
 
 #include "services/location_store.h"
-#include "services/window_place_store.h"
 #include "ui/layer/message_box.h"
 #include "ui/texts.h"
+#include "ui/window_place_store.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #include "services/store_key_win.h"
-#include "services/window_place_store.h"
+#include "ui/window_place_store.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "services/window_place_store.h"
+#include "ui/window_place_store.h"
 
 #include "core/file_open.h"
 #include "core/file_save.h"
