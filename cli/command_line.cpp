@@ -27,17 +27,7 @@ const char kDescription[] =
     "pressing GO! would: the game's profile in VELKcfg is loaded and saved, Sound, Fullscreen,\n"
     "Boot from bootrom and Show FPS follow the settings then held, and the profile and vx.ini\n"
     "are written before the emulator starts. NAME is a file name in the ROM directory that\n"
-    "vx.ini names, with or without its .jag or .zip, or a path to a ROM image in that directory.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the emulator was started\n"
-    "  2  the command line was not understood\n"
-    "  3  vx.ini cannot be read in the emulator's folder\n"
-    "  4  no emulator executable is stored (choose it once in the window)\n"
-    "  5  NAME is not a ROM image in the ROM directory\n"
-    "  6  vx.ini could not be written; the emulator was not started\n"
-    "  7  the emulator could not be started\n"
-    "  8  the window needs a display and none can be reached (--launch needs none)";
+    "vx.ini names, with or without its .jag or .zip, or a path to a ROM image in that directory.";
 
 const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more information.");
 
@@ -92,23 +82,23 @@ CommandLine refusal(const QString& text) {
     return line;
 }
 
-int statusOf(GameLaunchOutcome outcome) {
+CommandLineOutcome outcomeOf(GameLaunchOutcome outcome) {
     switch (outcome) {
     case GameLaunchOutcome::Started:
-        return ExitStarted;
+        return CommandLineOutcome::Done;
     case GameLaunchOutcome::NoConfig:
     case GameLaunchOutcome::ConfigUnreadable:
-        return ExitNoConfig;
+        return CommandLineOutcome::NoConfig;
     case GameLaunchOutcome::NoEmulator:
-        return ExitNoEmulator;
+        return CommandLineOutcome::NoEmulator;
     case GameLaunchOutcome::RomNotFound:
-        return ExitRomNotFound;
+        return CommandLineOutcome::RomNotFound;
     case GameLaunchOutcome::ConfigNotWritten:
-        return ExitConfigNotWritten;
+        return CommandLineOutcome::ConfigNotWritten;
     case GameLaunchOutcome::StartFailed:
         break;
     }
-    return ExitStartFailed;
+    return CommandLineOutcome::StartFailed;
 }
 
 } // namespace
@@ -164,38 +154,43 @@ bool enterRequestedDirectory(const CommandLine& line) {
     return false;
 }
 
-int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
+CommandLineOutcome runCommandLine(EmulatorSettings& settings, LauncherState& state,
+                                  const CommandLine& line, const QString& exitStatusHelp) {
     useParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
     switch (line.action) {
-    case CommandLine::Help:
-        printParserText(stdout, Options().parser.helpText());
-        return ExitStarted;
+    case CommandLine::Help: {
+        Options options;
+        options.parser.setApplicationDescription(QString::fromLatin1(kDescription) +
+                                                 QStringLiteral("\n\n") + exitStatusHelp);
+        printParserText(stdout, options.parser.helpText());
+        return CommandLineOutcome::Done;
+    }
     case CommandLine::Version:
         printParserText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return ExitStarted;
+        return CommandLineOutcome::Done;
     case CommandLine::Refuse:
         printParserText(stderr, line.error + kUsageHint + QLatin1Char('\n'));
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     case CommandLine::OpenWindow:
         printParserText(stderr, QStringLiteral("Nothing to do without --launch NAME.") +
                                     kUsageHint + QLatin1Char('\n'));
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     case CommandLine::Launch:
         break;
     }
 
     if (!enterRequestedDirectory(line))
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     const QString folderHint = QStringLiteral(
         "\nRun velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     // A folder named on the command line is used as named.
     if (line.directory.isEmpty() && enterEmulatorFolder() == EmulatorFolder::Gone) {
         printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
-        return ExitNoConfig;
+        return CommandLineOutcome::NoConfig;
     }
     const GameLaunchResult result =
         launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
@@ -207,5 +202,5 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const Comma
         printError(result.error + folderHint);
     else if (result.outcome != GameLaunchOutcome::Started)
         printError(result.error);
-    return statusOf(result.outcome);
+    return outcomeOf(result.outcome);
 }
