@@ -91,7 +91,15 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizi
 }
 
 void TemplateDialog::measureBaseUnits() {
-    layout_->setBaseUnits(dialogBaseUnits(font()));
+    // Shaping the measuring string costs more than all the rest of placing
+    // a window's controls: each font at each screen resolution is measured
+    // once, for every dialog that shows in it.
+    static QHash<QString, DialogBaseUnits> measured;
+    const QString key = font().key() + QLatin1Char('@') + QString::number(logicalDpiY());
+    auto known = measured.constFind(key);
+    if (known == measured.constEnd())
+        known = measured.insert(key, dialogBaseUnits(font()));
+    layout_->setBaseUnits(*known);
 }
 
 void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
