@@ -34,6 +34,26 @@ static const DialogTemplate& fixtureTemplate() {
     return tmpl;
 }
 
+// A template small enough for any screen, with a control that follows the
+// bottom right corner and one that takes the extra width.
+static const DialogTemplate& anchoredTemplate() {
+    static const DialogTemplate tmpl{
+        8,
+        "Anchored",
+        120,
+        60,
+        nullptr,
+        8,
+        false,
+        {
+            {20, ControlKind::EditField, "", 4, 4, 100, 12, StyleNone,
+             AnchorLeft | AnchorRight | AnchorTop},
+            {21, ControlKind::PushButton, "OK", 66, 40, 50, 14, TabStop, AnchorBottomRight},
+        },
+    };
+    return tmpl;
+}
+
 static QList<int> tabChainIds(const TemplateDialog& dialog, int firstId) {
     QHash<QWidget*, int> ids;
     for (int row = 0; QWidget* w = dialog.controlAt(row); ++row)
@@ -307,26 +327,24 @@ private slots:
     }
     void placedOnceUntilResized() {
         QFETCH(bool, resizable);
-        TemplateDialog dialog(mainWindowTemplate(), nullptr,
+        TemplateDialog dialog(anchoredTemplate(), nullptr,
                               resizable ? TemplateDialog::Resizable : TemplateDialog::FixedSize);
         auto* layout = dialog.findChild<AnchorLayout*>();
         QVERIFY(layout);
-        const QRect goBefore = dialog.button(ResId::Go)->geometry();
+        const QRect okBefore = dialog.button(21)->geometry();
+        const QRect fieldBefore = dialog.editField(20)->geometry();
         QSignalSpy placed(layout, &AnchorLayout::placed);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCoreApplication::processEvents();
         QCOMPARE(placed.count(), 0);
-        QCOMPARE(dialog.button(ResId::Go)->geometry(), goBefore);
+        QCOMPARE(dialog.button(21)->geometry(), okBefore);
         if (!resizable)
             return;
         dialog.resize(dialog.size() + QSize(40, 30));
         QTRY_COMPARE(placed.count(), 1);
-        // On a screen smaller than the template part of the room goes to
-        // showing what scrolled; the rest moves GO! with the bottom right.
-        const QRect goAfter = dialog.button(ResId::Go)->geometry();
-        QVERIFY(goAfter.left() > goBefore.left() && goAfter.top() > goBefore.top());
-        QCOMPARE(goAfter.size(), goBefore.size());
+        QCOMPARE(dialog.button(21)->geometry(), okBefore.translated(40, 30));
+        QCOMPARE(dialog.editField(20)->geometry(), fieldBefore.adjusted(0, 0, 40, 0));
     }
 
     void enterClicksTheDefaultButton() {
