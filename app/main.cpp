@@ -10,16 +10,15 @@
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The records the window or the command line works on: one of each, zero
-    // at start, alive until the program ends.
+    // The session the window or the command line works in: zero at start,
+    // alive until the program ends.
     LauncherApp launcher;
     const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
     // Everything but the window is answered on the command line, which needs no
     // display: no GUI application is made for it, so no window system is asked for.
     if (line.action != CommandLine::OpenWindow) {
         QCoreApplication app(argc, argv);
-        return exitStatusOf(
-            runCommandLine(launcher.settings, launcher.state, line, exitStatusHelp()));
+        return exitStatusOf(runCommandLine(launcher.session, line, exitStatusHelp()));
     }
     if (!enterRequestedDirectory(line))
         return ExitUsage;

@@ -4,7 +4,7 @@
 #include "cli/console.h"
 #include "core/file_name.h"
 #include "res/version.h"
-#include "services/launch_by_name.h"
+#include "services/game_session.h"
 #include "services/messages.h"
 #include "services/startup.h"
 
@@ -82,20 +82,22 @@ CommandLine refusal(const QString& text) {
     return line;
 }
 
-CommandLineOutcome outcomeOf(GameLaunchOutcome outcome) {
+CommandLineOutcome outcomeOf(LaunchOutcome outcome) {
     switch (outcome) {
-    case GameLaunchOutcome::Started:
+    case LaunchOutcome::Started:
         return CommandLineOutcome::Done;
-    case GameLaunchOutcome::NoConfig:
-    case GameLaunchOutcome::ConfigUnreadable:
+    case LaunchOutcome::NotReady:
+    case LaunchOutcome::ConfigUnreadable:
         return CommandLineOutcome::NoConfig;
-    case GameLaunchOutcome::NoEmulator:
+    case LaunchOutcome::NoEmulator:
         return CommandLineOutcome::NoEmulator;
-    case GameLaunchOutcome::RomNotFound:
+    case LaunchOutcome::NoRomSelected:
+    case LaunchOutcome::RomNotFound:
+    case LaunchOutcome::RomGone:
         return CommandLineOutcome::RomNotFound;
-    case GameLaunchOutcome::ConfigNotWritten:
+    case LaunchOutcome::ConfigNotWritten:
         return CommandLineOutcome::ConfigNotWritten;
-    case GameLaunchOutcome::StartFailed:
+    case LaunchOutcome::StartFailed:
         break;
     }
     return CommandLineOutcome::StartFailed;
@@ -154,8 +156,8 @@ bool enterRequestedDirectory(const CommandLine& line) {
     return false;
 }
 
-CommandLineOutcome runCommandLine(EmulatorSettings& settings, LauncherState& state,
-                                  const CommandLine& line, const QString& exitStatusHelp) {
+CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
+                                  const QString& exitStatusHelp) {
     useParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
@@ -192,15 +194,14 @@ CommandLineOutcome runCommandLine(EmulatorSettings& settings, LauncherState& sta
         printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
         return CommandLineOutcome::NoConfig;
     }
-    const GameLaunchResult result =
-        launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
-    for (const QString& warning : result.warnings)
+    const SessionResult result = session.launchByName(argumentBytes(line.name), line.dsp);
+    for (const QString& warning : result.warnings())
         printError(warning);
     // Where vx.ini is there but cannot be read (another program holds it),
     // this is the emulator's folder: the hint would send the user away.
-    if (result.outcome == GameLaunchOutcome::NoConfig && !QFileInfo::exists(configFileName()))
+    if (result.outcome == LaunchOutcome::NotReady && !QFileInfo::exists(configFileName()))
         printError(result.error + folderHint);
-    else if (result.outcome != GameLaunchOutcome::Started)
+    else if (result.outcome != LaunchOutcome::Started)
         printError(result.error);
     return outcomeOf(result.outcome);
 }

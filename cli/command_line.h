@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/emulator_settings.h"
-#include "core/launcher_state.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class GameSession;
 
 // What the command line came to; the program (app/exit_status.h) turns it
 // into its exit status.
@@ -44,8 +43,8 @@ bool enterRequestedDirectory(const CommandLine& line);
 
 // Answers every action but OpenWindow without any window: help (ending with
 // exitStatusHelp, the program's list of its exit statuses), version, a
-// refusal, or the launch of one game over the given records, run in the
+// refusal, or the launch of one game in the given session, run in the
 // folder -C names, else in the emulator's folder found as the window finds
 // it. Needs a QCoreApplication.
-CommandLineOutcome runCommandLine(EmulatorSettings& settings, LauncherState& state,
-                                  const CommandLine& line, const QString& exitStatusHelp);
+CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
+                                  const QString& exitStatusHelp);
