@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,21 +9,21 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QString& program) {
     if (program.isEmpty())
-        return noEmulatorChosenMessage();
+        return QStringLiteral("no emulator executable has been chosen");
     const QFileInfo info(program);
     if (!info.exists())
-        return cannotStartMessage(program, QStringLiteral("the file does not exist"));
+        return QStringLiteral("the file does not exist");
     if (info.isDir())
-        return cannotStartMessage(program, QStringLiteral("it is a directory"));
+        return QStringLiteral("it is a directory");
     return QString();
 }
 
 } // namespace
 
-ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
-                                  const QByteArray& switches, const QString& workingDirectory) {
+IoResult startEmulatorProcess(const QString& program, const QByteArray& romName,
+                              const QByteArray& switches, const QString& workingDirectory) {
     if (const QString problem = programProblem(program); !problem.isEmpty())
-        return {false, problem};
+        return IoResult::failure(problem);
     // Absolute, so that a bare name is not looked up on PATH instead.
     const QString absolute = QFileInfo(program).absoluteFilePath();
     const QString dir = workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory;

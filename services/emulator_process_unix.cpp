@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,15 +157,15 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
 
 } // namespace
 
-ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
-                                 const QByteArray& switches, const QString& workingDirectory) {
+IoResult startCheckedProgram(const QString& program, const QByteArray& romName,
+                             const QByteArray& switches, const QString& workingDirectory) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
     const QByteArray dir = QFile::encodeName(workingDirectory);
 
     QString error;
     if (QFileInfo(program).isExecutable()) {
         if (startDetached(QFile::encodeName(program), args, dir, error))
-            return {true, QString()};
+            return {};
     } else {
         error = QStringLiteral("the file is not executable");
     }
@@ -180,9 +179,9 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
             QString wineError;
             if (startDetached(QFile::encodeName(wine),
                               QList<QByteArray>{QFile::encodeName(program)} + args, dir, wineError))
-                return {true, QString()};
+                return {};
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }
     }
-    return {false, cannotStartMessage(program, error)};
+    return IoResult::failure(error);
 }

@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/system_path_win.h"
@@ -41,8 +40,8 @@ std::wstring quotedArgument(const std::wstring& arg) {
 
 } // namespace
 
-ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
-                                 const QByteArray& switches, const QString& workingDirectory) {
+IoResult startCheckedProgram(const QString& program, const QByteArray& romName,
+                             const QByteArray& switches, const QString& workingDirectory) {
     // Windows hands a program one command line, which the program splits
     // itself: the ROM name is quoted to stay exactly one argument, and each
     // switch follows as its own word. The wide call keeps names outside the
@@ -58,10 +57,9 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
     // neither vx.ini nor the ROM.
     const bool closed = !directory.empty() && directory.back() == L'\\';
     if (directory.size() + (closed ? 0 : 1) >= MAX_PATH)
-        return {false, cannotStartMessage(program, QStringLiteral("its folder's path is longer "
-                                                                  "than the %1 characters Windows "
-                                                                  "allows a working folder")
-                                                       .arg(MAX_PATH - 2))};
+        return IoResult::failure(QStringLiteral("its folder's path is longer than the %1 "
+                                                "characters Windows allows a working folder")
+                                     .arg(MAX_PATH - 2));
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
@@ -73,9 +71,9 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
                         CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
                         nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
                         &process)) {
-        return {false, cannotStartMessage(program, systemErrorText(GetLastError()))};
+        return IoResult::failure(systemErrorText(GetLastError()));
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {true, QString()};
+    return {};
 }

@@ -144,12 +144,12 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.touched.reset();
     state.fromProfile.reset();
 
-    const ProcessStart start =
-        startEmulatorProcess(fileNameText(state.exePath.bytes()), state.romName.bytes(),
-                             state.switches.bytes(), workingDirectory);
-    if (!start.started) {
+    const QString program = fileNameText(state.exePath.bytes());
+    const IoResult start = startEmulatorProcess(program, state.romName.bytes(),
+                                                state.switches.bytes(), workingDirectory);
+    if (!start) {
         result.outcome = LaunchOutcome::StartFailed;
-        result.error = start.error;
+        result.error = startFailedMessage(program, start);
     }
     return result;
 }
