@@ -24,3 +24,7 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents);
 
 // The same with the bytes as they are, no newline made a line end: a copy.
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);
+
+// Makes folder and the folders above it that are missing, as mkdir -p does;
+// the reason names what stopped it (a file in the way: "Not a directory").
+IoResult makeFolders(const FilePath& folder);

@@ -411,6 +411,23 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents) {
     return rewriteInPlace(target, contents);
 }
 
+IoResult makeFolders(const FilePath& folder) {
+    const QByteArray dir = folder.bytes();
+    if (dir.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    for (qsizetype slash = dir.indexOf('/', 1);; slash = dir.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? dir : dir.left(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return IoResult::fromErrno(errno);
+        if (slash < 0)
+            break;
+    }
+    struct stat st {};
+    if (::stat(dir.constData(), &st) != 0)
+        return IoResult::fromErrno(errno);
+    return S_ISDIR(st.st_mode) ? IoResult() : IoResult::fromErrno(ENOTDIR);
+}
+
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
     // Newlines are the platform's line ends here already.
     return saveFile(path, bytes);

@@ -2,6 +2,7 @@
 
 #include "core/system_path_win.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <windows.h>
@@ -309,4 +310,18 @@ IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
     // The folder forbids a new file (a read-only emulator folder), or another
     // program still holds the old one: rewritten where it stands.
     return rewriteInPlace(target, text);
+}
+
+IoResult makeFolders(const FilePath& folder) {
+    const QString name = folder.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    if (QDir().mkpath(name))
+        return {};
+    // The toolkit's mkpath leaves the failing call's error behind.
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(systemPath(name).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return systemFailure(ERROR_DIRECTORY);
+    return systemFailure(error ? error : ERROR_PATH_NOT_FOUND);
 }

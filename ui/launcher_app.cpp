@@ -41,9 +41,11 @@ bool askForEmulatorFolder(GameSession& session) {
                                   QStringLiteral("exe"), QStringLiteral("executable file"),
                                   kChosenPathCapacity)
                            .value_or(QByteArray());
-        if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
-            showMessageBox(nullptr, locationNotSavedMessage(),
-                           QString::fromLatin1(UiText::StoreError));
+        if (!emulator.isEmpty()) {
+            if (const IoResult saved = saveEmulatorLocation(emulator); !saved)
+                showMessageBox(nullptr, locationNotSavedMessage(saved),
+                               QString::fromLatin1(UiText::StoreError));
+        }
         session.setEmulator(emulator);
         return true;
     }

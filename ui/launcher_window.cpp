@@ -171,8 +171,8 @@ void LauncherWindow::startUp() {
         message(configUnreadableMessage(read.config), UiText::Warning);
     else
         backup = backupEmulatorConfig();
-    if (read.config && read.foundHere && *read.foundHere != LocationSaveOutcome::Saved)
-        message(locationNotSavedMessage(), UiText::StoreError);
+    if (read.config && read.foundHere && !*read.foundHere)
+        message(locationNotSavedMessage(*read.foundHere), UiText::StoreError);
     // An emulator chosen at the first start that could not be stored is held
     // for this run: nothing to select.
     else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing &&
@@ -462,8 +462,8 @@ std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen)
 
 void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
-    if (saveEmulatorLocation(session_.state().exePath.bytes()) != LocationSaveOutcome::Saved)
-        message(locationNotSavedMessage(), UiText::StoreError);
+    if (const IoResult saved = saveEmulatorLocation(session_.state().exePath.bytes()); !saved)
+        message(locationNotSavedMessage(saved), UiText::StoreError);
 }
 
 void LauncherWindow::onAbout() {

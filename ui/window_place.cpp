@@ -18,6 +18,7 @@ void keepWindowPlace(QWidget& window) {
     const QByteArray place = window.saveGeometry();
     if (place == readWindowPlace())
         return;
-    if (!saveWindowPlace(place))
-        showMessageBox(nullptr, locationNotSavedMessage(), QString::fromLatin1(UiText::StoreError));
+    if (const IoResult saved = saveWindowPlace(place); !saved)
+        showMessageBox(nullptr, locationNotSavedMessage(saved),
+                       QString::fromLatin1(UiText::StoreError));
 }
