@@ -152,7 +152,7 @@ public:
 
     Setup setup() const { return setup_; }
 
-    // The window (tests/ui/window_driver.cpp) started in workDir, below the
+    // The window (tests/app/window_driver.cpp) started in workDir, below the
     // scene, driven through drive with the choosers answered by choose.
     FaultRun runWindow(const Fault& fault, const QString& workDir, const QString& drive,
                        const QStringList& choose = QStringList()) const {
