@@ -1,5 +1,7 @@
 #include "ui/window_application.h"
 
+#include "ui/session_bus.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -44,6 +46,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv,
                                                     int statusWithoutDisplay) {
     exitWithoutDisplay = statusWithoutDisplay;
+    refuseSessionBusOnDemand();
     QList<HeldMessage> held;
     heldMessages = &held;
     previousHandler = qInstallMessageHandler(holdWhileConnecting);

@@ -74,16 +74,20 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void measureBaseUnits();
     void layoutControls();
     void fitTexts();
     QSize leastSize() const;
+    // A resizable dialog fitted, frame and all, to its screen's available area.
+    void fitToScreen();
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
 
     DialogTemplate tmpl_;
     QScrollArea* scroll_ = nullptr;
+    bool frameFitted_ = false;   // fitted once its frame was known
     QWidget* surface_ = nullptr; // the controls' parent: the dialog, or what scrolls
     AnchorLayout* layout_ = nullptr;
     QHash<int, QWidget*> controls_;
