@@ -1,5 +1,8 @@
 #include "services/emulator_process_platform.h"
 
+#include "core/file_name.h"
+#include "core/folder_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,14 +160,17 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
 
 } // namespace
 
-IoResult startCheckedProgram(const QString& program, const QByteArray& romName,
-                             const QByteArray& switches, const QString& workingDirectory) {
+IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                             const QByteArray& switches, const FilePath& workingDirectory) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
-    const QByteArray dir = QFile::encodeName(workingDirectory);
+    // By their bytes: a folder whose name is not UTF-8 is entered as it is.
+    const QByteArray dir = workingDirectory.bytes();
+    const QByteArray bytes = programPath.bytes();
+    const QString program = fileNameText(bytes);
 
     QString error;
-    if (QFileInfo(program).isExecutable()) {
-        if (startDetached(QFile::encodeName(program), args, dir, error))
+    if (isExecutableAt(bytes)) {
+        if (startDetached(bytes, args, dir, error))
             return {};
     } else {
         error = QStringLiteral("the file is not executable");
@@ -177,8 +183,8 @@ IoResult startCheckedProgram(const QString& program, const QByteArray& romName,
             error += QStringLiteral(", and no 'wine' was found to run it");
         } else {
             QString wineError;
-            if (startDetached(QFile::encodeName(wine),
-                              QList<QByteArray>{QFile::encodeName(program)} + args, dir, wineError))
+            if (startDetached(QFile::encodeName(wine), QList<QByteArray>{bytes} + args, dir,
+                              wineError))
                 return {};
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }

@@ -144,12 +144,11 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.touched.reset();
     state.fromProfile.reset();
 
-    const QString program = fileNameText(state.exePath.bytes());
-    const IoResult start = startEmulatorProcess(program, state.romName.bytes(),
+    const IoResult start = startEmulatorProcess(state.exePath.bytes(), state.romName.bytes(),
                                                 state.switches.bytes(), workingDirectory);
     if (!start) {
         result.outcome = LaunchOutcome::StartFailed;
-        result.error = startFailedMessage(program, start);
+        result.error = startFailedMessage(fileNameText(state.exePath.bytes()), start);
     }
     return result;
 }
