@@ -254,7 +254,7 @@ bool holdsAlready(const std::wstring& target, const QByteArray& text) {
         !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
         return false;
     QByteArray held(text.size(), Qt::Uninitialized);
-    return readAllAt(file.get(), held.data(), held.size()) && held == text;
+    return readAllAt(file.get(), held.data(), held.size(), 0) && held == text;
 }
 
 } // namespace
