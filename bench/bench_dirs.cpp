@@ -69,3 +69,14 @@ double median(std::vector<double>& samples) {
     std::sort(samples.begin(), samples.end());
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
+
+bool makeBenchFolders(const QString& temp, int count) {
+    const QDir dir(temp);
+    const QString roms = dir.filePath(QStringLiteral("roms"));
+    if (makeRomDirectory(roms, count) &&
+        makeEmulatorDirectory(dir.filePath(QStringLiteral("emu")), QFile::encodeName(roms),
+                              dir.filePath(QStringLiteral("config"))))
+        return true;
+    std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp));
+    return false;
+}
