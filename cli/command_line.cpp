@@ -106,6 +106,7 @@ int statusOf(LaunchOutcome outcome) {
     case LaunchOutcome::NoRomSelected:
     case LaunchOutcome::RomNotFound:
     case LaunchOutcome::RomGone:
+    case LaunchOutcome::RomDirSilent:
         return ExitRomNotFound;
     case LaunchOutcome::ConfigNotWritten:
         return ExitConfigNotWritten;
