@@ -62,7 +62,7 @@ bool makeEmulatorDirectory(const QString& dir, const QByteArray& romDir,
               writeFile(d.filePath(QStringLiteral("resolutionw.lst")), "320\n640\n800\n") &&
               writeFile(d.filePath(QStringLiteral("resolutionh.lst")), "240\n480\n600\n");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-    return ok && saveEmulatorLocation("/opt/vx/vx.exe") == LocationSaveOutcome::Saved;
+    return ok && saveEmulatorLocation("/opt/vx/vx.exe").ok();
 }
 
 double median(std::vector<double>& samples) {

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     if (!makeRomDirectory(roms, 10) ||
         !makeEmulatorDirectory(emu, QFile::encodeName(roms),
                                temp.filePath(QStringLiteral("config"))) ||
-        saveEmulatorLocation("/bin/true") != LocationSaveOutcome::Saved) {
+        !saveEmulatorLocation("/bin/true")) {
         std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
         return 2;
     }

@@ -1,7 +1,9 @@
 #include "core/file_save.h"
 
+#include "core/file_save_platform.h"
 #include "core/system_path_win.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <windows.h>
@@ -73,8 +75,7 @@ bool writeAllAt(HANDLE h, const char* data, qsizetype size, qint64 offset) {
     return true;
 }
 
-bool readAllAt(HANDLE h, char* data, qsizetype size) {
-    qint64 offset = 0;
+bool readAllAt(HANDLE h, char* data, qsizetype size, qint64 offset) {
     while (size > 0) {
         OVERLAPPED at = {};
         at.Offset = DWORD(quint64(offset) & 0xffffffffu);
@@ -105,10 +106,11 @@ std::wstring folderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
-// A save holds its new file open, sharing nothing but its rename, from
-// creation to rename. So a new file of ours that can be opened alone belongs
-// to a save that was killed before its rename, and is removed (on its
-// close); one still being written by another launcher cannot be opened.
+// A save holds its new file open, sharing nothing but its rename, while it
+// writes it. So a new file of ours that can be opened alone belongs to a save
+// that was killed before its rename (or to one between its close and its
+// move, which then saves again), and is removed (on its close); one still
+// being written by another launcher cannot be opened.
 void removeKilledSaves(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW((folder + kTempPrefix + L'*').c_str(), &found);
@@ -170,8 +172,11 @@ struct Replaced {
 };
 
 // Writes text to a new file and moves it over target, so that target is at
-// every moment either the old file or the whole new one.
-Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
+// every moment either the old file or the whole new one. The new file is
+// closed before the move: a handle of ours left open on it once it is in
+// place, whatever it shared, would refuse the readers that share less (the
+// emulator just started copying vx.ini among them).
+Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool oldExists) {
     std::wstring temp;
     Handle file;
     if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
@@ -180,6 +185,7 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
         error = GetLastError();
+    file.close(); // the bytes are on disk
     if (error == ERROR_SUCCESS) {
         // A program that holds the old file open without sharing its deletion
         // (a backup tool, a scanner, a reader elsewhere) refuses the move for
@@ -187,32 +193,32 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
         const ULONGLONG deadline = GetTickCount64() + kReplaceRetryMs;
         for (;;) {
             if (MoveFileExW(temp.c_str(), target.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-                file.close(); // the bytes are on disk and in place
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return {Replace::Done};
-            }
             error = GetLastError();
             if (!refusal(error) || GetTickCount64() >= deadline)
                 break;
             Sleep(kReplaceRetryStepMs);
         }
     }
-    file.close();
     DeleteFileW(temp.c_str());
     return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
 }
 
-// The old file's bytes, put back over whatever a failed rewrite left.
-bool restore(HANDLE h, const QByteArray& old) {
-    return writeAllAt(h, old.constData(), old.size(), 0) && truncateAt(h, old.size()) &&
-           FlushFileBuffers(h);
+// Closed, the new file looks like one a killed save left behind: another
+// launcher's save in this folder (where the folder cannot be locked) may
+// remove it before the move. The save is then made again.
+Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
+    Replaced replaced;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        replaced = replaceOnce(target, text, oldExists);
+        if (replaced.error != ERROR_FILE_NOT_FOUND)
+            break;
+    }
+    return replaced;
 }
 
-// Rewrites target where it stands, so that it ends up holding either its old
-// bytes or all the new ones, or else says it may be damaged: the part beyond
-// the old end goes first (a full disk fails there, and cutting it off leaves
-// the old bytes untouched), then the old bytes are overwritten; should that,
-// or the final flush, fail, they are put back from memory. Opened sharing
+// Rewrites target where it stands (rewriteOpenFile). Opened sharing
 // everything, so that the reader that refused the replace keeps reading.
 IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
     Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -225,36 +231,7 @@ IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
     LARGE_INTEGER length;
     if (!GetFileSizeEx(file.get(), &length))
         return systemFailure(GetLastError());
-    const qsizetype oldSize = qsizetype(length.QuadPart);
-    QByteArray old(oldSize, Qt::Uninitialized);
-    if (!readAllAt(file.get(), old.data(), oldSize))
-        return systemFailure(GetLastError());
-
-    DWORD error = ERROR_SUCCESS;
-    bool damaged = false;
-    const auto fail = [&error] {
-        if (error == ERROR_SUCCESS)
-            error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
-    };
-    const qsizetype size = text.size();
-    const qsizetype overlap = qMin(oldSize, size);
-    if (size > oldSize &&
-        !writeAllAt(file.get(), text.constData() + oldSize, size - oldSize, oldSize)) {
-        fail();
-        damaged = !truncateAt(file.get(), oldSize);
-    }
-    if (error == ERROR_SUCCESS && (!writeAllAt(file.get(), text.constData(), overlap, 0) ||
-                                   (size < oldSize && !truncateAt(file.get(), size)))) {
-        fail();
-        damaged = !restore(file.get(), old);
-    }
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) {
-        fail();
-        damaged = !restore(file.get(), old);
-    }
-    if (error == ERROR_SUCCESS)
-        return {};
-    return systemFailure(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
+    return rewriteOpenFile(SaveHandle(file.get()), qint64(length.QuadPart), text);
 }
 
 // The file a symbolic link or junction at path leads to, or path itself.
@@ -292,10 +269,41 @@ bool holdsAlready(const std::wstring& target, const QByteArray& text) {
         !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
         return false;
     QByteArray held(text.size(), Qt::Uninitialized);
-    return readAllAt(file.get(), held.data(), held.size()) && held == text;
+    return readAllAt(file.get(), held.data(), held.size(), 0) && held == text;
 }
 
 } // namespace
+
+bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
+    return readAllAt(HANDLE(file), data, size, offset);
+}
+
+bool saveWriteAt(SaveHandle file, const char* data, qsizetype size, qint64 offset) {
+    return writeAllAt(HANDLE(file), data, size, offset);
+}
+
+bool saveTruncate(SaveHandle file, qint64 size) {
+    return truncateAt(HANDLE(file), size);
+}
+
+bool saveSync(SaveHandle file) {
+    return FlushFileBuffers(HANDLE(file));
+}
+
+// NTFS gives a file its room as it is written; a full disk fails the first
+// write beyond the old end, which leaves the old bytes as they were.
+bool saveReserve(SaveHandle, qint64, qint64) {
+    return true;
+}
+
+long lastSaveError() {
+    const DWORD error = GetLastError();
+    return long(error ? error : ERROR_WRITE_FAULT);
+}
+
+IoResult saveFailure(long error, IoResult::Left left) {
+    return systemFailure(DWORD(error), left);
+}
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
     Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
@@ -328,4 +336,18 @@ IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
     // The folder forbids a new file (a read-only emulator folder), or another
     // program still holds the old one: rewritten where it stands.
     return rewriteInPlace(target, text);
+}
+
+IoResult makeFolders(const FilePath& folder) {
+    const QString name = folder.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    if (QDir().mkpath(name))
+        return {};
+    // The toolkit's mkpath leaves the failing call's error behind.
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(systemPath(name).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return systemFailure(ERROR_DIRECTORY);
+    return systemFailure(error ? error : ERROR_PATH_NOT_FOUND);
 }

@@ -28,6 +28,11 @@ bool desktopFollowsHome();
 // system words it.
 QString missingFolderReason();
 
+// The reason the emulator's location cannot be saved in a store that
+// StoreSandbox::block() blocked: a file where its folder should be on Linux
+// and macOS, a missing parent key on Windows.
+QString blockedStoreReason();
+
 // What a start without a stored emulator says, the store being the
 // configuration folder configHome on Linux and macOS (which names its file)
 // and the registry on Windows (which names its key).
@@ -36,11 +41,6 @@ QString noStoredEmulatorText(const QString& configHome);
 // Whether a file name may hold a line feed, carriage return or tab (not on
 // Windows).
 bool namesMayHoldLineBreaks();
-
-// Whether "Choose executable" opens in the emulator's folder (Linux and
-// macOS, where programs have no extension to find them by) rather than where
-// the other choosers open.
-bool executableChooserOpensInEmulatorFolder();
 
 // Whether one folder can hold two names that differ only in letter case
 // (not on Windows, whose file systems ignore case).

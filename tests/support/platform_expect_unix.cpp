@@ -12,6 +12,10 @@ QString missingFolderReason() {
     return QStringLiteral("No such file or directory");
 }
 
+QString blockedStoreReason() {
+    return QStringLiteral("Not a directory");
+}
+
 bool vxIniHoldsAnyPath() {
     return true;
 }
@@ -27,10 +31,6 @@ QString noStoredEmulatorText(const QString& configHome) {
 }
 
 bool namesMayHoldLineBreaks() {
-    return true;
-}
-
-bool executableChooserOpensInEmulatorFolder() {
     return true;
 }
 
