@@ -176,7 +176,7 @@ void RomFolderStallTest::goOverFolderStalledAfterListing() {
     UiFixture fx;
     prepare(fx);
     const QString record = fx.standinRecord();
-    QCOMPARE(saveEmulatorLocation(QFile::encodeName(standinPath())), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation(QFile::encodeName(standinPath())).ok());
     Stall stall(fx);
     // Armed, the folder answers no more until the test ends.
     const QString armed = fx.path("stall.armed");
