@@ -100,6 +100,7 @@ CommandLineOutcome outcomeOf(LaunchOutcome outcome) {
     case LaunchOutcome::NoRomSelected:
     case LaunchOutcome::RomNotFound:
     case LaunchOutcome::RomGone:
+    case LaunchOutcome::RomDirSilent:
         return CommandLineOutcome::RomNotFound;
     case LaunchOutcome::ConfigNotWritten:
         return CommandLineOutcome::ConfigNotWritten;

@@ -13,7 +13,35 @@
 
 #include <QDir>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
+
+// Whether entry is still in folder, asked on a thread of its own and waited
+// for waitMs at most: a folder on a share that stopped answering would hold
+// the caller for good. nullopt when it has not answered; the thread, left
+// blocked, is detached and ends on its own or with the process.
+std::optional<bool> entryStillListed(const QString& folder, const QByteArray& entry, int waitMs) {
+    struct Answer {
+        std::mutex lock;
+        std::condition_variable given;
+        std::optional<bool> listed;
+    };
+    const auto answer = std::make_shared<Answer>();
+    std::thread([answer, folder, entry] {
+        const bool listed = !entryAsListed(folder, entry).isEmpty();
+        const std::lock_guard<std::mutex> hold(answer->lock);
+        answer->listed = listed;
+        answer->given.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> hold(answer->lock);
+    answer->given.wait_for(hold, std::chrono::milliseconds(waitMs),
+                           [&answer] { return answer->listed.has_value(); });
+    return answer->listed;
+}
 
 int romPathKey() {
     static const int key = settingsKeyIndex("ROMpath");
@@ -196,15 +224,28 @@ void GameSession::resumeGame(const QByteArray& entry) {
 
 SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
                                   const LaunchOptions& options) {
+    return launchChecked(entry, options, kRomCheckWaitMs);
+}
+
+SessionResult GameSession::launchChecked(const std::optional<QByteArray>& entry,
+                                         const LaunchOptions& options, int waitMs) {
     SessionResult result;
     if (entry && state_.configRead) {
         // A game deleted since it was listed is not started under its old name.
         const QString folder =
             state_.romDir.isEmpty() ? QDir::rootPath() : settingsPathText(state_.romDir.bytes());
-        if (entryAsListed(folder, *entry).isEmpty()) {
+        const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
+        const std::optional<bool> listed =
+            waitMs < 0 ? std::optional<bool>(!entryAsListed(folder, *entry).isEmpty())
+                       : entryStillListed(folder, *entry, waitMs);
+        if (!listed) {
+            result.outcome = LaunchOutcome::RomDirSilent;
+            result.error = folderNotAnsweringMessage(shown);
+            return result;
+        }
+        if (!*listed) {
             result.outcome = LaunchOutcome::RomGone;
-            result.error =
-                romGoneMessage(*entry, QDir::toNativeSeparators(QDir(folder).absolutePath()));
+            result.error = romGoneMessage(*entry, shown);
             return result;
         }
     }
@@ -272,7 +313,8 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     options.bootrom = valueIsOn(settings_.boot_from_bootrom.c_str());
     options.showFps = valueIsOn(settings_.show_fps.c_str());
     options.settingsPerGame = true;
-    const SessionResult launched = launch(found.entry, options);
+    // No window waits on this one: a slow share is waited for.
+    const SessionResult launched = launchChecked(found.entry, options, -1);
     result.notes << launched.notes;
     result.outcome = launched.outcome;
     result.error = launched.error;

@@ -87,8 +87,13 @@ public:
     // made now are that game's, and GO! writes its profile.
     void resumeGame(const QByteArray& entry);
 
+    // How long GO! waits for the ROM directory to answer its check before it
+    // says the folder does not answer and starts nothing: the window waits.
+    static constexpr int kRomCheckWaitMs = 500;
+
     // GO! for entry (none: nothing picked), as launchEmulator does, after a
-    // check that the entry is still in the ROM directory.
+    // check, made on a thread of its own and waited for kRomCheckWaitMs at
+    // most, that the entry is still in the ROM directory.
     SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options);
 
     // "--launch NAME": the start-up's reads, the name found in the ROM
@@ -104,6 +109,11 @@ public:
     const QByteArray& selectedGame() const { return game_; }
 
 private:
+    // launch, with the check waited for waitMs at most (below zero: made
+    // here, as long as it takes).
+    SessionResult launchChecked(const std::optional<QByteArray>& entry,
+                                const LaunchOptions& options, int waitMs);
+
     // Saves the selected game's picks into its profile (when it has any),
     // then holds the shared settings again, with no game selected.
     void leaveGame(SessionResult& result);

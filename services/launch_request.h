@@ -32,6 +32,7 @@ enum class LaunchOutcome {
     NoEmulator,       // no emulator location is stored ("--launch" only)
     RomNotFound,      // the name is not a ROM image of the ROM directory
     RomGone,          // the picked ROM image is no longer in the ROM directory
+    RomDirSilent,     // the ROM directory did not answer GO!'s check in time
     ConfigNotWritten, // vx.ini or the launch record could not be written; nothing was started
     StartFailed,      // the emulator could not be started
 };

@@ -89,6 +89,10 @@ QString romGoneMessage(const QByteArray& entry, const QString& romDir) {
     return QStringLiteral("'%1' is no longer in '%2'.").arg(fileNameText(entry), romDir);
 }
 
+QString folderNotAnsweringMessage(const QString& folder) {
+    return QStringLiteral("'%1' does not answer").arg(folder);
+}
+
 QString romFolderNotListedMessage(const QString& romDir, const QString& reason) {
     return QStringLiteral("Cannot list '%1': %2").arg(romDir, reason);
 }

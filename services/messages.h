@@ -67,6 +67,9 @@ QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
 // GO! found the picked ROM image gone from the ROM directory.
 QString romGoneMessage(const QByteArray& entry, const QString& romDir);
 
+// GO! could not check the picked ROM image: its folder did not answer.
+QString folderNotAnsweringMessage(const QString& folder);
+
 // The status line: the ROM directory could not be listed, and why; a game
 // was started.
 QString romFolderNotListedMessage(const QString& romDir, const QString& reason);

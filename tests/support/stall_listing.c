@@ -10,6 +10,9 @@
  *                           it is removed; unset, they block for good
  *   VELK_STALL_MARK         a file created when a call starts to block, so a
  *                           test knows the stall is in force
+ *   VELK_STALL_ARM          a file: when set, calls block only while it
+ *                           exists, so a test lists the folder first and
+ *                           makes it stall later
  *   VELK_STALL_CALLS        "listing": only opendir and readdir block (a
  *                           folder that answers a lookup but not a listing)
  *   VELK_STALL_WINDOW_MARK  a file created, holding the call and its path,
@@ -63,7 +66,10 @@ static int underFolder(const char* path, const char* folder) {
 static int isStalledAt(int dirfd, const char* path, int listing) {
     const char* stalled = getenv("VELK_STALL_DIR");
     const char* calls = getenv("VELK_STALL_CALLS");
+    const char* arm = getenv("VELK_STALL_ARM");
     if (!stalled || !*stalled || !path || !*path)
+        return 0;
+    if (arm && *arm && REAL(access)(arm, F_OK) != 0)
         return 0;
     if (!listing && calls && strcmp(calls, "listing") == 0)
         return 0;

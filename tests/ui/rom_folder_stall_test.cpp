@@ -44,7 +44,7 @@ struct Stall {
     ~Stall() {
         release();
         for (const char* name : {"VELK_STALL_DIR", "VELK_STALL_GATE", "VELK_STALL_MARK",
-                                 "VELK_STALL_WINDOW_MARK", "VELK_STALL_CALLS"})
+                                 "VELK_STALL_WINDOW_MARK", "VELK_STALL_CALLS", "VELK_STALL_ARM"})
             qunsetenv(name);
     }
     bool reached() const {
@@ -82,6 +82,7 @@ class RomFolderStallTest : public QObject {
 
 private slots:
     void windowWorksWhileFolderHangs();
+    void goOverFolderStalledAfterListing();
     void closingEndsProcessAtOnce();
     void launchByNameListsNoFolder_data();
     void launchByNameListsNoFolder();
@@ -165,6 +166,52 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
     QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
     // Nothing of all this touched the share from the window's thread.
+    QCOMPARE(stall.windowCalls(), QByteArray());
+}
+
+// The folder listed while it answered, then stalled for good: a selection
+// and GO! hold the window a moment at most, GO! says the folder does not
+// answer, and nothing starts.
+void RomFolderStallTest::goOverFolderStalledAfterListing() {
+    UiFixture fx;
+    prepare(fx);
+    const QString record = fx.standinRecord();
+    QVERIFY(saveEmulatorLocation(QFile::encodeName(standinPath())).ok());
+    Stall stall(fx);
+    // Armed, the folder answers no more until the test ends.
+    const QString armed = fx.path("stall.armed");
+    qputenv("VELK_STALL_ARM", QFile::encodeName(armed));
+    LauncherApp app;
+    LauncherWindow dlg(app.session);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(waitForRomScan(dlg));
+    ListBox* roms = dlg.listBox(ResId::RomList);
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
+    fx.boxes.clear();
+
+    fx.write("stall.armed", "");
+    QElapsedTimer held;
+    held.start();
+    clickItem(*roms, 1);
+    QCheckBox* boot = dlg.checkBox(ResId::BootFromBootrom);
+    if (!boot->isChecked())
+        QTest::mouseClick(boot, Qt::LeftButton);
+    pressGo(dlg);
+    QVERIFY2(held.elapsed() < 3000, qPrintable(QString::number(held.elapsed())));
+    QVERIFY(QFile::exists(stall.mark));
+    const QString folder = QDir::toNativeSeparators(fx.path("roms"));
+    const QString silent = box("Error", QStringLiteral("'%1' does not answer").arg(folder));
+    // The selection's own notices come first; GO!'s box is the last, and the only error.
+    QCOMPARE(fx.boxes.filter(QStringLiteral("Error |")), QStringList({silent}));
+    QCOMPARE(fx.boxes.last(), silent);
+
+    // The window answers still, and no emulator was started.
+    QCheckBox* sound = dlg.checkBox(ResId::Sound);
+    const bool soundWas = sound->isChecked();
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QCOMPARE(sound->isChecked(), !soundWas);
+    QVERIFY(!waitForStandinRecord(record, 300).found);
     QCOMPARE(stall.windowCalls(), QByteArray());
 }
 
