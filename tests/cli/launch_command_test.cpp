@@ -4,6 +4,7 @@
 
 #include "ordinary_user.h"
 #include "platform_expect.h"
+#include "process_end.h"
 #include "res/version.h"
 #include "scratch_folder.h"
 #include "standin.h"
@@ -102,7 +103,7 @@ Run runIn(const LaunchScratch& folder, const QStringList& command,
     process.setWorkingDirectory(folder.path(workingDirectory));
     process.start(command.first(), command.mid(1));
     Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!waitForEnd(process, 30000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = process.exitCode();
     run.out = process.readAllStandardOutput();
@@ -617,7 +618,7 @@ void LaunchCommandTest::windowWithoutDisplaySaysSo() {
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder.path("emu"));
     process.start(QStringLiteral(VELK_EXE_PATH), QStringList());
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(waitForEnd(process, 30000));
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 8);

@@ -1,5 +1,7 @@
 #include "fault_run.h"
 
+#include "process_end.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -34,7 +36,7 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
     process.setWorkingDirectory(workDir);
     process.start(command.first(), command.mid(1));
     FaultRun run;
-    if (!process.waitForFinished(30000)) {
+    if (!waitForEnd(process, 30000)) {
         process.kill();
         process.waitForFinished();
         return run;

@@ -1,5 +1,7 @@
 #include "ordinary_user.h"
 
+#include "process_end.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,7 +35,7 @@ UserRun runAsOrdinaryUser(const QString& program, const QStringList& args, const
     process.setArguments(command->mid(1));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
-    if (!process.waitForFinished(60000)) {
+    if (!waitForEnd(process, 60000)) {
         process.kill();
         process.waitForFinished();
         run.crashed = true;

@@ -8,6 +8,7 @@
 #include "fault_run.h"
 #include "launch_race.h"
 #include "ordinary_user.h"
+#include "process_end.h"
 #include "services/location_store.h"
 #include "standin.h"
 #include "test_files.h"
@@ -138,7 +139,7 @@ public:
         process.setWorkingDirectory(path("emu"));
         process.start(command.first(), command.mid(1));
         Run result;
-        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+        if (waitForEnd(process, 30000) && process.exitStatus() == QProcess::NormalExit)
             result.status = process.exitCode();
         result.err = process.readAllStandardError();
         return result;

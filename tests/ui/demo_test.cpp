@@ -8,6 +8,7 @@
 #include "core/emulator_settings.h"
 #include "core/option_list.h"
 #include "modal_watch.h"
+#include "process_end.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -34,7 +35,7 @@ int prepareDemo(const QString& demoDir, QString* errors = nullptr) {
     script.start(
         QStringLiteral("bash"),
         {QStringLiteral(VELK_SOURCE_DIR "/scripts/prepare_demo.sh"), demoDir, standinPath()});
-    if (!script.waitForFinished(30000))
+    if (!waitForEnd(script, 30000))
         return -1;
     if (errors)
         *errors = QString::fromLocal8Bit(script.readAllStandardError());

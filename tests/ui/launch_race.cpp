@@ -2,6 +2,7 @@
 
 #include "core/emulator_ini.h"
 #include "core/settings_merge.h"
+#include "process_end.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ QStringList waitForLaunches(std::vector<std::unique_ptr<QProcess>>& running, int
     QStringList wrong;
     for (size_t i = 0; i < running.size(); ++i) {
         QProcess& process = *running[i];
-        if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0)
+        if (!waitForEnd(process, timeoutMs) || process.exitCode() != 0)
             wrong << QStringLiteral("round %1: %2 ended with %3: %4")
                          .arg(round)
                          .arg(kGames[i].rom)

@@ -7,6 +7,7 @@
 
 #include "core/emulator_settings.h"
 #include "modal_watch.h"
+#include "process_end.h"
 #include "res/resource_ids.h"
 #include "services/location_store.h"
 #include "standin.h"
@@ -153,7 +154,7 @@ void RomFolderStallTest::closingEndsProcessAtOnce() {
         20000));
     QElapsedTimer closing;
     closing.start();
-    const bool ended = child.waitForFinished(3000);
+    const bool ended = waitForEnd(child, 3000);
     const qint64 took = closing.elapsed();
     if (!ended) {
         child.kill();
@@ -179,7 +180,7 @@ void RomFolderStallTest::launchByNameListsNoFolder() {
     QProcess velk;
     velk.start(QStringLiteral(VELK_EXE_PATH),
                {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), "two.jag"});
-    const bool ended = velk.waitForFinished(10000);
+    const bool ended = waitForEnd(velk, 10000);
     if (!ended) {
         velk.kill();
         velk.waitForFinished();

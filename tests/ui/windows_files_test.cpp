@@ -6,6 +6,7 @@
 #include "file_holder.h"
 #include "no_new_files.h"
 #include "platform_expect.h"
+#include "process_end.h"
 #include "services/location_store.h"
 #include "standin.h"
 #include "store_sandbox.h"
@@ -59,7 +60,7 @@ public:
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(path(QStringLiteral("emu")));
         process.start(QStringLiteral(VELK_EXE_PATH), args);
-        status = process.waitForFinished(60000) ? process.exitCode() : -1;
+        status = waitForEnd(process, 60000) ? process.exitCode() : -1;
         err = process.readAllStandardError();
     }
 
@@ -263,7 +264,7 @@ void WindowsFilesTest::consoleGetsUtf16() {
                  {QDir::toNativeSeparators(shownFile), handles,
                   QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH)), "-C",
                   QDir::toNativeSeparators(folder.path("emu")), "--launch", missing});
-    QVERIFY(screen.waitForFinished(60000));
+    QVERIFY(waitForEnd(screen, 60000));
     const QByteArray why = screen.readAllStandardError();
     if (screen.exitCode() >= 100)
         QSKIP(qPrintable("no console to read back here: " + QString::fromLocal8Bit(why)));
