@@ -9,15 +9,15 @@
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The records the window or the command line works on: one of each, zero
-    // at start, alive until the program ends.
+    // The session the window or the command line works in: zero at start,
+    // alive until the program ends.
     LauncherApp launcher;
     const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
     // Everything but the window is answered on the command line, which needs no
     // display: no GUI application is made for it, so no window system is asked for.
     if (line.action != CommandLine::OpenWindow) {
         QCoreApplication app(argc, argv);
-        return runCommandLine(launcher.settings, launcher.state, line);
+        return runCommandLine(launcher.session, line);
     }
     if (!enterRequestedDirectory(line))
         return ExitUsage;

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(emu);
 
     LauncherApp records;
-    LauncherWindow dlg(records.settings, records.state);
+    LauncherWindow dlg(records.session);
     dlg.show();
     while (dlg.isScanningRoms())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -4,7 +4,7 @@
 #include "cli/console.h"
 #include "core/file_name.h"
 #include "res/version.h"
-#include "services/launch_by_name.h"
+#include "services/game_session.h"
 #include "services/messages.h"
 #include "services/startup.h"
 
@@ -92,20 +92,22 @@ CommandLine refusal(const QString& text) {
     return line;
 }
 
-int statusOf(GameLaunchOutcome outcome) {
+int statusOf(LaunchOutcome outcome) {
     switch (outcome) {
-    case GameLaunchOutcome::Started:
+    case LaunchOutcome::Started:
         return ExitStarted;
-    case GameLaunchOutcome::NoConfig:
-    case GameLaunchOutcome::ConfigUnreadable:
+    case LaunchOutcome::NotReady:
+    case LaunchOutcome::ConfigUnreadable:
         return ExitNoConfig;
-    case GameLaunchOutcome::NoEmulator:
+    case LaunchOutcome::NoEmulator:
         return ExitNoEmulator;
-    case GameLaunchOutcome::RomNotFound:
+    case LaunchOutcome::NoRomSelected:
+    case LaunchOutcome::RomNotFound:
+    case LaunchOutcome::RomGone:
         return ExitRomNotFound;
-    case GameLaunchOutcome::ConfigNotWritten:
+    case LaunchOutcome::ConfigNotWritten:
         return ExitConfigNotWritten;
-    case GameLaunchOutcome::StartFailed:
+    case LaunchOutcome::StartFailed:
         break;
     }
     return ExitStartFailed;
@@ -164,7 +166,7 @@ bool enterRequestedDirectory(const CommandLine& line) {
     return false;
 }
 
-int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line) {
+int runCommandLine(GameSession& session, const CommandLine& line) {
     useParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
@@ -197,15 +199,14 @@ int runCommandLine(EmulatorSettings& settings, LauncherState& state, const Comma
         printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
         return ExitNoConfig;
     }
-    const GameLaunchResult result =
-        launchGameByName(settings, state, argumentBytes(line.name), line.dsp);
-    for (const QString& warning : result.warnings)
+    const SessionResult result = session.launchByName(argumentBytes(line.name), line.dsp);
+    for (const QString& warning : result.warnings())
         printError(warning);
     // Where vx.ini is there but cannot be read (another program holds it),
     // this is the emulator's folder: the hint would send the user away.
-    if (result.outcome == GameLaunchOutcome::NoConfig && !QFileInfo::exists(configFileName()))
+    if (result.outcome == LaunchOutcome::NotReady && !QFileInfo::exists(configFileName()))
         printError(result.error + folderHint);
-    else if (result.outcome != GameLaunchOutcome::Started)
+    else if (result.outcome != LaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/emulator_settings.h"
-#include "core/launcher_state.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class GameSession;
 
 // The exit statuses of the command line; --help lists them.
 enum CommandLineStatus {
@@ -43,7 +42,7 @@ CommandLine readCommandLine(const QStringList& arguments);
 bool enterRequestedDirectory(const CommandLine& line);
 
 // Answers every action but OpenWindow without any window: help, version, a
-// refusal, or the launch of one game over the given records, run in the
+// refusal, or the launch of one game in the given session, run in the
 // folder -C names, else in the emulator's folder found as the window finds
 // it. Needs a QCoreApplication; returns the process's exit status.
-int runCommandLine(EmulatorSettings& settings, LauncherState& state, const CommandLine& line);
+int runCommandLine(GameSession& session, const CommandLine& line);

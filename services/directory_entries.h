@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -12,9 +13,11 @@
 // Only names for which keep() answers true are collected; keep() sees every
 // entry but "." and "..", files and sub-directories alike, and nothing is
 // looked up per entry beyond its name. A directory that cannot be read gives
-// an empty list. dir is a path as the settings hold it (core/file_name.h);
+// an empty list, and failure (when given) receives the system's reason;
+// it is left alone otherwise. dir is a path as the settings hold it (core/file_name.h);
 // the names are file names as the launcher holds them. Once cancelled is set
 // (when given), the listing stops at the next entry with what it has.
 QList<QByteArray> directoryEntries(const QByteArray& dir,
                                    const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled = nullptr);
+                                   const std::atomic<bool>* cancelled = nullptr,
+                                   QString* failure = nullptr);

@@ -1,16 +1,22 @@
 #include "services/directory_entries.h"
 
+#include "core/io_result.h"
+
 #include <dirent.h>
 
+#include <cerrno>
 #include <cstring>
 
 QList<QByteArray> directoryEntries(const QByteArray& dir,
                                    const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled) {
+                                   const std::atomic<bool>* cancelled, QString* failure) {
     QList<QByteArray> names;
     DIR* d = opendir(dir.constData());
-    if (!d)
+    if (!d) {
+        if (failure)
+            *failure = IoResult::fromErrno(errno).reason();
         return names;
+    }
     // readdir alone: the name is all a match needs, so no stat per entry.
     while (const dirent* e = readdir(d)) {
         if (cancelled && cancelled->load(std::memory_order_relaxed))

@@ -8,7 +8,7 @@
 
 QList<QByteArray> directoryEntries(const QByteArray& dir,
                                    const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled) {
+                                   const std::atomic<bool>* cancelled, QString* failure) {
     QList<QByteArray> names;
     // The wide calls: a name outside the ANSI code page would come back as '?'.
     std::wstring pattern = settingsPathText(dir).toStdWString();
@@ -20,8 +20,12 @@ QList<QByteArray> directoryEntries(const QByteArray& dir,
     const HANDLE search =
         FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
                          FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE)
+    if (search == INVALID_HANDLE_VALUE) {
+        // An empty folder still lists "." and "..": any failure is one.
+        if (failure)
+            *failure = qt_error_string(int(GetLastError()));
         return names;
+    }
     do {
         if (cancelled && cancelled->load(std::memory_order_relaxed))
             break;

@@ -1,11 +1,8 @@
 #include "services/game_profile.h"
 
 #include "core/emulator_ini.h"
-#include "core/folder_lock.h"
 #include "core/product_names.h"
 #include "services/changes_on_disk.h"
-#include "services/messages.h"
-#include "services/startup.h"
 
 #include <QDir>
 
@@ -46,59 +43,4 @@ IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state
         return IoResult::missing();
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
     return saveSettings(settings, state.profileBase, state.profilePath.bytes());
-}
-
-bool loadGameProfile(EmulatorSettings& settings, LauncherState& state, QByteArrayView entry,
-                     const GameProfileLoadSteps& steps) {
-    // No other launcher saves here between these reads and the write below.
-    const FolderLock lock;
-    if (!lock.held()) {
-        // Nothing is read or written: the settings held stay, and so does
-        // the profile until another game is selected.
-        state.profilePath = profilePathForEntry(entry);
-        state.profileBase = settings;
-        state.profileNotRead = true;
-        setFlagsFromSettings(state, settings);
-        if (steps.failed)
-            steps.failed(lockNotHeldAtSelectionMessage(lock));
-        if (steps.loaded)
-            steps.loaded();
-        return false;
-    }
-
-    // The profile is read over current values, so it still wins over an older
-    // vx.ini value while a change made on disk since reaches a game without one.
-    // vx.ini is not written here: one that cannot be read is only told.
-    const TakenIn taken = takeInChangesOnDisk(settings, state.configBase, configFileName(),
-                                              state.touched | state.fromProfile);
-    if (!taken.read && !taken.read.isMissing() && steps.configUnreadable)
-        steps.configUnreadable(configNotRereadMessage(taken.read));
-    if (taken.keys.any() && steps.configTakenIn)
-        steps.configTakenIn(taken.keys);
-
-    state.profilePath = profilePathForEntry(entry);
-    const QByteArray path = state.profilePath.bytes();
-    if (steps.loading)
-        steps.loading(path);
-    SettingsKeySet named;
-    const IoResult read = readGameProfile(settings, state, &named);
-    // The game's own values, where they differ from vx.ini's, stand against
-    // vx.ini until GO! writes it; the picks the profile replaced are gone.
-    state.fromProfile = named & differingKeys(settings, state.configBase);
-    state.touched &= ~named;
-    // What the file holds, should the write below fail.
-    state.profileBase = settings;
-    state.profileNotRead = !read && !read.isMissing();
-    if (read.isMissing() && steps.notFound)
-        steps.notFound(path);
-    if (state.profileNotRead && steps.failed)
-        steps.failed(profileUnreadableMessage(path, read));
-    if (steps.loaded)
-        steps.loaded();
-    if (!state.profileNotRead) {
-        const IoResult written = writeGameProfile(settings, state);
-        if (!written && steps.failed)
-            steps.failed(profileNotWrittenMessage(path, written));
-    }
-    return read.ok();
 }

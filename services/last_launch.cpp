@@ -41,3 +41,14 @@ LastLaunch readLastLaunch() {
 IoResult recordLaunch(const QByteArray& profilePath) {
     return saveFile(lastLaunchPath(), profilePath);
 }
+
+bool forgetLastLaunch(const QByteArray& profilePath) {
+    // A record that cannot be read vouches for nothing either.
+    const auto harmless = [&profilePath](const LastLaunch& left) {
+        return !left.read.ok() || left.game == profilePath;
+    };
+    if (harmless(readLastLaunch()))
+        return true;
+    QFile::remove(QFile::decodeName(lastLaunchPath()));
+    return harmless(readLastLaunch());
+}

@@ -18,6 +18,10 @@ QByteArray lastLaunchPath();
 struct LastLaunch {
     IoResult read;   // how reading the record went; missing when none was ever made
     QByteArray game; // the profile path of the game last launched
+
+    // Whether the record was read and names the game of profilePath: only
+    // then is what vx.ini holds known to be that game's.
+    bool names(const QByteArray& profilePath) const { return read.ok() && game == profilePath; }
 };
 
 LastLaunch readLastLaunch();
@@ -25,3 +29,8 @@ LastLaunch readLastLaunch();
 // Records a launch of the game whose profile is at profilePath; written as
 // every settings file is, so that a failed write leaves the old record whole.
 IoResult recordLaunch(const QByteArray& profilePath);
+
+// After a failed recordLaunch(profilePath): removes a record that names
+// another game, so that it vouches for no vx.ini written after it. Answers
+// whether no readable record is left that names another game.
+bool forgetLastLaunch(const QByteArray& profilePath);

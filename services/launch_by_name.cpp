@@ -2,19 +2,14 @@
 
 #include "core/file_identity.h"
 #include "core/file_name.h"
-#include "core/folder_lock.h"
-#include "services/game_profile.h"
-#include "services/launch_request.h"
 #include "services/messages.h"
 #include "services/rom_name_match.h"
 #include "services/rom_scan.h"
-#include "services/startup.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -74,87 +69,16 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     return matchRomName(scanRomDirectory(romDir, true).names, entry);
 }
 
-GameLaunchResult failure(GameLaunchOutcome outcome, const QString& error) {
-    GameLaunchResult result;
-    result.outcome = outcome;
-    result.error = error;
-    return result;
-}
-
-GameLaunchOutcome fromLaunch(LaunchOutcome outcome) {
-    switch (outcome) {
-    case LaunchOutcome::Started:
-        return GameLaunchOutcome::Started;
-    case LaunchOutcome::NoRomSelected:
-        return GameLaunchOutcome::RomNotFound;
-    case LaunchOutcome::NotReady:
-        return GameLaunchOutcome::NoConfig;
-    case LaunchOutcome::ConfigUnreadable:
-        return GameLaunchOutcome::ConfigUnreadable;
-    case LaunchOutcome::ConfigNotWritten:
-        return GameLaunchOutcome::ConfigNotWritten;
-    case LaunchOutcome::StartFailed:
-        break;
-    }
-    return GameLaunchOutcome::StartFailed;
-}
-
 } // namespace
 
-GameLaunchResult launchGameByName(EmulatorSettings& settings, LauncherState& state,
-                                  const QByteArray& name, bool dsp) {
-    // Every refusal comes before anything is written.
-    const StartupRead read = readStartupFiles(settings, state);
-    if (!read.config)
-        return failure(GameLaunchOutcome::NoConfig,
-                       configUnreadableMessage(read.config, QDir::currentPath()));
-    // The window would start with an empty location and fail at GO!; here
-    // there is no later chance to choose one.
-    if (read.location != LocationReadOutcome::Found || state.exePath.isEmpty())
-        return failure(GameLaunchOutcome::NoEmulator, locationUnreadableMessage());
-
-    const RomNameMatch match = findRomEntries(state.romDir.bytes(), name);
-    if (match.images.size() != 1)
-        return failure(
-            GameLaunchOutcome::RomNotFound,
-            romNotFoundMessage(QDir::toNativeSeparators(
-                                   QDir(scannedDirectory(state.romDir.bytes())).absolutePath()),
-                               name, match.images, match.closest));
-    const std::optional<QByteArray> entry = match.images.constFirst();
-
-    // One lock from the backup to the last write: the selection's reads and
-    // write and GO!'s take it again within it.
-    const FolderLock lock;
-    if (!lock.held())
-        return failure(GameLaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
-    if (!settingsDirectoryExists())
-        createSettingsDirectory();
-    QStringList warnings;
-    if (const IoResult backup = backupEmulatorConfig(); !backup && !backup.isMissing())
-        warnings << backupNotMadeMessage(backup);
-
-    GameProfileLoadSteps steps;
-    steps.failed = [&warnings](const QString& message) { warnings << message; };
-    steps.configUnreadable = steps.failed;
-    loadGameProfile(settings, state, *entry, steps);
-
-    LaunchOptions options;
-    options.sound = state.soundOn;
-    options.dsp = dsp;
-    options.fullscreen = state.fullscreenOn;
-    options.bootrom = state.bootromOn;
-    options.showFps = state.showFpsOn;
-    options.settingsPerGame = true;
-    const LaunchResult launched = launchEmulator(settings, state, entry, options);
-    // The profile's save at launch fails as its save at selection did: one
-    // message for both.
-    for (const QString& warning : launched.warnings) {
-        if (!warnings.contains(warning))
-            warnings << warning;
-    }
-    GameLaunchResult result;
-    if (launched.outcome != LaunchOutcome::Started)
-        result = failure(fromLaunch(launched.outcome), launched.error);
-    result.warnings = warnings;
-    return result;
+RomEntryFound findRomEntry(const QByteArray& romDir, const QByteArray& name) {
+    RomEntryFound found;
+    const RomNameMatch match = findRomEntries(romDir, name);
+    if (match.images.size() == 1)
+        found.entry = match.images.constFirst();
+    else
+        found.error = romNotFoundMessage(
+            QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath()), name,
+            match.images, match.closest);
+    return found;
 }

@@ -77,12 +77,10 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     const QByteArray game = profilePathForEntry(*romEntry);
     LaunchResult result;
     const LastLaunch last = readLastLaunch();
-    if (!last.read && !last.read.isMissing()) {
-        kept.set();
+    if (!last.read && !last.read.isMissing())
         result.warnings << lastLaunchUnreadableMessage(last.read);
-    } else if (last.read && last.game != game) {
+    if (!last.names(game))
         kept.set();
-    }
     const TakenIn config = takeInChangesOnDisk(settings, state.configBase, configPath, kept);
     // A vx.ini that is there but cannot be read might hold what the emulator
     // saved: it is not written over.
@@ -123,9 +121,17 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     }
     // Recorded before vx.ini is written: should that fail, a record naming
     // this game only keeps another game's window from taking in what vx.ini
-    // holds, which is the safe side.
-    if (const IoResult recorded = recordLaunch(game); !recorded)
+    // holds, which is the safe side. A record left naming another game would
+    // let that game take this one's settings in: it is removed, and where it
+    // cannot be, nothing more is written.
+    if (const IoResult recorded = recordLaunch(game); !recorded) {
         result.warnings << lastLaunchNotWrittenMessage(recorded);
+        if (!forgetLastLaunch(game)) {
+            result.outcome = LaunchOutcome::ConfigNotWritten;
+            result.error = lastLaunchNotWrittenAtLaunchMessage(recorded);
+            return result;
+        }
+    }
 
     // Starting the emulator over a stale vx.ini would run it with other settings
     // than the ones shown, so a failed write stops the launch.

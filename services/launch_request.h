@@ -22,12 +22,17 @@ struct LaunchOptions {
     bool settingsPerGame = false;
 };
 
+// How a launch ended, from GO! or "--launch" alike: the window shows the
+// error in a box, the command line prints it and exits with its status.
 enum class LaunchOutcome {
     Started,
     NoRomSelected,    // no ROM list entry picked
-    NotReady,         // vx.ini was not read at start-up (state.configRead)
+    NotReady,         // vx.ini was not read at start-up (state.configRead), or cannot be read
     ConfigUnreadable, // vx.ini could not be read again; nothing was written or started
-    ConfigNotWritten, // vx.ini could not be written; nothing was started
+    NoEmulator,       // no emulator location is stored ("--launch" only)
+    RomNotFound,      // the name is not a ROM image of the ROM directory
+    RomGone,          // the picked ROM image is no longer in the ROM directory
+    ConfigNotWritten, // vx.ini or the launch record could not be written; nothing was started
     StartFailed,      // the emulator could not be started
 };
 
@@ -54,15 +59,18 @@ struct LaunchResult {
 // What is taken in: a change in the configuration file, unless the user set
 // that key in the window (state.touched) or the game's profile brought it
 // (state.fromProfile), and only when the last launch recorded was of this
-// game (or none is recorded): after another game's launch, vx.ini holds that
-// game's settings. A change in the profile, unless the user set that key or
-// it was just taken in from the configuration file. The ROM directory is
-// never taken in here.
+// game: after another game's launch, vx.ini holds that game's settings, and
+// with no record it is not known whose they are. A change in the profile, unless the user set that
+// key or it was just taken in from the configuration file. The ROM directory is never taken in
+// here.
 //
 // A configuration file that cannot be read again or written stops the launch
 // before anything is written or started; a profile that cannot be read again
 // is not written and the game starts with the settings held; a failed profile
-// or record write is only told (warnings).
+// write is only told (warnings). A record that could not be written is
+// removed, and where it still names another game the launch stops: vx.ini
+// would otherwise hold this game's settings under that game's name, and its
+// next launch would take them in.
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),

@@ -80,6 +80,28 @@ QString lastLaunchNotWrittenMessage(const IoResult& result) {
         .arg(shownPath(lastLaunchPath()), result.reason());
 }
 
+QString lastLaunchNotWrittenAtLaunchMessage(const IoResult& result) {
+    return QStringLiteral("Cannot write '%1': %2. The emulator was not started.")
+        .arg(shownPath(lastLaunchPath()), result.reason());
+}
+
+QString romGoneMessage(const QByteArray& entry, const QString& romDir) {
+    return QStringLiteral("'%1' is no longer in '%2'.").arg(fileNameText(entry), romDir);
+}
+
+QString romFolderNotListedMessage(const QString& romDir, const QString& reason) {
+    return QStringLiteral("Cannot list '%1': %2").arg(romDir, reason);
+}
+
+QString gameStartedMessage(const QByteArray& entry) {
+    return QStringLiteral("Started '%1'").arg(fileNameText(entry));
+}
+
+QString changedFileUnreadableMessage(const QByteArray& path, const IoResult& result) {
+    return QStringLiteral("'%1' changed and cannot be read now: %2.")
+        .arg(shownPath(path), result.reason());
+}
+
 QString backupNotMadeMessage(const IoResult& result) {
     return QStringLiteral("Cannot copy 'vx.ini' to 'vx.ini.BAK': %1.").arg(result.reason());
 }

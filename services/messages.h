@@ -29,6 +29,9 @@ QString configNotRereadAtLaunchMessage(const QString& configPath, const IoResult
 // (nothing changed in vx.ini since was taken in) or written.
 QString lastLaunchUnreadableMessage(const IoResult& result);
 QString lastLaunchNotWrittenMessage(const IoResult& result);
+// The record could not be written at a launch of another game than it names:
+// nothing was started.
+QString lastLaunchNotWrittenAtLaunchMessage(const IoResult& result);
 
 // The first start's backup of vx.ini could not be made.
 QString backupNotMadeMessage(const IoResult& result);
@@ -58,6 +61,18 @@ QString notReadyMessage();
 // names).
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
                            const QList<QByteArray>& entries, const QList<QByteArray>& closest);
+
+// GO! found the picked ROM image gone from the ROM directory.
+QString romGoneMessage(const QByteArray& entry, const QString& romDir);
+
+// The status line: the ROM directory could not be listed, and why; a game
+// was started.
+QString romFolderNotListedMessage(const QString& romDir, const QString& reason);
+QString gameStartedMessage(const QByteArray& entry);
+
+// vx.ini or the selected game's profile changed on disk and could not be
+// read then (the window tells it in its status line).
+QString changedFileUnreadableMessage(const QByteArray& path, const IoResult& result);
 
 // The emulator could not be started: none chosen, or the program and why.
 QString noEmulatorChosenMessage();

@@ -1,10 +1,12 @@
 #include "services/rom_scan.h"
 
 #include "core/ascii_case.h"
+#include "core/file_name.h"
 #include "core/name_order.h"
 #include "services/directory_entries.h"
 #include "services/messages.h"
 
+#include <QDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -45,9 +47,15 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
             }
             return includeZip && endsWithIgnoringCase(name, ".zip");
         },
-        cancelled);
+        cancelled, &scan.failure);
     if (cancelled && cancelled->load(std::memory_order_relaxed))
         return scan;
+    if (!scan.failure.isEmpty()) {
+        // A folder that cannot be listed is not an empty one: say why.
+        scan.status = romFolderNotListedMessage(
+            QDir::toNativeSeparators(QDir(settingsPathText(dir)).absolutePath()), scan.failure);
+        return scan;
+    }
     scan.total = int(found.size());
     scan.status = romScanStatus(scan.total);
 

@@ -13,6 +13,9 @@ struct RomScan {
     int jagCount = 0;        // matches of ".jag"
     int total = 0;           // all matches, ".zip" included when asked
     QString status;          // the status line: "" or "Found %d ROMS" (never a count of 0)
+    // The directory could not be listed: the system's reason (status then
+    // says so, naming the directory).
+    QString failure;
 };
 
 // Whether the scan lists an entry of this name: it ends in ".jag", or in

@@ -17,8 +17,8 @@ namespace {
 // in the home folder): one question instead of a box for every file missing
 // here. Answers false when the user cancels it: the launcher then stops,
 // before it makes anything where it was started. The emulator chosen is held
-// in state for this run, stored or not.
-bool askForEmulatorFolder(LauncherState& state) {
+// in the session for this run, stored or not.
+bool askForEmulatorFolder(GameSession& session) {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
@@ -44,7 +44,7 @@ bool askForEmulatorFolder(LauncherState& state) {
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));
-        state.exePath = emulator;
+        session.setEmulator(emulator);
         return true;
     }
     return false;
@@ -57,11 +57,11 @@ void LauncherApp::runWindow(FolderSearch search) {
     if (search == FindEmulatorFolder) {
         const EmulatorFolder found = enterEmulatorFolder();
         if ((found == EmulatorFolder::Unknown || found == EmulatorFolder::Gone) &&
-            !askForEmulatorFolder(state))
+            !askForEmulatorFolder(session))
             return;
     }
 
-    LauncherWindow window(settings, state);
+    LauncherWindow window(session);
     restoreWindowPlace(window);
     window.exec();
     keepWindowPlace(window);

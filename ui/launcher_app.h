@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/emulator_settings.h"
-#include "core/launcher_state.h"
+#include "services/game_session.h"
 
-// The application: it holds the records every window works on, zero at
+// The application: it holds the session every window works in, zero at
 // start, and runs the main window.
 class LauncherApp {
 public:
@@ -16,6 +15,8 @@ public:
     // finds no emulator's folder and is cancelled at its question opens none.
     void runWindow(FolderSearch search = FindEmulatorFolder);
 
-    EmulatorSettings settings;
-    LauncherState state;
+    GameSession session;
+    // What the session holds, for reading.
+    const EmulatorSettings& settings = session.settings();
+    const LauncherState& state = session.state();
 };

@@ -6,7 +6,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "services/game_profile.h"
-#include "services/launch_request.h"
+#include "services/last_launch.h"
 #include "services/location_store.h"
 #include "services/messages.h"
 #include "services/rom_scan.h"
@@ -25,7 +25,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include <array>
 #include <optional>
@@ -40,6 +44,10 @@ constexpr int kWindowIconLargest = 48;
 // A local folder of a million entries lists in well under this; a network
 // share that keeps a scan longer has most likely stopped answering.
 constexpr int kScanStallMs = 3000;
+
+// A save is a few writes and a rename: once these have passed without
+// another change, the file is read once for the whole burst.
+constexpr int kChangeSettleMs = 50;
 
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
@@ -78,10 +86,18 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 
 } // namespace
 
-LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent)
+LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
-      appIcon(loadAppIcon(kWindowIconLargest)), settings_(settings), state_(state) {
+      appIcon(loadAppIcon(kWindowIconLargest)), session_(session) {
     bindControls();
+    changeTimer_.setSingleShot(true);
+    changeTimer_.setInterval(kChangeSettleMs);
+    connect(&changeTimer_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
+    const auto changed = [this] { changeTimer_.start(); };
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    // Return held down repeats: only its first press is a GO!.
+    QCoreApplication::instance()->installEventFilter(this);
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
     connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
@@ -89,6 +105,8 @@ LauncherWindow::LauncherWindow(EmulatorSettings& settings, LauncherState& state,
                 QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
     });
     startUp();
+    watchFiles();
+    marks_ = fileMarks();
 }
 
 void LauncherWindow::bindControls() {
@@ -108,19 +126,20 @@ void LauncherWindow::bindControls() {
     // The key is the user's from now on, whatever its value.
     for (const MainSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
-        const FieldRef field = (settings_.*row.field).ref();
-        const int key = settingsFieldIndex(settings_, field);
-        connect(list, &ListBox::selectionChangedByUser, this, [this, list, field, key] {
+        const MainSelector pick = row;
+        connect(list, &ListBox::selectionChangedByUser, this, [this, list, pick] {
+            EmulatorSettings picked = session_.settings();
+            const FieldRef field = (picked.*pick.field).ref();
             storeSelectorPick(*list, field);
-            state_.touched.set(key);
+            session_.pick(settingsFieldIndex(picked, field), field.bytes());
         });
     }
-    // A click on a box that a value stores makes that value the user's; the
-    // box itself is read at GO!.
+    // A click on a box that a value stores makes that value the user's.
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
-        connect(checkBox(id), &QCheckBox::clicked, this,
-                [this, index] { state_.touched.set(index); });
+        QCheckBox* box = checkBox(id);
+        connect(box, &QCheckBox::clicked, this,
+                [this, index, box] { session_.pickSwitch(index, box->isChecked()); });
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &LauncherWindow::onConfigureControllers);
@@ -143,7 +162,7 @@ void LauncherWindow::startUp() {
     }
 
     // A first start in the emulator's own folder finds the emulator there.
-    const StartupRead read = readStartupFiles(settings_, state_, EmulatorSearch::StoredOrHere);
+    const StartupRead read = session_.start(EmulatorSearch::StoredOrHere);
     // After the read, which refuses a FIFO or device at vx.ini: the backup is
     // only ever a copy of a regular file. A failure is told once the window
     // is filled.
@@ -157,11 +176,11 @@ void LauncherWindow::startUp() {
     // An emulator chosen at the first start that could not be stored is held
     // for this run: nothing to select.
     else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing &&
-             state_.exePath.isEmpty())
+             session_.state().exePath.isEmpty())
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
-    if (state_.configRead)
+    if (session_.state().configRead)
         rescanRoms();
     fillOptionSelectors();
     if (!backup && !backup.isMissing())
@@ -171,58 +190,128 @@ void LauncherWindow::startUp() {
 }
 
 void LauncherWindow::showCheckBoxes() {
+    const LauncherState& state = session_.state();
     // The template starts every box unchecked.
     checkBoxesWhereOn({
-        {ResId::BootFromBootrom, state_.bootromOn},
-        {ResId::Sound, state_.soundOn},
-        {ResId::Dsp, state_.dspOn},
-        {ResId::Fullscreen, state_.fullscreenOn},
-        {ResId::ShowFps, state_.showFpsOn},
+        {ResId::BootFromBootrom, state.bootromOn},
+        {ResId::Sound, state.soundOn},
+        {ResId::Dsp, state.dspOn},
+        {ResId::Fullscreen, state.fullscreenOn},
+        {ResId::ShowFps, state.showFpsOn},
     });
     setChecked(ResId::SettingsPerGame, true);
 }
 
 void LauncherWindow::showTextFields() {
-    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
-    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
-    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    const EmulatorSettings& settings = session_.settings();
+    setText(ResId::ExePathField, fileNameText(session_.state().exePath.bytes()));
+    setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
+    setText(ResId::EepromField, settingsPathText(settings.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings.BootromPath.bytes()));
     setText(ResId::StatusLine, QString());
 }
 
-void LauncherWindow::showTakenIn(const SettingsKeySet& keys) {
+void LauncherWindow::showSettings(const SettingsKeySet& keys) {
     if (keys.none())
         return;
+    const EmulatorSettings& settings = session_.settings();
+    // A selector with no matching item keeps its selection; an unset value matches none.
     for (const MainSelector& row : mainSelectors())
-        selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(), TextField<8>::width);
-    // A value taken in from disk unchecks a box as well: the next GO! writes
-    // what the box shows.
+        selectStoredValue(*selector(row.id), (settings.*row.field).bytes(), TextField<8>::width);
+    // Each box shows the value held, on or off: the next GO! writes what the
+    // box shows.
     for (const auto& [id, key] : valueBoxes()) {
         const int index = settingsKeyIndex(key);
         if (keys[index])
-            setChecked(id, valueIsOn(settingsValue(settings_, index)));
+            setChecked(id, valueIsOn(settingsValue(settings, index)));
     }
-    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
-    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
-    // The ROM list shows the ROM directory the emulator is told of.
-    if (keys[settingsKeyIndex("ROMpath")]) {
-        QByteArray romDir = settings_.ROMpath.bytes();
-        if (romDir.endsWith('\n'))
-            romDir.chop(1);
-        if (romDir != state_.romDir.bytes()) {
-            state_.romDir = romDir;
-            setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
-            startRomScan(false);
+    // The paths GO! writes, the folder a game's saves go to among them.
+    setText(ResId::EepromField, settingsPathText(settings.EepromPath.bytes()));
+    setText(ResId::BootromField, settingsPathText(settings.BootromPath.bytes()));
+}
+
+bool LauncherWindow::showResult(const SessionResult& result) {
+    for (const SessionNote& note : result.notes) {
+        switch (note.kind) {
+        case SessionNote::Warning:
+            message(note.text, UiText::Warning);
+            break;
+        case SessionNote::LoadingProfile:
+            message(note.text, UiText::LoadingProfile);
+            break;
+        case SessionNote::NoProfile:
+            message(note.text, UiText::NoProfile);
+            break;
         }
     }
+    showSettings(result.changed);
+    // The ROM list shows the ROM directory the emulator is told of.
+    if (result.romFolderChanged) {
+        setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
+        startRomScan(false);
+    }
+    return result.romFolderChanged;
+}
+
+void LauncherWindow::watchFiles() {
+    // A save replaces the file by a rename, which ends the watch of the old
+    // one: the names are watched again each time, and their folders, so a
+    // file made anew is seen too.
+    QStringList paths = {configFileName(), QDir::currentPath()};
+    const QByteArray profile = session_.state().profilePath.bytes();
+    if (!profile.isEmpty()) {
+        paths << fileNameText(profile);
+        paths << QFileInfo(fileNameText(profile)).absolutePath();
+    }
+    QStringList stale = watcher_.files() + watcher_.directories();
+    for (const QString& path : paths)
+        stale.removeAll(path);
+    if (!stale.isEmpty())
+        watcher_.removePaths(stale);
+    QStringList missing;
+    for (const QString& path : paths) {
+        if (!watcher_.files().contains(path) && !watcher_.directories().contains(path) &&
+            QFileInfo::exists(path))
+            missing << path;
+    }
+    if (!missing.isEmpty())
+        watcher_.addPaths(missing);
+}
+
+QStringList LauncherWindow::fileMarks() const {
+    QStringList marks;
+    for (const QString& path :
+         {configFileName(), fileNameText(session_.state().profilePath.bytes())}) {
+        const QFileInfo file(path);
+        marks << (file.exists() ? QStringLiteral("%1 %2")
+                                      .arg(file.size())
+                                      .arg(file.lastModified().toMSecsSinceEpoch())
+                                : QString());
+    }
+    return marks;
+}
+
+void LauncherWindow::takeInChanges() {
+    watchFiles();
+    // The launcher's own saves (and a folder's other files) change nothing here.
+    const QStringList marks = fileMarks();
+    if (marks == marks_)
+        return;
+    marks_ = marks;
+    const SessionResult result = session_.takeInChanges();
+    if (!result.unreadable.isEmpty() && result.unreadable != unreadableTold_)
+        setText(ResId::StatusLine, result.unreadable);
+    unreadableTold_ = result.unreadable;
+    showResult(result);
+    emit changesTakenIn();
 }
 
 void LauncherWindow::fillOptionSelectors() {
     for (const MainSelector& row : mainSelectors()) {
         const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
         if (list.read)
-            fillOptionSelector(*selector(row.id), list.entries, (settings_.*row.field).bytes(),
-                               TextField<8>::width);
+            fillOptionSelector(*selector(row.id), list.entries,
+                               (session_.settings().*row.field).bytes(), TextField<8>::width);
         else
             message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
@@ -249,6 +338,17 @@ bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qin
     return TemplateDialog::nativeEvent(eventType, message, result);
 }
 
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            widget && (widget == this || isAncestorOf(widget)))
+            return true;
+    }
+    return TemplateDialog::eventFilter(watched, event);
+}
+
 void LauncherWindow::rescanRoms() {
     startRomScan(true);
 }
@@ -268,7 +368,7 @@ void LauncherWindow::startRomScan(bool keepPick) {
     roms->clear();
     setText(ResId::StatusLine, QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
     scanStallTimer_.start();
-    romScan_.start(state_.romDir.bytes(), isChecked(ResId::IncludeZipped),
+    romScan_.start(session_.state().romDir.bytes(), isChecked(ResId::IncludeZipped),
                    [this](RomScan scan) { showRomScan(std::move(scan)); });
 }
 
@@ -288,12 +388,17 @@ void LauncherWindow::showRomScan(RomScan scan) {
 }
 
 QString LauncherWindow::romFolderText() const {
-    const QByteArray& dir = state_.romDir.bytes();
+    const QByteArray& dir = session_.state().romDir.bytes();
     // An empty ROM directory is the root, as the scan takes it.
     return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
 }
 
 void LauncherWindow::launchSelectedRom() {
+    // A double-click on GO!, or Enter pressed twice, is one start: two
+    // emulators of one game would write one EEPROM save.
+    if (lastStart_.isValid() &&
+        lastStart_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return;
     const ListBox* roms = listBox(ResId::RomList);
     const int anchor = roms->anchorRow();
     std::optional<QByteArray> romEntry;
@@ -309,12 +414,18 @@ void LauncherWindow::launchSelectedRom() {
     options.settingsPerGame = isChecked(ResId::SettingsPerGame);
 
     // Every outcome but a start carries the text of its "Error" box.
-    const LaunchResult result = launchEmulator(settings_, state_, romEntry, options);
-    showTakenIn(result.takenIn);
-    for (const QString& warning : result.warnings)
-        message(warning, UiText::Warning);
-    if (result.outcome != LaunchOutcome::Started)
-        message(result.error, UiText::Error);
+    const SessionResult result = session_.launch(romEntry, options);
+    marks_ = fileMarks();
+    showResult(result);
+    if (result.outcome == LaunchOutcome::Started) {
+        lastStart_.start();
+        setText(ResId::StatusLine, gameStartedMessage(*romEntry));
+        return;
+    }
+    message(result.error, UiText::Error);
+    // The list shows what the folder holds now.
+    if (result.outcome == LaunchOutcome::RomGone)
+        startRomScan(true);
 }
 
 void LauncherWindow::loadSelectedProfile() {
@@ -322,29 +433,15 @@ void LauncherWindow::loadSelectedProfile() {
     const int anchor = roms->anchorRow();
     const QByteArray entry = anchor >= 0 ? roms->text(anchor) : QByteArray();
 
-    GameProfileLoadSteps steps;
-    steps.configTakenIn = [this](const SettingsKeySet& keys) { showTakenIn(keys); };
-    steps.loading = [this](const QByteArray& path) {
-        message(fileNameText(path), UiText::LoadingProfile);
-    };
-    steps.notFound = [this](const QByteArray& path) {
-        message(fileNameText(path), UiText::NoProfile);
-    };
-    steps.failed = [this](const QString& text) { message(text, UiText::Warning); };
-    steps.configUnreadable = steps.failed;
-    steps.loaded = [this] {
-        // A selector with no matching item keeps its selection; an unset value matches none.
-        for (const MainSelector& row : mainSelectors())
-            selectStoredValue(*selector(row.id), (settings_.*row.field).bytes(),
-                              TextField<8>::width);
-        // A box left checked from another game would be saved into this
-        // game's settings at GO!: each box shows this game's flag, on or off.
-        setChecked(ResId::BootFromBootrom, state_.bootromOn);
-        setChecked(ResId::Fullscreen, state_.fullscreenOn);
-        setChecked(ResId::Sound, state_.soundOn);
-        setChecked(ResId::ShowFps, state_.showFpsOn);
-    };
-    loadGameProfile(settings_, state_, entry, steps);
+    SettingsKeySet all;
+    all.set();
+    SessionResult result = session_.selectGame(entry);
+    marks_ = fileMarks();
+    // A box left checked from another game would be saved into this game's
+    // settings at GO!: each control shows this game's settings.
+    result.changed = all;
+    showResult(result);
+    watchFiles();
 }
 
 std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
@@ -365,7 +462,7 @@ std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen)
 
 void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
-    if (saveEmulatorLocation(state_.exePath.bytes()) != LocationSaveOutcome::Saved)
+    if (saveEmulatorLocation(session_.state().exePath.bytes()) != LocationSaveOutcome::Saved)
         message(locationNotSavedMessage(), UiText::StoreError);
 }
 
@@ -380,57 +477,65 @@ void LauncherWindow::onChooseExecutable() {
                    QStringLiteral("executable file"), kChosenPathCapacity);
     if (!path)
         return;
-    state_.exePath = *path;
-    setText(ResId::ExePathField, fileNameText(state_.exePath.bytes()));
+    session_.setEmulator(*path);
+    setText(ResId::ExePathField, fileNameText(session_.state().exePath.bytes()));
     storeEmulatorLocation();
 }
 
 void LauncherWindow::onChooseRomDirectory() {
     const std::optional<QByteArray> path =
         chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), kChosenPathCapacity,
-                     heldPath(state_.romDir.bytes()));
+                     heldPath(session_.state().romDir.bytes()));
     if (!path)
         return;
     const std::optional<QByteArray> romDir = settingsPath(*path);
     if (!romDir)
         return;
-    state_.romDir = *romDir;
-    settings_.ROMpath = withNewline(state_.romDir.bytes());
-    state_.touched.set(settingsKeyIndex("ROMpath"));
+    // A new list: the game picked is left, its picks saved with it.
+    const SessionResult left = session_.setRomFolder(*romDir);
+    marks_ = fileMarks();
+    showResult(left);
     startRomScan(false);
-    setText(ResId::RomDirField, settingsPathText(state_.romDir.bytes()));
+    setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
+    watchFiles();
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
     const std::optional<QByteArray> path =
         chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
-                     kChosenPathCapacity, heldPath(settings_.EepromPath.bytes()));
+                     kChosenPathCapacity, heldPath(session_.settings().EepromPath.bytes()));
     if (!path)
         return;
     const std::optional<QByteArray> eepromDir = settingsPath(*path);
     if (!eepromDir)
         return;
-    settings_.EepromPath = withNewline(*eepromDir);
-    state_.touched.set(settingsKeyIndex("EepromPath"));
-    setText(ResId::EepromField, settingsPathText(settings_.EepromPath.bytes()));
+    session_.pick(settingsKeyIndex("EepromPath"), withNewline(*eepromDir));
+    setText(ResId::EepromField, settingsPathText(session_.settings().EepromPath.bytes()));
 }
 
 void LauncherWindow::onChooseBootrom() {
     const std::optional<QByteArray> path =
         chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
                    QStringLiteral("bootrom file"), kChosenPathCapacity,
-                   heldPath(settings_.BootromPath.bytes()));
+                   heldPath(session_.settings().BootromPath.bytes()));
     if (!path)
         return;
     const std::optional<QByteArray> bootrom = settingsPath(*path);
     if (!bootrom)
         return;
-    settings_.BootromPath = withNewline(*bootrom);
-    state_.touched.set(settingsKeyIndex("BootromPath"));
-    setText(ResId::BootromField, settingsPathText(settings_.BootromPath.bytes()));
+    session_.pick(settingsKeyIndex("BootromPath"), withNewline(*bootrom));
+    setText(ResId::BootromField, settingsPathText(session_.settings().BootromPath.bytes()));
 }
 
 void LauncherWindow::onConfigureControllers() {
-    ControllerWindow dialog(settings_, nullptr, &state_.touched);
+    // The window edits a copy; its picks go to the session as the main
+    // window's own do.
+    EmulatorSettings edited = session_.settings();
+    SettingsKeySet picked;
+    ControllerWindow dialog(edited, nullptr, &picked);
     dialog.exec();
+    for (int key = 0; key < kSettingsKeyCount; ++key) {
+        if (picked[key])
+            session_.pick(key, settingsValue(edited, key));
+    }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/emulator_settings.h"
-#include "core/launcher_state.h"
 #include "core/settings_merge.h"
+#include "services/game_session.h"
+#include "services/rom_scan_runner.h"
 #include "ui/layer/template_dialog.h"
 
-#include "services/rom_scan_runner.h"
-
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QTimer>
 
@@ -14,8 +14,10 @@
 #include <optional>
 #include <utility>
 
-// The main window. It keeps no state beyond its controls: what the handlers
-// store goes into the settings and the launcher state it was given. The
+// The main window. It keeps no settings beyond its controls: what the
+// handlers pick goes into the session it was given, whose answers it shows in
+// its controls and boxes. While open it watches vx.ini and the selected
+// game's profile, so that its controls show what the next GO! starts. The
 // choosers and the controller window it opens have no owner (nullptr): they
 // are modal over the whole application.
 class LauncherWindow : public TemplateDialog {
@@ -25,7 +27,7 @@ public:
     // Builds the window and runs the start-up sequence, before the window is
     // first shown, so its boxes come first. Leaves the keyboard focus on
     // "GO!". Run it with exec() until Cancel.
-    LauncherWindow(EmulatorSettings& settings, LauncherState& state, QWidget* parent = nullptr);
+    explicit LauncherWindow(GameSession& session, QWidget* parent = nullptr);
 
     // A rescan lists the ROM folder on a thread of its own: the list is empty
     // and the status line says so until the scan ends, and a scan still
@@ -38,9 +40,12 @@ public:
 signals:
     // The ROM list holds the latest scan's names.
     void romScanFinished();
+    // A change of vx.ini or the selected game's profile on disk was taken in.
+    void changesTakenIn();
 
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // The window's operations over the services, run by its controls.
@@ -62,7 +67,16 @@ private:
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes);
     void showTextFields();
-    void showTakenIn(const SettingsKeySet& keys);
+    // Shows the held values of keys in their controls (every key when all).
+    void showSettings(const SettingsKeySet& keys);
+    // Shows a session's notes in boxes, then its changed keys; true when it
+    // changed the ROM directory (the list is scanned again).
+    bool showResult(const SessionResult& result);
+    void watchFiles();
+    // What the watched files looked like when the launcher last read or
+    // wrote them: a change event that finds them so is its own save.
+    QStringList fileMarks() const;
+    void takeInChanges();
     void fillOptionSelectors();
     // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
     void startRomScan(bool keepPick);
@@ -73,9 +87,13 @@ private:
     // vx.ini cannot store it.
     std::optional<QByteArray> settingsPath(const QByteArray& chosen);
 
-    EmulatorSettings& settings_;
-    LauncherState& state_;
+    GameSession& session_;
     RomScanRunner romScan_{this};
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
+    QFileSystemWatcher watcher_;
+    QTimer changeTimer_;      // a burst of writes is taken in once
+    QString unreadableTold_;  // the status line's last "cannot be read", told once
+    QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
+    QStringList marks_;       // fileMarks() as last read or written
 };

@@ -145,6 +145,7 @@ class LaunchCommandTest : public QObject {
 private slots:
     void launchStartsTheGameWithItsSettings_data();
     void launchStartsTheGameWithItsSettings();
+    void movedCollectionStillPlays();
     void refusalsAndFailures_data();
     void refusalsAndFailures();
     void helpAndVersionNeedNoDisplay();
@@ -234,6 +235,28 @@ void LaunchCommandTest::launchStartsTheGameWithItsSettings() {
     QCOMPARE(folder.contents("emu/" + profile), started.ini);
     // As at a first start, the vx.ini found is kept before it is rewritten.
     QCOMPARE(folder.contents("emu/vx.ini.BAK"), folder.config());
+}
+
+// The ROM images moved to another folder, and vx.ini names it: the game's
+// profile, made before, still names the old one, but the emulator is told
+// the folder the game was found in, and the profile is saved with it.
+void LaunchCommandTest::movedCollectionStillPlays() {
+    LaunchScratch folder;
+    QVERIFY(velk(folder, {"--launch", "my game.jag"}).status == 0);
+    QVERIFY(waitForStandinRecord(folder.path("record")).found);
+    QCOMPARE(configValue(folder.read("emu/VELKcfg/my game.pti"), "ROMpath"), folder.romDir());
+    QFile::remove(folder.path("record"));
+
+    QVERIFY(QDir().rename(folder.emulatorPath("roms"), folder.emulatorPath("newroms")));
+    const QByteArray moved = QFile::encodeName(folder.emulatorPath("newroms"));
+    folder.writeConfig("ROMpath\t\t\t" + moved + '\n');
+    const Run run = velk(folder, {"--launch", "my game.jag"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"));
+    QVERIFY(started.found);
+    QCOMPARE(configValue(started.ini, "ROMpath"), moved);
+    QCOMPARE(configValue(folder.read("emu/VELKcfg/my game.pti"), "ROMpath"), moved);
 }
 
 void LaunchCommandTest::refusalsAndFailures_data() {

@@ -2,6 +2,7 @@
 #include "platform_expect.h"
 #include "scratch_folder.h"
 #include "services/game_profile.h"
+#include "services/game_session.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -224,24 +225,21 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
     if (!holder.waitForStarted(5000))
         QSKIP("no flock program here");
     QVERIFY(holder.waitForReadyRead(10000));
-    const EmulatorSettings before = distinctSettings();
-    EmulatorSettings settings = before;
-    LauncherState state;
-    QString told;
-    GameProfileLoadSteps steps;
-    steps.failed = [&told](const QString& message) { told += message; };
+    GameSession session;
+    session.pick(settingsKeyIndex("width"), "320\n");
+    const EmulatorSettings before = session.settings();
 
-    const bool read = loadGameProfile(settings, state, "held.jag", steps);
+    const SessionResult result = session.selectGame("held.jag");
     holder.kill();
     holder.waitForFinished();
 
-    QVERIFY(!read);
+    const QString told = result.warnings().join(QLatin1Char('\n'));
     QVERIFY2(told.contains("are in use by flock (process ") &&
                  told.contains("The game's profile was not read; the settings already held "
                                "stay in use."),
              qPrintable(told));
-    QVERIFY(state.profileNotRead);
-    QCOMPARE(settings.width.bytes(), before.width.bytes());
+    QVERIFY(session.state().profileNotRead);
+    QCOMPARE(session.settings().width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
 }
 
@@ -250,12 +248,12 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
 void GameProfileTest::byteOrderMarkReadNotWritten() {
     QVERIFY(
         writeBytes("VELKcfg/demo.pti", "\xEF\xBB\xBFROMpath\t\t\t/my roms\r\nsound\t\t\t0\r\n"));
-    EmulatorSettings settings = distinctSettings();
-    LauncherState state;
+    GameSession session;
 
-    QVERIFY(loadGameProfile(settings, state, "demo.jag"));
+    const SessionResult result = session.selectGame("demo.jag");
+    QCOMPARE(result.warnings(), QStringList());
 
-    QCOMPARE(settings.ROMpath.bytes(), QByteArray("/my roms\n"));
+    QCOMPARE(session.settings().ROMpath.bytes(), QByteArray("/my roms\n"));
     const QByteArray written = readBytes("VELKcfg/demo.pti");
     QVERIFY2(written.startsWith("ROMpath\t\t\t/my roms"), written.left(20).constData());
     QVERIFY(written.contains(withNativeLineEnds("sound\t\t\t0\n")));
@@ -266,9 +264,11 @@ void GameProfileTest::byteOrderMarkReadNotWritten() {
 // must not need a longer name on the way.
 void GameProfileTest::longestNameKeepsItsProfile() {
     const QByteArray stem(251, 'A');
-    EmulatorSettings settings = distinctSettings();
-    LauncherState state;
-    QVERIFY(!loadGameProfile(settings, state, stem + ".jag"));
+    GameSession session;
+    const SessionResult result = session.selectGame(stem + ".jag");
+    QCOMPARE(result.warnings(), QStringList());
+    EmulatorSettings settings = session.settings();
+    LauncherState state = session.state();
 
     QCOMPARE(QDir("VELKcfg").entryList(QDir::Files | QDir::Hidden), QStringList{stem + ".pti"});
     settings.width = "640\n";

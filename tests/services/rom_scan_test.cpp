@@ -129,12 +129,15 @@ void RomScanTest::scan() {
     QCOMPARE(scan.status, status);
 }
 
+// A folder that cannot be listed is not an empty one: the status says why.
 void RomScanTest::missingDirectory() {
     QTemporaryDir dir;
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.filePath("absent")), true);
     QVERIFY(scan.names.isEmpty());
     QCOMPARE(scan.total, 0);
-    QCOMPARE(scan.status, QString());
+    QCOMPARE(scan.status, QStringLiteral("Cannot list '%1': No such file or directory")
+                              .arg(QDir::toNativeSeparators(dir.filePath("absent"))));
+    QVERIFY(!scan.failure.isEmpty());
 }
 
 void RomScanTest::trailingSeparator() {

@@ -139,7 +139,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     DemoPlace place(fx.path(demoName));
 
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(waitForRomScan(dlg));

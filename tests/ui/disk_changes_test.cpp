@@ -10,8 +10,12 @@
 #include "ui/layer/selector.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,8 +34,16 @@ QByteArray shown(const ListBox& list) {
 // removed for the next one.
 StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
-    dlg.button(ResId::Go)->click();
+    pressGo(dlg);
     return waitForStandinRecord(record);
+}
+
+// A save's last step: from takes to's place (where the system renames over
+// no file, to goes first).
+bool replaceBy(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::remove(to) && QFile::rename(from, to);
 }
 
 } // namespace
@@ -45,6 +57,7 @@ private slots:
     void handEditReachesGo();
     void twoWindowsKeepEachOthersChanges();
     void romDirectoryTakenInAtSelection();
+    void openWindowFollowsTheFiles();
 };
 
 // The stand-in saves its settings on exit as an emulator does; the user picks
@@ -82,27 +95,42 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
 void DiskChangesTest::handEditReachesGo_data() {
     QTest::addColumn<bool>("afterSelection");
     QTest::addColumn<QByteArray>("profile"); // the game's profile before; none when empty
+    QTest::addColumn<bool>("recorded");      // the last launch recorded was this game's
     QTest::addColumn<QByteArray>("width");   // what GO! writes
-    QTest::newRow("before the selection") << false << QByteArray() << QByteArray("640");
-    QTest::newRow("after the selection") << true << QByteArray() << QByteArray("640");
+    QTest::addColumn<QByteArray>("height");
+    QTest::newRow("before the selection")
+        << false << QByteArray() << false << QByteArray("640") << QByteArray("480");
+    QTest::newRow("after the selection")
+        << true << QByteArray() << true << QByteArray("640") << QByteArray("480");
     // The value a game's profile brings wins over vx.ini's, whenever vx.ini
     // changed; the keys the profile does not name still take the edit.
     QTest::newRow("before the selection, with a profile")
-        << false << QByteArray("width\t\t\t800\n") << QByteArray("800");
+        << false << QByteArray("width\t\t\t800\n") << false << QByteArray("800")
+        << QByteArray("480");
     QTest::newRow("after the selection, with a profile")
-        << true << QByteArray("width\t\t\t800\n") << QByteArray("800");
+        << true << QByteArray("width\t\t\t800\n") << true << QByteArray("800") << QByteArray("480");
+    // With no launch recorded, what vx.ini holds may be a game's whose
+    // record could not be written: it stays out of the game selected.
+    QTest::newRow("after the selection, no launch recorded")
+        << true << QByteArray() << false << QByteArray("320") << QByteArray("240");
 }
 
+// A hand edit of vx.ini reaches the selected game's GO! and the window, as
+// long as it cannot be another game's settings.
 void DiskChangesTest::handEditReachesGo() {
     QFETCH(bool, afterSelection);
     QFETCH(QByteArray, profile);
+    QFETCH(bool, recorded);
     QFETCH(QByteArray, width);
+    QFETCH(QByteArray, height);
     UiFixture fx;
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     if (!profile.isEmpty())
         fx.write("VELKcfg/one.pti", profile);
+    if (recorded)
+        fx.write("VELKcfg/last-launch", "VELKcfg/one.pti");
     const auto edit = [&] { fx.writeConfig("width 640\nheight 480 by hand\njoypad1_a K3\n"); };
     if (!afterSelection)
         edit();
@@ -113,10 +141,9 @@ void DiskChangesTest::handEditReachesGo() {
     const StandinRecord started = go(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), width);
-    QCOMPARE(configValue(started.ini, "height"), QByteArray("480"));
-    QCOMPARE(configValue(started.ini, "joypad1_a"), QByteArray("K3"));
+    QCOMPARE(configValue(started.ini, "height"), height);
     QCOMPARE(shown(*s.dlg->selector(ResId::Width)), width + '\n');
-    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), height + '\n');
 }
 
 // Two windows in one emulator folder on the same game: each GO! keeps what
@@ -173,6 +200,67 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
     QCOMPARE(configValue(started.ini, "ROMpath"), other);
+}
+
+// The window open on a game the emulator has just run: what the emulator or
+// an editor then writes to vx.ini (by a rename or in place) or to the game's
+// profile shows in the controls at once, a burst of writes is taken in
+// once, and a file that cannot be read then is told in the status line.
+void DiskChangesTest::openWindowFollowsTheFiles() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    QVERIFY(go(*s.dlg, record).found);
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    QSignalSpy takenIn(s.dlg.get(), &LauncherWindow::changesTakenIn);
+    const auto settle = [&takenIn] {
+        QTest::qWait(300);
+        const int seen = int(takenIn.count());
+        takenIn.clear();
+        return seen;
+    };
+    settle();
+
+    // The emulator's save at its exit, by a rename.
+    fx.write("vx.ini.new", completeConfig(fx.romDir()) + "sound 0\n");
+    QVERIFY(replaceBy(fx.path("vx.ini.new"), fx.path("vx.ini")));
+    QTRY_VERIFY(!s.dlg->isChecked(ResId::Sound));
+    settle();
+
+    // An editor's saves in place, five in a row: one take-in.
+    for (const QByteArray width : {"800", "640", "320", "800", "640"}) {
+        QFile file(fx.path("vx.ini"));
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write(completeConfig(fx.romDir()) + "sound 0\nwidth " + width + '\n');
+    }
+    QCOMPARE(settle(), 1);
+    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
+
+    // The game's profile, replaced by another launcher.
+    const QByteArray profile = fx.read("VELKcfg/one.pti");
+    fx.write("VELKcfg/one.new", profile + "height 480\n");
+    QVERIFY(replaceBy(fx.path("VELKcfg/one.new"), fx.path("VELKcfg/one.pti")));
+    QTRY_COMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+
+    // GO! starts what the window shows.
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"one.jag"}));
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
+    QCOMPARE(configValue(started.ini, "height"), QByteArray("480"));
+    settle();
+
+    if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile() &&
+        QSysInfo::productType() != QLatin1String("windows")) {
+        fx.boxes.clear();
+        QVERIFY(QFile::remove(fx.path("vx.ini")));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("vx.ini")));
+        QTRY_VERIFY(
+            s.dlg->text(ResId::StatusLine).startsWith("'vx.ini' changed and cannot be read"));
+        QCOMPARE(fx.boxes, QStringList());
+    }
 }
 
 QTEST_MAIN(DiskChangesTest)

@@ -346,7 +346,9 @@ void FaultSweepTest::sweep() {
 }
 
 // Old or new below: the file's bytes before the run, or the launch's.
-enum class Expect { Old, New, Damaged };
+// Unwritten: a profile read at the selection but not written at GO!, which
+// keeps its old bytes while its values reach vx.ini.
+enum class Expect { Old, New, Damaged, Unwritten };
 Q_DECLARE_METATYPE(Expect)
 
 void FaultSweepTest::singleFaults_data() {
@@ -389,12 +391,13 @@ void FaultSweepTest::singleFaults_data() {
     QTest::newRow("profile cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "*.pti"
         << "open" << 2 << EACCES << false << 1 << 0
-        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New << Expect::New;
+        << QStringList{"Cannot read 'VELKcfg/my game.pti'", eacces} << Expect::New
+        << Expect::Unwritten;
     QTest::newRow("vx.ini cannot be read again at GO!")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "open" << 3 << EACCES << false << 1 << 3
         << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
-        << Expect::New;
+        << Expect::Old;
     QTest::newRow("rewrite in place: short head write, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
         << "write" << 1 << ENOSPC << true << 0 << 6
@@ -419,7 +422,7 @@ void FaultSweepTest::singleFaults_data() {
     // record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 4 << ENOSPC << false << 1 << 6
+        << "write" << 3 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
 }
@@ -479,10 +482,11 @@ void FaultSweepTest::singleFaults() {
             QCOMPARE(configNow, newConfig);
         break;
     case Expect::Damaged:
+    case Expect::Unwritten:
         QVERIFY(configNow != scene.config() && configNow != newConfig);
         break;
     }
-    QCOMPARE(profileNow, profile == Expect::Old ? Scene::profileBytes() : newProfile);
+    QCOMPARE(profileNow, profile == Expect::New ? newProfile : Scene::profileBytes());
     QCOMPARE(scene.leftovers(), QStringList());
 
     // Started exactly when the launch says so, over the vx.ini now there.
@@ -539,8 +543,9 @@ void FaultSweepTest::renameIsMadeDurable() {
     count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
     const FaultRun run = scene.launch(count);
     QCOMPARE(run.status, 0);
-    // vx.ini once, the profile at selection and at GO!, the launch record.
-    QCOMPARE(run.calls.value("fsync"), 4L);
+    // vx.ini, the profile (once: the launch writes what the selection
+    // would) and the launch record.
+    QCOMPARE(run.calls.value("fsync"), 3L);
 }
 
 // What the window may do to the files: each is absent (a null array) or
@@ -554,6 +559,7 @@ struct WindowFiles {
 
 enum class WindowRun {
     StartPickGo,      // the window starts, the game is picked, GO! pressed
+    PickMoveOn,       // the game is picked, Sound clicked for it, another game picked
     ChooseExecutable, // the window starts, "Choose executable" picks another emulator
     FirstStart,       // outside any emulator folder, nothing stored: the question
 };
@@ -596,6 +602,10 @@ WindowScene windowScene(WindowRun kind) {
     case WindowRun::StartPickGo:
         made.drive = "pick " + kGame + ";go";
         break;
+    case WindowRun::PickMoveOn:
+        scene.put("emu/roms/other game.jag", "rom image");
+        made.drive = "pick " + kGame + ";toggle soundCheck;pick other game.jag";
+        break;
     case WindowRun::ChooseExecutable:
         made.drive = "exe";
         // The same in every scene, so that every run stores the same bytes.
@@ -626,6 +636,9 @@ void FaultSweepTest::windowSweep_data() {
         << WindowRun::StartPickGo
         << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg:last-launch:*.lst:VELK.conf";
     // The location store's save, and the backup the start makes beside it.
+    // The save of a game's picks as the selection moves on to another game.
+    QTest::newRow("pick, a pick for it, the next pick")
+        << WindowRun::PickMoveOn << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg";
     QTest::newRow("Choose executable")
         << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
     QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
@@ -663,7 +676,11 @@ void FaultSweepTest::windowSweep() {
             QVERIFY(waitForStandinRecord(counted.scene->path("out/record")).found);
     }
     QVERIFY(after.config != before.config || kind != WindowRun::StartPickGo);
-    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo);
+    QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo ||
+            kind == WindowRun::PickMoveOn);
+    if (kind == WindowRun::PickMoveOn)
+        QVERIFY(after.profile != before.profile &&
+                configValue(after.profile, "sound") != configValue(before.profile, "sound"));
     QCOMPARE(after.backup, before.config);
     // vx.ini when the profile cannot be read: vx.ini's own settings.
     QByteArray configWithoutProfile;
@@ -673,6 +690,15 @@ void FaultSweepTest::windowSweep() {
         QVERIFY(QDir().mkdir(scene.scene->path(kProfile)));
         QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, scene.drive).status, 0);
         configWithoutProfile = readBytes(scene.scene->path("emu/vx.ini"));
+    }
+
+    // The profile as the first selection saves it, before the move on
+    // saves the pick made for the game.
+    QByteArray profileBetween;
+    if (kind == WindowRun::PickMoveOn) {
+        const WindowScene scene = windowScene(kind);
+        QCOMPARE(scene.scene->runWindow(Fault(), scene.workDir, "pick " + kGame).status, 0);
+        profileBetween = readBytes(scene.scene->path(kProfile));
     }
 
     struct Case {
@@ -728,7 +754,8 @@ void FaultSweepTest::windowSweep() {
         if (!oldOrNew(now.config, before.config, after.config) &&
             !(kind == WindowRun::StartPickGo && savedAs(now.config, configWithoutProfile)))
             wrong << "vx.ini mixed";
-        if (!oldOrNew(now.profile, before.profile, after.profile))
+        if (!oldOrNew(now.profile, before.profile, after.profile) &&
+            !(kind == WindowRun::PickMoveOn && savedAs(now.profile, profileBetween)))
             wrong << "profile mixed";
         if (!oldOrNew(now.backup, before.backup, after.backup))
             wrong << "vx.ini.BAK mixed";

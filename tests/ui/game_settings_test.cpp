@@ -4,16 +4,22 @@
 
 #include "ui_fixture.h"
 
+#include "process_end.h"
 #include "res/resource_ids.h"
-#include "services/launch_by_name.h"
+#include "services/game_session.h"
 #include "standin.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
+
+#ifdef Q_OS_LINUX
+#include "fault_run.h"
+#endif
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,9 +31,13 @@ void pick(ListBox& list, const QByteArray& item) {
     clickItem(list, index);
 }
 
+QByteArray shown(const ListBox& list) {
+    return list.text(list.currentRow());
+}
+
 StandinRecord go(LauncherWindow& dlg, const QString& record) {
     QFile::remove(record);
-    dlg.button(ResId::Go)->click();
+    pressGo(dlg);
     return waitForStandinRecord(record);
 }
 
@@ -43,12 +53,135 @@ class GameSettingsTest : public QObject {
 
 private slots:
     void profileLoadSetsEveryBox();
+    void picksStayWithTheirGame();
+    void failedRecordKeepsGamesApart_data();
+    void failedRecordKeepsGamesApart();
     void anotherGamesLaunchStaysOut();
     void sameGamesEmulatorSaveIsTakenIn();
     void pickedBackToTheFileValueStaysPicked();
     void fileUnreadableAtGoIsNotWrittenOver_data();
     void fileUnreadableAtGoIsNotWrittenOver();
 };
+
+// A pick made while a game is selected is that game's: saved into its profile
+// when the selection moves on, never carried into the next game's; a pick
+// made with no game selected is every game's starting point.
+void GameSettingsTest::picksStayWithTheirGame() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx, "height 600\n");
+    chooseStandin(fx, *s.dlg);
+    fx.write("VELKcfg/one.pti", profileWith(fx, "height 480\nsound 1\n"));
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    Selector* height = s.dlg->selector(ResId::Height);
+
+    // No game selected yet: the latency is a shared pick.
+    pick(*s.dlg->selector(ResId::Latency), "40\n");
+    pick(*roms, "one.jag");
+    QCOMPARE(shown(*height), QByteArray("480\n"));
+    pick(*height, "240\n");
+    s.dlg->checkBox(ResId::Sound)->click(); // off, for one
+    // A key picked before as a shared one, picked again for one.
+    pick(*s.dlg->selector(ResId::Latency), "10\n");
+    fx.boxes.clear();
+
+    pick(*roms, "two.jag");
+    // Two starts from vx.ini and the shared pick, not from one's picks.
+    QCOMPARE(shown(*height), QByteArray("600\n"));
+    QVERIFY(s.dlg->isChecked(ResId::Sound));
+    const QByteArray two = fx.read("VELKcfg/two.pti");
+    QCOMPARE(configValue(two, "height"), QByteArray("600"));
+    QCOMPARE(configValue(two, "sound"), QByteArray("1"));
+    QCOMPARE(configValue(two, "sound_latency"), QByteArray("40"));
+    // One's picks went into one's profile as the selection moved on.
+    const QByteArray one = fx.read("VELKcfg/one.pti");
+    QCOMPARE(configValue(one, "height"), QByteArray("240"));
+    QCOMPARE(configValue(one, "sound"), QByteArray("0"));
+    QCOMPARE(configValue(one, "sound_latency"), QByteArray("10"));
+    QCOMPARE(fx.boxes.filter(QStringLiteral("Warning")), QStringList());
+
+    pick(*roms, "one.jag");
+    QCOMPARE(shown(*height), QByteArray("240\n"));
+    QVERIFY(!s.dlg->isChecked(ResId::Sound));
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(configValue(started.ini, "height"), QByteArray("240"));
+    QCOMPARE(started.arguments, QStringList({"one.jag"}));
+    // Two's profile was left alone by one's GO!.
+    QCOMPARE(fx.read("VELKcfg/two.pti"), two);
+}
+
+void GameSettingsTest::failedRecordKeepsGamesApart_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("record write-protected") << "chmod";
+    QTest::newRow("record's rename fails") << "rename";
+}
+
+// The window launched one; a "--launch" of two cannot write the launch
+// record (write-protected, or a rename failing with no record yet). The
+// window's next GO! of one takes none of two's settings into one's profile.
+void GameSettingsTest::failedRecordKeepsGamesApart() {
+    QFETCH(QString, how);
+#ifndef Q_OS_LINUX
+    if (how == QLatin1String("rename"))
+        QSKIP("the fault library is Linux only");
+#endif
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    fx.write("VELKcfg/one.pti", profileWith(fx, "width 320\nheight 240\njoypad1_a K1\n"));
+    fx.write("VELKcfg/two.pti",
+             profileWith(fx, "width 800\nheight 600\njoypad1_a K3\nfullscreen 1\n"));
+    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    if (how == QLatin1String("chmod")) {
+        QVERIFY(go(*s.dlg, record).found);
+        QVERIFY(QFile::setPermissions(fx.path("VELKcfg/last-launch"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+
+    QFile::remove(record);
+    const QStringList command = {QStringLiteral(VELK_EXE_PATH), "-C", fx.path("."), "--launch",
+                                 "two.jag"};
+    QByteArray err;
+    int status = -1;
+    if (how == QLatin1String("rename")) {
+#ifdef Q_OS_LINUX
+        Fault fault;
+        fault.files = QStringLiteral("last-launch");
+        fault.call = QStringLiteral("rename");
+        fault.nth = 1;
+        const FaultRun run =
+            runWithFault(command, fx.path("."), QProcessEnvironment::systemEnvironment(), fault,
+                         fx.path("fault-report"));
+        QVERIFY(run.finished && run.hit);
+        status = run.status;
+        err = run.err;
+#endif
+    } else {
+        QProcess launch;
+        launch.start(command.first(), command.mid(1));
+        QVERIFY(waitForEnd(launch, 10000));
+        status = launch.exitCode();
+        err = launch.readAllStandardError();
+    }
+    QVERIFY2(err.contains("last-launch"), err.constData());
+    if (status == 0) {
+        QVERIFY(waitForStandinRecord(record).found);
+        QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
+    }
+
+    const StandinRecord again = go(*s.dlg, record);
+    QVERIFY(again.found);
+    QCOMPARE(again.arguments.first(), QStringLiteral("one.jag"));
+    const QByteArray one = fx.read("VELKcfg/one.pti");
+    for (const char* key : {"width", "height", "joypad1_a", "fullscreen"})
+        QCOMPARE(configValue(one, key), configValue(again.ini, key));
+    QCOMPARE(configValue(one, "width"), QByteArray("320"));
+    QCOMPARE(configValue(one, "height"), QByteArray("240"));
+    QCOMPARE(configValue(one, "joypad1_a"), QByteArray("K1"));
+    QCOMPARE(configValue(one, "fullscreen"), QByteArray("0"));
+}
 
 // Game two has Fullscreen on and Sound off, game one the other way round:
 // selecting one after two shows one's boxes, and GO! keeps one's settings.
@@ -92,10 +225,8 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     pick(*s.dlg->listBox(ResId::RomList), "two.jag");
 
     {
-        EmulatorSettings settings;
-        LauncherState state;
-        const GameLaunchResult launched = launchGameByName(settings, state, "one.jag", false);
-        QCOMPARE(launched.outcome, GameLaunchOutcome::Started);
+        GameSession session;
+        QCOMPARE(session.launchByName("one.jag", false).outcome, LaunchOutcome::Started);
         QVERIFY(waitForStandinRecord(record).found);
     }
     QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
@@ -133,12 +264,10 @@ void GameSettingsTest::sameGamesEmulatorSaveIsTakenIn() {
 
     // Game two's launch, then a save after it: neither reaches game one.
     {
-        EmulatorSettings settings;
-        LauncherState state;
+        GameSession session;
         fx.write("VELKcfg/two.pti", profileWith(fx, "sound_latency 10\n"));
         qputenv("VELK_STANDIN_SAVE", "joypad1_a K3");
-        QCOMPARE(launchGameByName(settings, state, "two.jag", false).outcome,
-                 GameLaunchOutcome::Started);
+        QCOMPARE(session.launchByName("two.jag", false).outcome, LaunchOutcome::Started);
         QVERIFY(waitForStandinRecord(record).found);
         qunsetenv("VELK_STANDIN_SAVE");
     }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,6 +33,8 @@ private slots:
     void goStartsEmulatorWithSwitchesAndWrites();
     void withoutSettingsPerGameOnlyConfigIsWritten();
     void doubleClickOnPickedRomStartsIt();
+    void oneGoStartsOneEmulator();
+    void removedRomIsNotStarted();
     void refusedLaunches();
     void failuresAreShownAsErrors_data();
     void failuresAreShownAsErrors();
@@ -105,6 +108,59 @@ void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     QCOMPARE(fx.read("VELKcfg/one.pti"), profile);
 }
 
+// A second GO! within the double-click interval of a start, or Return held
+// down, starts nothing; the status line names the game started.
+void GoButtonTest::oneGoStartsOneEmulator() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    clickItem(*s.dlg->listBox(ResId::RomList), 0); // one.jag
+    QPushButton* go = s.dlg->button(ResId::Go);
+
+    go->click();
+    QVERIFY(waitForStandinRecord(record).found);
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Started 'one.jag'"));
+    QVERIFY(QFile::remove(record));
+    go->click(); // a double-click's second press
+    QVERIFY(!waitForStandinRecord(record, 600).found);
+
+    // Return held down: the repeats are no GO!, however long it is held.
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    go->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(go, &repeat);
+        QTest::qWait(QApplication::doubleClickInterval() / 2 + 10);
+    }
+    QVERIFY(!waitForStandinRecord(record, 300).found);
+    QTest::keyClick(go, Qt::Key_Return);
+    QVERIFY(waitForStandinRecord(record).found);
+}
+
+// The ROM picked was deleted before GO!: nothing starts, the box says why,
+// and the list shows the folder as it is now.
+void GoButtonTest::removedRomIsNotStarted() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    clickItem(*roms, 0); // one.jag
+    QVERIFY(QFile::remove(fx.path("roms/one.jag")));
+    const QByteArray config = fx.read("vx.ini");
+    fx.boxes.clear();
+
+    s.dlg->button(ResId::Go)->click();
+    QCOMPARE(fx.boxes,
+             QStringList({box("Error", "'one.jag' is no longer in '" +
+                                           QDir::toNativeSeparators(fx.path("roms")) + "'.")}));
+    QVERIFY(waitForRomScan(*s.dlg));
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"two.jag"}));
+    QCOMPARE(fx.read("vx.ini"), config);
+    QVERIFY(!waitForStandinRecord(record, 300).found);
+}
+
 // A double-click on the ROM picked starts it as GO! does: no box, no second
 // profile load, the pick as it was. Enter in the list still presses GO!.
 void GoButtonTest::doubleClickOnPickedRomStartsIt() {
@@ -156,11 +212,11 @@ void GoButtonTest::refusedLaunches() {
     // Without vx.ini a launch stays refused, even once the executable is chosen.
     QVERIFY(QFile::remove(fx.path("vx.ini")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     chooseStandin(fx, dlg);
-    app.state.romDir = fx.romDir();
+    app.session.setRomFolder(fx.romDir());
     dlg.button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(dlg));
     clickItem(*dlg.listBox(ResId::RomList), 0);

@@ -36,6 +36,8 @@ private slots:
     void executableThatCannotBeStoredIsReported();
     void newRomDirectoryRefillsListAndDropsPick();
     void includeZippedAndRescanListAgain();
+    void unlistableRomFolderIsTold_data();
+    void unlistableRomFolderIsTold();
     void selectorPickStoresItemWithNewline_data();
     void selectorPickStoresItemWithNewline();
     void overLongPickPreselectedAtStartAndProfileLoad();
@@ -322,7 +324,7 @@ void MainWindowTest::chosenExecutableIsStoredForTheNextStart() {
     {
         // Without vx.ini the pick is held and stored all the same.
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state);
+        LauncherWindow dlg(app.session);
         fx.chooserAnswers << fx.path("bin/vx.exe");
         dlg.button(ResId::ChooseExecutable)->click();
         QCOMPARE(app.state.exePath.bytes(), QFile::encodeName(nativePath(fx.path("bin/vx.exe"))));
@@ -396,10 +398,31 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
 
     // A directory without images leaves the status line empty, never "Found 0".
     QDir(fx.path("roms")).removeRecursively();
+    QVERIFY(QDir().mkpath(fx.path("roms")));
     s.dlg->button(ResId::Rescan)->click();
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(roms->count(), 0);
     QCOMPARE(s.dlg->text(ResId::StatusLine), QString());
+}
+
+void MainWindowTest::unlistableRomFolderIsTold_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no such folder") << "absent";
+    QTest::newRow("a file") << "vx.ini";
+}
+
+// A ROM folder that cannot be listed is not an empty one: the status line
+// names it with the system's reason, and GO! still finds nothing picked.
+void MainWindowTest::unlistableRomFolderIsTold() {
+    QFETCH(QString, folder);
+    UiFixture fx;
+    StartedWindow s(fx, "ROMpath\t\t\t" + QFile::encodeName(fx.path(folder)) + '\n');
+    QCOMPARE(s.dlg->listBox(ResId::RomList)->count(), 0);
+    const QString status = s.dlg->text(ResId::StatusLine);
+    const QString told =
+        QStringLiteral("Cannot list '%1': ").arg(QDir::toNativeSeparators(fx.path(folder)));
+    QVERIFY2(status.startsWith(told) && status.size() > told.size(), qPrintable(status));
+    QCOMPARE(fx.boxes, QStringList());
 }
 
 void MainWindowTest::selectorPickStoresItemWithNewline_data() {
@@ -443,7 +466,7 @@ void MainWindowTest::overLongPickPreselectedAtStartAndProfileLoad() {
     fx.write("resolutionw.lst", "12345678\n320\n");
 
     // The next start over the same directory.
-    LauncherWindow next(s.app.settings, s.app.state);
+    LauncherWindow next(s.app.session);
     next.show();
     QVERIFY(QTest::qWaitForWindowActive(&next));
     QVERIFY(waitForRomScan(next));

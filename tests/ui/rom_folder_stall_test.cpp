@@ -77,7 +77,7 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     LauncherApp app;
     QElapsedTimer shown;
     shown.start();
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(stall.reached());

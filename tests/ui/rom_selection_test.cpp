@@ -82,7 +82,8 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     QCOMPARE(width->currentRow(), 1); // 800, 640, 320
     fx.write("VELKcfg/two.pti", "ROMpath\t\t\t/elsewhere\nsound\t\t\t0\nfullscreen\t\t1\n"
                                 "show_fps\t\t1\nsound_frequency\t\t22050\nwidth\t\t\t1024\n"
-                                "joypad1_a\t\tX\n");
+                                "joypad1_a\t\tX\nEepromPath\t\t/saves/two\n"
+                                "BootromPath\t\t/boot/two.rom\n");
 
     clickItem(*s.dlg->listBox(ResId::RomList), 1); // two.jag
 
@@ -96,10 +97,14 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     // No item for 1024: the selector keeps its pick, the setting the profile's value.
     QCOMPARE(width->currentRow(), 1);
     QCOMPARE(s.app.settings.width.bytes(), QByteArray("1024\n"));
-    // The ROM directory shown and scanned stays; the setting follows the profile.
-    QCOMPARE(s.app.settings.ROMpath.bytes(), QByteArray("/elsewhere\n"));
+    // The ROM directory shown and scanned stays, and is the one GO! writes:
+    // the game was listed there.
+    QCOMPARE(s.app.settings.ROMpath.bytes(), fx.romDir() + '\n');
     QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
     QCOMPARE(s.dlg->text(ResId::RomDirField), fx.path("roms"));
+    // The EEPROM and boot ROM fields show the paths GO! will write.
+    QCOMPARE(s.dlg->text(ResId::EepromField), QDir::toNativeSeparators("/saves/two\n"));
+    QCOMPARE(s.dlg->text(ResId::BootromField), QDir::toNativeSeparators("/boot/two.rom\n"));
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");
     QCOMPARE(profile, written(s.app.settings, fx));

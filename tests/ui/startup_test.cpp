@@ -79,7 +79,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({kNotice, noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({&dlg, &dlg}));
@@ -95,7 +95,7 @@ void StartupTest::startWithoutConfigUsesDefaults() {
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     fx.addRoms({"a.jag"});
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({kNotice, kNoConfig}) + listWarnings());
     QVERIFY(!fx.exists("vx.ini.BAK"));
@@ -126,7 +126,7 @@ void StartupTest::romPathWithOrWithoutNewline() {
     fx.addRoms({"Zeta.jag", "alpha.jag", "beta.JAG", "skip.zip", "notes.txt"});
     fx.write("vx.ini", "sound\t\t\t1\nROMpath\t\t\t" + fx.romDir() + terminator);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     QVERIFY(waitForRomScan(dlg));
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
@@ -146,7 +146,7 @@ void StartupTest::configValuesSetCheckBoxesAndFields() {
     fx.write("vx.ini", "EepromPath\t\t/e/eeprom\nBootromPath\t\t/b/jagboot.rom\nsound\t\t\t0\n"
                        "fullscreen\t\t1\nboot_from_bootrom\t1\n");
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(checkedBoxes(dlg),
              QList<int>({ResId::Fullscreen, ResId::BootFromBootrom, ResId::SettingsPerGame}));
@@ -178,7 +178,7 @@ void StartupTest::missingListFileWarnsAndLeavesItsSelectorEmpty() {
     fx.writeOptionLists();
     QVERIFY(QFile::remove(fx.path(file)));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx), listWarnings().at(warning)}));
     for (int id :
@@ -195,7 +195,7 @@ void StartupTest::selectorsListReversedWithStoredValuePicked() {
     fx.write("vx.ini", "sound_frequency\t\t44100\nheight\t\t\t999\n");
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     const Selector* frequency = dlg.selector(ResId::Frequency);
     QCOMPARE(itemsOf(*frequency), QList<QByteArray>({"48000\n", "44100\n", "22050\n"}));
@@ -220,7 +220,7 @@ void StartupTest::unreadableListWarnsWithItsReason() {
     QVERIFY(QFile::remove(fx.path("resolutionw.lst")));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path("resolutionw.lst")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx),
                                     box("Warning", "Unable to open resolutionw list\n "
@@ -236,12 +236,12 @@ void StartupTest::secondStartKeepsFirstBackupAndShowsNoNotice() {
     const QByteArray first = fx.read("vx.ini");
     {
         LauncherApp app;
-        LauncherWindow dlg(app.settings, app.state);
+        LauncherWindow dlg(app.session);
     }
     fx.writeConfig("sound\t\t\t0\n");
     fx.boxes.clear();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QCOMPARE(fx.read("vx.ini.BAK"), first);
@@ -264,7 +264,7 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
     if (!makeNonRegularFile(fx.path("vx.ini"), kind))
         QSKIP("no such file here");
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({box("Warning", "Can't open 'vx.ini'... (it is not a regular "
                                                    "file)")}));
@@ -278,7 +278,7 @@ void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx)}));
     QVERIFY(QFileInfo(fx.path("VELKcfg")).isFile());
@@ -291,7 +291,7 @@ void StartupTest::storedLocationShowsWithoutBox() {
     fx.writeOptionLists();
     QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(dlg.text(ResId::ExePathField), QStringLiteral("/opt/vx/vx.exe"));
@@ -304,7 +304,7 @@ void StartupTest::focusStartsOnGo() {
     fx.writeConfig();
     fx.writeOptionLists();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), dlg.button(ResId::Go));
@@ -337,7 +337,7 @@ void StartupTest::storeThatCannotBeReadIsAnError() {
     // A folder in the store's place: there is a store, and it cannot be read.
     QVERIFY(QDir().mkpath(fx.path("config/VELK/VELK.conf")));
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
     QCOMPARE(fx.boxes, QStringList({noStoredEmulatorBox(fx, true)}));
 }
 
@@ -380,7 +380,7 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
     if (storeBlocked)
         fx.blockLocationStore();
     LauncherApp app;
-    LauncherWindow dlg(app.settings, app.state);
+    LauncherWindow dlg(app.session);
 
     const QString expectedPath = taken.isEmpty() ? QString() : nativePath(fx.path(taken));
     QCOMPARE(dlg.text(ResId::ExePathField), expectedPath);

@@ -5,7 +5,9 @@
 #include "standin.h"
 #include "ui/layer/list_box.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QSysInfo>
 #include <QTest>
 
@@ -70,6 +72,11 @@ void doubleClickItem(ListBox& list, int index) {
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
+void pressGo(LauncherWindow& dlg) {
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
+    dlg.button(ResId::Go)->click();
+}
+
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {
     fx.chooserAnswers << standinPath();
     dlg.button(ResId::ChooseExecutable)->click();
@@ -85,7 +92,7 @@ StartedWindow::StartedWindow(UiFixture& fx, const QByteArray& extraConfig) {
     fx.writeOptionLists();
     fx.addRoms({QStringLiteral("one.jag"), QStringLiteral("two.jag"), QStringLiteral("three.zip")});
     fx.storeLocation(QStringLiteral("/opt/vx/vx.exe"));
-    dlg = std::make_unique<LauncherWindow>(app.settings, app.state);
+    dlg = std::make_unique<LauncherWindow>(app.session);
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         qFatal("main window not shown");

@@ -62,6 +62,10 @@ void doubleClickItem(ListBox& list, int index);
 // the list shows its result; false when it has not.
 bool waitForRomScan(const LauncherWindow& dlg);
 
+// Presses GO! once the double-start guard's time (the double-click interval)
+// has passed since an earlier start, as a user's second GO! would come.
+void pressGo(LauncherWindow& dlg);
+
 // Chooses the stand-in emulator as the executable through the window's handler.
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg);
 

@@ -7,6 +7,7 @@
 // VELK_DRIVE, separated by ';', then cancels the window:
 //
 //   pick NAME   waits for the ROM scan, then clicks the ROM NAME in the list
+//   toggle NAME clicks the check box whose object name is NAME
 //   go          presses GO!
 //   exe         presses "Choose executable"
 //
@@ -22,6 +23,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -68,6 +70,11 @@ void runSteps(LauncherWindow& window) {
                 break;
             }
             clickItem(roms, int(at));
+        } else if (step.startsWith(QLatin1String("toggle "))) {
+            if (auto* box = window.findChild<QCheckBox*>(step.mid(7)))
+                box->click();
+            else
+                say(QStringLiteral("no box ") + step.mid(7));
         } else if (step == QLatin1String("go")) {
             window.button(ResId::Go)->click();
         } else if (step == QLatin1String("exe")) {
