@@ -2,14 +2,15 @@
 # Makes docs/main-window-maximised.png: the main window maximised on a
 # 1920x1080 virtual X display (window manager: openbox), over a copy of the
 # demo whose ROM folder holds 504 made-up ROM images. Run it again after the
-# window changes.
+# window changes. Given words, it types them into the ROM list's filter field
+# (with xdotool) and makes docs/main-window-filter.png instead.
 #
-#   scripts/screenshot_maximised.sh [BUILD_DIR]     (default: build; velk and vx built there)
+#   scripts/screenshot_maximised.sh [BUILD_DIR [WORDS]]   (default: build; velk and vx built there)
 set -euo pipefail
 
 # Runs on the virtual display: a window manager, the launcher, then the whole screen.
 capture() {
-    local out=$1 velk=$2 id="" i
+    local out=$1 velk=$2 words=$3 id="" i
     # The window manager maximises the window as its maximise button does.
     cat >"$TMPDIR/openbox.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -25,14 +26,21 @@ XML
     "$velk" &
     local pid=$!
     for i in $(seq 1 100); do
+        # awk reads the whole tree: leaving early would break xwininfo's pipe,
+        # which pipefail counts as a failure.
         id=$(xwininfo -root -tree 2>/dev/null |
-            awk '/"Galedrift Front-End"/ { print $1; exit }')
+            awk '/"Galedrift Front-End"/ && !found { print $1; found = 1 }')
         [ -n "$id" ] && break
         sleep 0.1
     done
     local status=0
     if [ -n "$id" ]; then
         sleep 2 # let it paint
+        if [ -n "$words" ]; then
+            # Ctrl+F goes to the filter field from anywhere in the window.
+            xdotool windowactivate --sync "$id" key ctrl+f type --delay 50 "$words"
+            sleep 1
+        fi
         import -window root "$out" || status=$?
     else
         echo "The main window did not appear." >&2
@@ -43,15 +51,22 @@ XML
     return $status
 }
 if [ "${1:-}" = --capture ]; then
-    capture "$2" "$3"
+    capture "$2" "$3" "${4:-}"
     exit
 fi
 
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
+filter_words=${2:-}
+picture=docs/main-window-maximised.png
+[ -z "$filter_words" ] || picture=docs/main-window-filter.png
 command -v openbox >/dev/null || {
     echo "openbox is needed: apt-get install openbox" >&2
+    exit 1
+}
+[ -z "$filter_words" ] || command -v xdotool >/dev/null || {
+    echo "xdotool is needed to type the filter: apt-get install xdotool" >&2
     exit 1
 }
 
@@ -77,8 +92,8 @@ mkdir -p docs
     cd "$emulator"
     TMPDIR="$scratch" XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
         ASAN_OPTIONS=detect_leaks=0 \
-        xvfb-run -a -s "-screen 0 1920x1080x24" \
+        xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1920x1080x24" \
         bash "$root/scripts/screenshot_maximised.sh" --capture \
-        "$root/docs/main-window-maximised.png" "$(cd "$root" && realpath "$build/ui/velk")"
+        "$root/$picture" "$(cd "$root" && realpath "$build/app/velk")" "$filter_words"
 )
-echo "Wrote docs/main-window-maximised.png"
+echo "Wrote $picture"

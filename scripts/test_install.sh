@@ -34,6 +34,8 @@ done
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
 grep -qx "Exec=velk" "$entry" || fail "the desktop entry does not start velk"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the desktop entry names no window class (StartupWMClass)"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metadata $metainfo"
@@ -49,10 +51,12 @@ bash scripts/prepare_demo.sh "$stage/demo" "$build/tools/vx/vx"
 command=$(sed -n 's/^Exec=//p' "$entry")
 # Prints the titles of the windows shown once the main window is up.
 start_from_menu() {
-    local pid
+    local pid id
     $command &
     pid=$!
-    velk_window_id "Galedrift Front-End" 600 >/dev/null || true
+    id=$(velk_window_id "Galedrift Front-End" 600) || true
+    # The class a dock groups the window by, which the entry must name.
+    [ -z "$id" ] || xprop -id "$id" WM_CLASS >"$stage/wm_class"
     # Qt names two hidden windows of its own after the program: not shown.
     xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p' |
         grep -vx -e "velk" -e "Qt Selection Owner for velk" | sort -u
@@ -73,6 +77,23 @@ windows=$(
 [ -f "$stage/demo/emulator/vx.ini.BAK" ] ||
     fail "started from the menu, it did not work in the emulator's folder"
 [ -z "$(ls -A "$home")" ] || fail "started from the menu, it made files at home: $(ls -A "$home")"
+grep -q "\"$wm_class\"\$" "$stage/wm_class" ||
+    fail "the window's class is not the entry's $wm_class: $(cat "$stage/wm_class")"
+
+# Started on a desktop with no session bus: none may be started on demand
+# (which would outlive the launcher and write ~/.dbus at home).
+windows=$(
+    cd "$home"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+    export HOME="$home" XDG_CONFIG_HOME="$stage/demo/config" PATH="$stage/usr/bin:$PATH"
+    export XDG_RUNTIME_DIR="$stage/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    velk_with_display 1024x768 start_from_menu
+)
+[ "$windows" = "Galedrift Front-End" ] ||
+    fail "started with no session bus, expected only the main window, got: ${windows:-no window}"
+[ -z "$(ls -A "$home")" ] ||
+    fail "started with no session bus, it made files at home: $(ls -A "$home")"
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"

@@ -3,6 +3,7 @@
 #include "core/file_open.h"
 #include "core/file_save.h"
 #include "core/product_names.h"
+#include "services/game_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,24 @@ LastLaunch readLastLaunch() {
         last.game.clear();
     }
     return last;
+}
+
+std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteArray>& entries) {
+    if (!last.read || last.game.isEmpty())
+        return std::nullopt;
+    // An entry's profile path is the settings folder, its name less the
+    // extension's four characters, and ".pti": only names of the record's
+    // length less that difference can be it.
+    const qsizetype length = last.game.size() - profilePathForEntry("x.jag").size() + 5;
+    std::optional<int> found;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (entries[i].size() != length || profilePathForEntry(entries[i]) != last.game)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = i;
+    }
+    return found;
 }
 
 IoResult recordLaunch(const QByteArray& profilePath) {

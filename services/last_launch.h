@@ -3,6 +3,9 @@
 #include "core/io_result.h"
 
 #include <QByteArray>
+#include <QList>
+
+#include <optional>
 
 // Which game the last launch in this emulator folder started, so that a
 // change found in vx.ini can be told apart: one made after a launch of the
@@ -25,6 +28,11 @@ struct LastLaunch {
 };
 
 LastLaunch readLastLaunch();
+
+// Which of the listed ROM entries (bare names, in the list's order) the
+// record names: the one whose profile path it holds. Nothing when none does,
+// when two do (game.jag and game.zip share a profile), or without a record.
+std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteArray>& entries);
 
 // Records a launch of the game whose profile is at profilePath; written as
 // every settings file is, so that a failed write leaves the old record whole.

@@ -66,6 +66,25 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
             return match;
         }
     }
+    // A bare name stands for the images of that name with an extension
+    // (in any letter case, as the scan lists them): where there are any, they
+    // are all there are, and the folder need not be listed either.
+    if (!isRomImageName(entry, true)) {
+        RomNameMatch match;
+        for (const char* extension : {"jag", "zip"}) {
+            for (int letterCase = 0; letterCase < 8; ++letterCase) {
+                QByteArray image = entry + '.';
+                for (int at = 0; at < 3; ++at)
+                    image +=
+                        (letterCase >> at & 1) ? char(extension[at] - 'a' + 'A') : extension[at];
+                const QByteArray listed = entryAsListed(scanned, image);
+                if (!listed.isEmpty() && !match.images.contains(listed))
+                    match.images << listed;
+            }
+        }
+        if (!match.images.isEmpty())
+            return match;
+    }
     return matchRomName(scanRomDirectory(romDir, true).names, entry);
 }
 

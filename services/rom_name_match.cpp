@@ -1,6 +1,7 @@
 #include "services/rom_name_match.h"
 
 #include "core/file_name.h"
+#include "core/word_match.h"
 
 #include <QString>
 
@@ -47,25 +48,46 @@ int editDistance(const QString& a, const QString& b, int limit) {
     return row.back();
 }
 
+int lengthGap(const QString& a, const QString& b) {
+    return int(qAbs(a.size() - b.size()));
+}
+
+// A person who typed "wild raider" most likely meant a name holding both
+// words, however far its spelling: those come first, then the names fewest
+// edits away.
 QList<QByteArray> closestNames(const QList<QByteArray>& names, const QByteArray& typed) {
     const QString wanted = folded(typed);
+    const QList<QByteArray> words = matchWords(fileNameText(typed));
     struct Candidate {
+        int rank; // 0: holds every typed word
         int distance;
         qsizetype order;
     };
+    const auto ahead = [](const Candidate& a, const Candidate& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.distance < b.distance;
+    };
     std::vector<Candidate> best; // at most kClosestShown, closest first
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const int limit = int(best.size()) < kClosestShown ? INT_MAX - 1 : best.back().distance;
-        // The typed name may carry the extension or leave it out.
+        const bool full = int(best.size()) == kClosestShown;
+        const int rank = holdsEveryWord(foldNameForMatching(names[i]), words) ? 0 : 1;
+        if (full && rank > best.back().rank)
+            continue;
+        const int limit = full && rank == best.back().rank ? best.back().distance : INT_MAX - 1;
+        // The typed name may carry the extension or leave it out. No count
+        // of edits is below the difference in length: most names of a large
+        // library are left without counting.
+        const QString name = folded(names[i]);
+        const QString bare = folded(withoutExtension(names[i]));
+        if (std::min(lengthGap(wanted, name), lengthGap(wanted, bare)) > limit)
+            continue;
         const int distance =
-            std::min(editDistance(wanted, folded(names[i]), limit),
-                     editDistance(wanted, folded(withoutExtension(names[i])), limit));
-        if (distance > limit || (int(best.size()) == kClosestShown && distance == limit))
+            std::min(editDistance(wanted, name, limit), editDistance(wanted, bare, limit));
+        if (distance > limit || (full && rank == best.back().rank && distance == limit))
             continue;
         // Ties keep the list's order: the earlier name stays ahead.
-        const auto at = std::upper_bound(best.begin(), best.end(), distance,
-                                         [](int d, const Candidate& c) { return d < c.distance; });
-        best.insert(at, {distance, i});
+        const Candidate candidate{rank, distance, i};
+        const auto at = std::upper_bound(best.begin(), best.end(), candidate, ahead);
+        best.insert(at, candidate);
         if (int(best.size()) > kClosestShown)
             best.pop_back();
     }

@@ -11,7 +11,9 @@ struct RomNameMatch {
     // the exact file name, the exact name without its extension, then both
     // again with letter case ignored.
     QList<QByteArray> images;
-    // On a miss, up to three names closest to the one typed, closest first.
+    // On a miss, up to three names closest to the one typed, closest first:
+    // those holding every typed word (core/word_match.h) before the others,
+    // each by the fewest edits that turn one into the other.
     QList<QByteArray> closest;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/controller_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/list_box.h"
+#include "ui/layer/list_filter_field.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleHints>
 
 #include <array>
@@ -90,6 +92,7 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
       appIcon(loadAppIcon(kWindowIconLargest)), session_(session) {
     bindControls();
+    addRomFilter();
     changeTimer_.setSingleShot(true);
     changeTimer_.setInterval(kChangeSettleMs);
     connect(&changeTimer_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
@@ -180,6 +183,9 @@ void LauncherWindow::startUp() {
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
+    // vx.ini holds the settings the last GO! wrote, and what the emulator
+    // saved since: picking that game again needs no profile load.
+    pickLastLaunched_ = true;
     if (session_.state().configRead)
         rescanRoms();
     fillOptionSelectors();
@@ -360,10 +366,11 @@ bool LauncherWindow::isScanningRoms() const {
 void LauncherWindow::startRomScan(bool keepPick) {
     ListBox* roms = listBox(ResId::RomList);
     // A scan started while another runs keeps the pick the first one kept.
-    if (!keepPick)
+    if (!keepPick) {
         pickAfterScan_.clear();
-    else if (roms->anchorRow() >= 0)
-        pickAfterScan_ = roms->text(roms->anchorRow());
+        pickLastLaunched_ = false;
+    } else if (roms->pickedRow() >= 0)
+        pickAfterScan_ = roms->text(roms->pickedRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
     roms->clear();
     setText(ResId::StatusLine, QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
@@ -374,17 +381,51 @@ void LauncherWindow::startRomScan(bool keepPick) {
 
 void LauncherWindow::showRomScan(RomScan scan) {
     scanStallTimer_.stop();
-    const int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
+    int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
     pickAfterScan_.clear();
+    if (pickLastLaunched_ && pick < 0)
+        pick = lastLaunchedEntry(readLastLaunch(), scan.names).value_or(-1);
+    pickLastLaunched_ = false;
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
     roms->setItems(std::move(scan.names));
     // The game did not change: no profile is loaded and no box shows.
-    if (pick >= 0)
-        roms->pickQuietly(pick);
-    setText(ResId::StatusLine, scan.status);
+    if (pick >= 0 && roms->pickQuietly(pick) && roms->currentRow() >= 0)
+        roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
+                       QAbstractItemView::PositionAtCenter);
+    romCount_ = scan.status;
+    showRomCount();
     emit romScanFinished();
+}
+
+void LauncherWindow::addRomFilter() {
+    ListBox* roms = listBox(ResId::RomList);
+    roms->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    romFilter_ = new ListFilterField(roms);
+    romFilter_->setObjectName(QStringLiteral("romFilterField"));
+    romFilter_->setPlaceholderText(QString::fromLatin1(UiText::FilterPlaceholder));
+    romFilter_->setAccessibleName(QString::fromLatin1(UiText::FilterName));
+    connect(romFilter_, &ListFilterField::filterApplied, this, [this] {
+        if (!isScanningRoms())
+            showRomCount();
+    });
+    const auto toFilter = [this] {
+        romFilter_->setFocus(Qt::ShortcutFocusReason);
+        romFilter_->selectAll();
+    };
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Find), QKeySequence(Qt::Key_Slash)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, toFilter);
+}
+
+void LauncherWindow::showRomCount() {
+    QString status = romCount_;
+    if (romFilter_->isFiltering()) {
+        const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
+        status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
+                                  : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
+    }
+    setText(ResId::StatusLine, status);
 }
 
 QString LauncherWindow::romFolderText() const {

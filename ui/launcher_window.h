@@ -8,11 +8,14 @@
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QIcon>
+#include <QString>
 #include <QTimer>
 
 #include <initializer_list>
 #include <optional>
 #include <utility>
+
+class ListFilterField;
 
 // The main window. It keeps no settings beyond its controls: what the
 // handlers pick goes into the session it was given, whose answers it shows in
@@ -34,6 +37,9 @@ public:
     // running is dropped. The ROM picked before is picked again, quietly,
     // when the new list holds it.
     bool isScanningRoms() const;
+
+    // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
+    ListFilterField* romFilter() const { return romFilter_; }
 
     QIcon appIcon;
 
@@ -82,6 +88,11 @@ private:
     void startRomScan(bool keepPick);
     void showRomScan(RomScan scan);
     QString romFolderText() const;
+    // The field over the ROM list, the ROM list's sideways scrolling and the
+    // keys that go to the field.
+    void addRomFilter();
+    // The status line after a scan: its count, and how many are shown while filtering.
+    void showRomCount();
     void message(const QString& text, const char* caption);
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
@@ -96,4 +107,7 @@ private:
     QString unreadableTold_;  // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
     QStringList marks_;       // fileMarks() as last read or written
+    ListFilterField* romFilter_ = nullptr;
+    QString romCount_;              // the last scan's status line
+    bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
 };

@@ -41,6 +41,12 @@ constexpr char NotEmulatorFolder[] =
 constexpr char ScanningRomFolder[] = "Scanning '%1'...";
 constexpr char RomFolderNotAnswering[] = "'%1' does not answer; still waiting...";
 
+// The ROM list's filter field, and the status line while it filters.
+constexpr char FilterPlaceholder[] = "Filter: type words of a name (Ctrl+F)";
+constexpr char FilterName[] = "Filter the ROM list";
+constexpr char RomsShown[] = "%1, %2 shown";
+constexpr char OnlyRomsShown[] = "%1 shown";
+
 // A chosen path that vx.ini cannot store.
 constexpr char PathWithLineBreak[] =
     "'%1' holds a line break, which 'vx.ini' cannot store. Nothing was changed; choose or "

@@ -1,6 +1,7 @@
 #include "ui/window_application.h"
 
 #include "cli/command_line.h"
+#include "ui/session_bus.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,6 +44,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 } // namespace
 
 std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv) {
+    refuseSessionBusOnDemand();
     QList<HeldMessage> held;
     heldMessages = &held;
     previousHandler = qInstallMessageHandler(holdWhileConnecting);

@@ -53,9 +53,29 @@ void RomNameMatchTest::match_data() {
     QTest::newRow("fewer than three")
         << Names{"one.jag"} << QByteArray("two") << Names{} << Names{"one.jag"};
     QTest::newRow("empty directory") << Names{} << QByteArray("game") << Names{} << Names{};
-    // Part of a name is no match; "doom" is two edits from both, in list order.
+    // Part of a name is no match, but the name holding it is offered first,
+    // then "Doom.zip", two edits away.
     QTest::newRow("part of a name is no match") << library << QByteArray("Doom.j") << Names{}
-                                                << Names{"Doom.zip", "doom.jag", "Zool 2.jag"};
+                                                << Names{"doom.jag", "Doom.zip", "Zool 2.jag"};
+    // Names holding every typed word, in any order, letter case and accents
+    // ignored, come before nearer spellings.
+    const Names raiders{"alien_raider.jag", "royal_raider.jag", "Wild Raider 2000 (Japan).jag",
+                        "wild_drift.jag"};
+    QTest::newRow("every word first")
+        << raiders << QByteArray("wild raider") << Names{}
+        << Names{"Wild Raider 2000 (Japan).jag", "alien_raider.jag", "royal_raider.jag"};
+    QTest::newRow("words in any order")
+        << raiders << QByteArray("RAIDER wild") << Names{}
+        << Names{"Wild Raider 2000 (Japan).jag", "wild_drift.jag", "alien_raider.jag"};
+    QTest::newRow("accents ignored")
+        << Names{"Pokemix.jag", "Pok\xc3\xa9mon Blue (Europe).jag", "Pokemon.zip"}
+        << QByteArray("pokemon blue") << Names{}
+        << Names{"Pok\xc3\xa9mon Blue (Europe).jag", "Pokemon.zip", "Pokemix.jag"};
+    QTest::newRow("several hold every word, nearest first")
+        << Names{"Raider Wild Deluxe Edition.jag", "Wild Rail.jag", "Wild Raider.zip",
+                 "Wild Raiders.jag"}
+        << QByteArray("wild raid") << Names{}
+        << Names{"Wild Raider.zip", "Wild Raiders.jag", "Raider Wild Deluxe Edition.jag"};
 }
 
 void RomNameMatchTest::match() {

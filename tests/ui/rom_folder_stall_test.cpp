@@ -67,6 +67,7 @@ class RomFolderStallTest : public QObject {
 private slots:
     void windowWorksWhileFolderHangs();
     void closingEndsProcessAtOnce();
+    void launchByNameListsNoFolder_data();
     void launchByNameListsNoFolder();
 };
 
@@ -168,9 +169,17 @@ void RomFolderStallTest::closingEndsProcessAtOnce() {
     QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
-// --launch with an image's whole name starts it without listing the ROM
-// folder: over one that never answers it still starts at once.
+// --launch with an image's whole name, or its name without the extension,
+// starts it without listing the ROM folder: over one that never answers it
+// still starts at once.
+void RomFolderStallTest::launchByNameListsNoFolder_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("whole name") << QByteArray("two.jag");
+    QTest::newRow("without extension") << QByteArray("two");
+}
+
 void RomFolderStallTest::launchByNameListsNoFolder() {
+    QFETCH(QByteArray, name);
     UiFixture fx;
     prepare(fx);
     const QString record = fx.standinRecord();
@@ -178,8 +187,9 @@ void RomFolderStallTest::launchByNameListsNoFolder() {
     Stall stall(fx);
     qunsetenv("VELK_STALL_GATE");
     QProcess velk;
-    velk.start(QStringLiteral(VELK_EXE_PATH),
-               {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), "two.jag"});
+    velk.start(
+        QStringLiteral(VELK_EXE_PATH),
+        {QStringLiteral("-C"), fx.path(), QStringLiteral("--launch"), QString::fromLatin1(name)});
     const bool ended = waitForEnd(velk, 10000);
     if (!ended) {
         velk.kill();

@@ -3,12 +3,18 @@
 #include "core/ascii_case.h"
 #include "core/name_order.h"
 #include "ui/layer/name_list_model.h"
+#include "ui/layer/shown_rows_model.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,11 +37,43 @@ bool isLeftButtonEvent(const QMouseEvent* event) {
 // on screen; each one takes well under a millisecond.
 constexpr int kLayoutBatch = 1000;
 
+// The names measured for the list's sideways extent: the longest in bytes.
+// Measuring every name of a large library would take longer than listing it;
+// among names this long, one narrower in bytes is rarely wider on screen.
+constexpr int kNamesMeasured = 64;
+
+// A row as wide as the widest name, so that a long one scrolls sideways
+// whole rather than ending in "..." (the view widens a narrower row to its
+// own width).
+class WideRowDelegate : public QStyledItemDelegate {
+public:
+    WideRowDelegate(const int& widest, QAbstractItemView* view)
+        : QStyledItemDelegate(view), widest_(widest), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), widest_ + textMargins()));
+        return size;
+    }
+
+    int textMargins() const {
+        return 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) +
+               2;
+    }
+
+private:
+    const int& widest_;
+    QAbstractItemView* view_;
+};
+
 } // namespace
 
 ListBox::ListBox(QWidget* parent)
-    : QListView(parent), names_(new NameListModel(this)), repick_(new QTimer(this)) {
-    setModel(names_);
+    : QListView(parent), names_(new NameListModel(this)), shown_(new ShownRowsModel(names_, this)),
+      repick_(new QTimer(this)) {
+    setModel(shown_);
+    setItemDelegate(new WideRowDelegate(widest_, this));
+    setTextElideMode(Qt::ElideNone);
     repick_->setSingleShot(true);
     connect(repick_, &QTimer::timeout, this, [this] {
         // Picked again only while it is still the pick: a new list has none.
@@ -68,6 +106,8 @@ bool ListBox::isSorted() const {
 void ListBox::setItems(QList<QByteArray> names) {
     names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
+    measureWidest();
+    emit itemsChanged();
 }
 
 void ListBox::clear() {
@@ -80,6 +120,8 @@ bool ListBox::insertItem(int row, QByteArrayView text) {
     if (row < 0 || row > count())
         return false;
     names_->insert(row, text.toByteArray());
+    measureName(row);
+    emit itemsChanged();
     return true;
 }
 
@@ -103,12 +145,27 @@ int ListBox::addItem(QByteArrayView text) {
 }
 
 int ListBox::selectByPrefix(QByteArrayView prefix, int after) {
-    const int n = count();
-    if (n == 0 || after < -1 || after >= n)
+    const int n = shownCount();
+    if (n == 0 || after < -1 || after >= count())
         return -1;
-    // The search starts after the given row and wraps round to it.
+    // The search among the rows shown starts after the given row and wraps
+    // round to it.
+    int from = -1;
+    if (after >= 0) {
+        from = shown_->viewRow(after);
+        // A hidden row: from the first shown row after it.
+        if (from < 0) {
+            from = n - 1;
+            for (int place = 0; place < n; ++place) {
+                if (shown_->sourceRow(place) > after) {
+                    from = place - 1;
+                    break;
+                }
+            }
+        }
+    }
     for (int step = 1; step <= n; ++step) {
-        const int row = (after + step) % n;
+        const int row = shown_->sourceRow((from + n + step) % n);
         if (startsWithIgnoringCase(names_->name(row), prefix)) {
             selectRow(row);
             return row;
@@ -117,33 +174,54 @@ int ListBox::selectByPrefix(QByteArrayView prefix, int after) {
     return -1;
 }
 
+QModelIndex ListBox::viewIndex(int row) const {
+    const int place = shown_->viewRow(row);
+    return place < 0 ? QModelIndex() : shown_->index(place, 0);
+}
+
+int ListBox::rowOf(const QModelIndex& index) const {
+    return index.isValid() ? shown_->sourceRow(index.row()) : -1;
+}
+
 void ListBox::selectRow(int row) {
-    const QModelIndex index = names_->index(row, 0);
+    const QModelIndex index = viewIndex(row);
+    if (!index.isValid())
+        return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
 }
 
 bool ListBox::setCurrentRow(int row) {
-    if (row < 0 || row >= count())
+    if (!isRowShown(row))
         return false;
     selectRow(row);
     return true;
 }
 
 bool ListBox::pickQuietly(int row) {
-    if (!setCurrentRow(row))
+    if (row < 0 || row >= count())
         return false;
+    // A row a filter hides becomes the pick all the same, selected once shown.
+    setCurrentRow(row);
     anchor_ = QPersistentModelIndex(names_->index(row, 0));
     return true;
 }
 
 int ListBox::currentRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : rowOf(rows.first());
 }
 
 int ListBox::anchorRow() const {
+    return anchor_.isValid() && isRowShown(anchor_.row()) ? anchor_.row() : -1;
+}
+
+int ListBox::pickedRow() const {
     return anchor_.isValid() ? anchor_.row() : -1;
+}
+
+void ListBox::reserveTop(int pixels) {
+    setViewportMargins(0, pixels, 0, 0);
 }
 
 QByteArray ListBox::text(int row) const {
@@ -154,12 +232,91 @@ int ListBox::count() const {
     return names_->size();
 }
 
+void ListBox::showOnlyRows(std::vector<int> rows) {
+    shown_->showOnly(std::move(rows));
+    afterShownRowsChanged();
+}
+
+void ListBox::showAllRows() {
+    if (shown_->isShowingAll())
+        return;
+    shown_->showAll();
+    afterShownRowsChanged();
+}
+
+bool ListBox::isShowingAll() const {
+    return shown_->isShowingAll();
+}
+
+int ListBox::shownCount() const {
+    return shown_->rowCount();
+}
+
+bool ListBox::isRowShown(int row) const {
+    return shown_->viewRow(row) >= 0;
+}
+
+void ListBox::afterShownRowsChanged() {
+    // The view lost its selection with the rows it showed; the pick comes back
+    // where it is shown, without being picked anew.
+    if (anchor_.isValid() && isRowShown(anchor_.row()))
+        selectRow(anchor_.row());
+    else
+        scrollToTop();
+}
+
+void ListBox::measureWidest() {
+    widest_ = 0;
+    const int n = count();
+    std::vector<std::pair<qsizetype, int>> longest; // (bytes, row), kept at kNamesMeasured
+    longest.reserve(kNamesMeasured + 1);
+    const auto longer = [](const std::pair<qsizetype, int>& a, const std::pair<qsizetype, int>& b) {
+        return a.first > b.first;
+    };
+    for (int row = 0; row < n; ++row) {
+        const qsizetype bytes = names_->name(row).size();
+        if (int(longest.size()) == kNamesMeasured && bytes <= longest.front().first)
+            continue;
+        longest.emplace_back(bytes, row);
+        std::push_heap(longest.begin(), longest.end(), longer);
+        if (int(longest.size()) > kNamesMeasured) {
+            std::pop_heap(longest.begin(), longest.end(), longer);
+            longest.pop_back();
+        }
+    }
+    for (const auto& [bytes, row] : longest)
+        measureName(row);
+}
+
+void ListBox::measureName(int row) {
+    widest_ = std::max(widest_, fontMetrics().horizontalAdvance(displayText(names_->name(row))));
+}
+
 void ListBox::pickByUser(int row) {
     if (row < 0 || row >= count())
         return;
     selectRow(row);
     anchor_ = QPersistentModelIndex(names_->index(row, 0));
     emit selectionChangedByUser();
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The whole name of a row that the list's edges cut; none for a row
+        // shown whole.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QRect rect = visualRect(index);
+        const QString name = index.data().toString();
+        const int textRight = rect.left() + fontMetrics().horizontalAdvance(name) +
+                              static_cast<const WideRowDelegate*>(itemDelegate())->textMargins();
+        if (index.isValid() && (rect.left() < 0 || textRight > viewport()->width()))
+            QToolTip::showText(help->globalPos(), name, viewport(), rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
@@ -179,7 +336,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
     const int before = currentRow();
     const QModelIndex pressed = indexAt(event->position().toPoint());
-    clickOnPick_ = pressed.isValid() && anchor_.isValid() && pressed.row() == anchor_.row() &&
+    clickOnPick_ = pressed.isValid() && anchor_.isValid() && rowOf(pressed) == anchor_.row() &&
                    before == anchor_.row();
     repick_->stop();
     QListView::mousePressEvent(event);
@@ -220,7 +377,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QModelIndex clicked = indexAt(event->position().toPoint());
-    const bool onPick = clicked.isValid() && anchor_.isValid() && clicked.row() == anchor_.row() &&
+    const bool onPick = clicked.isValid() && anchor_.isValid() && rowOf(clicked) == anchor_.row() &&
                         currentRow() == anchor_.row();
     QListView::mouseDoubleClickEvent(event);
     if (doubleClickable_ && onPick && !mousePick_) {
@@ -256,8 +413,8 @@ void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     // End goes to the last row placed so far: that is the last row only once all are placed.
-    if (cursorAction == MoveEnd && count() > 0)
-        finishLayoutFor(names_->index(count() - 1, 0));
+    if (cursorAction == MoveEnd && shownCount() > 0)
+        finishLayoutFor(shown_->index(shownCount() - 1, 0));
     return QListView::moveCursor(cursorAction, modifiers);
 }
 

@@ -6,7 +6,10 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 
+#include <vector>
+
 class NameListModel;
+class ShownRowsModel;
 class QTimer;
 
 // A list box with the operations the windows are written in, as a view over
@@ -14,6 +17,10 @@ class QTimer;
 // trailing newline included); it displays without that newline. Programmatic
 // changes never emit selectionChangedByUser. Only the left mouse button picks,
 // and no click or key leaves the list with its selection emptied.
+// Rows are the list's items, whether shown or not: a filter may show some of
+// them only (showOnlyRows), and the pick then counts while it is shown.
+// A name wider than the list scrolls sideways, with the scroll bar the list
+// is given, and a name cut by the list's edge shows whole in its tooltip.
 class ListBox : public QListView {
     Q_OBJECT
 
@@ -42,12 +49,29 @@ public:
     // such item, leaving the selection as it was.
     bool setCurrentRow(int row);
     // Selects the item at row quietly and makes it the user's pick again, as
-    // after a refill that still holds it. False for no such item.
+    // after a refill that still holds it (while a filter hides it, it is
+    // selected once shown). False for no such item.
     bool pickQuietly(int row);
     int currentRow() const; // selected row, -1 when none
-    int anchorRow() const;  // row the user picked last; -1 when none since the list was filled
+    // Row the user picked last; -1 when none since the list was filled, or
+    // while a filter hides it.
+    int anchorRow() const;
+    // The row the user picked last, shown or not; -1 when none since the list was filled.
+    int pickedRow() const;
     QByteArray text(int row) const; // the item's exact bytes; empty for a bad row
     int count() const;
+
+    // Shows only these rows (ascending), or all again; the items stay. The
+    // pick is selected again, quietly, and scrolled into view while it is
+    // shown. A refill (setItems, clear) shows all.
+    void showOnlyRows(std::vector<int> rows);
+    void showAllRows();
+    bool isShowingAll() const;
+    int shownCount() const;
+    bool isRowShown(int row) const;
+    // Keeps the given height free at the top, inside the frame and above
+    // the rows, for a control that works on the list (its filter field).
+    void reserveTop(int pixels);
 
     // While on, a double-click on the picked item emits pickDoubleClicked. A
     // click on the item already picked then picks it again only once the
@@ -63,6 +87,7 @@ signals:
     void pickDoubleClicked();      // a left double-click on the picked item
     void focusEntered();
     void focusLeft();
+    void itemsChanged(); // items were replaced or added
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -71,6 +96,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
@@ -82,12 +108,23 @@ protected:
     // selectionChangedByUser is emitted.
     void pickByUser(int row);
 
+    // The view's index of a row (invalid when not shown), and a view
+    // index's row.
+    QModelIndex viewIndex(int row) const;
+    int rowOf(const QModelIndex& index) const;
+
 private:
     void finishUserPick();
+    void afterShownRowsChanged();
+    // Measures the widest names, which set how far the rows scroll sideways.
+    void measureWidest();
+    void measureName(int row);
     // Places the rows still waiting for their batch when index is one of them.
     void finishLayoutFor(const QModelIndex& index);
 
     NameListModel* names_;
+    ShownRowsModel* shown_;
+    int widest_ = 0; // pixels of the widest name measured
     bool sorted_ = false;
     bool mousePick_ = false;
     bool doubleClickable_ = false;

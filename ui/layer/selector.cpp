@@ -120,6 +120,12 @@ void Selector::focusOutEvent(QFocusEvent* event) {
 }
 
 void Selector::wheelEvent(QWheelEvent* event) {
+    // A wheel turned over an unfocused selector is the user scrolling past
+    // it: the window scrolls, and the value stays.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     const int delta = event->angleDelta().y();
     if (delta != 0)
         step(delta > 0 ? -1 : +1);

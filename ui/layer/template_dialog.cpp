@@ -4,6 +4,7 @@
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 #include "ui/layer/text_wrap.h"
+#include "ui/layer/window_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -378,14 +379,37 @@ void TemplateDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!isResizable())
         return;
-    // Only now is the frame known.
+    fitToScreen();
+}
+
+bool TemplateDialog::event(QEvent* event) {
+    // A window system that frames the window after showing it (X11) tells
+    // the frame with the move that follows: only then can frame and all be
+    // fitted to the screen.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isResizable() &&
+        !frameFitted_ && isVisible() && frameGeometry() != geometry()) {
+        frameFitted_ = true;
+        fitToScreen();
+    }
+    return QDialog::event(event);
+}
+
+void TemplateDialog::fitToScreen() {
     const QSize least = leastSize();
     setMinimumSize(least);
-    if (const QScreen* shown = screen(); shown && !isMaximized() && !isFullScreen()) {
-        const QSize room = shown->availableGeometry().size() - (frameGeometry().size() - size());
-        if (size().width() > room.width() || size().height() > room.height())
-            resize(size().boundedTo(room).expandedTo(least));
-    }
+    const QScreen* shown = screen();
+    if (!shown || isMaximized() || isFullScreen())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QRect fitted = fitWindowToArea(client, frame, shown->availableGeometry(), least);
+    if (fitted.size() != size())
+        resize(fitted.size());
+    // A window's position is its frame's.
+    if (fitted.topLeft() != client.topLeft())
+        move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void TemplateDialog::placeControls() {

@@ -72,18 +72,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* createControl(const ControlTemplate& control);
     void layoutControls();
     void placeControls();
     QSize leastSize() const;
+    // A resizable dialog fitted, frame and all, to its screen's available area.
+    void fitToScreen();
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
     void nameFromCaption(std::size_t row);
 
     DialogTemplate tmpl_;
     std::vector<unsigned> anchors_;
     QScrollArea* scroll_ = nullptr;
+    bool frameFitted_ = false;   // fitted once its frame was known
     QWidget* surface_ = nullptr; // the controls' parent: the dialog, or what scrolls
     QHash<int, QWidget*> controls_;
     std::vector<QWidget*> rows_; // one per template row, in template order

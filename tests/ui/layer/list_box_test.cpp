@@ -281,6 +281,60 @@ private slots:
         QCOMPARE(box.text(0), bytes);
         QCOMPARE(box.text(1), QByteArray());
     }
+
+    // A filter shows some rows; rows keep their numbers, and the pick counts
+    // only while it is shown.
+    void someRowsShown() {
+        PickedList list; // c.jag picked
+        ListBox& box = list.box;
+        QSignalSpy picks(&box, &ListBox::selectionChangedByUser);
+        box.showOnlyRows({0, 2, 3});
+        QCOMPARE(box.shownCount(), 3);
+        QCOMPARE(box.count(), 4);
+        QVERIFY(!box.isRowShown(1));
+        QCOMPARE(box.anchorRow(), 2);
+        QCOMPARE(box.currentRow(), 2);
+        // The view's second row is c.jag; a click there picks row 2.
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, list.centreOf(0));
+        QCOMPARE(box.anchorRow(), 0);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, list.centreOf(2));
+        QCOMPARE(box.anchorRow(), 3);
+        QCOMPARE(picks.count(), 2);
+        // Type-ahead and a search by prefix see the rows shown only.
+        QCOMPARE(box.selectByPrefix("b"), -1);
+        QCOMPARE(box.selectByPrefix("c", 1), 2);
+        QVERIFY(!box.setCurrentRow(1));
+        // Hidden, the pick is no pick; shown again, it is picked again.
+        box.pickQuietly(3);
+        box.showOnlyRows({1});
+        QCOMPARE(box.anchorRow(), -1);
+        QCOMPARE(box.pickedRow(), 3);
+        QCOMPARE(box.currentRow(), -1);
+        box.showAllRows();
+        QCOMPARE(box.anchorRow(), 3);
+        QCOMPARE(box.currentRow(), 3);
+        QCOMPARE(picks.count(), 2);
+    }
+
+    void insertWhileFilteredKeepsShownRows() {
+        ListBox box;
+        box.setSorted(true);
+        for (const char* name : {"a.jag", "c.jag", "e.jag"})
+            box.addItem(name);
+        QSignalSpy changed(&box, &ListBox::itemsChanged);
+        box.showOnlyRows({1, 2});
+        QCOMPARE(box.addItem("b.jag"), 1);
+        QCOMPARE(changed.count(), 1);
+        // c.jag and e.jag moved down a row and are still the ones shown.
+        QCOMPARE(box.shownCount(), 2);
+        QCOMPARE(box.model()->index(0, 0).data().toString(), QStringLiteral("c.jag"));
+        QCOMPARE(box.model()->index(1, 0).data().toString(), QStringLiteral("e.jag"));
+        // A refill shows every row.
+        box.setItems({"x.jag", "y.jag"});
+        QVERIFY(box.isShowingAll());
+        QCOMPARE(box.shownCount(), 2);
+        QCOMPARE(changed.count(), 2);
+    }
 };
 
 QTEST_MAIN(ListBoxTest)

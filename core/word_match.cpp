@@ -1,0 +1,279 @@
+#include "core/word_match.h"
+
+#include "core/ascii_case.h"
+#include "core/file_name.h"
+
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+void appendAsciiLower(QByteArray& out, QByteArrayView bytes) {
+    const qsizetype at = out.size();
+    out.resize(at + bytes.size());
+    char* to = out.data() + at;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        to[i] = asciiLower(bytes[i]);
+}
+
+void appendFolded(QByteArray& out, QStringView text) {
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (!c.isMark())
+            kept.append(c);
+    }
+    out.append(kept.toCaseFolded().toUtf8());
+}
+
+// One character folded, as UTF-8; folding goes character by character, so
+// each is worked out once and then looked up.
+const QByteArray& foldedCharacter(char32_t c) {
+    thread_local QHash<char32_t, QByteArray> folded;
+    auto at = folded.find(c);
+    if (at == folded.end()) {
+        QByteArray out;
+        appendFolded(out, QString::fromUcs4(&c, 1));
+        at = folded.insert(c, out);
+    }
+    return *at;
+}
+
+// The character a UTF-8 sequence of two to four bytes at text[i] encodes, and
+// its length; a length of 0 where the bytes are no such sequence.
+char32_t decodeUtf8(QByteArrayView text, qsizetype i, int& length) {
+    const uchar lead = uchar(text[i]);
+    length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || i + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    char32_t c = lead & (0x7f >> length);
+    for (int k = 1; k < length; ++k) {
+        const uchar next = uchar(text[i + k]);
+        if ((next & 0xc0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        c = (c << 6) | (next & 0x3f);
+    }
+    // Overlong forms, surrogates and beyond the last code point are no characters.
+    static const char32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[length] || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) {
+        length = 0;
+        return 0;
+    }
+    return c;
+}
+
+// Most names are ASCII, and most of the rest valid UTF-8: those are folded
+// byte by byte and character by character, without a round trip through
+// UTF-16. Other bytes are folded by what the name shows.
+void appendFoldedName(QByteArray& out, QByteArrayView name) {
+    const qsizetype start = out.size();
+    for (qsizetype i = 0; i < name.size();) {
+        qsizetype ascii = i;
+        while (ascii < name.size() && uchar(name[ascii]) < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            appendAsciiLower(out, name.sliced(i, ascii - i));
+            i = ascii;
+            continue;
+        }
+        int length = 0;
+        const char32_t c = decodeUtf8(name, i, length);
+        if (length == 0) {
+            out.truncate(start);
+            appendFolded(out, fileNameText(name));
+            return;
+        }
+        out.append(foldedCharacter(c));
+        i += length;
+    }
+}
+
+bool holds(QByteArrayView haystack, const QByteArray& word) {
+    if (word.size() > haystack.size())
+        return false;
+    if (word.size() == 1)
+        return std::memchr(haystack.data(), word[0], size_t(haystack.size())) != nullptr;
+    return haystack.indexOf(QByteArrayView(word)) >= 0;
+}
+
+} // namespace
+
+QByteArray foldForMatching(QStringView text) {
+    QByteArray out;
+    const QByteArray utf8 = text.toUtf8();
+    if (isAscii(utf8))
+        appendAsciiLower(out, utf8);
+    else
+        appendFolded(out, text);
+    return out;
+}
+
+QByteArray foldNameForMatching(QByteArrayView name) {
+    QByteArray out;
+    appendFoldedName(out, name);
+    return out;
+}
+
+QList<QByteArray> matchWords(QStringView typed) {
+    QList<QByteArray> words;
+    for (QStringView word : typed.split(u' ', Qt::SkipEmptyParts)) {
+        for (QStringView part : word.split(u'\t', Qt::SkipEmptyParts)) {
+            QByteArray folded = foldForMatching(part);
+            if (!folded.isEmpty() && !words.contains(folded))
+                words << folded;
+        }
+    }
+    return words;
+}
+
+bool holdsEveryWord(QByteArrayView foldedName, const QList<QByteArray>& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [&](const QByteArray& word) { return holds(foldedName, word); });
+}
+
+bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+    return std::all_of(before.begin(), before.end(), [&](const QByteArray& old) {
+        return std::any_of(after.begin(), after.end(),
+                           [&](const QByteArray& word) { return word.contains(old); });
+    });
+}
+
+void NameMatcher::setNames(int count, const NameAt& nameAt) {
+    buffer_.clear();
+    offsets_.assign(1, 0);
+    offsets_.reserve(std::size_t(count) + 1);
+    // Folded, most names keep their length: one allocation for all.
+    qsizetype bytes = 0;
+    for (int row = 0; row < count; ++row)
+        bytes += nameAt(row).size();
+    buffer_.reserve(bytes + bytes / 8);
+    for (int row = 0; row < count; ++row) {
+        appendFoldedName(buffer_, nameAt(row));
+        offsets_.push_back(quint32(buffer_.size()));
+    }
+}
+
+QByteArrayView NameMatcher::folded(int row) const {
+    const quint32 from = offsets_[std::size_t(row)];
+    return QByteArrayView(buffer_.constData() + from, offsets_[std::size_t(row) + 1] - from);
+}
+
+namespace {
+
+// One word looked for in folded text: a single byte by memchr, longer words
+// by Boyer-Moore-Horspool, set up once for all the names.
+class WordSearch {
+public:
+    explicit WordSearch(const QByteArray& word)
+        : word_(word), searcher_(word.constData(), word.constData() + word.size()) {}
+
+    // The first occurrence in [from, to), or to.
+    const char* find(const char* from, const char* to) const {
+        if (word_.size() == 1) {
+            const void* hit = std::memchr(from, word_[0], std::size_t(to - from));
+            return hit ? static_cast<const char*>(hit) : to;
+        }
+        return std::search(from, to, searcher_);
+    }
+    qsizetype size() const { return word_.size(); }
+
+private:
+    const QByteArray& word_;
+    std::boyer_moore_horspool_searcher<const char*> searcher_;
+};
+
+} // namespace
+
+std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
+    const int n = size();
+    std::vector<int> rows;
+    // Per row, how many of the words it holds so far, in the words' order.
+    std::vector<int> held(std::size_t(n), 0);
+    const char* const begin = buffer_.constData();
+    const char* const end = begin + buffer_.size();
+    int w = 0;
+    qsizetype holding = n; // rows that hold the words before w
+    // While many names are left, each word is looked for through the whole
+    // buffer at once, skipping from one occurrence to the next rather than
+    // starting over in every name.
+    for (; w < int(words.size()) && holding > n / 8; ++w) {
+        const WordSearch search(words[w]);
+        holding = 0;
+        auto rowFrom = offsets_.begin();
+        for (const char* from = begin; from < end;) {
+            const char* hit = search.find(from, end);
+            if (hit == end)
+                break;
+            const auto at = quint32(hit - begin);
+            // The name the occurrence starts in; one that runs on into the
+            // next name counts for neither.
+            rowFrom = std::upper_bound(rowFrom, offsets_.end(), at) - 1;
+            const auto row = std::size_t(rowFrom - offsets_.begin());
+            const quint32 rowEnd = offsets_[row + 1];
+            if (at + quint32(search.size()) > rowEnd) {
+                from = hit + 1;
+                continue;
+            }
+            if (held[row] == w) {
+                held[row] = w + 1;
+                ++holding;
+            }
+            from = begin + rowEnd;
+        }
+    }
+    for (int row = 0; row < n; ++row) {
+        if (held[std::size_t(row)] == w)
+            rows.push_back(row);
+    }
+    // Few names left: the remaining words are looked for in those alone.
+    if (w < int(words.size()))
+        return matchingAmong(words.mid(w), rows);
+    return rows;
+}
+
+std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
+                                            const std::vector<int>& among) const {
+    // Many rows: one pass through the buffer, then only those among them.
+    if (among.size() > std::size_t(size()) / 8) {
+        const std::vector<int> all = matching(words);
+        std::vector<int> rows;
+        std::set_intersection(all.begin(), all.end(), among.begin(), among.end(),
+                              std::back_inserter(rows));
+        return rows;
+    }
+    std::vector<WordSearch> searches;
+    searches.reserve(std::size_t(words.size()));
+    for (const QByteArray& word : words)
+        searches.emplace_back(word);
+    std::vector<int> rows;
+    rows.reserve(among.size());
+    for (int row : among) {
+        if (row < 0 || row >= size())
+            continue;
+        const QByteArrayView name = folded(row);
+        const char* to = name.data() + name.size();
+        if (std::all_of(searches.begin(), searches.end(), [&](const WordSearch& search) {
+                return search.find(name.data(), to) != to;
+            }))
+            rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+// How a person's words find a name: a name matches when it holds every typed
+// word, in any order, letter case and accents ignored ("zelda link" finds
+// "The Legend of Zelda - Link's Awakening (USA).jag", "pokemon" finds
+// "Pokémon"). The ROM list's filter and the suggestions of `--launch` both
+// go by it.
+
+// Text folded for matching, as UTF-8: case folded, accents and other
+// combining marks dropped (after compatibility decomposition, so "ﬁ" is "fi"
+// and "Ｚ" is "z").
+QByteArray foldForMatching(QStringView text);
+// A name in the file system's bytes, folded the same way.
+QByteArray foldNameForMatching(QByteArrayView name);
+
+// The words typed, each folded; blanks and tabs part them.
+QList<QByteArray> matchWords(QStringView typed);
+
+// Whether a folded name holds every folded word. No words: every name.
+bool holdsEveryWord(QByteArrayView foldedName, const QList<QByteArray>& words);
+
+// Whether every name holding all of after's words holds all of before's as
+// well (each word before lies within a word after): a filter typed further
+// then needs to look only at the rows the earlier one kept.
+bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after);
+
+// A list's names folded once, all in one buffer, answering which of them hold
+// a set of words. It reads the names through a row accessor, so it keeps no
+// copy of them and does not depend on how the list stores them.
+class NameMatcher {
+public:
+    using NameAt = std::function<QByteArrayView(int row)>;
+
+    // Folds count names, read as nameAt(0) ... nameAt(count - 1).
+    void setNames(int count, const NameAt& nameAt);
+    int size() const { return int(offsets_.size()) - 1; }
+
+    // The rows, in order, whose names hold every word.
+    std::vector<int> matching(const QList<QByteArray>& words) const;
+    // The same among the given rows only (ascending; a narrower filter than
+    // the one that gave them needs to look at no others).
+    std::vector<int> matchingAmong(const QList<QByteArray>& words,
+                                   const std::vector<int>& rows) const;
+
+private:
+    QByteArrayView folded(int row) const;
+
+    QByteArray buffer_;
+    std::vector<quint32> offsets_{0}; // row r is buffer_[offsets_[r], offsets_[r + 1])
+};

@@ -1,0 +1,168 @@
+// Which names the words a person types find: every word, in any order,
+// letter case and accents ignored; and a filter typed further narrowing the
+// rows an earlier one kept.
+
+#include "core/word_match.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+class WordMatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsEveryWord_data();
+    void holdsEveryWord();
+    void narrowing_data();
+    void narrowing();
+    void matcherReadsRowsOnce();
+    void wordAcrossTwoNamesIsNoMatch();
+    void largeListMatchesAsEachName_data();
+    void largeListMatchesAsEachName();
+};
+
+void WordMatchTest::holdsEveryWord_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("holds");
+    const QByteArray zelda("The Legend of Zelda - Link's Awakening (USA).jag");
+    QTest::newRow("two words") << zelda << "zelda link" << true;
+    QTest::newRow("any order") << zelda << "LINK zelda" << true;
+    QTest::newRow("blanks and tabs around") << zelda << "  awak\t usa) " << true;
+    QTest::newRow("one word missing") << zelda << "zelda links" << false;
+    QTest::newRow("nothing typed") << zelda << "   " << true;
+    QTest::newRow("accent in the name")
+        << QByteArray("Pok\xc3\xa9mon Red.jag") << "pokemon" << true;
+    // The same letter as e and a combining acute accent.
+    QTest::newRow("decomposed accent") << QByteArray("Poke\xcc\x81mon.jag") << "POKEMON" << true;
+    QTest::newRow("accent typed") << QByteArray("Pokemon.jag") << QString::fromUtf8("pok\xc3\xa9")
+                                  << true;
+    QTest::newRow("capital beyond ASCII")
+        << QByteArray("\xc3\x89lite.jag") << QString::fromUtf8("\xc3\xa9lite") << true;
+    QTest::newRow("compatibility form") << QByteArray("\xef\xac\x81nal.jag") << "final" << true;
+    QTest::newRow("other letters stay apart") << QByteArray("Pokemon.jag") << "pokeman" << false;
+    // A name that is not valid UTF-8 is matched by what it shows.
+    QTest::newRow("name of other bytes") << QByteArray("Caf\xe9 Racer.jag") << "caf racer" << true;
+}
+
+void WordMatchTest::holdsEveryWord() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, holds);
+    QCOMPARE(::holdsEveryWord(foldNameForMatching(name), matchWords(typed)), holds);
+}
+
+void WordMatchTest::narrowing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("narrows");
+    QTest::newRow("a letter more") << "zel"
+                                   << "zeld" << true;
+    QTest::newRow("a word more") << "zelda"
+                                 << "zelda li" << true;
+    QTest::newRow("a word less") << "zelda li"
+                                 << "zelda" << false;
+    QTest::newRow("a letter less") << "zeld"
+                                   << "zel" << false;
+    QTest::newRow("a letter changed") << "zeld"
+                                      << "zelk" << false;
+    QTest::newRow("letter added in front") << "eld"
+                                           << "zeld" << true;
+}
+
+void WordMatchTest::narrowing() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, narrows);
+    QCOMPARE(wordsNarrow(matchWords(before), matchWords(after)), narrows);
+}
+
+void WordMatchTest::matcherReadsRowsOnce() {
+    const QList<QByteArray> names{"Alien vs Predator.jag", "Pok\xc3\xa9mon Blue.jag", "Raiden.jag",
+                                  "Wild Raider 2000 (Japan).jag", "pokemon.zip"};
+    int reads = 0;
+    NameMatcher matcher;
+    matcher.setNames(int(names.size()), [&](int row) {
+        ++reads;
+        return QByteArrayView(names[row]);
+    });
+    // Read while folding, and never again.
+    const int readsToFold = reads;
+    QVERIFY(readsToFold >= int(names.size()));
+    QCOMPARE(matcher.matching(matchWords(u"rai")), (std::vector<int>{2, 3}));
+    QCOMPARE(matcher.matching(matchWords(u"POKEMON")), (std::vector<int>{1, 4}));
+    QCOMPARE(matcher.matching({}), (std::vector<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(matcher.matching(matchWords(u"nothing")), std::vector<int>{});
+    // Among the rows given, in their order, and only those.
+    QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {2, 3}), std::vector<int>{3});
+    QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon"), {4}), std::vector<int>{4});
+    QCOMPARE(reads, readsToFold);
+}
+
+// The folded names lie end to end in one buffer: a word that runs from one
+// into the next is in neither.
+void WordMatchTest::wordAcrossTwoNamesIsNoMatch() {
+    const QList<QByteArray> names{"abc.jag", "def.jag", "jagged.jag"};
+    NameMatcher matcher;
+    matcher.setNames(int(names.size()), [&](int row) { return QByteArrayView(names[row]); });
+    QCOMPARE(matcher.matching(matchWords(u"jagdef")), std::vector<int>{});
+    QCOMPARE(matcher.matching(matchWords(u"gde")), std::vector<int>{});
+    QCOMPARE(matcher.matching(matchWords(u"jag def")), std::vector<int>{1});
+    // The first occurrence runs across; the one after it counts.
+    const QList<QByteArray> pair{"xa", "bxab"};
+    matcher.setNames(2, [&](int row) { return QByteArrayView(pair[row]); });
+    QCOMPARE(matcher.matching(matchWords(u"ab")), std::vector<int>{1});
+}
+
+// Over many names the matcher looks for common words through the whole
+// buffer and for the rest in the few names left: either way it finds what
+// the rule finds name by name.
+void WordMatchTest::largeListMatchesAsEachName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one common word") << "super";
+    QTest::newRow("a common and a rare word") << "super 17";
+    QTest::newRow("a rare word first") << "zelda link";
+    QTest::newRow("single letters") << "e z";
+    QTest::newRow("accents and case") << "POKEMON caf";
+    QTest::newRow("none") << "qqq super";
+}
+
+void WordMatchTest::largeListMatchesAsEachName() {
+    QFETCH(QString, typed);
+    static const char* const words[] = {"Super",       "Legend", "Zelda", "Link", "Pok\xc3\xa9mon",
+                                        "Caf\xc3\xa9", "Racing", "Blue",  "of"};
+    QList<QByteArray> names;
+    for (int i = 0; i < 800; ++i) {
+        QByteArray name = QByteArray(words[i % 9]) + ' ' + words[(i * 7 + 3) % 9] + ' ';
+        // A rare word in a few names only.
+        if (i % 97 == 5)
+            name += "Zelda Link ";
+        names << name + QByteArray::number(i) + ".jag";
+    }
+    NameMatcher matcher;
+    matcher.setNames(int(names.size()), [&](int row) { return QByteArrayView(names[row]); });
+    const QList<QByteArray> typedWords = matchWords(typed);
+    std::vector<int> expected;
+    for (int row = 0; row < int(names.size()); ++row) {
+        if (::holdsEveryWord(foldNameForMatching(names[row]), typedWords))
+            expected.push_back(row);
+    }
+    QCOMPARE(matcher.matching(typedWords), expected);
+    // Among a few rows and among most of them.
+    const std::vector<int> few{5, 102, 199, 300, 301};
+    std::vector<int> most;
+    for (int row = 0; row < int(names.size()); row += 2)
+        most.push_back(row);
+    for (const std::vector<int>& among : {few, most}) {
+        std::vector<int> inAmong;
+        std::set_intersection(expected.begin(), expected.end(), among.begin(), among.end(),
+                              std::back_inserter(inAmong));
+        QCOMPARE(matcher.matchingAmong(typedWords, among), inAmong);
+    }
+}
+
+QTEST_APPLESS_MAIN(WordMatchTest)
+#include "word_match_test.moc"

@@ -1,0 +1,118 @@
+#include "ui/layer/list_filter_field.h"
+
+#include "ui/layer/list_box.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+ListFilterField::ListFilterField(ListBox* list)
+    : QLineEdit(list->parentWidget()), list_(list), rows_(list->viewport()) {
+    setClearButtonEnabled(true);
+    // Before the list in the tab order, after what came before it.
+    if (QWidget* before = list_->previousInFocusChain(); before && before != list_)
+        QWidget::setTabOrder(before, this);
+    QWidget::setTabOrder(this, list_);
+    list_->installEventFilter(this);
+    rows_->installEventFilter(this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const QList<QByteArray> before = words_;
+        words_ = matchWords(text());
+        if (words_ == before)
+            return;
+        // Typed further, the words keep only rows the earlier ones kept.
+        const bool narrower = !before.isEmpty() && !matcherStale_ && wordsNarrow(before, words_);
+        if (narrower) {
+            shownRows_ = matcher_.matchingAmong(words_, shownRows_);
+            list_->showOnlyRows(shownRows_);
+            emit filterApplied();
+            return;
+        }
+        applyWords();
+    });
+    connect(list_, &ListBox::itemsChanged, this, [this] {
+        matcherStale_ = true;
+        if (isFiltering())
+            applyWords();
+        else if (hasFocus())
+            foldNames();
+    });
+    place();
+}
+
+void ListFilterField::foldNames() {
+    if (!matcherStale_)
+        return;
+    matcher_.setNames(list_->count(), [this](int row) { return list_->text(row); });
+    matcherStale_ = false;
+}
+
+void ListFilterField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // About to be typed in: the names are folded now, so that the first
+    // keystroke does not wait for them.
+    foldNames();
+}
+
+void ListFilterField::applyWords() {
+    if (words_.isEmpty()) {
+        shownRows_.clear();
+        list_->showAllRows();
+    } else {
+        foldNames();
+        shownRows_ = matcher_.matching(words_);
+        list_->showOnlyRows(shownRows_);
+    }
+    emit filterApplied();
+}
+
+void ListFilterField::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Down) {
+            list_->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && !text().isEmpty()) {
+            clear();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool ListFilterField::eventFilter(QObject* watched, QEvent* event) {
+    // The rows' area is compared by the pointer kept, so that events of a
+    // list being destroyed ask nothing of it but its visibility.
+    if (watched == rows_ && event->type() == QEvent::Resize) {
+        place();
+    } else if (watched == list_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            setVisible(list_->isVisibleTo(parentWidget()));
+            break;
+        case QEvent::Move:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void ListFilterField::place() {
+    // Over the list's rows, inside its frame, as wide as the rows (left of
+    // the scroll bar, whose coming and going resizes the rows).
+    setVisible(list_->isVisibleTo(parentWidget()));
+    const int height = sizeHint().height();
+    if (height != reservedTop_) {
+        reservedTop_ = height;
+        list_->reserveTop(height);
+    }
+    const QRect area = list_->geometry();
+    const QRect rows = rows_->geometry();
+    setGeometry(area.x() + rows.x(), area.y() + list_->frameWidth(), rows.width(), height);
+    raise();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/word_match.h"
+
+#include <QLineEdit>
+
+class ListBox;
+
+// A field that narrows a list box, as it is typed, to the names holding
+// every typed word (core/word_match.h). It sits inside the list's own area,
+// over its rows, and comes before the list in the tab order. Filtering picks
+// nothing: the list's pick stays picked while it is shown. Down moves into
+// the list; Escape clears the field (in an empty field it is the window's).
+// A list refilled is filtered again by the same words.
+class ListFilterField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit ListFilterField(ListBox* list);
+
+    // Whether words are typed, so that the list shows only the names holding them.
+    bool isFiltering() const { return !words_.isEmpty(); }
+
+signals:
+    // What the list shows changed: new words, or the list refilled while filtering.
+    void filterApplied();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyWords();
+    // The list's names folded for matching, unless they are already.
+    void foldNames();
+    void place();
+
+    ListBox* list_;
+    QWidget* rows_; // the list's viewport
+    NameMatcher matcher_;
+    bool matcherStale_ = true; // the list's names changed since they were folded
+    QList<QByteArray> words_;  // the words the list is filtered by now
+    std::vector<int> shownRows_;
+    int reservedTop_ = -1;
+};

@@ -1,0 +1,3 @@
+#include "ui/session_bus.h"
+
+void refuseSessionBusOnDemand() {}
