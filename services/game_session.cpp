@@ -1,5 +1,6 @@
 #include "services/game_session.h"
 
+#include "core/emulator_ini.h"
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
@@ -181,6 +182,19 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     }
     result.changed = differingKeys(before, settings_);
     return result;
+}
+
+void GameSession::resumeGame(const QByteArray& entry) {
+    game_ = entry;
+    gameKeys_.reset();
+    state_.profilePath = profilePathForEntry(entry);
+    state_.fromProfile.reset();
+    // What the file holds, against which GO! finds what others changed in it
+    // since; a profile that cannot be read is not written, as at a selection.
+    EmulatorSettings onDisk = settings_;
+    const IoResult read = readEmulatorIni(onDisk, state_.profilePath.bytes());
+    state_.profileNotRead = !read && !read.isMissing();
+    state_.profileBase = read ? onDisk : settings_;
 }
 
 SessionResult GameSession::launch(const std::optional<QByteArray>& entry,

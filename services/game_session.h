@@ -80,6 +80,13 @@ public:
     // the emulator folder's lock.
     SessionResult selectGame(const QByteArray& entry, bool saveProfile = true);
 
+    // Selects the game the last GO! started, picked again at start: vx.ini
+    // holds its settings (that GO! wrote them, and what its emulator saved
+    // since is in them), so they stay as held, with no note and nothing
+    // written; its profile is read only to know what the file holds. Picks
+    // made now are that game's, and GO! writes its profile.
+    void resumeGame(const QByteArray& entry);
+
     // GO! for entry (none: nothing picked), as launchEmulator does, after a
     // check that the entry is still in the ROM directory.
     SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options);

@@ -383,8 +383,14 @@ void LauncherWindow::showRomScan(RomScan scan) {
     scanStallTimer_.stop();
     int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
     pickAfterScan_.clear();
-    if (pickLastLaunched_ && pick < 0)
+    if (pickLastLaunched_ && pick < 0) {
         pick = lastLaunchedEntry(readLastLaunch(), scan.names).value_or(-1);
+        if (pick >= 0) {
+            session_.resumeGame(scan.names[pick]);
+            marks_ = fileMarks();
+            watchFiles();
+        }
+    }
     pickLastLaunched_ = false;
     ListBox* roms = listBox(ResId::RomList);
     // The scan sorts in the list's own order, so its names become the list's

@@ -32,10 +32,16 @@ const QStringList kLibrary{
 // A main window started over the given ROM images, with a stored emulator
 // and, when given, a launch record naming a game's profile.
 struct Library {
+    // With a profile, the record's game has one holding it.
     explicit Library(UiFixture& fx, const QStringList& images = kLibrary,
-                     const QByteArray& lastLaunch = QByteArray()) {
+                     const QByteArray& lastLaunch = QByteArray(),
+                     const QByteArray& extraConfig = QByteArray(),
+                     const QByteArray& profile = QByteArray()) {
         fx.makeSettingsFolder();
-        fx.writeConfig();
+        fx.writeConfig(extraConfig);
+        if (!profile.isEmpty())
+            fx.write(QStringLiteral(VELK_SETTINGS_DIR "/") + QString::fromUtf8(lastLaunch),
+                     profile);
         fx.writeOptionLists();
         fx.addRoms(images);
         fx.storeLocation(QStringLiteral("/opt/vx/vx.exe"));
@@ -90,6 +96,7 @@ private slots:
     void rescanKeepsTheFilter();
     void lastLaunchedGamePickedAtStart_data();
     void lastLaunchedGamePickedAtStart();
+    void lastLaunchedGameIsTheOneGoSaves();
     void longNamesScrollAndShowWhole();
     void wheelScrollsPastUnfocusedSelectors();
 };
@@ -258,6 +265,29 @@ void RomFilterTest::lastLaunchedGamePickedAtStart() {
     QCOMPARE(s.roms->currentRow(), s.roms->anchorRow());
     const QRect row = s.roms->visualRect(s.roms->model()->index(s.roms->currentRow(), 0));
     QTRY_VERIFY(s.roms->viewport()->rect().contains(row));
+}
+
+// Picked at start, the game is the session's: GO! saves its profile with the
+// settings vx.ini holds (what its emulator saved since the last GO!, over
+// what the profile still has) and the picks made since.
+void RomFilterTest::lastLaunchedGameIsTheOneGoSaves() {
+    UiFixture fx;
+    Library s(fx, {QStringLiteral("one.jag"), QStringLiteral("two.jag")}, "two.pti",
+              "width\t\t\t800\n", "width\t\t\t640\nheight\t\t\t480\n");
+    QCOMPARE(s.picked(), QStringLiteral("two.jag"));
+    QCOMPARE(s.app.settings.width.bytes(), QByteArray("800\n"));
+    chooseStandin(fx, *s.dlg);
+    Selector* height = s.dlg->selector(ResId::Height);
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_Down);
+    const QByteArray picked = s.app.settings.height.bytes();
+    fx.boxes.clear();
+    s.dlg->button(ResId::Go)->click();
+    QCOMPARE(fx.boxes, QStringList());
+    QCOMPARE(s.status(), QStringLiteral("Started 'two.jag'"));
+    const QByteArray profile = fx.read(QStringLiteral("VELKcfg/two.pti"));
+    QVERIFY2(profile.contains("\nwidth\t\t\t800\n"), profile.constData());
+    QVERIFY2(profile.contains("\nheight\t\t\t" + picked), profile.constData());
 }
 
 void RomFilterTest::longNamesScrollAndShowWhole() {
