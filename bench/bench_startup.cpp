@@ -41,6 +41,8 @@ struct ChildRun {
     double listedMs = 0; // spawn to the ROM list filled (the launcher only)
     double cpuMs = 0;    // user and system time of the child alone
     double peakMiB = 0;
+    long long listedRows = 0;  // names in the launcher's list
+    long long listedBytes = 0; // and their bytes
     QByteArray out;
 };
 
@@ -85,8 +87,11 @@ bool runChild(const QString& program, const QStringList& args, const QString& di
         const QList<QByteArray> words = line.split(' ');
         if (words.value(0) == "shown")
             run.shownMs = (words.value(2).toLongLong() - spawnNs) / 1e6;
-        else if (words.value(0) == "listed")
+        else if (words.value(0) == "listed") {
             run.listedMs = (words.value(1).toLongLong() - spawnNs) / 1e6;
+            run.listedRows = words.value(2).toLongLong();
+            run.listedBytes = words.value(3).toLongLong();
+        }
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.out.startsWith("shown ") &&
            run.shownMs > 0;
@@ -97,6 +102,7 @@ struct Row {
     double shownMs, listedMs, controlsMs, bareMs;
     double launcherCpuMs, controlsCpuMs, bareCpuMs;
     double launcherMiB, controlsMiB;
+    long long listedRows, listedBytes;
 };
 
 } // namespace
@@ -151,6 +157,7 @@ int main(int argc, char** argv) {
     for (int n : sizes) {
         const QString emu = temp.filePath(QStringLiteral("emu_%1").arg(n));
         std::vector<double> shown, listed, cMs, bMs, lCpu, cCpu, bCpu, lMiB, cMiB;
+        long long listedRows = 0, listedBytes = 0;
         for (int r = 0; r <= runs; ++r) {
             ChildRun l, c, b;
             if (!runChild(launcher, {}, emu, outFile, l) ||
@@ -172,9 +179,12 @@ int main(int argc, char** argv) {
             bCpu.push_back(b.cpuMs);
             lMiB.push_back(l.peakMiB);
             cMiB.push_back(c.peakMiB);
+            listedRows = l.listedRows;
+            listedBytes = l.listedBytes;
         }
         rows.push_back({n, median(shown), median(listed), median(cMs), median(bMs), median(lCpu),
-                        median(cCpu), median(bCpu), median(lMiB), median(cMiB)});
+                        median(cCpu), median(bCpu), median(lMiB), median(cMiB), listedRows,
+                        listedBytes});
         std::fprintf(stderr, "%d entries done\n", n);
     }
     QDir::setCurrent(temp.path());
@@ -186,8 +196,10 @@ int main(int argc, char** argv) {
                     : "default");
     std::printf("| entries | window shown | list filled | controls dialog | bare dialog "
                 "| shown / controls | shown / bare | CPU launcher | CPU controls | CPU bare "
-                "| peak memory | above controls | CPU per entry |\n"
-                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| peak memory | above controls | CPU per entry | listed | per listed name "
+                "| beyond the name |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+                "\n");
     const Row& empty = rows.front();
     // From CPU time: the wall time of one start swings by more than a large
     // library adds while the machine is shared.
@@ -202,9 +214,19 @@ int main(int argc, char** argv) {
                     row.controlsCpuMs, row.bareCpuMs, row.launcherMiB,
                     row.launcherMiB - row.controlsMiB);
         if (row.entries)
-            std::printf(" %.2f us |\n", costPerEntryUs(row));
+            std::printf(" %.2f us |", costPerEntryUs(row));
         else
-            std::printf(" |\n");
+            std::printf(" |");
+        // Peak memory above the controls dialog, per name the list holds,
+        // and that less the name's own bytes.
+        if (row.listedRows > 0) {
+            const double perName =
+                (row.launcherMiB - row.controlsMiB) * 1024 * 1024 / double(row.listedRows);
+            std::printf(" %lld | %.0f B | %.0f B |\n", row.listedRows, perName,
+                        perName - double(row.listedBytes) / double(row.listedRows));
+        } else {
+            std::printf(" %lld | | |\n", row.listedRows);
+        }
     }
 
     std::printf("\ngoals:\n");

@@ -1,11 +1,14 @@
 // Linked into bench_velk_shown only, never into the launcher itself: once the
 // main window has been exposed and painted it prints
 // "shown WIDTHxHEIGHT NS TITLE"; once its ROM list holds the scan's names and
-// is painted, "listed NS" (NS: monotonicNs() then); then it ends the process
+// is painted, "listed NS ROWS BYTES" (NS: monotonicNs() then; the names it
+// holds and their bytes); then it ends the process
 // on the spot.
 
 #include "monotonic_ns.h"
+#include "res/resource_ids.h"
 #include "ui/launcher_window.h"
+#include "ui/layer/list_box.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,8 +19,17 @@
 
 namespace {
 
-[[noreturn]] void printListedAndExit() {
-    std::printf("listed %lld\n", monotonicNs());
+// "listed NS ROWS BYTES": when, how many names the list holds, and their bytes.
+[[noreturn]] void printListedAndExit(const LauncherWindow* dlg) {
+    const long long now = monotonicNs();
+    long long rows = 0;
+    long long bytes = 0;
+    if (const ListBox* list = dlg ? dlg->listBox(ResId::RomList) : nullptr) {
+        rows = list->count();
+        for (int row = 0; row < list->count(); ++row)
+            bytes += list->text(row).size();
+    }
+    std::printf("listed %lld %lld %lld\n", now, rows, bytes);
     std::fflush(stdout);
     ::_exit(0);
 }
@@ -48,11 +60,11 @@ private:
                 dlg = main;
         }
         if (!dlg || !dlg->isScanningRoms())
-            printListedAndExit();
+            printListedAndExit(dlg);
         connect(dlg, &LauncherWindow::romScanFinished, this, [dlg] {
             // The list's first rows painted, then out.
             dlg->repaint();
-            printListedAndExit();
+            printListedAndExit(dlg);
         });
     }
 

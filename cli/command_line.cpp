@@ -3,6 +3,7 @@
 #include "cli/command_line_args.h"
 #include "cli/console.h"
 #include "core/file_name.h"
+#include "core/folder_path.h"
 #include "res/version.h"
 #include "services/game_session.h"
 #include "services/messages.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -153,16 +155,17 @@ CommandLine readCommandLine(const QStringList& arguments) {
 bool enterRequestedDirectory(const CommandLine& line) {
     if (line.directory.isEmpty())
         return true;
-    const QString dir = fileNameText(argumentBytes(line.directory));
-    if (QFileInfo(dir).isDir() && QDir::setCurrent(dir))
+    // By its bytes: a folder whose name is not UTF-8 is entered as it is.
+    const QByteArray dir = argumentBytes(line.directory);
+    const int error = enterFolder(dir);
+    if (error == 0)
         return true;
-    const char* why = QFileInfo::exists(dir)
-                          ? (QFileInfo(dir).isDir() ? "it cannot be entered" : "it is not a folder")
-                          : "it does not exist";
+    const char* why = error == ENOENT    ? "it does not exist"
+                      : error == ENOTDIR ? "it is not a folder"
+                                         : "it cannot be entered";
     useParentConsole();
-    printError(
-        QStringLiteral("Cannot run in '%1': %2.")
-            .arg(QDir::toNativeSeparators(QFileInfo(dir).absoluteFilePath()), QLatin1String(why)));
+    printError(QStringLiteral("Cannot run in '%1': %2.")
+                   .arg(fileNameText(absolutePathBytes(dir)), QLatin1String(why)));
     return false;
 }
 

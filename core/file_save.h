@@ -14,13 +14,22 @@
 // - the new contents go to a new file beside the old one, which then takes
 //   the old one's name at once, and the folder is synced so that the new
 //   name lasts;
-// - a symbolic link stays a link: the file it points to is replaced;
+// - a symbolic link stays a link: the file it points to is replaced; on
+//   Linux and macOS only a link of the user's own (or root's) in a folder no
+//   one else may change is followed, any other refused with that reason;
 // - where a new file cannot replace the old one (the folder may not be
 //   written, the file has further hard links, or it belongs to someone else
 //   whose ownership a new file would lose, or the rename is refused), the
 //   file is rewritten in place, its tail first, so that a write that fails
 //   part way is undone.
-IoResult saveFile(const FilePath& path, const QByteArray& contents);
+// What a save does with a symbolic link at the path.
+enum class Links {
+    FollowTrusted, // as above
+    Refuse,        // refused, whoever made it: the launcher's own files
+};
+
+IoResult saveFile(const FilePath& path, const QByteArray& contents,
+                  Links links = Links::FollowTrusted);
 
 // The same with the bytes as they are, no newline made a line end: a copy.
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,28 +58,74 @@ bool readAllAt(int fd, char* data, qsizetype size, off_t offset) {
     return true;
 }
 
+// Whether the folder's group holds the user alone: a group of the user's
+// own name with no further members, as systems that give each user a group
+// of their own make it (where folders are group-writable by default).
+bool isOwnGroup(gid_t gid) {
+    if (gid != ::getegid())
+        return false;
+    const struct passwd* user = ::getpwuid(::geteuid());
+    const QByteArray name = user && user->pw_name ? QByteArray(user->pw_name) : QByteArray();
+    const struct group* group = ::getgrgid(gid);
+    if (name.isEmpty() || !group || !group->gr_name || name != group->gr_name)
+        return false;
+    for (char** member = group->gr_mem; member && *member; ++member) {
+        if (name != *member)
+            return false;
+    }
+    return true;
+}
+
+// Whether a save may follow the symbolic link at path: one that another user
+// made, or could put in its place, would let them aim the save at any file
+// this user may write (a profile link to their .bashrc, in a shared emulator
+// folder). So, as the kernel's protected_symlinks rule does in sticky
+// folders, only a link of the user's own (or root's) is followed, and only
+// in a folder no one else may change: the user's or root's, written by them
+// alone, or sticky, where no one else may replace the user's link.
+bool isTrustedLink(const QByteArray& path, const struct stat& link) {
+    const uid_t me = ::geteuid();
+    if (link.st_uid != me && link.st_uid != 0)
+        return false;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : path.left(slash + 1);
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0)
+        return false;
+    if (st.st_uid != me && st.st_uid != 0)
+        return false;
+    if (st.st_mode & S_ISVTX)
+        return true;
+    return !(st.st_mode & S_IWOTH) && (!(st.st_mode & S_IWGRP) || isOwnGroup(st.st_gid));
+}
+
 // Follows path while it is a symbolic link, to the file the link names (which
-// need not exist yet). Gives up after as many links as the system follows.
-bool resolveLinks(QByteArray& path) {
+// need not exist yet), where each link on the way may be followed; never
+// when follow says no. Gives up after as many links as the system follows.
+IoResult resolveLinks(QByteArray& path, bool follow) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
+            return {};
+        if (!follow)
+            return IoResult::failure(QStringLiteral("it is a symbolic link, which the launcher "
+                                                    "does not follow for its own files"));
+        if (!isTrustedLink(path, st))
+            return IoResult::failure(
+                QStringLiteral("it is a symbolic link that another user made or could "
+                               "replace, so it is not followed"));
         QByteArray target(qMax<qsizetype>(st.st_size, PATH_MAX) + 1, Qt::Uninitialized);
         const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (n < 0)
-            return false;
-        if (n >= target.size()) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
+            return IoResult::fromErrno(errno);
+        if (n >= target.size())
+            return IoResult::fromErrno(ENAMETOOLONG);
         target.truncate(n);
         // A relative target is taken from the link's own folder.
         const qsizetype slash = path.lastIndexOf('/');
         path = target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
     }
-    errno = ELOOP;
-    return false;
+    return IoResult::fromErrno(ELOOP);
 }
 
 const char kTempPrefix[] = ".velk-save-";
@@ -159,8 +207,17 @@ int createBeside(const QByteArray& path, QByteArray& created) {
             errno = error;
             return -1;
         }
-        if (::lstat(created.constData(), &named) == 0 && sameFile(held, named))
-            return fd;
+        if (::lstat(created.constData(), &named) == 0) {
+            if (sameFile(held, named))
+                return fd;
+        } else if (errno != ENOENT) {
+            // Made by us a moment ago: not left behind for want of a look at it.
+            const int error = errno;
+            ::unlink(created.constData());
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
         ::close(fd);
     }
     errno = EEXIST;
@@ -258,10 +315,31 @@ bool reserve(int fd, qsizetype size, qsizetype oldSize) {
     return true;
 }
 
+// Takes the file's own lock for a rewrite in place, waiting up to 5 seconds
+// for another holder; false when it still holds it then. The folder's lock
+// keeps out the launchers of that folder only, but a file with further names
+// (one vx.ini hard-linked into two emulator folders) may be rewritten from
+// another folder at the same time, and two rewrites in place would mix.
+// Where the file system cannot lock, the rewrite goes on unlocked, as the
+// folder's lock does.
+bool lockForRewrite(int fd) {
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (waited >= 5000)
+            return false;
+        ::usleep(10 * 1000);
+    }
+}
+
 // A rewrite in place keeps the old bytes in memory to put them back; a file
 // this large is no settings file (36 lines of at most about 550 bytes), and
 // is refused rather than read whole.
-constexpr qsizetype kLargestRewrite = 1024 * 1024;
+constexpr qsizetype kLargestRewrite = kLargestSettingsFile;
 
 // Rewrites target where it stands, so that a reader, and a kill at any
 // instant, finds either its old settings or all the new ones, or else says it
@@ -276,9 +354,16 @@ constexpr qsizetype kLargestRewrite = 1024 * 1024;
 //    that leaves blanks that the next save removes.
 // Should the write or its sync fail, the old bytes are put back from memory.
 IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
-    const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Its links are resolved already: one put in its place since is not followed.
+    const int fd =
+        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return IoResult::fromErrno(errno);
+    // Before its size is taken: another rewrite may change it meanwhile.
+    if (!lockForRewrite(fd)) {
+        ::close(fd);
+        return IoResult::failure(QStringLiteral("it is in use by another program"));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
@@ -377,14 +462,46 @@ bool hasOwnAttributes(const QByteArray& target) {
 #endif
 }
 
+// Whether the regular file at target holds exactly contents. A save of the
+// same bytes changes nothing a reader could see, and on a network share each
+// fsync it would make is a round trip. Any doubt (a failed read, a file that
+// changed kind) answers no, and the save goes on as usual.
+bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
+    if (qsizetype(st.st_size) != contents.size())
+        return false;
+    const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool same = ::fstat(fd, &opened) == 0 && sameFile(opened, st) && S_ISREG(opened.st_mode) &&
+                qsizetype(opened.st_size) == contents.size();
+    if (same) {
+        // One byte more than expected shows a file grown since the stat.
+        QByteArray held(contents.size() + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < held.size()) {
+            const ssize_t n = ::read(fd, held.data() + got, size_t(held.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        same = got == contents.size() &&
+               std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 } // namespace
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents) {
+IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
     QByteArray target = path.bytes();
     if (target.isEmpty())
         return IoResult::fromErrno(ENOENT);
-    if (!resolveLinks(target))
-        return IoResult::fromErrno(errno);
+    if (IoResult resolved = resolveLinks(target, links == Links::FollowTrusted); !resolved)
+        return resolved;
 
     struct stat old {};
     if (::stat(target.constData(), &old) != 0) {
@@ -399,6 +516,8 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents) {
         return IoResult::failure(notRegularFileReason());
     if (isWriteProtected(target, old))
         return IoResult::writeProtected();
+    if (holdsAlready(target, old, contents))
+        return {};
     // A file with further names keeps them, and one with an ACL or extended
     // attributes keeps those: it is rewritten, not replaced.
     if (old.st_nlink == 1 && !hasOwnAttributes(target)) {

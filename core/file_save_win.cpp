@@ -279,9 +279,26 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
     }
 }
 
+// Whether the file at target holds exactly text. A save of the same bytes
+// changes nothing a reader could see, and on a network share each flush it
+// would make is a round trip. Any doubt (a failed read, a file another
+// program holds without sharing) answers no, and the save goes on as usual.
+bool holdsAlready(const std::wstring& target, const QByteArray& text) {
+    Handle file(CreateFileW(target.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
+        return false;
+    QByteArray held(text.size(), Qt::Uninitialized);
+    return readAllAt(file.get(), held.data(), held.size()) && held == text;
+}
+
 } // namespace
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents) {
+IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
+    Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
     return saveFileBytes(path, withCrLf(contents));
 }
 
@@ -300,6 +317,8 @@ IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
         if (attributes & FILE_ATTRIBUTE_READONLY)
             return systemFailure(ERROR_ACCESS_DENIED);
         target = resolvedTarget(target, attributes);
+        if (holdsAlready(target, text))
+            return {};
     }
     const Replaced replaced = replaceWithNewFile(target, text, exists);
     if (replaced.kind == Replace::Done)

@@ -52,6 +52,11 @@ inline QString notRegularFileReason() {
     return QStringLiteral("it is not a regular file");
 }
 
+// The most a settings file (vx.ini, a profile, the launcher's own store) is
+// read or copied whole: 36 settings take a few kilobytes, so a larger file is
+// no settings file, and reading it would cost its size in memory.
+constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 // The reason a file is refused for its size: far beyond any settings file.
 inline QString tooLargeReason() {
     return QStringLiteral("it is larger than 1 MiB, far more than any settings file holds");

@@ -13,13 +13,8 @@ struct LauncherState {
     TextField<256> romName;     // the ROM list entry of the last GO!, the emulator's first argument
     TextField<512> profilePath; // the selected game's profile, VELKcfg/<entry less extension>.pti
     TextField<256> switches;    // the switches of the last GO!, each after a blank (" -sound")
-    // The check boxes' flags: the four of a game's settings follow the values
-    // held (setFlagsFromSettings); "DSP " starts off and is stored nowhere.
-    bool soundOn = false;
-    bool dspOn = false;
-    bool bootromOn = false;
-    bool fullscreenOn = false;
-    bool showFpsOn = false;
+    // Sound, Fullscreen, Boot from bootrom and Show FPS are their settings'
+    // values alone ("1\n" on, valueIsOn); DSP is the window's box alone.
     // vx.ini was read at start-up: GO! and the first ROM scan need it.
     bool configRead = false;
     // The bases: what vx.ini and the profile at profilePath held when the
@@ -38,7 +33,3 @@ struct LauncherState {
     // another game is selected.
     bool profileNotRead = false;
 };
-
-// Sets the four flags of a game's settings (all but dspOn) from the values
-// held: a box is on when its value reads as a number other than 0.
-void setFlagsFromSettings(LauncherState& state, const EmulatorSettings& settings);

@@ -9,26 +9,44 @@ bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep) {
     bool readSome = false;
     bool hasNewline = false;
     // The line passes through a small buffer piece by piece; only what is
-    // kept ever reaches the line.
+    // kept ever reaches the line. Peeked first, so that no byte after the
+    // line's end is taken from the device.
     char piece[4096];
-    while (!hasNewline) {
-        const qint64 n = device.readLine(piece, qint64(sizeof piece));
+    for (;;) {
+        const qint64 n = device.peek(piece, qint64(sizeof piece));
         if (n <= 0)
             break;
         readSome = true;
-        hasNewline = piece[n - 1] == '\n';
-        const qsizetype body = qsizetype(hasNewline ? n - 1 : n);
+        const char* stop =
+            std::find_if(piece, piece + n, [](char c) { return c == '\n' || c == '\r'; });
+        const qsizetype body = qsizetype(stop - piece);
         const qsizetype room = keep - line.size();
         if (room > 0)
             line.append(piece, std::min(body, room));
+        const bool atEnd = stop != piece + n;
+        const bool lf = atEnd && *stop == '\n';
+        device.read(piece, body + (lf ? 1 : 0));
+        if (lf) {
+            hasNewline = true;
+            break;
+        }
+        if (!atEnd)
+            continue;
+        // A run of CRs: the end of a CR LF (or of a CR CR LF, a file
+        // converted twice), a line end of its own where no LF follows (a
+        // file with old Mac line ends), nothing at the end of the file.
+        char next = '\r';
+        while (device.peek(&next, 1) == 1 && next == '\r')
+            device.read(&next, 1);
+        if (device.peek(&next, 1) == 1) {
+            if (next == '\n')
+                device.read(&next, 1);
+            hasNewline = true;
+        }
+        break;
     }
     if (!readSome)
         return false;
-
-    qsizetype end = line.size();
-    while (end > 0 && line[end - 1] == '\r')
-        --end;
-    line.truncate(end);
     if (hasNewline)
         line.append('\n');
     return true;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeFuzzFile(input, data, size);
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    const QByteArrayList lines = file.split('\n');
+    const QByteArrayList lines = textLines(file);
     EmulatorSettings read;
     if (!readEmulatorIni(read, input))
         propertyBroken("an existing file reads as missing", file);

@@ -32,3 +32,23 @@ void propertyBroken(const char* what, const QByteArray& detail) {
     std::fprintf(stderr, "property broken: %s\n%s\n", what, detail.toPercentEncoding().constData());
     std::abort();
 }
+
+QByteArrayList textLines(const QByteArray& file) {
+    QByteArray ended;
+    ended.reserve(file.size());
+    for (qsizetype i = 0; i < file.size();) {
+        if (file[i] != '\r') {
+            ended += file[i++];
+            continue;
+        }
+        qsizetype run = i;
+        while (run < file.size() && file[run] == '\r')
+            ++run;
+        if (run < file.size() && file[run] != '\n')
+            ended += '\n';
+        else
+            ended += file.mid(i, run - i);
+        i = run;
+    }
+    return ended.split('\n');
+}

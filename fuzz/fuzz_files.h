@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 // A scratch directory for the whole run, and raw file bytes in and out.
@@ -12,3 +13,8 @@ QByteArray readFuzzFile(const QString& path);
 // Reports a broken property with the bytes involved and stops the run, so
 // libFuzzer keeps the input that broke it.
 [[noreturn]] void propertyBroken(const char* what, const QByteArray& detail);
+
+// The file's lines as the line reader ends them, split at each LF: a run of
+// CRs that neither an LF nor the file's end follows ends a line too, so it
+// becomes one LF here; the CRs before an LF stay in their line.
+QByteArrayList textLines(const QByteArray& file);

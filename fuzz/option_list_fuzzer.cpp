@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Every line gives an entry, up to the table's size, but for a last line
     // of nothing but spaces; the file's plain lines give their values whole.
-    const QByteArrayList lines = file.split('\n');
+    const QByteArrayList lines = textLines(file);
     qsizetype lineCount = lines.size() - (lines.last().isEmpty() ? 1 : 0);
     for (qsizetype n = 0; n < lineCount && n < kOptionListCapacity; ++n) {
         const QByteArray expected = expectedEntry(lines[n], n < lines.size() - 1);

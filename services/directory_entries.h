@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/name_list.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -14,10 +15,11 @@
 // entry but "." and "..", files and sub-directories alike, and nothing is
 // looked up per entry beyond its name. A directory that cannot be read gives
 // an empty list, and failure (when given) receives the system's reason;
-// it is left alone otherwise. dir is a path as the settings hold it (core/file_name.h);
-// the names are file names as the launcher holds them. Once cancelled is set
-// (when given), the listing stops at the next entry with what it has.
-QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled = nullptr,
-                                   QString* failure = nullptr);
+// it is left alone otherwise. The names share one buffer (core/name_list.h),
+// so a large folder's listing costs few allocations. dir is a path as the
+// settings hold it (core/file_name.h); the names are file names as the
+// launcher holds them. Once cancelled is set (when given), the listing stops
+// at the next entry with what it has.
+NameList directoryEntries(const QByteArray& dir,
+                          const std::function<bool(QByteArrayView name)>& keep,
+                          const std::atomic<bool>* cancelled = nullptr, QString* failure = nullptr);

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled, QString* failure) {
-    QList<QByteArray> names;
+NameList directoryEntries(const QByteArray& dir,
+                          const std::function<bool(QByteArrayView name)>& keep,
+                          const std::atomic<bool>* cancelled, QString* failure) {
+    NameList names;
     DIR* d = opendir(dir.constData());
     if (!d) {
         if (failure)
@@ -26,7 +26,7 @@ QList<QByteArray> directoryEntries(const QByteArray& dir,
             continue;
         const QByteArrayView view(name, qsizetype(std::strlen(name)));
         if (keep(view))
-            names.append(view.toByteArray());
+            names.append(view);
     }
     closedir(d);
     return names;

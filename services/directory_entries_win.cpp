@@ -6,10 +6,10 @@
 
 #include <string>
 
-QList<QByteArray> directoryEntries(const QByteArray& dir,
-                                   const std::function<bool(QByteArrayView name)>& keep,
-                                   const std::atomic<bool>* cancelled, QString* failure) {
-    QList<QByteArray> names;
+NameList directoryEntries(const QByteArray& dir,
+                          const std::function<bool(QByteArrayView name)>& keep,
+                          const std::atomic<bool>* cancelled, QString* failure) {
+    NameList names;
     // The wide calls: a name outside the ANSI code page would come back as '?'.
     std::wstring pattern = settingsPathText(dir).toStdWString();
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')

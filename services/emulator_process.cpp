@@ -1,6 +1,9 @@
 #include "services/emulator_process_platform.h"
 #include "services/messages.h"
 
+#include "core/file_name.h"
+#include "core/folder_path.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,25 +11,26 @@ namespace {
 
 // The reason a program cannot be started at all, or "" when it might be:
 // no program, no such file, or a directory.
-QString programProblem(const QString& program) {
+QString programProblem(const QByteArray& program) {
     if (program.isEmpty())
         return noEmulatorChosenMessage();
-    const QFileInfo info(program);
-    if (!info.exists())
-        return cannotStartMessage(program, QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        return cannotStartMessage(program, QStringLiteral("it is a directory"));
+    const QString shown = fileNameText(program);
+    if (isFolderAt(program))
+        return cannotStartMessage(shown, QStringLiteral("it is a directory"));
+    if (!isFileAt(program) && !QFileInfo(shown).exists())
+        return cannotStartMessage(shown, QStringLiteral("the file does not exist"));
     return QString();
 }
 
 } // namespace
 
-ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
-                                  const QByteArray& switches, const QString& workingDirectory) {
-    if (const QString problem = programProblem(program); !problem.isEmpty())
+ProcessStart startEmulatorProcess(const FilePath& program, const QByteArray& romName,
+                                  const QByteArray& switches, const FilePath& workingDirectory) {
+    if (const QString problem = programProblem(program.bytes()); !problem.isEmpty())
         return {false, problem};
     // Absolute, so that a bare name is not looked up on PATH instead.
-    const QString absolute = QFileInfo(program).absoluteFilePath();
-    const QString dir = workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory;
-    return startCheckedProgram(absolute, romName, switches, dir);
+    const QByteArray absolute = absolutePathBytes(program.bytes());
+    const QByteArray dir = workingDirectory.bytes();
+    return startCheckedProgram(absolute, romName, switches,
+                               absolutePathBytes(dir.isEmpty() ? QByteArray(".") : dir));
 }

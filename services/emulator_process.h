@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_path.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,5 +14,7 @@ struct ProcessStart {
 // once the start has been requested. The emulator gets romName as one
 // argument followed by the switches (each with its leading blank). A relative
 // program is taken from the current directory.
-ProcessStart startEmulatorProcess(const QString& program, const QByteArray& romName,
-                                  const QByteArray& switches, const QString& workingDirectory);
+// program and workingDirectory are taken by their bytes where given so: a
+// folder whose name is not UTF-8 still holds a program that starts.
+ProcessStart startEmulatorProcess(const FilePath& program, const QByteArray& romName,
+                                  const QByteArray& switches, const FilePath& workingDirectory);

@@ -1,6 +1,9 @@
 #include "services/emulator_process_platform.h"
 #include "services/messages.h"
 
+#include "core/file_name.h"
+#include "core/folder_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,14 +161,17 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
 
 } // namespace
 
-ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
-                                 const QByteArray& switches, const QString& workingDirectory) {
+ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                                 const QByteArray& switches, const FilePath& workingDirectory) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
-    const QByteArray dir = QFile::encodeName(workingDirectory);
+    // By their bytes: a folder whose name is not UTF-8 is entered as it is.
+    const QByteArray dir = workingDirectory.bytes();
+    const QByteArray bytes = programPath.bytes();
+    const QString program = fileNameText(bytes);
 
     QString error;
-    if (QFileInfo(program).isExecutable()) {
-        if (startDetached(QFile::encodeName(program), args, dir, error))
+    if (isExecutableAt(bytes)) {
+        if (startDetached(bytes, args, dir, error))
             return {true, QString()};
     } else {
         error = QStringLiteral("the file is not executable");
@@ -178,8 +184,8 @@ ProcessStart startCheckedProgram(const QString& program, const QByteArray& romNa
             error += QStringLiteral(", and no 'wine' was found to run it");
         } else {
             QString wineError;
-            if (startDetached(QFile::encodeName(wine),
-                              QList<QByteArray>{QFile::encodeName(program)} + args, dir, wineError))
+            if (startDetached(QFile::encodeName(wine), QList<QByteArray>{bytes} + args, dir,
+                              wineError))
                 return {true, QString()};
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }

@@ -41,8 +41,10 @@ std::wstring quotedArgument(const std::wstring& arg) {
 
 } // namespace
 
-ProcessStart startCheckedProgram(const QString& program, const QByteArray& romName,
-                                 const QByteArray& switches, const QString& workingDirectory) {
+ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                                 const QByteArray& switches, const FilePath& workingFolder) {
+    const QString program = programPath.text();
+    const QString workingDirectory = workingFolder.text();
     // Windows hands a program one command line, which the program splits
     // itself: the ROM name is quoted to stay exactly one argument, and each
     // switch follows as its own word. The wide call keeps names outside the

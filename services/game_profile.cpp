@@ -34,7 +34,6 @@ IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state, Setti
     }
     if (named)
         *named = keys;
-    setFlagsFromSettings(state, settings);
     return found;
 }
 

@@ -12,8 +12,7 @@
 // platform's separator, the entry less its last four characters, then ".pti".
 QByteArray profilePathForEntry(QByteArrayView entry);
 
-// Reads state.profilePath over the settings and derives the four check-box
-// flags from the values now held. A profile that is not there (nor can be:
+// Reads state.profilePath over the settings. A profile that is not there (nor can be:
 // "VELKcfg" is a file) answers isMissing(); one that is there but cannot be
 // read changes no setting. named, when given, receives the keys the profile
 // names.

@@ -4,6 +4,7 @@
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
+#include "core/value_number.h"
 #include "services/changes_on_disk.h"
 #include "services/game_profile.h"
 #include "services/last_launch.h"
@@ -57,7 +58,6 @@ void GameSession::pick(int key, const QByteArray& value) {
 
 void GameSession::pickSwitch(int key, bool on) {
     pick(key, on ? QByteArrayLiteral("1\n") : QByteArrayLiteral("0\n"));
-    setFlagsFromSettings(state_, settings_);
 }
 
 void GameSession::leaveGame(SessionResult& result) {
@@ -91,7 +91,6 @@ void GameSession::leaveGame(SessionResult& result) {
     state_.profilePath.clear();
     game_.clear();
     gameKeys_.reset();
-    setFlagsFromSettings(state_, settings_);
 }
 
 SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
@@ -129,7 +128,6 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
         state_.profilePath = path;
         state_.profileBase = settings_;
         state_.profileNotRead = true;
-        setFlagsFromSettings(state_, settings_);
         warn(result, lockNotHeldAtSelectionMessage(lock));
         return result;
     }
@@ -169,7 +167,6 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     state_.fromProfile = named & differingKeys(settings_, state_.configBase);
     state_.touched &= ~named;
     state_.profileNotRead = !read && !read.isMissing();
-    setFlagsFromSettings(state_, settings_);
     if (read.isMissing())
         result.notes << SessionNote{SessionNote::NoProfile, fileNameText(path)};
     if (state_.profileNotRead)
@@ -269,11 +266,11 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     result.notes << selected.notes;
 
     LaunchOptions options;
-    options.sound = state_.soundOn;
+    options.sound = valueIsOn(settings_.sound.c_str());
     options.dsp = dsp;
-    options.fullscreen = state_.fullscreenOn;
-    options.bootrom = state_.bootromOn;
-    options.showFps = state_.showFpsOn;
+    options.fullscreen = valueIsOn(settings_.fullscreen.c_str());
+    options.bootrom = valueIsOn(settings_.boot_from_bootrom.c_str());
+    options.showFps = valueIsOn(settings_.show_fps.c_str());
     options.settingsPerGame = true;
     const SessionResult launched = launch(found.entry, options);
     result.notes << launched.notes;
@@ -315,7 +312,6 @@ SessionResult GameSession::takeInChanges() {
             result.unreadable =
                 changedFileUnreadableMessage(state_.profilePath.bytes(), profile.read);
     }
-    setFlagsFromSettings(state_, settings_);
     result.changed = differingKeys(before, settings_);
     return result;
 }

@@ -39,7 +39,7 @@ LastLaunch readLastLaunch() {
     return last;
 }
 
-std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteArray>& entries) {
+std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& entries) {
     if (!last.read || last.game.isEmpty())
         return std::nullopt;
     // An entry's profile path is the settings folder, its name less the
@@ -47,8 +47,9 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteAr
     // length less that difference can be it.
     const qsizetype length = last.game.size() - profilePathForEntry("x.jag").size() + 5;
     std::optional<int> found;
-    for (int i = 0; i < int(entries.size()); ++i) {
-        if (entries[i].size() != length || profilePathForEntry(entries[i]) != last.game)
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).size() != length ||
+            profilePathForEntry(entries.at(i).toByteArray()) != last.game)
             continue;
         if (found)
             return std::nullopt;
@@ -58,7 +59,9 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteAr
 }
 
 IoResult recordLaunch(const QByteArray& profilePath) {
-    return saveFile(lastLaunchPath(), profilePath);
+    // The launcher's own record: a link at its name, whoever made it, would
+    // aim this save at another file.
+    return saveFile(lastLaunchPath(), profilePath, Links::Refuse);
 }
 
 bool forgetLastLaunch(const QByteArray& profilePath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "core/name_list.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,7 +33,7 @@ LastLaunch readLastLaunch();
 // Which of the listed ROM entries (bare names, in the list's order) the
 // record names: the one whose profile path it holds. Nothing when none does,
 // when two do (game.jag and game.zip share a profile), or without a record.
-std::optional<int> lastLaunchedEntry(const LastLaunch& last, const QList<QByteArray>& entries);
+std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& entries);
 
 // Records a launch of the game whose profile is at profilePath; written as
 // every settings file is, so that a failed write leaves the old record whole.

@@ -2,6 +2,7 @@
 
 #include "core/file_identity.h"
 #include "core/file_name.h"
+#include "core/folder_path.h"
 #include "services/messages.h"
 #include "services/rom_name_match.h"
 #include "services/rom_scan.h"
@@ -85,7 +86,15 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
         if (!match.images.isEmpty())
             return match;
     }
-    return matchRomName(scanRomDirectory(romDir, true).names, entry);
+    return matchRomName(scanRomDirectory(romDir, true).names.toList(), entry);
+}
+
+// Why no image was found, where the folder cannot be listed at all.
+QString listingProblem(const QByteArray& romDir, const RomNameMatch& match) {
+    if (!match.images.isEmpty())
+        return QString();
+    const int error = folderListingError(romDir);
+    return error ? qt_error_string(error) : QString();
 }
 
 } // namespace
@@ -98,6 +107,6 @@ RomEntryFound findRomEntry(const QByteArray& romDir, const QByteArray& name) {
     else
         found.error = romNotFoundMessage(
             QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath()), name,
-            match.images, match.closest);
+            match.images, match.closest, listingProblem(romDir, match));
     return found;
 }

@@ -144,9 +144,8 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.touched.reset();
     state.fromProfile.reset();
 
-    const ProcessStart start =
-        startEmulatorProcess(fileNameText(state.exePath.bytes()), state.romName.bytes(),
-                             state.switches.bytes(), workingDirectory);
+    const ProcessStart start = startEmulatorProcess(state.exePath.bytes(), state.romName.bytes(),
+                                                    state.switches.bytes(), workingDirectory);
     if (!start.started) {
         result.outcome = LaunchOutcome::StartFailed;
         result.error = start.error;

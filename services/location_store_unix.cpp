@@ -26,16 +26,13 @@ QString storeFile() {
     return storeDirectory() + QStringLiteral("/" VELK_NAME ".conf");
 }
 
-// A text as an INI file read by QSettings gives it back: in quotes, with the
-// quote, the backslash and control characters escaped, UTF-8 otherwise, and a
-// leading "@" doubled (QSettings reads "@..." as a typed value).
-QByteArray storedIniString(const QString& text) {
-    QByteArray out("\"");
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.startsWith('@'))
-        out += '@';
+// Bytes as a quoted INI value that QSettings reads back: the quote, the
+// backslash and control characters escaped, and bytes from 0x80 on too where
+// asked (each then reads as the one character of that code).
+QByteArray iniEscaped(const QByteArray& bytes, bool escapeHighBytes) {
+    QByteArray out;
     bool afterHexEscape = false;
-    for (const char c : utf8) {
+    for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         const bool hexDigit = std::isxdigit(byte) != 0;
         if (c == '"' || c == '\\') {
@@ -47,7 +44,8 @@ QByteArray storedIniString(const QString& text) {
             out += "\\r";
         } else if (c == '\t') {
             out += "\\t";
-        } else if (byte < 0x20 || (afterHexEscape && hexDigit)) {
+        } else if (byte < 0x20 || (escapeHighBytes && byte >= 0x80) ||
+                   (afterHexEscape && hexDigit)) {
             // A hex escape runs on over hex digits: one after it is escaped too.
             out += "\\x" + QByteArray::number(byte, 16);
             afterHexEscape = true;
@@ -57,7 +55,17 @@ QByteArray storedIniString(const QString& text) {
         }
         afterHexEscape = false;
     }
-    return out + '"';
+    return out;
+}
+
+// The emulator's path as QSettings gives it back: UTF-8 text in quotes, with
+// a leading "@" doubled (QSettings reads "@..." as a typed value); a path
+// that is not UTF-8 (a folder named in Latin-1) as a byte array, which keeps
+// every byte.
+QByteArray storedPath(const QByteArray& path) {
+    if (QString::fromUtf8(path).toUtf8() != path)
+        return "\"@ByteArray(" + iniEscaped(path, true) + ")\"";
+    return QByteArray("\"") + (path.startsWith('@') ? "@" : "") + iniEscaped(path, false) + '"';
 }
 
 } // namespace
@@ -70,6 +78,10 @@ LocationRead readEmulatorLocation() {
     QFile probe;
     if (!openForReading(probe, path))
         return {LocationReadOutcome::StoreMissing, {}};
+    // QSettings would read it whole: one far larger than any store of ours
+    // counts as one that cannot be read.
+    if (probe.size() > kLargestSettingsFile)
+        return {LocationReadOutcome::StoreMissing, {}};
     probe.close();
 
     QSettings store(path, QSettings::IniFormat);
@@ -77,7 +89,10 @@ LocationRead readEmulatorLocation() {
         return {LocationReadOutcome::StoreMissing, {}};
     if (!store.contains(kKey))
         return {LocationReadOutcome::ValueMissing, {}};
-    return {LocationReadOutcome::Found, QFile::encodeName(store.value(kKey).toString())};
+    const QVariant value = store.value(kKey);
+    if (value.typeId() == QMetaType::QByteArray)
+        return {LocationReadOutcome::Found, value.toByteArray()};
+    return {LocationReadOutcome::Found, QFile::encodeName(value.toString())};
 }
 
 LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
@@ -89,8 +104,8 @@ LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
     const QFileInfo store(storeFile());
     if (store.exists() && !store.isFile())
         return LocationSaveOutcome::WriteFailed;
-    const QByteArray text = "[General]\n" + kKey.toLatin1() + '=' +
-                            storedIniString(QFile::decodeName(path.toByteArray())) + '\n';
+    const QByteArray text =
+        "[General]\n" + kKey.toLatin1() + '=' + storedPath(path.toByteArray()) + '\n';
     return saveFile(storeFile(), text) ? LocationSaveOutcome::Saved
                                        : LocationSaveOutcome::WriteFailed;
 }

@@ -147,7 +147,8 @@ QString notReadyMessage() {
 }
 
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries, const QList<QByteArray>& closest) {
+                           const QList<QByteArray>& entries, const QList<QByteArray>& closest,
+                           const QString& listingError) {
     const auto quotedList = [](const QList<QByteArray>& names) {
         QStringList quoted;
         for (const QByteArray& entry : names)
@@ -160,7 +161,11 @@ QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
     if (!entries.isEmpty())
         return QStringLiteral("'%1' names %2 in '%3': give the whole file name.")
             .arg(fileNameText(name), quotedList(entries), romDir);
-    QString text = QStringLiteral("No ROM image '%1' in '%2'.").arg(fileNameText(name), romDir);
+    QString text = QStringLiteral("No ROM image '%1' in '%2'").arg(fileNameText(name), romDir);
+    // A folder that cannot be listed says why: no name was found for that.
+    text += listingError.isEmpty()
+                ? QStringLiteral(".")
+                : QStringLiteral(": it cannot be listed (%1).").arg(listingError);
     if (!closest.isEmpty())
         text += QStringLiteral(" The closest names: %1.").arg(quotedList(closest));
     return text;

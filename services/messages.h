@@ -59,8 +59,10 @@ QString notReadyMessage();
 // A name given to --launch that is no ROM image of romDir (entries empty;
 // closest: the names nearest to it) or names more than one (the entries it
 // names).
+// listingError: why the folder cannot be listed, where it cannot.
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
-                           const QList<QByteArray>& entries, const QList<QByteArray>& closest);
+                           const QList<QByteArray>& entries, const QList<QByteArray>& closest,
+                           const QString& listingError = QString());
 
 // GO! found the picked ROM image gone from the ROM directory.
 QString romGoneMessage(const QByteArray& entry, const QString& romDir);

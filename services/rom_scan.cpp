@@ -38,7 +38,7 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
     // the caller can show the intermediate status as well.
     RomScan scan;
     const QByteArray dir = romDir.isEmpty() ? QByteArray("/") : romDir;
-    QList<QByteArray> found = directoryEntries(
+    NameList found = directoryEntries(
         dir,
         [&](QByteArrayView name) {
             if (endsWithIgnoringCase(name, ".jag")) {
@@ -56,52 +56,44 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
             QDir::toNativeSeparators(QDir(settingsPathText(dir)).absolutePath()), scan.failure);
         return scan;
     }
-    scan.total = int(found.size());
+    scan.total = found.size();
     scan.status = romScanStatus(scan.total);
 
-    // The sort keys share one buffer instead of one allocation per name, so a
-    // large library's scan holds little more than its names. Each entry
-    // carries its key's first sixteen bytes as two numbers: most comparisons
-    // end there without touching the buffer.
+    // Sorted by the first twelve bytes of each name's sort key, carried as
+    // two numbers beside its row (16 bytes a name, freed after the sort):
+    // most comparisons end there, and the rest compare the names themselves.
+    // The names' bytes never move; the list only learns its rows' order.
     struct SortEntry {
-        quint64 head[2]; // big-endian, so numbers order as the bytes do; zero-padded
-        quint32 offset;
-        quint32 size;
-        int index; // into found
+        quint64 head; // big-endian, so numbers order as the bytes do; zero-padded
+        quint32 tail;
+        quint32 row;
     };
-    qsizetype nameBytes = 0;
-    for (const QByteArray& name : found)
-        nameBytes += name.size();
-    QByteArray keys;
-    keys.reserve(nameBytes);
-    std::vector<SortEntry> entries;
-    entries.reserve(found.size());
-    for (int i = 0; i < int(found.size()); ++i) {
-        const qsizetype offset = keys.size();
-        appendNameSortKey(keys, found[i]);
-        const qsizetype size = keys.size() - offset;
-        uchar head[16] = {};
-        std::memcpy(head, keys.constData() + offset, size_t(qMin<qsizetype>(size, 16)));
-        entries.push_back({{qFromBigEndian<quint64>(head), qFromBigEndian<quint64>(head + 8)},
-                           quint32(offset),
-                           quint32(size),
-                           i});
+    QList<quint32> order;
+    {
+        std::vector<SortEntry> entries;
+        entries.reserve(size_t(found.size()));
+        QByteArray key;
+        for (int row = 0; row < found.size(); ++row) {
+            key.resize(0);
+            appendNameSortKey(key, found.at(row));
+            uchar head[12] = {};
+            std::memcpy(head, key.constData(), size_t(qMin<qsizetype>(key.size(), 12)));
+            entries.push_back(
+                {qFromBigEndian<quint64>(head), qFromBigEndian<quint32>(head + 8), quint32(row)});
+        }
+        std::sort(entries.begin(), entries.end(), [&found](const SortEntry& x, const SortEntry& y) {
+            if (x.head != y.head)
+                return x.head < y.head;
+            if (x.tail != y.tail)
+                return x.tail < y.tail;
+            return compareNames(found.at(int(x.row)), found.at(int(y.row))) < 0;
+        });
+        order.reserve(qsizetype(entries.size()));
+        for (const SortEntry& e : entries)
+            order.append(e.row);
     }
-    const auto keyOf = [&keys](const SortEntry& e) {
-        return QByteArrayView(keys.constData() + e.offset, e.size);
-    };
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& x, const SortEntry& y) {
-        if (x.head[0] != y.head[0])
-            return x.head[0] < y.head[0];
-        if (x.head[1] != y.head[1])
-            return x.head[1] < y.head[1];
-        if (const int byKey = keyOf(x).compare(keyOf(y)))
-            return byKey < 0;
-        return found[x.index] < found[y.index];
-    });
-
-    scan.names.reserve(found.size());
-    for (const SortEntry& e : entries)
-        scan.names.append(std::move(found[e.index]));
+    found.reorder(std::move(order));
+    found.squeeze();
+    scan.names = std::move(found);
     return scan;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/name_list.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <atomic>
 
 // What one scan of the ROM directory found.
 struct RomScan {
-    QList<QByteArray> names; // bare entry names as the file system spells them, in list order
-    int jagCount = 0;        // matches of ".jag"
-    int total = 0;           // all matches, ".zip" included when asked
-    QString status;          // the status line: "" or "Found %d ROMS" (never a count of 0)
+    NameList names;   // bare entry names as the file system spells them, in list order
+    int jagCount = 0; // matches of ".jag"
+    int total = 0;    // all matches, ".zip" included when asked
+    QString status;   // the status line: "" or "Found %d ROMS" (never a count of 0)
     // The directory could not be listed: the system's reason (status then
     // says so, naming the directory).
     QString failure;

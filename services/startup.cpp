@@ -3,6 +3,7 @@
 #include "core/emulator_ini.h"
 #include "core/file_copy.h"
 #include "core/file_name.h"
+#include "core/folder_path.h"
 #include "core/product_names.h"
 
 #include <QDir>
@@ -25,8 +26,6 @@ void setStateFromConfig(const EmulatorSettings& settings, LauncherState& state) 
     state.romDir = withoutTrailingNewline(settings.ROMpath.bytes());
     state.romName.clear();
     state.switches.clear();
-    setFlagsFromSettings(state, settings);
-    state.dspOn = false;
     state.configRead = true;
 }
 
@@ -35,11 +34,6 @@ void setStateWithoutConfig(LauncherState& state) {
     state.romDir.clear();
     state.romName.clear();
     state.switches.clear();
-    state.bootromOn = false;
-    state.dspOn = false;
-    state.fullscreenOn = true;
-    state.showFpsOn = true;
-    state.soundOn = true;
     state.configRead = false;
 }
 
@@ -77,7 +71,7 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
         state.exePath = location.path;
     } else if (search == EmulatorSearch::StoredOrHere && state.exePath.isEmpty()) {
         // An emulator already held (chosen at a first start, not stored) is kept.
-        const QByteArray here = emulatorIn(QDir::currentPath());
+        const QByteArray here = emulatorIn(currentFolderBytes());
         if (!here.isEmpty()) {
             state.exePath = here;
             read.foundHere = saveEmulatorLocation(here);
@@ -91,38 +85,48 @@ QString configFileName() {
     return QString::fromLatin1(kConfigFile);
 }
 
-bool holdsEmulatorConfig(const QString& folder) {
-    const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
-    return QFileInfo(QDir(dir).filePath(QString::fromLatin1(kConfigFile))).isFile();
+bool holdsEmulatorConfig(const FilePath& folder) {
+    const QByteArray dir = folder.bytes();
+    return isFileAt(dir.isEmpty() ? QByteArray(kConfigFile) : dir + '/' + kConfigFile);
 }
 
-QString storedEmulatorFolder() {
+namespace {
+
+// By its bytes: a folder whose name is not UTF-8 is found as it is.
+QByteArray storedFolderBytes() {
     const LocationRead stored = readEmulatorLocation();
     if (stored.outcome != LocationReadOutcome::Found || stored.path.isEmpty())
-        return QString();
-    return QFileInfo(fileNameText(stored.path)).absolutePath();
+        return QByteArray();
+    return folderOfPath(absolutePathBytes(stored.path));
+}
+
+} // namespace
+
+QString storedEmulatorFolder() {
+    return fileNameText(storedFolderBytes());
 }
 
 EmulatorFolder enterEmulatorFolder() {
     if (holdsEmulatorConfig())
         return EmulatorFolder::Here;
-    const QString folder = storedEmulatorFolder();
+    const QByteArray folder = storedFolderBytes();
     if (folder.isEmpty())
         return EmulatorFolder::Unknown;
-    if (!QFileInfo::exists(folder))
+    if (!isFolderAt(folder) && !isFileAt(folder))
         return EmulatorFolder::Gone;
-    if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder))
+    if (!holdsEmulatorConfig(folder) || enterFolder(folder) != 0)
         return EmulatorFolder::Unknown;
     return EmulatorFolder::Entered;
 }
 
-QByteArray emulatorIn(const QString& folder) {
-    const QFileInfo native(QDir(folder).filePath(QStringLiteral("vx")));
-    if (native.isFile() && native.isExecutable())
-        return fileNameBytes(QDir::toNativeSeparators(native.absoluteFilePath()));
+QByteArray emulatorIn(const FilePath& folder) {
+    const QByteArray dir = folder.bytes() + '/';
+    const QByteArray native = dir + "vx";
+    if (isExecutableAt(native))
+        return absolutePathBytes(native);
     // A Windows build needs no execute bit: it is started through wine elsewhere.
-    const QFileInfo windows(QDir(folder).filePath(QStringLiteral("vx.exe")));
-    if (windows.isFile())
-        return fileNameBytes(QDir::toNativeSeparators(windows.absoluteFilePath()));
+    const QByteArray windows = dir + "vx.exe";
+    if (isFileAt(windows))
+        return absolutePathBytes(windows);
     return {};
 }

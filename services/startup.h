@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emulator_settings.h"
+#include "core/file_path.h"
 #include "core/io_result.h"
 #include "core/launcher_state.h"
 #include "services/location_store.h"
@@ -54,7 +55,7 @@ StartupRead readStartupFiles(EmulatorSettings& settings, LauncherState& state,
 
 // Whether folder (the current one when empty) holds vx.ini, the mark of the
 // emulator's folder.
-bool holdsEmulatorConfig(const QString& folder = QString());
+bool holdsEmulatorConfig(const FilePath& folder = QByteArray());
 
 enum class EmulatorFolder {
     Here,    // the current folder holds vx.ini
@@ -72,4 +73,4 @@ EmulatorFolder enterEmulatorFolder();
 
 // The emulator in folder as an absolute file-system path: "vx" when it is an
 // executable file, else "vx.exe" when present, else empty.
-QByteArray emulatorIn(const QString& folder);
+QByteArray emulatorIn(const FilePath& folder);

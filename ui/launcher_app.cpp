@@ -22,11 +22,13 @@ bool askForEmulatorFolder(GameSession& session) {
     while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
                            QString::fromLatin1(UiText::FirstStartChoose))) {
-        const std::optional<QByteArray> chosen = chooseFolder(
+        const ChooserAnswer chosen = chooseFolder(
             nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
-        if (!chosen)
+        if (chosen.outcome == ChooserAnswer::Refused)
+            showMessageBox(nullptr, chosen.reason, QString::fromLatin1(UiText::Error));
+        if (!chosen.isPicked())
             continue;
-        const QString folder = fileNameText(*chosen);
+        const QString folder = fileNameText(chosen.path);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
             showMessageBox(nullptr,
                            QString::fromLatin1(UiText::NotEmulatorFolder)
@@ -36,11 +38,14 @@ bool askForEmulatorFolder(GameSession& session) {
         }
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
-        if (emulator.isEmpty())
-            emulator = chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable),
-                                  QStringLiteral("exe"), QStringLiteral("executable file"),
-                                  kChosenPathCapacity)
-                           .value_or(QByteArray());
+        if (emulator.isEmpty()) {
+            const ChooserAnswer picked = chooseFile(
+                nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
+                QStringLiteral("executable file"), kChosenPathCapacity);
+            if (picked.outcome == ChooserAnswer::Refused)
+                showMessageBox(nullptr, picked.reason, QString::fromLatin1(UiText::Error));
+            emulator = picked.path;
+        }
         if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
             showMessageBox(nullptr, locationNotSavedMessage(),
                            QString::fromLatin1(UiText::StoreError));

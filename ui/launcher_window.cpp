@@ -196,14 +196,15 @@ void LauncherWindow::startUp() {
 }
 
 void LauncherWindow::showCheckBoxes() {
-    const LauncherState& state = session_.state();
-    // The template starts every box unchecked.
+    const EmulatorSettings& settings = session_.settings();
+    // Without a readable vx.ini there are no values: the boxes show Sound,
+    // Fullscreen and Show FPS on. DSP starts off, as the template has it.
+    const bool read = session_.state().configRead;
     checkBoxesWhereOn({
-        {ResId::BootFromBootrom, state.bootromOn},
-        {ResId::Sound, state.soundOn},
-        {ResId::Dsp, state.dspOn},
-        {ResId::Fullscreen, state.fullscreenOn},
-        {ResId::ShowFps, state.showFpsOn},
+        {ResId::BootFromBootrom, read && valueIsOn(settings.boot_from_bootrom.c_str())},
+        {ResId::Sound, !read || valueIsOn(settings.sound.c_str())},
+        {ResId::Fullscreen, !read || valueIsOn(settings.fullscreen.c_str())},
+        {ResId::ShowFps, !read || valueIsOn(settings.show_fps.c_str())},
     });
     setChecked(ResId::SettingsPerGame, true);
 }
@@ -381,12 +382,12 @@ void LauncherWindow::startRomScan(bool keepPick) {
 
 void LauncherWindow::showRomScan(RomScan scan) {
     scanStallTimer_.stop();
-    int pick = pickAfterScan_.isEmpty() ? -1 : int(scan.names.indexOf(pickAfterScan_));
+    int pick = pickAfterScan_.isEmpty() ? -1 : scan.names.indexOf(pickAfterScan_);
     pickAfterScan_.clear();
     if (pickLastLaunched_ && pick < 0) {
         pick = lastLaunchedEntry(readLastLaunch(), scan.names).value_or(-1);
         if (pick >= 0) {
-            session_.resumeGame(scan.names[pick]);
+            session_.resumeGame(scan.names.at(pick).toByteArray());
             marks_ = fileMarks();
             watchFiles();
         }
@@ -491,6 +492,15 @@ void LauncherWindow::loadSelectedProfile() {
     watchFiles();
 }
 
+std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
+                                                     bool forSettings) {
+    if (answer.outcome == ChooserAnswer::Refused)
+        message(answer.reason, UiText::Error);
+    if (!answer.isPicked())
+        return std::nullopt;
+    return forSettings ? settingsPath(answer.path) : std::optional<QByteArray>(answer.path);
+}
+
 std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
     const QString path = fileNameText(chosen);
     if (holdsLineBreak(chosen)) {
@@ -519,9 +529,11 @@ void LauncherWindow::onAbout() {
 }
 
 void LauncherWindow::onChooseExecutable() {
-    const std::optional<QByteArray> path =
+    // Opens in the emulator's folder, the current one: nothing to look up.
+    const std::optional<QByteArray> path = takeChosen(
         chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                   QStringLiteral("executable file"), kChosenPathCapacity);
+                   QStringLiteral("executable file"), kChosenPathCapacity),
+        false);
     if (!path)
         return;
     session_.setEmulator(*path);
@@ -529,49 +541,53 @@ void LauncherWindow::onChooseExecutable() {
     storeEmulatorLocation();
 }
 
+// The three choosers below open where their field's path is, which may lie on
+// a share that stopped answering: that is looked up beside the window's thread.
 void LauncherWindow::onChooseRomDirectory() {
-    const std::optional<QByteArray> path =
-        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory), kChosenPathCapacity,
-                     heldPath(session_.state().romDir.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> romDir = settingsPath(*path);
-    if (!romDir)
-        return;
-    // A new list: the game picked is left, its picks saved with it.
-    const SessionResult left = session_.setRomFolder(*romDir);
-    marks_ = fileMarks();
-    showResult(left);
-    startRomScan(false);
-    setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
-    watchFiles();
+    chooserStart_->start(
+        ChooserRequest::Folder, heldPath(session_.state().romDir.bytes()),
+        [this](const ChooserStart& start) {
+            const std::optional<QByteArray> romDir =
+                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory),
+                                        kChosenPathCapacity, start));
+            if (!romDir)
+                return;
+            // A new list: the game picked is left, its picks saved with it.
+            const SessionResult left = session_.setRomFolder(*romDir);
+            marks_ = fileMarks();
+            showResult(left);
+            startRomScan(false);
+            setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
+            watchFiles();
+        });
 }
 
 void LauncherWindow::onChooseEepromDirectory() {
-    const std::optional<QByteArray> path =
-        chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
-                     kChosenPathCapacity, heldPath(session_.settings().EepromPath.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> eepromDir = settingsPath(*path);
-    if (!eepromDir)
-        return;
-    session_.pick(settingsKeyIndex("EepromPath"), withNewline(*eepromDir));
-    setText(ResId::EepromField, settingsPathText(session_.settings().EepromPath.bytes()));
+    chooserStart_->start(
+        ChooserRequest::Folder, heldPath(session_.settings().EepromPath.bytes()),
+        [this](const ChooserStart& start) {
+            const std::optional<QByteArray> eepromDir =
+                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
+                                        kChosenPathCapacity, start));
+            if (!eepromDir)
+                return;
+            session_.pick(settingsKeyIndex("EepromPath"), withNewline(*eepromDir));
+            setText(ResId::EepromField, settingsPathText(session_.settings().EepromPath.bytes()));
+        });
 }
 
 void LauncherWindow::onChooseBootrom() {
-    const std::optional<QByteArray> path =
-        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                   QStringLiteral("bootrom file"), kChosenPathCapacity,
-                   heldPath(session_.settings().BootromPath.bytes()));
-    if (!path)
-        return;
-    const std::optional<QByteArray> bootrom = settingsPath(*path);
-    if (!bootrom)
-        return;
-    session_.pick(settingsKeyIndex("BootromPath"), withNewline(*bootrom));
-    setText(ResId::BootromField, settingsPathText(session_.settings().BootromPath.bytes()));
+    chooserStart_->start(
+        ChooserRequest::File, heldPath(session_.settings().BootromPath.bytes()),
+        [this](const ChooserStart& start) {
+            const std::optional<QByteArray> bootrom = takeChosen(chooseFile(
+                nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
+                QStringLiteral("bootrom file"), kChosenPathCapacity, start));
+            if (!bootrom)
+                return;
+            session_.pick(settingsKeyIndex("BootromPath"), withNewline(*bootrom));
+            setText(ResId::BootromField, settingsPathText(session_.settings().BootromPath.bytes()));
+        });
 }
 
 void LauncherWindow::onConfigureControllers() {

@@ -3,6 +3,7 @@
 #include "core/settings_merge.h"
 #include "services/game_session.h"
 #include "services/rom_scan_runner.h"
+#include "ui/layer/choosers.h"
 #include "ui/layer/template_dialog.h"
 
 #include <QElapsedTimer>
@@ -97,6 +98,9 @@ private:
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
     std::optional<QByteArray> settingsPath(const QByteArray& chosen);
+    // The path a chooser picked, as vx.ini holds it when forSettings; nothing
+    // for a cancel, and for a refusal, which a box tells.
+    std::optional<QByteArray> takeChosen(const ChooserAnswer& answer, bool forSettings = true);
 
     GameSession& session_;
     RomScanRunner romScan_{this};
@@ -110,4 +114,5 @@ private:
     ListFilterField* romFilter_ = nullptr;
     QString romCount_;              // the last scan's status line
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
+    ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
 };

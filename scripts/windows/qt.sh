@@ -5,13 +5,26 @@
 # to any of it builds again; otherwise the call returns at once.
 #
 # Prints the Qt prefix on standard output; everything else goes to standard
-# error. Building takes the better part of an hour on two cores.
+# error. Building takes about half an hour on eight free cores, and the better
+# part of an hour on two.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 bash "$here/deps.sh"
 
-jobs="${VELK_QT_JOBS:-2}"
+# As many compile jobs as the machine has cores, bounded by memory: a Qt
+# translation unit under mingw g++ takes up to about 1.5 GiB, and a build that
+# swaps is slower than one with fewer jobs. VELK_QT_JOBS overrides the count.
+default_jobs() {
+    local cores mem_kib by_mem
+    cores=$(nproc 2>/dev/null || echo 2)
+    mem_kib=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || true)
+    by_mem=$(( ${mem_kib:-3145728} / 1572864 ))
+    [ "$by_mem" -lt "$cores" ] && cores=$by_mem
+    [ "$cores" -lt 1 ] && cores=1
+    echo "$cores"
+}
+jobs="${VELK_QT_JOBS:-$(default_jobs)}"
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/velk/qt-windows"
 
 # Host tools and the Windows libraries must be the same Qt version.

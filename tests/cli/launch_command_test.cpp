@@ -7,6 +7,7 @@
 #include "process_end.h"
 #include "res/version.h"
 #include "scratch_folder.h"
+#include "services/location_store.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -19,6 +20,11 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -156,6 +162,8 @@ private slots:
     void messagesGoOutInUtf8_data();
     void messagesGoOutInUtf8();
     void deepFolderStartsThereOrNowhere();
+    void folderNamedInLatin1IsUsedAsIs_data();
+    void folderNamedInLatin1IsUsedAsIs();
     void windowWithoutDisplaySaysSo_data();
     void windowWithoutDisplaySaysSo();
 };
@@ -318,6 +326,11 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << QStringList();
     QTest::newRow("no image at all") << QStringList{"--launch", "my game"} << "empty rom directory"
                                      << 5 << "No ROM image 'my game' in '@ROMS@'." << QStringList();
+    // Not found for want of a listing: the cause goes with it.
+    QTest::newRow("ROM directory that cannot be listed")
+        << game << "unlistable rom directory" << 5
+        << "No ROM image 'my game.jag' in '@ROMS@': it cannot be listed (Permission denied)."
+        << QStringList();
     QTest::newRow("ROM directory named relative to the folder")
         << QStringList{"--launch", "missing.jag"} << "relative rom path" << 5
         << "No ROM image 'missing.jag' in '@ROMS@'. The closest names: '-dash.jag', "
@@ -378,6 +391,12 @@ void LaunchCommandTest::refusalsAndFailures() {
         if (!asUser)
             QSKIP("file permissions cannot be made to bind here");
         command = *asUser;
+    } else if (setup == "unlistable rom directory") {
+        QVERIFY(QFile::setPermissions(folder.emulatorPath("roms"), QFileDevice::Permissions()));
+        const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
+        if (!asUser)
+            QSKIP("directory permissions cannot be made to bind here");
+        command = *asUser;
     } else if (setup == "lock folder") {
         // The profile can be written, vx.ini cannot be replaced.
         QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -394,6 +413,9 @@ void LaunchCommandTest::refusalsAndFailures() {
     QMap<QString, QByteArray> expected = folder.snapshot();
 
     const Run run = runIn(folder, command + placed(args, folder));
+    if (setup == "unlistable rom directory")
+        QFile::setPermissions(folder.emulatorPath("roms"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(QString::fromLocal8Bit(run.err), QString::fromLocal8Bit(withNativeLineEnds(
                                                   (placed(message, folder) + '\n').toLocal8Bit())));
@@ -651,6 +673,58 @@ void LaunchCommandTest::windowWithoutDisplaySaysSo() {
              err.constData());
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(folder.snapshot(), before);
+}
+
+void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs_data() {
+    QTest::addColumn<QString>("script"); // bash: $0 the launcher, $1 the folder's parent
+    const QString folder = QStringLiteral("\"$(printf '%s/Caf\\351' \"$1\")\"");
+    QTest::newRow("named with -C") << "exec \"$0\" -C " + folder + " --launch 'my game.jag'";
+    QTest::newRow("started inside it") << "cd " + folder + " && exec \"$0\" --launch 'my game.jag'";
+    // The stored emulator lies in it; started elsewhere, the launcher goes there.
+    QTest::newRow("the stored emulator's folder") << "exec \"$0\" --launch 'my game.jag'";
+}
+
+// An emulator folder named in Latin-1 ("Caf\xe9", not UTF-8) is entered,
+// read and written by its bytes, as ROM names are; made text it would be
+// another name, one that does not exist.
+void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16: every one of them has a text");
+#else
+    QFETCH(QString, script);
+    LaunchScratch folder;
+    const QByteArray root = QFile::encodeName(folder.path());
+    const QByteArray latin1 = root + "/Caf\xe9";
+    QCOMPARE(::rename((root + "/emu").constData(), latin1.constData()), 0);
+    struct Back {
+        QByteArray from, to;
+        ~Back() { ::rename(from.constData(), to.constData()); }
+    } back{latin1, root + "/emu"};
+    // ROMpath relative, as the folder's absolute name changed.
+    const QByteArray config = completeConfig("roms");
+    const auto put = [](const QByteArray& path, const QByteArray& bytes, mode_t mode) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+        const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) ==
+                                            ssize_t(bytes.size());
+        return ::close(fd) == 0 && written;
+    };
+    QVERIFY(put(latin1 + "/vx.ini", config, 0644));
+    if (QByteArray(QTest::currentDataTag()) == "the stored emulator's folder") {
+        QFile standin(standinPath());
+        QVERIFY(standin.open(QIODevice::ReadOnly));
+        QVERIFY(put(latin1 + "/vx", standin.readAll(), 0755));
+        QCOMPARE(saveEmulatorLocation(latin1 + "/vx"), LocationSaveOutcome::Saved);
+    }
+
+    const Run run = runIn(
+        folder, {"bash", "-c", script, QStringLiteral(VELK_EXE_PATH), folder.path()}, QString());
+    QVERIFY2(run.status == 0, run.err.constData());
+    const StandinRecord started = waitForStandinRecord(folder.path("record"));
+    QVERIFY(started.found);
+    QVERIFY(started.iniPresent);
+    QCOMPARE(started.argumentBytes.value(0), QByteArray("my game.jag"));
+    QVERIFY(::access((latin1 + "/VELKcfg/my game.pti").constData(), F_OK) == 0);
+#endif
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

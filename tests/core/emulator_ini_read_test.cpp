@@ -69,8 +69,10 @@ void EmulatorIniReadTest::overlay_data() {
     QTest::newRow("several CRs before the LF")
         << QByteArray("sound\t\t\t1\r\r\nROMpath\t\t\t/r \r\r\n")
         << FieldValues{{"sound", "1\n"}, {"ROMpath", "/r\n"}};
-    QTest::newRow("CR elsewhere is data")
-        << QByteArray("width\t\t\t6\r4\n") << FieldValues{{"width", "6\r4\n"}};
+    // Old Mac line ends: the path ends at its CR, and the next key is read.
+    QTest::newRow("a lone CR ends a line")
+        << QByteArray("BootromPath\t\tbootrom/boot.rom\rsound\t\t\t1\r\nwidth\t\t\t6\r4\n")
+        << FieldValues{{"BootromPath", "bootrom/boot.rom\n"}, {"sound", "1\n"}, {"width", "6\n"}};
     QTest::newRow("last occurrence wins")
         << QByteArray("width\t\t\t320\nheight\t\t\t200\nwidth\t\t\t640\n")
         << FieldValues{{"width", "640\n"}, {"height", "200\n"}};

@@ -36,6 +36,8 @@ private slots:
     void permissionsOfTheFileAreKept();
     void killedSavesAreCleanedUpLiveOnesKept();
     void writeProtectedFileIsLeftAlone();
+    void saveOfTheSameBytesWritesNothing_data();
+    void saveOfTheSameBytesWritesNothing();
     void aclAndAttributesAreKept();
     void hugeFileIsNotReadWhole_data();
     void hugeFileIsNotReadWhole();
@@ -237,6 +239,41 @@ void FileSaveTest::writeProtectedFileIsLeftAlone() {
     QCOMPARE(readBytes(path("emu/vx.ini")), old);
     QCOMPARE(statOf(path("emu/vx.ini")).st_ino, inode);
     QCOMPARE(entries("emu"), QStringList{"vx.ini"});
+}
+
+void FileSaveTest::saveOfTheSameBytesWritesNothing_data() {
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<bool>("untouched");
+    QTest::newRow("the same bytes") << expected_ << true;
+    QTest::newRow("one byte differs") << QByteArray(expected_).replace("new", "nEw") << false;
+    QTest::newRow("blanks left after the end") << expected_ + "   " << false;
+    QTest::newRow("one byte short") << expected_.left(expected_.size() - 1) << false;
+}
+
+// A save whose bytes the file holds already makes no new file, writes no
+// byte and syncs nothing (the file's time stays in the past); any difference
+// is written as ever.
+void FileSaveTest::saveOfTheSameBytesWritesNothing() {
+    QFETCH(QByteArray, held);
+    QFETCH(bool, untouched);
+    QVERIFY(writeBytes(path("emu/vx.ini"), held));
+    const QByteArray name = QFile::encodeName(path("emu/vx.ini"));
+    const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, name.constData(), past, 0) == 0);
+    const ino_t inode = statOf(path("emu/vx.ini")).st_ino;
+
+    QVERIFY(writeEmulatorIni(settings_, path("emu/vx.ini")));
+
+    QCOMPARE(readBytes(path("emu/vx.ini")), expected_);
+    const struct stat after = statOf(path("emu/vx.ini"));
+    QCOMPARE(after.st_ino == inode && after.st_mtime == past[0].tv_sec, untouched);
+    QCOMPARE(entries("emu"), QStringList{"vx.ini"});
+
+    // Skipped or not, a file the user may not write is refused as before.
+    QVERIFY(::chmod(name.constData(), 0444) == 0);
+    const IoResult again = writeEmulatorIni(settings_, path("emu/vx.ini"));
+    QVERIFY(!again);
+    QVERIFY(again.isWriteProtected());
 }
 
 #ifdef __linux__

@@ -57,6 +57,8 @@ void OptionListTest::entries_data() {
         << QByteArray("KEY\tA\n\tB\n") << QByteArrayList{"KEY\tA\n", "\tB\n"};
     QTest::newRow("last line without newline")
         << QByteArray("320\n640") << QByteArrayList{"320\n", "640"};
+    QTest::newRow("old Mac line ends")
+        << QByteArray("11025\r22050\r\r44100\r") << QByteArrayList{"11025\n", "22050\n", "44100"};
     QTest::newRow("CR at the end of the file ends the line")
         << QByteArray("320\r\n640\r") << QByteArrayList{"320\n", "640"};
     QTest::newRow("last line only spaces") << QByteArray("320\n   ") << QByteArrayList{"320\n"};

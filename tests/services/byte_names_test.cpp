@@ -48,7 +48,7 @@ QList<QByteArray> sorted(QList<QByteArray> names) {
 }
 
 QList<QByteArray> entriesOf(const QByteArray& dir) {
-    return sorted(directoryEntries(dir, [](QByteArrayView) { return true; }));
+    return sorted(directoryEntries(dir, [](QByteArrayView) { return true; }).toList());
 }
 
 } // namespace
@@ -80,11 +80,11 @@ void ByteNamesTest::cleanup() {
 // Each game's settings go to its own file, and each reads back its own.
 void ByteNamesTest::eachNameKeepsItsOwnProfile() {
     const RomScan scan = scanRomDirectory(roms_, false);
-    QCOMPARE(sorted(scan.names), (QList<QByteArray>{kGrave, kAcute}));
+    QCOMPARE(sorted(scan.names.toList()), (QList<QByteArray>{kGrave, kAcute}));
 
     EmulatorSettings settings;
     LauncherState state;
-    for (const QByteArray& entry : scan.names) {
+    for (const QByteArray& entry : scan.names.toList()) {
         state.profilePath = profilePathForEntry(entry);
         settings.width = QByteArray::number(uchar(entry[3])) + '\n';
         QVERIFY(writeGameProfile(settings, state).ok());

@@ -1,3 +1,4 @@
+#include "core/value_number.h"
 #include "distinct_settings.h"
 #include "platform_expect.h"
 #include "scratch_folder.h"
@@ -120,7 +121,6 @@ void GameProfileTest::profileLackingKeys() {
     settings.sound = "1\n";
     settings.fullscreen = "1\n";
     LauncherState state;
-    state.soundOn = true;
     state.profilePath = profilePathForEntry("partial.jag");
 
     QVERIFY(readGameProfile(settings, state).ok());
@@ -128,8 +128,6 @@ void GameProfileTest::profileLackingKeys() {
     QCOMPARE(settings.width.bytes(), QByteArray("320\n"));
     QCOMPARE(settings.height.bytes(), QByteArray("19\n"));
     QCOMPARE(settings.fullscreen.bytes(), QByteArray("1\n"));
-    QCOMPARE(state.soundOn, false);
-    QCOMPARE(state.fullscreenOn, true);
 
     QVERIFY(writeGameProfile(settings, state).ok());
     const QByteArray written = readBytes("VELKcfg/partial.pti");
@@ -157,8 +155,7 @@ void GameProfileTest::flagsFromValues_data() {
         << true << true << false << false;
 }
 
-// A flag is on for any value that reads as a number other than 0; dspOn is
-// never touched.
+// A box is on for any value read that reads as a number other than 0.
 void GameProfileTest::flagsFromValues() {
     QFETCH(QByteArray, profile);
     QFETCH(bool, bootrom);
@@ -169,15 +166,13 @@ void GameProfileTest::flagsFromValues() {
     QVERIFY(writeBytes("VELKcfg/flags.pti", profile));
     EmulatorSettings settings;
     LauncherState state;
-    state.dspOn = true;
     state.profilePath = profilePathForEntry("flags.jag");
 
     QVERIFY(readGameProfile(settings, state).ok());
-    QCOMPARE(state.bootromOn, bootrom);
-    QCOMPARE(state.fullscreenOn, fullscreen);
-    QCOMPARE(state.soundOn, sound);
-    QCOMPARE(state.showFpsOn, showFps);
-    QVERIFY(state.dspOn);
+    QCOMPARE(valueIsOn(settings.boot_from_bootrom.c_str()), bootrom);
+    QCOMPARE(valueIsOn(settings.fullscreen.c_str()), fullscreen);
+    QCOMPARE(valueIsOn(settings.sound.c_str()), sound);
+    QCOMPARE(valueIsOn(settings.show_fps.c_str()), showFps);
 }
 
 void GameProfileTest::nonAsciiNameReachesItsFile() {

@@ -64,6 +64,8 @@ void LocationStoreTest::roundTrip_data() {
     QTest::newRow("blanks and non-ASCII") << QByteArray("/home/me/Jeux vid\xc3\xa9o/vx.exe");
     QTest::newRow("characters INI files treat specially")
         << QByteArray("/srv/a;b=c,d\\e[f]/\"vx\".exe");
+    // Kept by its bytes, not made text: a folder named in Latin-1.
+    QTest::newRow("not UTF-8") << QByteArray("/home/me/Caf\xe9/\xe9\xa9 vx");
 }
 
 void LocationStoreTest::roundTrip() {
@@ -96,6 +98,11 @@ void LocationStoreTest::readOutcomes_data() {
     QTest::newRow("value written by hand")
         << QByteArray("[General]\nexe_path=/usr/games/vx\n") << LocationReadOutcome::Found
         << QByteArray("/usr/games/vx");
+    // Not read at all: no store of ours is that large, and QSettings would
+    // hold it whole in memory.
+    QTest::newRow("far larger than any store")
+        << "[General]\nexe_path=/usr/games/vx\n" + QByteArray(2 << 20, ';')
+        << LocationReadOutcome::StoreMissing << QByteArray();
 }
 
 void LocationStoreTest::readOutcomes() {

@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -28,6 +30,8 @@ private slots:
     void cleanup();
     void launchAsOrdinaryUser_data();
     void launchAsOrdinaryUser();
+    void foreignLinksAreNotFollowed_data();
+    void foreignLinksAreNotFollowed();
 
 private:
     QString emu(const QString& relative = QString()) const {
@@ -154,6 +158,95 @@ void PermissionTest::launchAsOrdinaryUser() {
         QCOMPARE(readBytes(emu("VELKcfg/demo.pti")), r.ini);
     else
         QVERIFY(!QFile::exists(emu("VELKcfg/demo.pti")));
+}
+
+// Who made a link, and who may change its folder: the launcher's user
+// (65534, as runAsOrdinaryUser runs it), root, or another user.
+constexpr uid_t kLauncherUser = 65534;
+constexpr uid_t kOtherUser = 4321;
+
+void PermissionTest::foreignLinksAreNotFollowed_data() {
+    QTest::addColumn<QString>("link");    // below the emulator folder
+    QTest::addColumn<int>("linkOwner");   // of the link itself
+    QTest::addColumn<int>("folderOwner"); // of the folder holding the link
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<LaunchOutcome>("outcome");
+
+    // Another user's link in a shared folder would aim the save at any file
+    // of the launcher's user.
+    QTest::newRow("another user's profile link")
+        << "VELKcfg/demo.pti" << int(kOtherUser) << 0 << 0777 << false << LaunchOutcome::Started;
+    QTest::newRow("own profile link in a folder others may write")
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << 0777 << false
+        << LaunchOutcome::Started;
+    QTest::newRow("own profile link in another user's folder")
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kOtherUser) << 0755 << false
+        << LaunchOutcome::Started;
+    QTest::newRow("own profile link in an own closed folder")
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << 0755 << true
+        << LaunchOutcome::Started;
+    QTest::newRow("root's profile link in a sticky folder")
+        << "VELKcfg/demo.pti" << 0 << 0 << 01777 << true << LaunchOutcome::Started;
+    QTest::newRow("another user's vx.ini link")
+        << "vx.ini" << int(kOtherUser) << 0 << 0777 << false << LaunchOutcome::ConfigNotWritten;
+    QTest::newRow("own vx.ini link in an own closed folder")
+        << "vx.ini" << int(kLauncherUser) << int(kLauncherUser) << 0755 << true
+        << LaunchOutcome::Started;
+    // The launcher's own record: never followed, whoever made the link.
+    QTest::newRow("own link at the launch record")
+        << "VELKcfg/last-launch" << int(kLauncherUser) << int(kLauncherUser) << 0755 << false
+        << LaunchOutcome::Started;
+}
+
+// The file a link points to belongs to the launcher's user; the save writes
+// it only through a link no one else could have made or put there.
+void PermissionTest::foreignLinksAreNotFollowed() {
+    QFETCH(QString, link);
+    QFETCH(int, linkOwner);
+    QFETCH(int, folderOwner);
+    QFETCH(int, folderMode);
+    QFETCH(bool, followed);
+    QFETCH(LaunchOutcome, outcome);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give links and folders to other users");
+
+    const QByteArray victimBytes = "# the user's own file\n";
+    const QString victim = folder_->path("victim");
+    QVERIFY(writeBytes(victim, victimBytes));
+    QVERIFY(::chown(QFile::encodeName(victim).constData(), kLauncherUser, kLauncherUser) == 0);
+    QVERIFY(writeBytes(emu("vx.ini"), kOldIni) && setMode(emu("vx.ini"), 0666));
+    QVERIFY(writeBytes(emu("VELKcfg/demo.pti"), kOldProfile) &&
+            setMode(emu("VELKcfg/demo.pti"), 0666));
+    QFile::remove(emu(link));
+    QVERIFY(QFile::link(victim, emu(link)));
+    const QByteArray linkPath = QFile::encodeName(emu(link));
+    QVERIFY(::lchown(linkPath.constData(), uid_t(linkOwner), uid_t(linkOwner)) == 0);
+    const QString folder = QFileInfo(emu(link)).path();
+    QVERIFY(::chown(QFile::encodeName(folder).constData(), uid_t(folderOwner),
+                    uid_t(folderOwner)) == 0);
+    QVERIFY(setMode(folder, folderMode));
+
+    const UserRun run = runAsOrdinaryUser(helper_, {"launch", standin_, "demo.jag"}, emu());
+    if (!run.skip.isEmpty())
+        QSKIP(qPrintable(run.skip));
+    QVERIFY(!run.crashed);
+    QCOMPARE(LaunchOutcome(run.exitCode), outcome);
+    // The link stays; the launch record's may be removed, as a record that
+    // cannot be written is.
+    const QFileInfo after(emu(link));
+    QVERIFY(after.isSymLink() || (link.endsWith("last-launch") && !after.exists()));
+    if (followed) {
+        QVERIFY(readBytes(victim) != victimBytes);
+        QVERIFY(waitForStandinRecord(record_).found);
+        return;
+    }
+    QCOMPARE(readBytes(victim), victimBytes);
+    QVERIFY2(run.output.contains("it is a symbolic link"), run.output.constData());
+    if (outcome == LaunchOutcome::Started)
+        QVERIFY(waitForStandinRecord(record_).found);
+    else
+        QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 
 QTEST_GUILESS_MAIN(PermissionTest)

@@ -123,7 +123,7 @@ void RomScanTest::scan() {
         return;
 
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path()), includeZip);
-    QCOMPARE(scan.names, expected);
+    QCOMPARE(scan.names.toList(), expected);
     QCOMPARE(scan.jagCount, jagCount);
     QCOMPARE(scan.total, int(expected.size()));
     QCOMPARE(scan.status, status);
@@ -144,7 +144,7 @@ void RomScanTest::trailingSeparator() {
     QTemporaryDir dir;
     populate(dir.path(), {"one.jag"});
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.path() + "/"), false);
-    QCOMPARE(scan.names, Names{"one.jag"});
+    QCOMPARE(scan.names.toList(), Names{"one.jag"});
 }
 
 QTEST_GUILESS_MAIN(RomScanTest)

@@ -5,7 +5,8 @@
 //   velk_fault_helper launch EMULATOR ENTRY
 //       GO! in the current directory for the ROM list entry ENTRY, with
 //       "Sound" and "Settings per game" checked; prints the error text, if
-//       any, and exits with the LaunchOutcome's number (0: started)
+//       any, then each warning on a line of its own, and exits with the LaunchOutcome's number (0:
+//       started)
 //
 // The record: every field holds its key's number plus 100 and a newline,
 // so field 9 (width) holds "108\n".
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         options.settingsPerGame = true;
         const LaunchResult result = launchEmulator(settings, state, entry, options);
         std::fputs(result.error.toLocal8Bit().constData(), stdout);
+        for (const QString& warning : result.warnings)
+            std::printf("\n%s", warning.toLocal8Bit().constData());
         return int(result.outcome);
     }
 

@@ -8,9 +8,9 @@
  *                      e.g. "vx.ini:*.pti:.velk-save-*"
  *   VELK_FAULT_CALL    the kind of call to fail: open, read, write, fsync,
  *                      fdatasync, close, rename, fchown, fchmod, ftruncate,
- *                      fallocate, flock, unlink, mkdir, fstat (each covers
- *                      its variants: openat, pread, pwrite, renameat,
- *                      unlinkat, mkdirat, fstat64, ...)
+ *                      fallocate, flock, unlink, mkdir, fstat, lstat (each
+ *                      covers its variants: openat, pread, pwrite, renameat,
+ *                      unlinkat, mkdirat, fstat64, lstat64, ...)
  *   VELK_FAULT_NTH     which call of that kind fails (1 is the first); 0 or
  *                      unset fails none, to count
  *   VELK_FAULT_ERRNO   the error it fails with (default EIO)
@@ -24,6 +24,10 @@
  *                      the program is killed (SIGKILL) right before that
  *                      call, or right after it has been made, as a kill -9
  *                      or a crash at that instant would
+ *   VELK_FAULT_DELAY   milliseconds: the calls chosen as above do not fail
+ *                      but are made that much later, as on a slow disk
+ *   VELK_FAULT_MARK    a file created when the first chosen call is made
+ *                      to fail or wait, so a test knows the program is there
  *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
@@ -75,11 +79,12 @@ enum Kind {
     K_UNLINK,
     K_MKDIR,
     K_FSTAT,
+    K_LSTAT,
     K_COUNT
 };
 static const char* const kKindNames[K_COUNT] = {
     "open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
-    "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
+    "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat",  "lstat"};
 
 #define MAX_TRACKED_FD 4096
 #define MAX_PATTERNS 16
@@ -94,7 +99,9 @@ static int g_failErrno = EIO;
 static int g_short;
 static int g_shortPending; /* the write after a short one fails */
 static int g_hit;
-static int g_kill; /* 1: kill before the chosen call, 2: after it */
+static int g_kill;     /* 1: kill before the chosen call, 2: after it */
+static long g_delayMs; /* the chosen calls wait, then go on */
+static const char* g_mark;
 static __thread int g_killAfter;
 static long g_counts[K_COUNT];
 static unsigned char g_tracked[MAX_TRACKED_FD];
@@ -142,6 +149,8 @@ DECLARE_REAL(int, mkdir, const char*, mode_t);
 DECLARE_REAL(int, mkdirat, int, const char*, mode_t);
 DECLARE_REAL(int, fstat, int, struct stat*);
 DECLARE_REAL(int, fstat64, int, struct stat64*);
+DECLARE_REAL(int, lstat, const char*, struct stat*);
+DECLARE_REAL(int, lstat64, const char*, struct stat64*);
 
 static void* next(const char* name) {
     return dlsym(RTLD_NEXT, name);
@@ -180,6 +189,8 @@ static void resolveAll(void) {
     RESOLVE(mkdirat);
     RESOLVE(fstat);
     RESOLVE(fstat64);
+    RESOLVE(lstat);
+    RESOLVE(lstat64);
 #undef RESOLVE
 }
 
@@ -273,6 +284,9 @@ __attribute__((constructor)) static void setUp(void) {
     g_short = shortWrite && strcmp(shortWrite, "1") == 0;
     const char* kill = getenv("VELK_FAULT_KILL");
     g_kill = !kill ? 0 : strcmp(kill, "before") == 0 ? 1 : strcmp(kill, "after") == 0 ? 2 : 0;
+    const char* delay = getenv("VELK_FAULT_DELAY");
+    g_delayMs = delay ? atol(delay) : 0;
+    g_mark = getenv("VELK_FAULT_MARK");
     g_report = getenv("VELK_FAULT_REPORT");
     const char* sites = getenv("VELK_FAULT_SITES");
     g_sites = sites && strcmp(sites, "1") == 0;
@@ -338,9 +352,20 @@ static int shouldFailCounting(enum Kind kind, int* first) {
     *first = n == g_failNth;
     const int fail = (int)kind == g_failKind && g_failNth > 0 && n >= g_failNth &&
                      (g_failTimes <= 0 || n < g_failNth + g_failTimes);
+    const int marks = fail && !g_hit && g_mark && *g_mark;
     if (fail)
         g_hit = 1;
     pthread_mutex_unlock(&g_lock);
+    if (marks) {
+        const int fd = real_open(g_mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            real_close(fd);
+    }
+    if (fail && g_delayMs > 0) {
+        const struct timespec wait = {g_delayMs / 1000, (g_delayMs % 1000) * 1000000L};
+        nanosleep(&wait, NULL);
+        return 0;
+    }
     if (fail && g_kill == 1)
         raise(SIGKILL);
     if (fail && g_kill == 2) {
@@ -635,4 +660,18 @@ int fstat64(int fd, struct stat64* st) {
     if (fdChosen(fd) && shouldFail(K_FSTAT))
         return failWith();
     return real_fstat64(fd, st);
+}
+
+int lstat(const char* path, struct stat* st) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_LSTAT))
+        return failWith();
+    return real_lstat(path, st);
+}
+
+int lstat64(const char* path, struct stat64* st) {
+    ready();
+    if (pathChosen(path) && shouldFail(K_LSTAT))
+        return failWith();
+    return real_lstat64(path, st);
 }

@@ -8,16 +8,15 @@
 
 QStringList faultCallKinds() {
     return {"open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
-            "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat"};
+            "fchmod", "ftruncate", "fallocate", "flock", "unlink",    "mkdir", "fstat",  "lstat"};
 }
 
 QString faultPreload() {
     return QStringLiteral(VELK_FAULT_PRELOAD);
 }
 
-FaultRun runWithFault(const QStringList& command, const QString& workDir, QProcessEnvironment env,
-                      const Fault& fault, const QString& reportPath) {
-    QFile::remove(reportPath);
+QProcessEnvironment withFault(QProcessEnvironment env, const Fault& fault,
+                              const QString& reportPath) {
     env.insert(QStringLiteral("LD_PRELOAD"),
                fault.preload.isEmpty() ? faultPreload() : fault.preload);
     env.insert(QStringLiteral("VELK_FAULT_FILES"), fault.files);
@@ -29,10 +28,18 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir, QProce
     env.insert(QStringLiteral("VELK_FAULT_REPORT"), reportPath);
     env.insert(QStringLiteral("VELK_FAULT_KILL"), fault.kill);
     env.insert(QStringLiteral("VELK_FAULT_SITES"), fault.sites ? "1" : "0");
+    env.insert(QStringLiteral("VELK_FAULT_DELAY"), QString::number(fault.delayMs));
+    env.insert(QStringLiteral("VELK_FAULT_MARK"), fault.mark);
     env.remove(QStringLiteral("VELK_FAULT_OWNER"));
+    return env;
+}
 
+FaultRun runWithFault(const QStringList& command, const QString& workDir,
+                      const QProcessEnvironment& env, const Fault& fault,
+                      const QString& reportPath) {
+    QFile::remove(reportPath);
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(withFault(env, fault, reportPath));
     process.setWorkingDirectory(workDir);
     process.start(command.first(), command.mid(1));
     FaultRun run;

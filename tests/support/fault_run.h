@@ -36,6 +36,8 @@ struct Fault {
     QString preload;         // the LD_PRELOAD value in place of faultPreload(), when set
     QString kill;            // "before"/"after": killed (SIGKILL) at the nth call, not failed
     bool sites = false;      // report the place of every call (FaultRun::sites)
+    int delayMs = 0;         // the chosen calls are made this much later, not failed
+    QString mark;            // a file made when the first chosen call fails or waits
 };
 
 // One call on the chosen files: its kind, its number among that kind's calls,
@@ -71,5 +73,11 @@ QString faultPreload();
 
 // Runs command (program first, perhaps wrapped to run as another user) in
 // workDir with env, the library preloaded and fault in force.
-FaultRun runWithFault(const QStringList& command, const QString& workDir, QProcessEnvironment env,
-                      const Fault& fault, const QString& reportPath);
+FaultRun runWithFault(const QStringList& command, const QString& workDir,
+                      const QProcessEnvironment& env, const Fault& fault,
+                      const QString& reportPath);
+
+// env with the library preloaded and fault in force, for a program the
+// caller starts itself (several at once, say).
+QProcessEnvironment withFault(QProcessEnvironment env, const Fault& fault,
+                              const QString& reportPath);

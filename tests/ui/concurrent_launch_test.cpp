@@ -112,13 +112,17 @@ public:
 
     // A launch of one game, started and left running. Its leaks go unchecked
     // (every other test checks them): the check costs a third of a launch.
-    std::unique_ptr<QProcess> start(const Game& game) const {
+    // In folder, below the root; with fault in force when it names a call.
+    std::unique_ptr<QProcess> start(const Game& game, const QString& folder = QStringLiteral("emu"),
+                                    const Fault& fault = Fault()) const {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = environment(path("out/record-" + game.rom));
         const QString asan = env.value("ASAN_OPTIONS");
         env.insert("ASAN_OPTIONS", (asan.isEmpty() ? asan : asan + ':') + "detect_leaks=0");
+        if (!fault.call.isEmpty())
+            env = withFault(env, fault, path("out/report-" + game.rom));
         process->setProcessEnvironment(env);
-        process->setWorkingDirectory(path("emu"));
+        process->setWorkingDirectory(path(folder));
         process->start(launcher(), {"--launch", game.rom});
         return process;
     }
@@ -162,6 +166,7 @@ class ConcurrentLaunchTest : public QObject {
 private slots:
     void launchesAtOnceLoseNothing_data();
     void launchesAtOnceLoseNothing();
+    void foldersSharingOneFileNeverTearIt();
     void killAtEachWriteLeavesOldOrNew_data();
     void killAtEachWriteLeavesOldOrNew();
     void heldFolderStopsTheLaunch();
@@ -221,6 +226,51 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
     QCOMPARE(scene.leftovers(), QStringList());
 }
 
+// Two emulator folders whose vx.ini is one file under two names: each
+// folder's lock leaves the other folder's launcher out, so only the file's
+// own lock keeps their rewrites in place apart. The first launch's rewrite
+// waits a second in its sync (a slow disk) while the second launches whole;
+// without that lock the first then cuts the second's file to its own length.
+void ConcurrentLaunchTest::foldersSharingOneFileNeverTearIt() {
+    const Scene scene(false, false, true);
+    QVERIFY(scene.ready());
+    QVERIFY(QDir(scene.path(".")).mkpath("emu2/roms"));
+    QVERIFY(QDir(scene.path(".")).mkpath("emu2/VELKcfg"));
+    // Its width makes the file longer than the first launch's: cut to that
+    // launch's length, it loses its end.
+    const Game& other = kGames[2];
+    scene.put("emu2/roms/" + other.rom, "rom image");
+    const QString otherProfile = QString(other.profile).replace("emu/", "emu2/");
+    QCOMPARE(::link(QFile::encodeName(scene.path("emu/vx.ini")).constData(),
+                    QFile::encodeName(scene.path("emu2/vx.ini")).constData()),
+             0);
+    // Longer than either launch writes, so that both rewrites shrink it.
+    QByteArray comments;
+    for (int i = 0; i < 20; ++i)
+        comments += "; a comment line the first save drops\n";
+    const QByteArray base = completeConfig("roms");
+    Fault slowSync;
+    slowSync.files = QStringLiteral("vx.ini");
+    slowSync.call = QStringLiteral("fsync");
+    slowSync.nth = 1;
+    slowSync.delayMs = 1000;
+    slowSync.mark = scene.path("out/syncing");
+
+    for (int round = 0; round < 3; ++round) {
+        scene.reset(comments + base); // in place: both names stay one file
+        scene.put(otherProfile, profileOf(other));
+        std::vector<std::unique_ptr<QProcess>> running;
+        running.push_back(scene.start(kGames[0], QStringLiteral("emu"), slowSync));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(slowSync.mark); }, 10000));
+        running.push_back(scene.start(other, QStringLiteral("emu2")));
+        const QStringList wrong = waitForLaunches(running, round, 30000);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        const QByteArray config = readBytes(scene.path("emu/vx.ini"));
+        QVERIFY2(isWhole(config, base), config.constData());
+        QCOMPARE(readBytes(scene.path("emu2/vx.ini")), config);
+    }
+}
+
 void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew_data() {
     QTest::addColumn<bool>("hardLinked");
     QTest::addColumn<bool>("oldLonger");
@@ -240,7 +290,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     // The profile changes a key at the head of vx.ini and one at its end, so
     // that a file that is new in part and old in part reads as neither. The
     // old vx.ini names the four boxes' keys: the profile's save at the
-    // selection then writes what the one at GO! writes.
+    // selection then writes what the one at GO! would, which is skipped.
     const QByteArray profile = profileOf(game) + "sound_latency\t\t99\n";
     QByteArray old = "ROMpath\t\troms\nsound\t\t1\nfullscreen\t0\nshow_fps\t0\n"
                      "boot_from_bootrom\t0\n";
@@ -253,8 +303,14 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
     const QString chosen = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+    // Every launch starts from the same files: a launch record that named
+    // the game already would not be written again, and the counts would differ.
+    const auto reset = [&] {
+        scene.reset(old, profile);
+        QFile::remove(scene.path("emu/VELKcfg/last-launch"));
+    };
 
-    scene.reset(old, profile);
+    reset();
     Fault count;
     count.files = chosen;
     const FaultRun counted = scene.launchWith(game, count);
@@ -274,7 +330,7 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
          {"write", "fsync", "ftruncate", "fallocate", "rename", "fchmod", "fchown", "unlink"}) {
         for (long nth = 1; nth <= counted.calls.value(call); ++nth) {
             for (const QString& when : {QStringLiteral("before"), QStringLiteral("after")}) {
-                scene.reset(old, profile);
+                reset();
                 Fault kill;
                 kill.files = chosen;
                 kill.call = call;

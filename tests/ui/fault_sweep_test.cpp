@@ -221,6 +221,7 @@ private slots:
     void wrongKindOfFileIsRefused_data();
     void wrongKindOfFileIsRefused();
     void renameIsMadeDurable();
+    void undoneRewriteOfGrowingFileIsTheOldFile();
     void windowSweep_data();
     void windowSweep();
 };
@@ -415,11 +416,22 @@ void FaultSweepTest::singleFaults_data() {
         << Setup::HardLinked << QByteArray() << "vx.ini"
         << "fallocate" << 1 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc} << Expect::Old << Expect::New;
+    // Some network and FUSE file systems answer every flock so: the launch
+    // goes on unlocked, the saves' own locks too.
+    QTest::newRow("no lock anywhere: every flock fails")
+        << Setup::Plain << QByteArray() << kChosenFiles << "flock" << 1 << EIO << false << 0 << 0
+        << QStringList() << Expect::New << Expect::New;
+    // vx.ini's new file, the last save's, is made and cannot be looked at:
+    // it is removed at once (no later save would clean up after it), and the
+    // save goes on in place.
+    QTest::newRow("new file cannot be looked at")
+        << Setup::Plain << QByteArray() << ".velk-save-*"
+        << "lstat" << 3 << EIO << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
     QTest::newRow("rename refused: busy (mounted over)")
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
-    // The saves' writes: the profile at the selection and at GO!, the launch
-    // record, then vx.ini.
+    // The saves' writes: the profile at the selection (at GO! it holds those
+    // bytes already and is not written again), the launch record, then vx.ini.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
         << "write" << 3 << ENOSPC << false << 1 << 6
@@ -534,18 +546,58 @@ void FaultSweepTest::wrongKindOfFileIsRefused() {
         QVERIFY(waitForStandinRecord(scene.path("out/record")).found);
 }
 
-// After a save's new file takes the old one's place, the folder is synced,
-// so that the rename outlives a power cut.
+// Each save's new file is synced before it takes the old one's place, and
+// then the folder that holds it, so that the rename outlives a power cut; a
+// new file's sync that fails is told, as a failed write is.
 void FaultSweepTest::renameIsMadeDurable() {
-    const Scene scene(Setup::Plain);
+    // vx.ini in the emulator's folder; the profile (once: the launch writes
+    // what the selection would) and the launch record in VELKcfg (the
+    // folders as the launcher names them).
+    const QList<QPair<QString, long>> syncs = {
+        {QStringLiteral("."), 1}, {QStringLiteral("VELKcfg"), 2}, {".velk-save-*", 3}};
+    for (const auto& [files, expected] : syncs) {
+        const Scene scene(Setup::Plain);
+        QVERIFY(scene.ready());
+        Fault count;
+        count.files = files;
+        const FaultRun run = scene.launch(count);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.calls.value("fsync") == expected, qPrintable(files));
+    }
+    for (int nth = 1; nth <= 3; ++nth) {
+        const Scene scene(Setup::Plain);
+        Fault fault;
+        fault.files = QStringLiteral(".velk-save-*");
+        fault.call = QStringLiteral("fsync");
+        fault.nth = nth;
+        const FaultRun run = scene.launch(fault);
+        QVERIFY(run.finished);
+        QVERIFY(run.hit);
+        QVERIFY2(run.err.contains(errorText(EIO).toLocal8Bit()),
+                 qPrintable(QStringLiteral("sync %1: %2").arg(nth).arg(run.err.constData())));
+        QCOMPARE(scene.leftovers(), QStringList());
+    }
+}
+
+// A rewrite in place that grows the file, undone after its sync failed: the
+// file is its old bytes again, to the last one, under both its names.
+void FaultSweepTest::undoneRewriteOfGrowingFileIsTheOldFile() {
+    const Scene scene(Setup::HardLinked);
     QVERIFY(scene.ready());
-    Fault count;
-    count.files = QStringLiteral(".:VELKcfg"); // the two folders, as the launcher names them
-    const FaultRun run = scene.launch(count);
-    QCOMPARE(run.status, 0);
-    // vx.ini, the profile (once: the launch writes what the selection
-    // would) and the launch record.
-    QCOMPARE(run.calls.value("fsync"), 3L);
+    // The profile's boot ROM path makes vx.ini longer than it was.
+    scene.put(kProfile, Scene::profileBytes() + "BootromPath\t\t" + QByteArray(300, 'b') + "\n");
+    Fault fault;
+    fault.files = QStringLiteral("vx.ini");
+    fault.call = QStringLiteral("fsync");
+    fault.nth = 1;
+    const FaultRun run = scene.launch(fault);
+    QVERIFY(run.finished);
+    QVERIFY(run.hit);
+    QCOMPARE(run.status, 6);
+    QVERIFY2(run.err.contains(errorText(EIO).toLocal8Bit()), run.err.constData());
+    QVERIFY2(!run.err.contains("may be damaged"), run.err.constData());
+    QCOMPARE(readBytes(scene.path("emu/vx.ini")), scene.config());
+    QCOMPARE(readBytes(scene.path("links/vx.ini")), scene.config());
 }
 
 // What the window may do to the files: each is absent (a null array) or

@@ -54,6 +54,7 @@ class GameSettingsTest : public QObject {
 private slots:
     void profileLoadSetsEveryBox();
     void picksStayWithTheirGame();
+    void lastLaunchedGameKeepsItsPicks();
     void failedRecordKeepsGamesApart_data();
     void failedRecordKeepsGamesApart();
     void anotherGamesLaunchStaysOut();
@@ -109,6 +110,32 @@ void GameSettingsTest::picksStayWithTheirGame() {
     QCOMPARE(started.arguments, QStringList({"one.jag"}));
     // Two's profile was left alone by one's GO!.
     QCOMPARE(fx.read("VELKcfg/two.pti"), two);
+}
+
+// The game the last launch started is picked at start without a profile
+// load; a pick made then is that game's: GO! saves it into its profile, and
+// moving on to another game keeps it there.
+void GameSettingsTest::lastLaunchedGameKeepsItsPicks() {
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    fx.write("VELKcfg/one.pti", profileWith(fx, "width 640\n"));
+    fx.write("VELKcfg/last-launch", "VELKcfg/one.pti");
+    StartedWindow s(fx, "width 640\n");
+    chooseStandin(fx, *s.dlg);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    QCOMPARE(roms->text(roms->currentRow()), QByteArray("one.jag"));
+    QCOMPARE(fx.boxes, QStringList());
+
+    pick(*s.dlg->selector(ResId::Width), "800\n");
+    const StandinRecord started = go(*s.dlg, record);
+    QVERIFY(started.found);
+    QCOMPARE(configValue(started.ini, "width"), QByteArray("800"));
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("800"));
+
+    pick(*s.dlg->selector(ResId::Height), "600\n");
+    pick(*roms, "two.jag");
+    QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "height"), QByteArray("600"));
+    QCOMPARE(configValue(fx.read("VELKcfg/two.pti"), "height"), QByteArray("240"));
 }
 
 void GameSettingsTest::failedRecordKeepsGamesApart_data() {

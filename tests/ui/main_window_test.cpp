@@ -101,7 +101,9 @@ void MainWindowTest::choosersAnswered() {
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
-    QCOMPARE(fx.chooserRequests.size(), 1);
+    // A chooser over a field's path opens once the path is looked up beside
+    // the window's thread.
+    QTRY_COMPARE(fx.chooserRequests.size(), 1);
     const ChooserRequest& request = fx.chooserRequests.first();
     QCOMPARE(int(request.kind), kind);
     QCOMPARE(request.owner, nullptr);
@@ -180,7 +182,7 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints() {
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
-    QCOMPARE(fx.chooserRequests.size(), 2);
+    QTRY_COMPARE(fx.chooserRequests.size(), 2);
     const ChooserRequest& request = fx.chooserRequests[1];
     const QString usual = fx.chooserRequests[0].startDirectory;
     QCOMPARE(request.startDirectory, start == "@USUAL@" ? usual : QDir::cleanPath(fx.path(start)));
@@ -213,6 +215,17 @@ void MainWindowTest::choosersCancelledChangeNothing_data() {
         << ResId::ChooseEeprom << QStringLiteral("saves\t") << blank;
     QTest::newRow("bootrom file ending in a blank")
         << ResId::ChooseBootrom << QStringLiteral("boot.rom ") << blank;
+    // Over the 510 bytes a path field holds: told, where it used to be dropped
+    // as if cancelled.
+    const QString deep = QString(200, QLatin1Char('a')) + '/' + QString(200, QLatin1Char('b')) +
+                         '/' + QString(120, QLatin1Char('c'));
+    const QString tooLong = QStringLiteral("is too long: its path takes");
+    QTest::newRow("executable over the limit")
+        << ResId::ChooseExecutable << deep + QStringLiteral("/vx.exe") << tooLong;
+    QTest::newRow("rom directory over the limit") << ResId::ChooseRomDirectory << deep << tooLong;
+    QTest::newRow("eeprom directory over the limit") << ResId::ChooseEeprom << deep << tooLong;
+    QTest::newRow("bootrom file over the limit")
+        << ResId::ChooseBootrom << deep + QStringLiteral("/boot.rom") << tooLong;
 }
 
 void MainWindowTest::choosersCancelledChangeNothing() {
@@ -245,7 +258,7 @@ void MainWindowTest::choosersCancelledChangeNothing() {
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
 
-    QCOMPARE(fx.chooserRequests.size(), 1);
+    QTRY_COMPARE(fx.chooserRequests.size(), 1);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.settings), sizeof s.app.settings),
              before);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s.app.state), sizeof s.app.state),
@@ -302,6 +315,7 @@ void MainWindowTest::pathsVxIniCannotHoldAreRefused() {
     const QString shownBefore = s.dlg->text(field);
 
     QTest::mouseClick(s.dlg->button(button), Qt::LeftButton);
+    QTRY_COMPARE(fx.chooserRequests.size(), 1);
 
     if (inVxIni && !vxIniHoldsAnyPath()) {
         QCOMPARE(fx.boxes,
@@ -361,16 +375,19 @@ void MainWindowTest::newRomDirectoryRefillsListAndDropsPick() {
     ListBox* roms = s.dlg->listBox(ResId::RomList);
     clickItem(*roms, 0);
     QCOMPARE(roms->anchorRow(), 0);
+    // The new directory holds an image of the picked one's name: another game.
+    fx.write("more/one.jag", "");
     fx.write("more/x.jag", "");
     fx.write("more/y.jag", "");
-    fx.write("more/z.jag", "");
     fx.chooserAnswers << fx.path("more");
 
     s.dlg->button(ResId::ChooseRomDirectory)->click();
+    QTRY_VERIFY(fx.chooserAnswers.isEmpty());
     QVERIFY(waitForRomScan(*s.dlg));
 
-    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag", "y.jag", "z.jag"}));
+    QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "x.jag", "y.jag"}));
     QCOMPARE(roms->anchorRow(), -1);
+    QCOMPARE(roms->currentRow(), -1);
     QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Found 3 ROMS"));
     QCOMPARE(s.dlg->text(ResId::RomDirField), nativePath(fx.path("more")));
 }

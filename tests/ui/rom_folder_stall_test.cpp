@@ -1,7 +1,10 @@
-// A ROM folder whose listing hangs, as a network share that stopped
-// answering: the preload library tests/support/stall_listing.c (in
-// LD_PRELOAD for this test) blocks the listing of the folder named in
-// VELK_STALL_DIR while the gate file exists.
+// A ROM folder on a share that stopped answering: the preload library
+// tests/support/stall_listing.c (in LD_PRELOAD for this test) blocks every
+// call a dead mount blocks (the stat family, open, access, the listing) on
+// the folder named in VELK_STALL_DIR, and on anything in it, while the gate
+// file exists. The EEPROM and boot ROM folders lie in it too. A call from the
+// window's thread is marked and held a second only, so the test fails on the
+// mark instead of hanging.
 
 #include "ui_fixture.h"
 
@@ -29,30 +32,43 @@ namespace {
 // The stall in force over the fixture's "roms" folder until released (or
 // the fixture, holding the gate, is gone).
 struct Stall {
-    explicit Stall(const UiFixture& fx) : gate(fx.path("stall.gate")), mark(fx.path("stall.mark")) {
+    explicit Stall(const UiFixture& fx)
+        : gate(fx.path("stall.gate")), mark(fx.path("stall.mark")),
+          windowMark(fx.path("stall.window")) {
         fx.write("stall.gate", "");
         qputenv("VELK_STALL_DIR", QFile::encodeName(fx.path("roms")));
         qputenv("VELK_STALL_GATE", QFile::encodeName(gate));
         qputenv("VELK_STALL_MARK", QFile::encodeName(mark));
+        qputenv("VELK_STALL_WINDOW_MARK", QFile::encodeName(windowMark));
     }
     ~Stall() {
         release();
-        qunsetenv("VELK_STALL_DIR");
-        qunsetenv("VELK_STALL_GATE");
-        qunsetenv("VELK_STALL_MARK");
+        for (const char* name : {"VELK_STALL_DIR", "VELK_STALL_GATE", "VELK_STALL_MARK",
+                                 "VELK_STALL_WINDOW_MARK", "VELK_STALL_CALLS"})
+            qunsetenv(name);
     }
     bool reached() const {
         return QTest::qWaitFor([this] { return QFile::exists(mark); }, 5000);
     }
     void release() const { QFile::remove(gate); }
+    // The calls the window's thread made on the stalled folder, one a line.
+    QByteArray windowCalls() const {
+        QFile file(windowMark);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QString gate;
     QString mark;
+    QString windowMark;
 };
 
 void prepare(UiFixture& fx) {
     fx.makeSettingsFolder();
-    fx.writeConfig();
+    fx.writeConfig("EepromPath\t\t" + QFile::encodeName(fx.path("roms/eeprom")) +
+                   "\nBootromPath\t\t" + QFile::encodeName(fx.path("roms/boot/jagboot.rom")) +
+                   "\n");
+    fx.write("roms/eeprom/game.eep", "");
+    fx.write("roms/boot/jagboot.rom", "");
     fx.writeOptionLists();
     fx.addRoms({"one.jag", "two.jag"});
     if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
@@ -111,6 +127,22 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QTest::mouseClick(dlg.button(ResId::ConfigureControllers), Qt::LeftButton);
     QCOMPARE(opened, QStringLiteral("AboutBox ControllerWindow "));
 
+    // The three choosers over the stalled share open all the same, at home,
+    // once their folder has had its time to answer; each is cancelled.
+    const int choosers[] = {ResId::ChooseRomDirectory, ResId::ChooseEeprom, ResId::ChooseBootrom};
+    for (const int chooser : choosers) {
+        const qsizetype before = fx.chooserRequests.size();
+        QElapsedTimer opening;
+        opening.start();
+        QTest::mouseClick(dlg.button(chooser), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.chooserRequests.size(), before + 1, 5000);
+        QVERIFY2(opening.elapsed() < 3000, qPrintable(QString::number(opening.elapsed())));
+        QVERIFY2(stall.windowCalls().isEmpty(), stall.windowCalls().constData());
+        QCOMPARE(fx.chooserRequests.last().startDirectory, QDir::homePath());
+    }
+    QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
+    QVERIFY(dlg.isScanningRoms());
+
     // After a few seconds the status line says the folder does not answer.
     QTRY_COMPARE_WITH_TIMEOUT(dlg.text(ResId::StatusLine),
                               QStringLiteral("'%1' does not answer; still waiting...").arg(folder),
@@ -132,6 +164,8 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QTest::qWait(300);
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"x.jag"}));
     QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Found 1 ROMS"));
+    // Nothing of all this touched the share from the window's thread.
+    QCOMPARE(stall.windowCalls(), QByteArray());
 }
 
 // The launcher's own main in a child: closed while its scan hangs for good,
@@ -186,6 +220,8 @@ void RomFolderStallTest::launchByNameListsNoFolder() {
     QCOMPARE(saveEmulatorLocation(QFile::encodeName(standinPath())), LocationSaveOutcome::Saved);
     Stall stall(fx);
     qunsetenv("VELK_STALL_GATE");
+    // The image itself is looked up: only the folder's listing hangs here.
+    qputenv("VELK_STALL_CALLS", "listing");
     QProcess velk;
     velk.start(
         QStringLiteral(VELK_EXE_PATH),

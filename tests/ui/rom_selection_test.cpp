@@ -11,8 +11,10 @@
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
@@ -28,6 +30,36 @@ QByteArray written(const EmulatorSettings& settings, const UiFixture& fx) {
     if (!writeEmulatorIni(settings, fx.path("expected.ini")))
         return QByteArray();
     return fx.read("expected.ini");
+}
+
+// The threads of this process: a scan runs in one of its own, which ends
+// once it has posted its result to the window.
+int threadCount() {
+#ifdef Q_OS_LINUX
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+#else
+    return 0;
+#endif
+}
+
+// Waits, without handling events, until no more threads run than before:
+// the scans started since have ended and their results wait in the queue.
+// Where the threads cannot be counted, a wait far beyond a small scan's.
+bool scanThreadsEnded(int before) {
+#ifdef Q_OS_LINUX
+    for (int waited = 0; waited < 10000; waited += 5) {
+        if (threadCount() <= before)
+            return true;
+        QThread::msleep(5);
+    }
+    return false;
+#else
+    Q_UNUSED(before);
+    QThread::msleep(500);
+    return true;
+#endif
 }
 
 } // namespace
@@ -89,7 +121,6 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
 
     QCOMPARE(fx.boxes, QStringList({box("Loading game specific INI", profileText("two"))}));
     QCOMPARE(s.app.settings.sound.bytes(), QByteArray("0\n"));
-    QCOMPARE(s.app.state.soundOn, false);
     QVERIFY(!s.dlg->isChecked(ResId::Sound)); // unchecked: the game has sound off
     QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
     QVERIFY(s.dlg->isChecked(ResId::ShowFps));
@@ -162,43 +193,57 @@ void RomSelectionTest::otherButtonsAndCtrlClickLoadNothing() {
 
 void RomSelectionTest::rescanKeepsPickStillListed_data() {
     QTest::addColumn<QList<int>>("clicks");
-    QTest::newRow("include zipped roms") << QList<int>({ResId::IncludeZipped});
-    QTest::newRow("rescan") << QList<int>({ResId::Rescan});
-    // The second scan drops the first while it may still run.
-    QTest::newRow("two scans at once") << QList<int>({ResId::IncludeZipped, ResId::Rescan});
+    QTest::addColumn<QByteArray>("rom"); // the pick
+    QTest::newRow("include zipped roms")
+        << QList<int>({ResId::IncludeZipped}) << QByteArray("two.jag");
+    QTest::newRow("rescan") << QList<int>({ResId::Rescan}) << QByteArray("two.jag");
+    QTest::newRow("rescan, the first row picked")
+        << QList<int>({ResId::Rescan}) << QByteArray("one.jag");
+    // The second scan drops the first, whose result is on its way already.
+    QTest::newRow("two scans at once")
+        << QList<int>({ResId::IncludeZipped, ResId::Rescan}) << QByteArray("two.jag");
 }
 
 // The game did not change: it stays picked, with no box, no profile read or
 // written, and GO! starts it.
 void RomSelectionTest::rescanKeepsPickStillListed() {
     QFETCH(QList<int>, clicks);
+    QFETCH(QByteArray, rom);
     UiFixture fx;
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     ListBox* roms = s.dlg->listBox(ResId::RomList);
-    clickItem(*roms, 1); // two.jag
-    const QByteArray profile = fx.read("VELKcfg/two.pti");
+    clickItem(*roms, int(itemsOf(*roms).indexOf(rom)));
+    const QString profilePath = "VELKcfg/" + QString::fromLatin1(rom.chopped(4)) + ".pti";
+    const QByteArray profile = fx.read(profilePath);
     QVERIFY(!profile.isEmpty());
     // A value the profile does not hold: a profile load would undo it.
     Selector* latency = s.dlg->selector(ResId::Latency);
     latency->setFocus();
     QTest::keyClick(latency, Qt::Key_Up);
     fx.boxes.clear();
+    const int threadsBefore = threadCount();
 
-    for (int id : clicks)
-        QTest::mouseClick(s.dlg->control(id), Qt::LeftButton);
+    for (qsizetype i = 0; i < clicks.size(); ++i) {
+        // Each later click comes once the scan before it has ended and
+        // handed its result to the window, which has not yet seen it: a
+        // result of a dropped scan must not arrive then.
+        if (i > 0 && !scanThreadsEnded(threadsBefore))
+            QFAIL("the first scan did not end");
+        qobject_cast<QAbstractButton*>(s.dlg->control(clicks[i]))->click();
+    }
     QVERIFY(waitForRomScan(*s.dlg));
 
     QCOMPARE(roms->anchorRow(), roms->currentRow());
-    QCOMPARE(roms->text(roms->anchorRow()), QByteArray("two.jag"));
+    QCOMPARE(roms->text(roms->anchorRow()), rom);
     QCOMPARE(fx.boxes, QStringList());
-    QCOMPARE(fx.read("VELKcfg/two.pti"), profile);
+    QCOMPARE(fx.read(profilePath), profile);
     QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
     s.dlg->button(ResId::Go)->click();
     const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);
-    QCOMPARE(started.arguments.value(0), QStringLiteral("two.jag"));
+    QCOMPARE(started.arguments.value(0), QString::fromLatin1(rom));
 }
 
 QTEST_MAIN(RomSelectionTest)

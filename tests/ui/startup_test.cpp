@@ -65,6 +65,8 @@ private slots:
     void secondStartKeepsFirstBackupAndShowsNoNotice();
     void configOfWrongKindIsNeitherWaitedOnNorCopied_data();
     void configOfWrongKindIsNeitherWaitedOnNorCopied();
+    void backupThatCannotBeMadeIsTold_data();
+    void backupThatCannotBeMadeIsTold();
     void settingsFileInPlaceOfDirectoryCountsAsPresent();
     void storedLocationShowsWithoutBox();
     void focusStartsOnGo();
@@ -270,6 +272,48 @@ void StartupTest::configOfWrongKindIsNeitherWaitedOnNorCopied() {
                                                    "file)")}));
     QVERIFY(!fx.exists("vx.ini.BAK"));
     QVERIFY(!QFileInfo(fx.path("vx.ini")).isFile());
+}
+
+void StartupTest::backupThatCannotBeMadeIsTold_data() {
+    QTest::addColumn<QByteArray>(
+        "backup"); // what stands at vx.ini.BAK, as makeNonRegularFile() takes it
+    QTest::addColumn<int>("extraLines"); // comment lines padding vx.ini
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO at the backup's name")
+        << QByteArray("fifo") << 0 << QStringLiteral("it is not a regular file");
+    QTest::newRow("folder at the backup's name")
+        << QByteArray("folder") << 0 << QStringLiteral("it is not a regular file");
+    // Copied whole it would cost its size in memory: a settings file is never that large.
+    QTest::newRow("vx.ini far larger than any settings file")
+        << QByteArray() << 40000
+        << QStringLiteral("it is larger than 1 MiB, far more than any settings file holds");
+}
+
+// Nothing at the name is written over, and the reason goes to the user.
+void StartupTest::backupThatCannotBeMadeIsTold() {
+    QFETCH(QByteArray, backup);
+    QFETCH(int, extraLines);
+    QFETCH(QString, reason);
+    UiFixture fx;
+    fx.makeSettingsFolder();
+    fx.writeOptionLists();
+    fx.storeLocation(QStringLiteral("/opt/vx/vx.exe"));
+    QByteArray padding;
+    for (int i = 0; i < extraLines; ++i)
+        padding += "; a comment line to make the file larger than any settings file\n";
+    fx.writeConfig(padding);
+    if (backup == "folder")
+        QVERIFY(QDir().mkpath(fx.path("vx.ini.BAK")));
+    else if (!backup.isEmpty() && !makeNonRegularFile(fx.path("vx.ini.BAK"), backup))
+        QSKIP("no such file here");
+    LauncherApp app;
+    LauncherWindow dlg(app.session);
+
+    QCOMPARE(fx.boxes.size(), 1);
+    QVERIFY2(fx.boxes.first().contains("Cannot copy 'vx.ini' to 'vx.ini.BAK': " + reason + '.'),
+             qPrintable(fx.boxes.first()));
+    QVERIFY(!QFileInfo(fx.path("vx.ini.BAK")).isFile());
+    QVERIFY(app.state.configRead);
 }
 
 void StartupTest::settingsFileInPlaceOfDirectoryCountsAsPresent() {

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -114,21 +117,31 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
     return picked.first();
 }
 
-// The path as file-system bytes, or nothing when it does not fit capacity
-// with its terminator.
-std::optional<QByteArray> fitPath(const QString& path, int capacity) {
-    const QByteArray bytes = fileNameBytes(QDir::toNativeSeparators(path));
-    if (bytes.isEmpty() || bytes.size() > capacity - 1)
-        return std::nullopt;
-    return bytes;
+// A path over capacity is refused with its reason, where it used to be
+// dropped as if cancelled.
+constexpr char kPathTooLong[] =
+    "'%1' is too long: its path takes %2 bytes, and at most %3 can be stored. Nothing was "
+    "changed; choose or rename another.";
+constexpr char kFileTypeTooLong[] =
+    "The file type '%1' is too long for the chooser: at most 10 characters for the extension and "
+    "100 for its description.";
+
+ChooserAnswer refused(const QString& reason) {
+    return {ChooserAnswer::Refused, {}, reason};
 }
 
-// Runs the chooser: the picked path, or nothing.
-std::optional<QByteArray> choose(const ChooserRequest& request, int capacity) {
+// Runs the chooser: the picked path as file-system bytes when it fits
+// capacity with its terminator.
+ChooserAnswer choose(const ChooserRequest& request, int capacity) {
     const std::optional<QString> path = runDialog(request);
-    if (!path)
-        return std::nullopt;
-    return fitPath(*path, capacity);
+    if (!path || path->isEmpty())
+        return {};
+    const QString shown = QDir::toNativeSeparators(*path);
+    const QByteArray bytes = fileNameBytes(shown);
+    if (bytes.size() > capacity - 1)
+        return refused(
+            QString::fromLatin1(kPathTooLong).arg(shown).arg(bytes.size()).arg(capacity - 1));
+    return {ChooserAnswer::Picked, bytes, {}};
 }
 
 } // namespace
@@ -137,35 +150,100 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
-std::optional<QByteArray> chooseFile(QWidget* owner, const QString& title, const QString& extension,
-                                     const QString& description, int capacity,
-                                     const QString& current) {
+ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current) {
+    if (!current.isEmpty()) {
+        // Where the value is, the user most likely wants to look first.
+        const QFileInfo held(current);
+        if (kind == ChooserRequest::Folder && held.isDir())
+            return {held.absoluteFilePath(), {}};
+        if (kind == ChooserRequest::File && held.isFile())
+            return {held.absolutePath(), held.absoluteFilePath()};
+        if (kind == ChooserRequest::File && QFileInfo(held.absolutePath()).isDir())
+            return {held.absolutePath(), {}};
+    }
+    return {startDirectory(), {}};
+}
+
+// One lookup's link back to the object that asked. The lookup's thread holds
+// it as long as it runs; the object lets go of it once answered, timed out or
+// destroyed.
+struct ChooserStartLookup::Ticket {
+    std::mutex lock;                     // guards owner against the object's end
+    ChooserStartLookup* owner = nullptr; // null once the answer is not wanted
+};
+
+ChooserStartLookup::ChooserStartLookup(QObject* parent)
+    : QObject(parent), timer_(new QTimer(this)) {
+    timer_->setSingleShot(true);
+    timer_->setInterval(kChooserStartWaitMs);
+    // The folder has not answered: the chooser opens where nothing can stall.
+    connect(timer_, &QTimer::timeout, this, [this] { finish({QDir::homePath(), {}}); });
+}
+
+ChooserStartLookup::~ChooserStartLookup() {
+    if (ticket_) {
+        const std::lock_guard<std::mutex> hold(ticket_->lock);
+        ticket_->owner = nullptr;
+    }
+}
+
+bool ChooserStartLookup::start(ChooserRequest::Kind kind, const QString& current,
+                               std::function<void(const ChooserStart&)> done) {
+    if (ticket_)
+        return false;
+    auto ticket = std::make_shared<Ticket>();
+    ticket->owner = this;
+    ticket_ = ticket;
+    done_ = std::move(done);
+    timer_->start();
+    std::thread([ticket, kind, current] {
+        const ChooserStart found = chooserStartFor(kind, current);
+        const std::lock_guard<std::mutex> hold(ticket->lock);
+        if (!ticket->owner)
+            return;
+        // Queued to the owner's thread; the owner cannot end before this
+        // is posted (it takes the lock), and an event for it is dropped with it.
+        ChooserStartLookup* owner = ticket->owner;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, ticket, found] {
+                if (owner->ticket_ == ticket)
+                    owner->finish(found);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+    return true;
+}
+
+void ChooserStartLookup::finish(const ChooserStart& start) {
+    timer_->stop();
+    {
+        const std::lock_guard<std::mutex> hold(ticket_->lock);
+        ticket_->owner = nullptr;
+    }
+    ticket_.reset();
+    // Taken first: done may open a chooser, and a lookup may start again within it.
+    const std::function<void(const ChooserStart&)> done = std::move(done_);
+    done_ = nullptr;
+    done(start);
+}
+
+ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& extension,
+                         const QString& description, int capacity, const ChooserStart& start) {
     if (!extension.isEmpty() &&
         (extension.size() > kMaxExtension || description.size() > kMaxDescription))
-        return std::nullopt;
+        return refused(QString::fromLatin1(kFileTypeTooLong).arg(extension));
     const FileTypes types = fileTypes(extension, description);
-    ChooserRequest request{ChooserRequest::File,
-                           owner,
-                           title,
-                           types.filters,
-                           types.startHere ? QDir::currentPath() : startDirectory(),
-                           types.programs,
-                           {}};
-    // Where the value is, the user most likely wants to look first.
-    const QFileInfo file(current);
-    if (!current.isEmpty() && file.isFile()) {
-        request.startDirectory = file.absolutePath();
-        request.selectedFile = file.absoluteFilePath();
-    } else if (!current.isEmpty() && QFileInfo(file.absolutePath()).isDir()) {
-        request.startDirectory = file.absolutePath();
-    }
+    ChooserRequest request{ChooserRequest::File, owner,        title,
+                           types.filters,        start.folder, types.programs,
+                           start.selectedFile};
+    if (request.startDirectory.isEmpty())
+        request.startDirectory = types.startHere ? QDir::currentPath() : startDirectory();
     return choose(request, capacity);
 }
 
-std::optional<QByteArray> chooseFolder(QWidget* owner, const QString& title, int capacity,
-                                       const QString& current) {
-    const QFileInfo folder(current);
-    const QString start =
-        !current.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : startDirectory();
-    return choose({ChooserRequest::Folder, owner, title, {}, start, false, {}}, capacity);
+ChooserAnswer chooseFolder(QWidget* owner, const QString& title, int capacity,
+                           const ChooserStart& start) {
+    const QString folder = start.folder.isEmpty() ? startDirectory() : start.folder;
+    return choose({ChooserRequest::Folder, owner, title, {}, folder, false, {}}, capacity);
 }

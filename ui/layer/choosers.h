@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTimer;
 class QWidget;
 
 // The room the callers give a chosen path: 511 bytes and the newline a path
@@ -23,21 +26,78 @@ struct ChooserRequest {
     QString selectedFile;  // file chooser: the file shown selected at the start, or none
 };
 
+// What a chooser answers: the path picked, a cancel, or a refusal with its
+// reason (a sentence for a box), which leaves the caller's value as it was.
+struct ChooserAnswer {
+    enum Outcome { Picked, Cancelled, Refused };
+    Outcome outcome = Cancelled;
+    QByteArray path; // picked: the full path, as file system bytes
+    QString reason;  // refused: why
+
+    bool isPicked() const { return outcome == Picked; }
+};
+
+// Where a chooser opens: a folder, and in a file chooser the file shown
+// selected there. An empty folder means the usual start.
+struct ChooserStart {
+    QString folder;
+    QString selectedFile;
+};
+
+// The start of a chooser for the path its caller holds (current): a folder
+// chooser opens in current when it is a folder; a file chooser in current's
+// folder with current selected when it is a file, else in that folder when it
+// exists; anything else, the user's desktop (or home). This looks at the file
+// system, and a folder on a share that stopped answering blocks whoever asks:
+// a window asks through ChooserStartLookup.
+ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current);
+
+// How long a window waits for chooserStartFor's answer, beside its event
+// loop, before its chooser opens at home: a folder that answers opens a
+// chooser at once, one that does not cannot hold the window.
+constexpr int kChooserStartWaitMs = 500;
+
+// Runs chooserStartFor on a thread of its own and hands the start to done on
+// this object's thread, through its event loop; after kChooserStartWaitMs
+// without an answer done gets the home folder, and the answer, when it comes,
+// is dropped. A thread left blocked on a stalled share is detached and ends on
+// its own, or with the process. One lookup at a time: start() answers false,
+// doing nothing, while one is under way.
+class ChooserStartLookup : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ChooserStartLookup(QObject* parent = nullptr);
+    ~ChooserStartLookup() override;
+
+    bool start(ChooserRequest::Kind kind, const QString& current,
+               std::function<void(const ChooserStart&)> done);
+    bool isRunning() const { return bool(ticket_); }
+
+private:
+    struct Ticket;
+    void finish(const ChooserStart& start);
+
+    std::shared_ptr<Ticket> ticket_;
+    QTimer* timer_;
+    std::function<void(const ChooserStart&)> done_;
+};
+
 // Picks an existing file; the first filter is the type given by extension and
 // description, the second all files. On Linux and macOS the type "exe" means
-// programs, with or without the extension, found from the current folder. Returns the full path
-// (file system bytes), or nothing: cancelled, an extension over 10 or a description over 100
-// characters (no dialog then), or a path that does not fit capacity with its terminator.
-// current: the file the caller holds now; when it exists the chooser opens in
-// its folder with it selected, else in that folder when it exists.
-std::optional<QByteArray> chooseFile(QWidget* owner, const QString& title, const QString& extension,
-                                     const QString& description, int capacity,
-                                     const QString& current = QString());
+// programs, with or without the extension, found from the current folder.
+// Picked: the full path (file system bytes). Refused, with no dialog, for an
+// extension over 10 or a description over 100 characters; refused after the
+// dialog for a path that does not fit capacity with its terminator. start:
+// where it opens (chooserStartFor); by default the desktop, or for programs
+// the current folder.
+ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& extension,
+                         const QString& description, int capacity,
+                         const ChooserStart& start = ChooserStart());
 
-// Picks a folder. Returns its path, or nothing as chooseFile does.
-// current: the folder the caller holds now; the chooser opens there when it exists.
-std::optional<QByteArray> chooseFolder(QWidget* owner, const QString& title, int capacity,
-                                       const QString& current = QString());
+// Picks a folder, answering as chooseFile does; by default it opens on the desktop.
+ChooserAnswer chooseFolder(QWidget* owner, const QString& title, int capacity,
+                           const ChooserStart& start = ChooserStart());
 
 // Test seam: while a handler is installed it answers every chooser instead of
 // a dialog: a path, or nullopt for a cancel.

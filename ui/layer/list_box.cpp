@@ -103,15 +103,19 @@ bool ListBox::isSorted() const {
     return sorted_;
 }
 
-void ListBox::setItems(QList<QByteArray> names) {
+void ListBox::setItems(NameList names) {
     names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
     measureWidest();
     emit itemsChanged();
 }
 
+void ListBox::setItems(const QList<QByteArray>& names) {
+    setItems(NameList::fromList(names));
+}
+
 void ListBox::clear() {
-    setItems({});
+    setItems(NameList());
 }
 
 bool ListBox::insertItem(int row, QByteArrayView text) {
@@ -119,7 +123,7 @@ bool ListBox::insertItem(int row, QByteArrayView text) {
         row = count();
     if (row < 0 || row > count())
         return false;
-    names_->insert(row, text.toByteArray());
+    names_->insert(row, text);
     measureName(row);
     emit itemsChanged();
     return true;
@@ -225,7 +229,11 @@ void ListBox::reserveTop(int pixels) {
 }
 
 QByteArray ListBox::text(int row) const {
-    return row >= 0 && row < count() ? names_->name(row) : QByteArray();
+    return textView(row).toByteArray();
+}
+
+QByteArrayView ListBox::textView(int row) const {
+    return row >= 0 && row < count() ? names_->name(row) : QByteArrayView();
 }
 
 int ListBox::count() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/name_list.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -13,7 +15,7 @@ class ShownRowsModel;
 class QTimer;
 
 // A list box with the operations the windows are written in, as a view over
-// one vector of names (NameListModel). Each item keeps its exact bytes (a
+// names held in one buffer (NameListModel). Each item keeps its exact bytes (a
 // trailing newline included); it displays without that newline. Programmatic
 // changes never emit selectionChangedByUser. Only the left mouse button picks,
 // and no click or key leaves the list with its selection emptied.
@@ -33,7 +35,10 @@ public:
     // Replaces all items (no anchor afterwards) with names, in the order
     // given, in one step. A sorted list takes them as they come: the caller
     // hands them over in name order (core/name_order.h).
-    void setItems(QList<QByteArray> names);
+    // Taking a list over and dropping the one shown cost the same whatever
+    // their length.
+    void setItems(NameList names);
+    void setItems(const QList<QByteArray>& names);
     void clear(); // no items and no anchor
     // Puts text at row (-1: at the end), never sorted. False, leaving the list
     // as it was, when there is no such place.
@@ -59,6 +64,8 @@ public:
     // The row the user picked last, shown or not; -1 when none since the list was filled.
     int pickedRow() const;
     QByteArray text(int row) const; // the item's exact bytes; empty for a bad row
+    // The same bytes without a copy, valid until the items change.
+    QByteArrayView textView(int row) const;
     int count() const;
 
     // Shows only these rows (ascending), or all again; the items stay. The

@@ -42,7 +42,7 @@ ListFilterField::ListFilterField(ListBox* list)
 void ListFilterField::foldNames() {
     if (!matcherStale_)
         return;
-    matcher_.setNames(list_->count(), [this](int row) { return list_->text(row); });
+    matcher_.setNames(list_->count(), [this](int row) { return list_->textView(row); });
     matcherStale_ = false;
 }
 

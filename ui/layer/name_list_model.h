@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/name_list.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
-#include <QList>
 
-// The rows of a list box: one vector of names as exact bytes. A row shows its
-// name without the line terminator it may carry; nothing is converted or
-// allocated per row until the view asks for a row it paints.
+// The rows of a list box: names as exact bytes, all in one buffer
+// (core/name_list.h), so that a list of a million names is taken over or
+// dropped at the cost of a few blocks. A row shows its name without the line
+// terminator it may carry; nothing is converted or allocated per row until
+// the view asks for a row it paints.
 class NameListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -19,14 +22,14 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     int size() const { return int(names_.size()); }
-    const QByteArray& name(int row) const { return names_[row]; }
+    QByteArrayView name(int row) const { return names_.at(row); }
 
     // Every row replaced in one step: the view lays the list out once.
-    void reset(QList<QByteArray> names);
-    void insert(int row, QByteArray name);
+    void reset(NameList names);
+    void insert(int row, QByteArrayView name);
 
 private:
-    QList<QByteArray> names_;
+    NameList names_;
 };
 
 // How a name shows: without its trailing line feed or carriage return and line feed.

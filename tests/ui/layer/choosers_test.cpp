@@ -27,10 +27,20 @@ public:
 
 namespace {
 
-// A chooser's answer as one value to compare: the path, or kNone.
+// A chooser's answer as one value to compare: the path, kNone for a cancel,
+// or kRefused for a refusal (which must give its reason).
 const QByteArray kNone("(nothing)");
-QByteArray answer(const std::optional<QByteArray>& path) {
-    return path ? *path : kNone;
+const QByteArray kRefused("(refused)");
+QByteArray answer(const ChooserAnswer& answer) {
+    switch (answer.outcome) {
+    case ChooserAnswer::Picked:
+        return answer.path;
+    case ChooserAnswer::Refused:
+        return answer.reason.isEmpty() ? QByteArray("(refused without a reason)") : kRefused;
+    case ChooserAnswer::Cancelled:
+        break;
+    }
+    return kNone;
 }
 
 bool onWindows() {
@@ -93,16 +103,16 @@ private slots:
         QFETCH(int, descriptionLength);
         QFETCH(int, expected);
         ChooserScript script(QStringLiteral("/roms/a.jag"));
-        const std::optional<QByteArray> out =
+        const ChooserAnswer out =
             chooseFile(nullptr, QStringLiteral("t"), QString(extensionLength, QLatin1Char('e')),
                        QString(descriptionLength, QLatin1Char('d')), 260);
         QCOMPARE(script.requests.size(), expected); // no dialog for refused arguments
-        QCOMPARE(answer(out), expected ? nativePath("/roms/a.jag").toUtf8() : kNone);
+        QCOMPARE(answer(out), expected ? nativePath("/roms/a.jag").toUtf8() : kRefused);
     }
 
     void fileChooserRequest() {
         ChooserScript script(QStringLiteral("/opt/vx/readme.txt"));
-        const std::optional<QByteArray> out =
+        const ChooserAnswer out =
             chooseFile(nullptr, QStringLiteral("Choose emulator executable file (vx.exe)"),
                        QStringLiteral("exe"), QStringLiteral("executable file"), 260);
         QCOMPARE(script.requests.size(), 1);
@@ -115,12 +125,13 @@ private slots:
         // A file of another type is returned as picked.
         QCOMPARE(answer(out), nativePath("/opt/vx/readme.txt").toUtf8());
 
-        QVERIFY(
-            chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"), 260));
+        QVERIFY(chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"), 260)
+                    .isPicked());
         QCOMPARE(script.requests.last().filters, QStringList{allFiles()});
         QVERIFY(!script.requests.last().programs);
         QVERIFY(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
-                           QStringLiteral("bootrom file"), 260));
+                           QStringLiteral("bootrom file"), 260)
+                    .isPicked());
         QCOMPARE(script.requests.last().filters,
                  (QStringList{QStringLiteral("bootrom file ( *.rom )"), allFiles()}));
     }
@@ -167,7 +178,7 @@ private slots:
         QFETCH(int, expected);
         const QString path = QLatin1Char('/') + QString(length - 1, QLatin1Char('r'));
         ChooserScript script(path);
-        const QByteArray fitted = expected ? nativePath(path).toUtf8() : kNone;
+        const QByteArray fitted = expected ? nativePath(path).toUtf8() : kRefused;
         QCOMPARE(answer(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("exe"),
                                    QStringLiteral("d"), 260)),
                  fitted);
@@ -320,11 +331,12 @@ private slots:
         };
         ChooserScript script(std::nullopt);
         if (folder) {
-            chooseFolder(nullptr, QStringLiteral("t"), 260, placed(current));
+            chooseFolder(nullptr, QStringLiteral("t"), 260,
+                         chooserStartFor(ChooserRequest::Folder, placed(current)));
             chooseFolder(nullptr, QStringLiteral("t"), 260);
         } else {
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
-                       260, placed(current));
+                       260, chooserStartFor(ChooserRequest::File, placed(current)));
             chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"), QStringLiteral("d"),
                        260);
         }
@@ -357,9 +369,10 @@ private slots:
             selected = dialog->selectedFiles();
             static_cast<QDialog*>(dialog)->accept();
         });
-        const std::optional<QByteArray> out =
+        const ChooserAnswer out =
             chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
-                       QStringLiteral("rom"), QStringLiteral("bootrom file"), 260, file);
+                       QStringLiteral("rom"), QStringLiteral("bootrom file"), 260,
+                       chooserStartFor(ChooserRequest::File, file));
         QCOMPARE(directory, dir.filePath(QStringLiteral("boot")));
         QCOMPARE(selected, QStringList{file});
         // Accepted as it opened: the file held is the answer.

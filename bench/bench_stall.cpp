@@ -1,0 +1,150 @@
+// How long the window's thread is kept from its event loop when the ROM list
+// is refilled: "Rescan" and "include zipped roms " in a shown main window over
+// a ROM directory of ENTRIES entries (1,000,000 unless told). A zero-interval
+// timer fires at each turn of the event loop; the longest gap between two
+// fires, from the click until the new list has every row placed and is
+// painted, is the longest stall (a frame is 16 ms). Each gap is measured on
+// the wall clock and in the window thread's own CPU time: on a shared machine
+// the wall gap also holds the time the thread waited for a core, the CPU gap
+// only the work it did. Each figure is the worst of RUNS after one warm-up.
+//
+//   bench_stall [RUNS [ENTRIES]]
+
+#include "bench_dirs.h"
+
+#include "res/resource_ids.h"
+#include "ui/launcher_app.h"
+#include "ui/launcher_window.h"
+#include "ui/layer/list_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Stall {
+    double wallMs = 0;  // longest gap between two turns of the event loop
+    double cpuMs = 0;   // longest gap in the window thread's CPU time
+    double clickMs = 0; // the click's own handler
+    double totalMs = 0; // click to the new list placed and painted
+};
+
+// Clicks button and turns the event loop until the refill is done, timing
+// every turn.
+Stall measure(LauncherWindow& dlg, QAbstractButton* button) {
+    const ListBox* list = dlg.listBox(ResId::RomList);
+    Stall stall;
+    QElapsedTimer wall;
+    double lastWall = 0;
+    double lastCpu = threadCpuMs();
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        const double nowWall = wall.nsecsElapsed() / 1e6;
+        const double nowCpu = threadCpuMs();
+        stall.wallMs = std::max(stall.wallMs, nowWall - lastWall);
+        stall.cpuMs = std::max(stall.cpuMs, nowCpu - lastCpu);
+        lastWall = nowWall;
+        lastCpu = nowCpu;
+    });
+    wall.start();
+    turn.start();
+    button->click();
+    stall.clickMs = wall.nsecsElapsed() / 1e6;
+    // The click's own time is a stall like any other.
+    stall.wallMs = std::max(stall.wallMs, stall.clickMs);
+    while (dlg.isScanningRoms())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const QModelIndex last = list->model()->index(list->count() - 1, 0);
+    do
+        QApplication::processEvents();
+    while (last.isValid() && list->visualRect(last).isNull());
+    QApplication::processEvents();
+    stall.totalMs = wall.nsecsElapsed() / 1e6;
+    turn.stop();
+    return stall;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int entries = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
+
+    QTemporaryDir temp;
+    const QString roms = temp.filePath(QStringLiteral("roms"));
+    const QString emu = temp.filePath(QStringLiteral("emu"));
+    std::fprintf(stderr, "preparing %d entries...\n", entries);
+    if (!makeRomDirectory(roms, entries) ||
+        !makeEmulatorDirectory(emu, QFile::encodeName(roms),
+                               temp.filePath(QStringLiteral("config")))) {
+        std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
+        return 2;
+    }
+    QDir::setCurrent(emu);
+
+    LauncherApp records;
+    LauncherWindow dlg(records.session);
+    dlg.show();
+    while (dlg.isScanningRoms())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+
+    struct Case {
+        const char* name;
+        QAbstractButton* button;
+        Stall worst;
+    };
+    Case cases[] = {{"Rescan", dlg.button(ResId::Rescan), {}},
+                    {"include zipped roms", dlg.checkBox(ResId::IncludeZipped), {}}};
+    for (Case& c : cases) {
+        if (!c.button) {
+            std::fprintf(stderr, "no control for %s\n", c.name);
+            return 2;
+        }
+    }
+    int listed = 0;
+    for (int run = 0; run <= runs; ++run) {
+        for (Case& c : cases) {
+            const Stall s = measure(dlg, c.button);
+            listed = std::max(listed, dlg.listBox(ResId::RomList)->count());
+            if (run == 0)
+                continue;
+            c.worst.wallMs = std::max(c.worst.wallMs, s.wallMs);
+            c.worst.cpuMs = std::max(c.worst.cpuMs, s.cpuMs);
+            c.worst.clickMs = std::max(c.worst.clickMs, s.clickMs);
+            c.worst.totalMs = std::max(c.worst.totalMs, s.totalMs);
+        }
+    }
+
+    std::printf("refill over %d entries (up to %d listed), worst of %d runs\n", entries, listed,
+                runs);
+    std::printf("| control | longest stall | longest stall, CPU | the click | click to refilled |\n"
+                "|---|---:|---:|---:|---:|\n");
+    for (const Case& c : cases)
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms |\n", c.name, c.worst.wallMs,
+                    c.worst.cpuMs, c.worst.clickMs, c.worst.totalMs);
+    std::printf("\ngoal: no stall longer than a frame (16 ms)\n");
+    return 0;
+}
