@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/command_line_args.h"
+#include "cli/console.h"
 #include "core/file_size_signal.h"
 #include "ui/launcher_app.h"
 #include "ui/window_application.h"
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return runCommandLine(launcher.session, line);
     }
-    if (!enterRequestedDirectory(line))
+    if (!enterRequestedDirectory(line)) {
+        tellUnseenErrors();
         return ExitUsage;
+    }
     const auto app = makeWindowApplication(argc, argv);
     launcher.runWindow(line.directory.isEmpty() ? LauncherApp::FindEmulatorFolder
                                                 : LauncherApp::StayHere);

@@ -20,16 +20,20 @@
 
 namespace {
 
+// Wrapped for an 80-column console, where a line of 80 characters would
+// leave a blank one after it.
 const char kDescription[] =
-    "A launcher for the VX emulator. Without arguments it opens its window; it works in the\n"
-    "emulator's folder, the one that holds vx.ini. Started elsewhere, it goes to the folder of\n"
-    "the emulator it remembers, and asks for that folder at the very first start.\n"
+    "A launcher for the VX emulator. Without arguments it opens its window; it\n"
+    "works in the emulator's folder, the one that holds vx.ini. Started elsewhere,\n"
+    "it goes to the folder of the emulator it remembers, and asks for that folder\n"
+    "at the very first start.\n"
     "\n"
-    "--launch NAME starts one game without a window, as selecting it in the ROM list and\n"
-    "pressing GO! would: the game's profile in VELKcfg is loaded and saved, Sound, Fullscreen,\n"
-    "Boot from bootrom and Show FPS follow the settings then held, and the profile and vx.ini\n"
-    "are written before the emulator starts. NAME is a file name in the ROM directory that\n"
-    "vx.ini names, with or without its .jag or .zip, or a path to a ROM image in that directory.\n"
+    "--launch NAME starts one game without a window, as selecting it in the ROM\n"
+    "list and pressing GO! would: the game's profile in VELKcfg is loaded and\n"
+    "saved, Sound, Fullscreen, Boot from bootrom and Show FPS follow the settings\n"
+    "then held, and the profile and vx.ini are written before the emulator starts.\n"
+    "NAME is a file name in the ROM directory that vx.ini names, with or without\n"
+    "its .jag or .zip, or a path to a ROM image in that directory.\n"
     "\n"
     "Exit status:\n"
     "  0  the emulator was started\n"
@@ -118,6 +122,8 @@ int statusOf(LaunchOutcome outcome) {
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
+    if (const QString hint = strayQuoteHint(arguments); !hint.isEmpty())
+        return refusal(hint);
     Options options;
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments))
@@ -169,14 +175,19 @@ bool enterRequestedDirectory(const CommandLine& line) {
     return false;
 }
 
-int runCommandLine(GameSession& session, const CommandLine& line) {
-    useParentConsole();
+namespace {
+
+int answerCommandLine(GameSession& session, const CommandLine& line) {
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
     switch (line.action) {
-    case CommandLine::Help:
-        printParserText(stdout, Options().parser.helpText());
+    case CommandLine::Help: {
+        // By its name, not its path, which may be longer than a console is wide.
+        QString help = Options().parser.helpText();
+        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velk [options]"));
+        printParserText(stdout, help);
+    }
         return ExitStarted;
     case CommandLine::Version:
         printParserText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
@@ -212,4 +223,15 @@ int runCommandLine(GameSession& session, const CommandLine& line) {
     else if (result.outcome != LaunchOutcome::Started)
         printError(result.error);
     return statusOf(result.outcome);
+}
+
+} // namespace
+
+int runCommandLine(GameSession& session, const CommandLine& line) {
+    useParentConsole();
+    const int status = answerCommandLine(session, line);
+    // A shortcut's failure would otherwise pass without a word.
+    if (status != ExitStarted)
+        tellUnseenErrors();
+    return status;
 }

@@ -9,3 +9,8 @@
 // names are bytes where the platform keeps them so.
 QStringList commandLineArguments(int argc, char** argv);
 QByteArray argumentBytes(const QString& argument);
+
+// Why an argument holds a double quote, where no name the platform holds
+// does (Windows: a backslash before a closing quote, "C:\Games\VX\", keeps
+// the quote in the argument and runs the next ones into it), or empty.
+QString strayQuoteHint(const QStringList& arguments);

@@ -12,3 +12,8 @@ QStringList commandLineArguments(int argc, char** argv) {
 QByteArray argumentBytes(const QString& argument) {
     return argument.toLatin1();
 }
+
+// A file name here may hold any byte but "/" and NUL, a quote as well.
+QString strayQuoteHint(const QStringList&) {
+    return QString();
+}

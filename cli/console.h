@@ -10,6 +10,12 @@
 // going where it was sent. Nothing to do on other platforms.
 void useParentConsole();
 
+// Tells what was printed on standard error that reached nothing (a program
+// started from a desktop shortcut has no console and no standard handles),
+// in a message box captioned "VELK", so that no failure goes unseen. Nothing
+// to do where standard error reaches something, nor on other platforms.
+void tellUnseenErrors();
+
 // Prints text on stream (stdout or stderr). On Windows a console gets it as
 // UTF-16 (WriteConsoleW), so every script shows whatever the console's code
 // page; a file or a pipe gets UTF-8. Elsewhere a terminal, file or pipe gets

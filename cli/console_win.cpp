@@ -1,6 +1,7 @@
 #include "cli/console.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <windows.h>
 
@@ -24,7 +25,29 @@ HANDLE handleOf(std::FILE* stream) {
     return GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
 }
 
+// What went to standard error with nowhere to go, for tellUnseenErrors.
+QString& unseenErrors() {
+    static QString text;
+    return text;
+}
+
+bool reachesNothing(HANDLE handle) {
+    return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+           GetFileType(handle) == FILE_TYPE_UNKNOWN;
+}
+
 } // namespace
+
+void tellUnseenErrors() {
+    QString text = unseenErrors();
+    unseenErrors().clear();
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty())
+        return;
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"VELK",
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
 
 void useParentConsole() {
     const bool noOut = missing(STD_OUTPUT_HANDLE);
@@ -56,6 +79,11 @@ void useParentConsole() {
 void printText(std::FILE* stream, const QString& text) {
     std::fflush(stream);
     const HANDLE handle = handleOf(stream);
+    if (reachesNothing(handle)) {
+        if (stream == stderr)
+            unseenErrors() += text;
+        return;
+    }
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
         // A console shows characters, not bytes: no code page stands between.

@@ -69,7 +69,8 @@ IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
         return opened;
     // Read into a copy: a read error part way must not leave half a file applied.
     EmulatorSettings read = settings;
-    skipByteOrderMark(file);
+    if (IoResult mark = readByteOrderMark(file); !mark)
+        return mark;
     readLines(read, file);
     // The line reader stops at an error as at the end; only the file can tell them apart.
     if (file.error() != QFileDevice::NoError)

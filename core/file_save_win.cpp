@@ -105,10 +105,11 @@ std::wstring folderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
-// A save holds its new file open, sharing nothing but its rename, from
-// creation to rename. So a new file of ours that can be opened alone belongs
-// to a save that was killed before its rename, and is removed (on its
-// close); one still being written by another launcher cannot be opened.
+// A save holds its new file open, sharing nothing but its rename, while it
+// writes it. So a new file of ours that can be opened alone belongs to a save
+// that was killed before its rename (or to one between its close and its
+// move, which then saves again), and is removed (on its close); one still
+// being written by another launcher cannot be opened.
 void removeKilledSaves(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW((folder + kTempPrefix + L'*').c_str(), &found);
@@ -170,8 +171,11 @@ struct Replaced {
 };
 
 // Writes text to a new file and moves it over target, so that target is at
-// every moment either the old file or the whole new one.
-Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
+// every moment either the old file or the whole new one. The new file is
+// closed before the move: a handle of ours left open on it once it is in
+// place, whatever it shared, would refuse the readers that share less (the
+// emulator just started copying vx.ini among them).
+Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool oldExists) {
     std::wstring temp;
     Handle file;
     if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
@@ -180,6 +184,7 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
         error = GetLastError();
+    file.close(); // the bytes are on disk
     if (error == ERROR_SUCCESS) {
         // A program that holds the old file open without sharing its deletion
         // (a backup tool, a scanner, a reader elsewhere) refuses the move for
@@ -187,19 +192,29 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
         const ULONGLONG deadline = GetTickCount64() + kReplaceRetryMs;
         for (;;) {
             if (MoveFileExW(temp.c_str(), target.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-                file.close(); // the bytes are on disk and in place
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
                 return {Replace::Done};
-            }
             error = GetLastError();
             if (!refusal(error) || GetTickCount64() >= deadline)
                 break;
             Sleep(kReplaceRetryStepMs);
         }
     }
-    file.close();
     DeleteFileW(temp.c_str());
     return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+}
+
+// Closed, the new file looks like one a killed save left behind: another
+// launcher's save in this folder (where the folder cannot be locked) may
+// remove it before the move. The save is then made again.
+Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
+    Replaced replaced;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        replaced = replaceOnce(target, text, oldExists);
+        if (replaced.error != ERROR_FILE_NOT_FOUND)
+            break;
+    }
+    return replaced;
 }
 
 // The old file's bytes, put back over whatever a failed rewrite left.

@@ -61,3 +61,10 @@ constexpr qint64 kLargestSettingsFile = 1024 * 1024;
 inline QString tooLargeReason() {
     return QStringLiteral("it is larger than 1 MiB, far more than any settings file holds");
 }
+
+// The reason a settings file or option list saved as UTF-16 is refused: the
+// emulator reads them as bytes, and so does the launcher.
+inline QString utf16Reason() {
+    return QStringLiteral("it is saved as UTF-16, which the emulator cannot read; save it as "
+                          "UTF-8 or ANSI");
+}

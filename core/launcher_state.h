@@ -8,11 +8,13 @@
 // line terminator. The merge's words (held, base, taken in, kept) are those of
 // core/settings_merge.h.
 struct LauncherState {
-    TextField<512> exePath;     // the emulator to start; stored as "exe_path"
-    TextField<512> romDir;      // the ROM directory shown and listed: ROMpath less its newline
-    TextField<256> romName;     // the ROM list entry of the last GO!, the emulator's first argument
-    TextField<512> profilePath; // the selected game's profile, VELKcfg/<entry less extension>.pti
-    TextField<256> switches;    // the switches of the last GO!, each after a blank (" -sound")
+    // Names and paths are held whole: an NTFS name holds 255 UTF-16
+    // characters, up to 765 bytes of UTF-8, and a long path far more.
+    TextField<4096> exePath; // the emulator to start; stored as "exe_path"
+    TextField<512> romDir;   // the ROM directory shown and listed: ROMpath less its newline
+    TextField<768> romName;  // the ROM list entry of the last GO!, the emulator's first argument
+    TextField<1024> profilePath; // the selected game's profile, VELKcfg/<entry less extension>.pti
+    TextField<256> switches;     // the switches of the last GO!, each after a blank (" -sound")
     // Sound, Fullscreen, Boot from bootrom and Show FPS are their settings'
     // values alone ("1\n" on, valueIsOn); DSP is the window's box alone.
     // vx.ini was read at start-up: GO! and the first ROM scan need it.

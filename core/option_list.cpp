@@ -33,7 +33,9 @@ OptionList readOptionList(const QString& fileName) {
     list.read = openForReading(file, fileName);
     if (!list.read)
         return list;
-    skipByteOrderMark(file);
+    list.read = readByteOrderMark(file);
+    if (!list.read)
+        return list;
     QByteArray line;
     while (list.entries.size() < kOptionListCapacity && readTextLine(file, line, kLineKept)) {
         const QByteArrayView token = firstToken(line);

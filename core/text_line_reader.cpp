@@ -52,8 +52,14 @@ bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep) {
     return true;
 }
 
-void skipByteOrderMark(QIODevice& device) {
-    static const char mark[] = "\xEF\xBB\xBF";
-    if (device.peek(3) == QByteArrayView(mark, 3))
+IoResult readByteOrderMark(QIODevice& device) {
+    const QByteArray head = device.peek(3);
+    if (head == QByteArrayView("\xEF\xBB\xBF", 3)) {
         device.skip(3);
+        return {};
+    }
+    // FF FE is also the start of UTF-32 LE's mark: as unreadable here.
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        return IoResult::failure(utf16Reason());
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io_result.h"
+
 #include <QByteArray>
 
 class QIODevice;
@@ -14,7 +16,11 @@ class QIODevice;
 // (a CR LF cut short). Returns false at the end of the file or on a read error.
 bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep);
 
-// Skips a UTF-8 byte order mark at the device's position, the start of a
-// file: Notepad and PowerShell put one before the first line, and read as
-// part of it, it would hide the first key. Call before the first line.
-void skipByteOrderMark(QIODevice& device);
+// Reads the byte order mark at the device's position, the start of a file,
+// before the first line. A UTF-8 one (Notepad's "UTF-8 with BOM", PowerShell
+// 5's Out-File -Encoding utf8) is skipped: read as part of the first line, it
+// would hide the first key. A UTF-16 one (Notepad's "Unicode", PowerShell 5's
+// > and Out-File) fails the read with that reason: the lines are not text of
+// bytes, and read as such the file would hold no settings, which a save would
+// then write over the user's.
+IoResult readByteOrderMark(QIODevice& device);

@@ -5,10 +5,15 @@
 #include "core/system_path_win.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
+#include <objbase.h>
+#include <shlobj.h>
+
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +44,86 @@ std::wstring quotedArgument(const std::wstring& arg) {
     return out;
 }
 
+// One argument of a batch file's command line, which cmd reads before the
+// batch file sees it: quoted unless it holds only characters known to be
+// safe, quotes doubled and the backslashes before one or before the closing
+// quote doubled. Inside quotes ^, &, |, <, > and ! are plain characters
+// (delayed expansion is off). A % is never given (see startCheckedProgram).
+std::wstring batchArgument(const std::wstring& arg) {
+    bool quote = arg.empty() || arg.back() == L'\\';
+    for (const wchar_t c : arg) {
+        const bool safe = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+                          (c >= L'0' && c <= L'9') ||
+                          std::wstring_view(L"#$*+-./:?@\\_").find(c) != std::wstring_view::npos;
+        if ((c < 0x80 && !safe) || (c >= 0x7f && c < 0xa0))
+            quote = true;
+    }
+    std::wstring out = quote ? L"\"" : L"";
+    size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+        } else {
+            if (c == L'"') {
+                out.append(backslashes, L'\\');
+                out += L'"';
+            }
+            backslashes = 0;
+        }
+        out += c;
+    }
+    if (quote) {
+        out.append(backslashes, L'\\');
+        out += L'"';
+    }
+    return out;
+}
+
+bool hasExtension(const std::wstring& path, const wchar_t* extension) {
+    const size_t n = wcslen(extension);
+    return path.size() > n && _wcsicmp(path.c_str() + path.size() - n, extension) == 0;
+}
+
+// The program a shortcut (.lnk) starts, as Explorer finds it; empty when the
+// shortcut names none.
+std::wstring shortcutTarget(const std::wstring& link) {
+    // Qt's window thread has COM already; --launch's thread gets it here.
+    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::wstring target;
+    IShellLinkW* shell = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&shell)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            std::wstring path(32768, L'\0');
+            if (SUCCEEDED(file->Load(link.c_str(), STGM_READ)) &&
+                shell->GetPath(path.data(), int(path.size()), nullptr, 0) == S_OK) {
+                path.resize(wcslen(path.c_str()));
+                target = path;
+            }
+            file->Release();
+        }
+        shell->Release();
+    }
+    if (SUCCEEDED(init))
+        CoUninitialize();
+    return target;
+}
+
+QString batchRefusal(const QString& name) {
+    return QStringLiteral("cmd, which runs a batch file, would read the %1 of '%2' as part of a "
+                          "command; choose the emulator's program (vx.exe) to start this game")
+        .arg(name.contains(QLatin1Char('%')) ? QStringLiteral("% signs")
+                                             : QStringLiteral("line break"),
+             name);
+}
+
+std::wstring systemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::wstring(folder, n) : std::wstring(L"C:\\Windows\\System32");
+}
+
 } // namespace
 
 ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
@@ -49,10 +134,42 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
     // itself: the ROM name is quoted to stay exactly one argument, and each
     // switch follows as its own word. The wide call keeps names outside the
     // ANSI code page.
-    const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
-    std::wstring commandLine = quotedArgument(application) + L' ' +
-                               quotedArgument(fileNameText(romName).toStdWString()) + L' ' +
-                               QString::fromLatin1(switches).toStdWString();
+    std::wstring application = QDir::toNativeSeparators(program).toStdWString();
+    // A shortcut is no program: CreateProcess would answer "Bad EXE format".
+    if (hasExtension(application, L".lnk")) {
+        const std::wstring target = shortcutTarget(application);
+        if (target.empty())
+            return {false, cannotStartMessage(program, QStringLiteral("the shortcut names no "
+                                                                      "program"))};
+        application = target;
+    }
+    const std::wstring rom = fileNameText(romName).toStdWString();
+    const std::wstring words = QString::fromLatin1(switches).toStdWString();
+    std::wstring commandLine;
+    DWORD creation = DETACHED_PROCESS;
+    if (hasExtension(application, L".bat") || hasExtension(application, L".cmd")) {
+        // cmd runs a batch file, and reads its command line first: each
+        // argument is written for cmd, all in one pair of quotes that cmd
+        // takes off again, with cmd's AutoRun commands (/d) and delayed
+        // expansion (/v:off) off and the extensions the % rule needs (/e:on)
+        // on. cmd gets a console of its own, hidden.
+        // cmd expands %NAME% in its command line, quoted or not, and some
+        // builds of cmd (wine's) again in what a batch file's %1 gives: no
+        // escape holds in both, so such a name is refused, as a line break
+        // (which would end the command) is.
+        if (rom.find_first_of(L"%\r\n") != std::wstring::npos)
+            return {false, cannotStartMessage(program, batchRefusal(fileNameText(romName)))};
+        commandLine =
+            L"cmd.exe /e:on /v:off /d /c \"\"" + application + L"\" " + batchArgument(rom);
+        for (const QString& word :
+             QString::fromStdWString(words).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            commandLine += L' ' + batchArgument(word.toStdWString());
+        commandLine += L'"';
+        application = systemFolder() + L"\\cmd.exe";
+        creation = CREATE_NO_WINDOW;
+    } else {
+        commandLine = quotedArgument(application) + L' ' + quotedArgument(rom) + L' ' + words;
+    }
     const std::wstring directory = QDir::toNativeSeparators(workingDirectory).toStdWString();
     // A program's working folder is held with its closing backslash in 260
     // characters, long paths or not: given a deeper one, the system starts
@@ -72,10 +189,12 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
     PROCESS_INFORMATION process = {};
     // Detached: the emulator keeps running on its own and needs no console of ours.
     if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
-                        nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
-                        &process)) {
-        return {false, cannotStartMessage(program, systemErrorText(GetLastError()))};
+                        CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, nullptr,
+                        directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
+        // Some of the system's texts name the file as "%1".
+        return {false, cannotStartMessage(program, systemErrorText(GetLastError())
+                                                       .replace(QLatin1String("%1"),
+                                                                QFileInfo(program).fileName()))};
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

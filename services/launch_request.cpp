@@ -8,7 +8,9 @@
 #include "services/game_profile.h"
 #include "services/last_launch.h"
 #include "services/messages.h"
+#include "services/rom_argument.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -144,7 +146,17 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.touched.reset();
     state.fromProfile.reset();
 
-    const ProcessStart start = startEmulatorProcess(state.exePath.bytes(), state.romName.bytes(),
+    // The emulator looks for the ROM in the folder vx.ini names, from its own.
+    QByteArray romFolder = settings.ROMpath.bytes();
+    if (romFolder.endsWith('\n'))
+        romFolder.chop(1);
+    const RomArgument rom =
+        romArgument(QDir(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory)
+                        .absoluteFilePath(settingsPathText(romFolder)),
+                    state.romName.bytes());
+    if (!rom.warning.isEmpty())
+        result.warnings << rom.warning;
+    const ProcessStart start = startEmulatorProcess(state.exePath.bytes(), rom.name,
                                                     state.switches.bytes(), workingDirectory);
     if (!start.started) {
         result.outcome = LaunchOutcome::StartFailed;

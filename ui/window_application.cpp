@@ -1,6 +1,7 @@
 #include "ui/window_application.h"
 
 #include "cli/command_line.h"
+#include "ui/app_icon.h"
 #include "ui/session_bus.h"
 
 #include <QByteArray>
@@ -56,5 +57,7 @@ std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv) {
             message.type,
             QMessageLogContext(message.file, message.line, message.function, message.category),
             message.text);
+    // A window's frame and task bar show the icon at 48 pixels at most.
+    QApplication::setWindowIcon(loadAppIcon(48));
     return app;
 }

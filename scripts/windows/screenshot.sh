@@ -3,8 +3,11 @@
 # sees it: the zip of package.sh unpacked into a new wine prefix, started in
 # the demo's emulator folder with Qt's Windows platform plugin, on a virtual X
 # display. The picture is the whole screen (wine's own desktop included).
+# Given X,Y, the screen is clicked there once the window shows (the main
+# window's "Configure Controllers" is at 725,497 on this display), and the
+# picture taken a few seconds later: the controller window, say.
 #
-#   scripts/windows/screenshot.sh ZIP OUT.png
+#   scripts/windows/screenshot.sh ZIP OUT.png [X,Y]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/../.."
@@ -16,6 +19,10 @@ capture() {
     (cd "$emulator_folder" && wine "C:\\$app\\velk.exe") &
     pid=$!
     sleep 20
+    if [ -n "$click" ]; then
+        xdotool mousemove "${click%,*}" "${click#*,}" click 1
+        sleep 5
+    fi
     import -window root "$out"
     kill "$pid" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
@@ -23,6 +30,7 @@ capture() {
 
 zip="$(realpath "$1")"
 out="$(realpath -m "$2")"
+click="${3:-}"
 trap velk_wine_sandbox_remove EXIT
 velk_wine_sandbox screenshot
 unzip -q "$zip" -d "$WINEPREFIX/drive_c"

@@ -17,6 +17,8 @@ cmake --build "$build" --parallel 2
 # The tests' wine prefix is made before they start: making it takes a minute
 # or more, which would otherwise count against the first tests' time limits.
 bash "$here/wine-prefix.sh" "$(realpath -m "$build")/wine"
+# The one of the tests that show windows on a virtual display (wine-run.sh).
+bash "$here/wine-prefix.sh" "$(realpath -m "$build")/wine-display"
 
 # Two at once: most of a test's time under wine is spent starting processes.
 ctest --test-dir "$build" --output-on-failure --parallel 2 --timeout 300

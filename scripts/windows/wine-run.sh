@@ -14,7 +14,11 @@
 #   over that way (TEMP and TMP, on Z: where the tests' Unix-form paths
 #   resolve too, are the prefix's own: wine-prefix.sh);
 # - QtTest output does not reach a pipe under wine: a test (*_test.exe) writes
-#   it to a file, printed here afterwards.
+#   it to a file, printed here afterwards;
+# - with VELK_WINE_DISPLAY=1 the program runs on a virtual X display of its
+#   own, where wine can show windows (message boxes) that a test then reads,
+#   in the prefix PREFIX-display: wine's desktop serves every program of a
+#   prefix, and one made by a program without a display shows no window.
 set -euo pipefail
 
 prefix=""
@@ -31,6 +35,7 @@ program="$1"
 shift
 
 here="$(cd "$(dirname "$0")" && pwd)"
+[ "${VELK_WINE_DISPLAY:-}" = 1 ] && prefix="$prefix-display"
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer prompts in a new prefix.
@@ -54,18 +59,27 @@ while IFS='=' read -r name value; do
     case "$name" in QT_*) export "WINE$name=$value" ;; esac
 done < <(env)
 
+run_wine() {
+    if [ "${VELK_WINE_DISPLAY:-}" = 1 ]; then
+        . "$here/../lib.sh"
+        velk_with_display 1024x768 wine "$@"
+    else
+        wine "$@"
+    fi
+}
+
 case "$(basename "$program")" in
 *_test.exe)
     # QtTest's own options: -o FILE,txt writes the report there.
     log="$tmp/qtest.txt"
     status=0
-    wine "$program" "$@" -o "$(winpath "$log"),txt" || status=$?
+    run_wine "$program" "$@" -o "$(winpath "$log"),txt" || status=$?
     [ -f "$log" ] && cat "$log"
     exit "$status"
     ;;
 *)
     status=0
-    wine "$program" "$@" || status=$?
+    run_wine "$program" "$@" || status=$?
     exit "$status"
     ;;
 esac

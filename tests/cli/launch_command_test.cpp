@@ -137,6 +137,18 @@ QString placed(QString text, const LaunchScratch& folder) {
         .replace(QLatin1String("@ROOT@"), folder.path());
 }
 
+// text as Notepad's "Unicode" (little-endian) or "Unicode big endian" saves
+// it: UTF-16 after its byte order mark.
+QByteArray utf16Text(const QByteArray& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char16_t unit = c.unicode();
+        const char low = char(unit & 0xff), high = char(unit >> 8);
+        bytes += littleEndian ? QByteArray{low, high} : QByteArray{high, low};
+    }
+    return bytes;
+}
+
 QStringList placed(QStringList texts, const LaunchScratch& folder) {
     for (QString& text : texts)
         text = placed(text, folder);
@@ -158,6 +170,7 @@ private slots:
     void findsTheEmulatorsFolder_data();
     void findsTheEmulatorsFolder();
     void windowRunsInTheFolderItIsGiven();
+    void utf16ProfileIsNotWrittenOver();
     void profileFailureToldOnce();
     void messagesGoOutInUtf8_data();
     void messagesGoOutInUtf8();
@@ -348,6 +361,14 @@ void LaunchCommandTest::refusalsAndFailures_data() {
     QTest::newRow("vx.ini unreadable")
         << game << "unreadable vx.ini" << 3
         << "Can't open 'vx.ini' in '@SHOWN@/emu'... (Permission denied)" << QStringList();
+    // Notepad's "Unicode" and PowerShell 5's > write UTF-16: such a vx.ini
+    // would read as no settings, and saving those would wipe the user's.
+    const QString utf16 = "Can't open 'vx.ini' in '@SHOWN@/emu'... (it is saved as UTF-16, which "
+                          "the emulator cannot read; save it as UTF-8 or ANSI)";
+    QTest::newRow("vx.ini in UTF-16 LE")
+        << game << "utf-16le vx.ini" << 3 << utf16 << QStringList();
+    QTest::newRow("vx.ini in UTF-16 BE")
+        << game << "utf-16be vx.ini" << 3 << utf16 << QStringList();
     // The folder locked, no backup can be made either, and that is told too.
     QTest::newRow("vx.ini not writable")
         << game << "lock folder" << 6
@@ -397,6 +418,8 @@ void LaunchCommandTest::refusalsAndFailures() {
         if (!asUser)
             QSKIP("directory permissions cannot be made to bind here");
         command = *asUser;
+    } else if (setup.startsWith("utf-16")) {
+        folder.write("emu/vx.ini", utf16Text(folder.config(), setup == "utf-16le vx.ini"));
     } else if (setup == "lock folder") {
         // The profile can be written, vx.ini cannot be replaced.
         QVERIFY(QDir().mkdir(folder.path("emu/VELKcfg")));
@@ -450,6 +473,9 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
         QVERIFY2(help.out.contains(line), line);
+    // An 80-column console shows a line of 80 characters with a blank one after it.
+    for (const QByteArray& line : help.out.split('\n'))
+        QVERIFY2(line.trimmed().size() < 80, line.constData());
     // No option of the toolkit's is accepted, so none is listed.
     const Run helpAll = velk(folder, {"--help-all"});
     QCOMPARE(helpAll.status, 0);
@@ -544,6 +570,27 @@ void LaunchCommandTest::windowRunsInTheFolderItIsGiven() {
 
 // A profile that cannot be saved fails at the game's selection and again at
 // its launch: the user hears of it once, and the game still starts.
+// A profile saved as UTF-16 is told and never written over; the game
+// starts with the settings of vx.ini.
+void LaunchCommandTest::utf16ProfileIsNotWrittenOver() {
+    LaunchScratch folder;
+    const QByteArray profile = utf16Text("width\t\t\t640\r\nsound\t\t\t0\r\n", true);
+    folder.write("emu/VELKcfg/my game.pti", profile);
+
+    const Run run = velk(folder, {"--launch", "my game.jag"});
+
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromLocal8Bit(run.err),
+             "Cannot read '" + nativePath("VELKcfg/my game.pti") +
+                 "': it is saved as UTF-16, which the emulator cannot read; save it as UTF-8 or "
+                 "ANSI. It is kept as it is; the settings already held stay in use." +
+                 QString::fromLocal8Bit(withNativeLineEnds("\n")));
+    QCOMPARE(folder.read("emu/VELKcfg/my game.pti"), profile);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"));
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({"my game.jag", "-sound"}));
+}
+
 void LaunchCommandTest::profileFailureToldOnce() {
     LaunchScratch folder;
     // The build folder may be closed to other users (a clone in root's home):

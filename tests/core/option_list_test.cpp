@@ -18,6 +18,8 @@ private slots:
     void capacity();
     void missingFileGivesNoEntries();
     void wrongKindOfFileIsRefused_data();
+    void utf16ListIsRefused_data();
+    void utf16ListIsRefused();
     void wrongKindOfFileIsRefused();
 
 private:
@@ -122,6 +124,33 @@ void OptionListTest::wrongKindOfFileIsRefused() {
         QSKIP("no such kind of file here");
     const OptionList list = readOptionList(path);
     QVERIFY(!list.read.ok());
+    QCOMPARE(list.entries, QByteArrayList{});
+}
+
+void OptionListTest::utf16ListIsRefused_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("little-endian") << QByteArray("\xFF\xFE"
+                                                 "3\0"
+                                                 "2\0"
+                                                 "0\0"
+                                                 "\r\0\n\0",
+                                                 10);
+    QTest::newRow("big-endian") << QByteArray("\xFE\xFF"
+                                              "\0"
+                                              "3\0"
+                                              "2\0"
+                                              "0\0\r\0\n",
+                                              10);
+}
+
+// A list saved as UTF-16 reads as its entries' bytes with NULs between:
+// refused with that reason, as a list that cannot be read.
+void OptionListTest::utf16ListIsRefused() {
+    QFETCH(QByteArray, file);
+    const QString path = QDir(dir.path()).filePath("utf16.lst");
+    QVERIFY(writeBytes(path, file));
+    const OptionList list = readOptionList(path);
+    QCOMPARE(list.read.reason(), utf16Reason());
     QCOMPARE(list.entries, QByteArrayList{});
 }
 

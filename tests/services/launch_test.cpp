@@ -146,6 +146,17 @@ void LaunchTest::launch_data() {
     QTest::newRow("empty-looking name of one blank")
         << QByteArray(" ") << QByteArray() << QByteArray() << QStringList{" "}
         << QByteArray("0000");
+    // An NTFS name holds 255 UTF-16 characters: 251 CJK ones and ".jag" are
+    // 757 bytes of UTF-8, and emoji take two characters and four bytes each.
+    const QString cjk = QString(251, QChar(0x6f22)) + ".jag";
+    QTest::newRow("255 characters of CJK")
+        << cjk.toUtf8() << QByteArray() << QByteArray() << QStringList{cjk} << QByteArray("0000");
+    QString emoji = "a";
+    for (int i = 0; i < 126; ++i)
+        emoji += QString::fromUcs4(U"\U0001F3AE", 1);
+    emoji += ".j";
+    QTest::newRow("255 characters of emoji") << emoji.toUtf8() << QByteArray() << QByteArray()
+                                             << QStringList{emoji} << QByteArray("0000");
     QTest::newRow("non-ASCII name")
         << QByteArray("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag") << QByteArray() << QByteArray()
         << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 \xe6\x97\xa5.jag")}

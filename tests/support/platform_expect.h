@@ -37,11 +37,6 @@ QString noStoredEmulatorText(const QString& configHome);
 // Windows).
 bool namesMayHoldLineBreaks();
 
-// Whether "Choose executable" opens in the emulator's folder (Linux and
-// macOS, where programs have no extension to find them by) rather than where
-// the other choosers open.
-bool executableChooserOpensInEmulatorFolder();
-
 // Whether one folder can hold two names that differ only in letter case
 // (not on Windows, whose file systems ignore case).
 bool namesMayDifferOnlyInCase();

@@ -30,10 +30,6 @@ bool namesMayHoldLineBreaks() {
     return true;
 }
 
-bool executableChooserOpensInEmulatorFolder() {
-    return true;
-}
-
 bool namesMayDifferOnlyInCase() {
     return true;
 }

@@ -34,10 +34,6 @@ bool namesMayHoldLineBreaks() {
     return false;
 }
 
-bool executableChooserOpensInEmulatorFolder() {
-    return false;
-}
-
 bool namesMayDifferOnlyInCase() {
     return false;
 }

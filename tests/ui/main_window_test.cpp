@@ -151,8 +151,7 @@ void MainWindowTest::choosersOpenWhereTheirFieldPoints_data() {
                                   << "boot/jagboot.rom";
     QTest::newRow("bootrom gone") << ResId::ChooseBootrom << false << "@USUAL@"
                                   << "";
-    QTest::newRow("executable") << ResId::ChooseExecutable << true
-                                << (executableChooserOpensInEmulatorFolder() ? "." : "@USUAL@")
+    QTest::newRow("executable") << ResId::ChooseExecutable << true << "."
                                 << "";
 }
 

@@ -8,6 +8,7 @@
 #include "platform_expect.h"
 #include "process_end.h"
 #include "services/location_store.h"
+#include "shortcut_win.h"
 #include "standin.h"
 #include "store_sandbox.h"
 #include "test_files.h"
@@ -21,7 +22,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -52,14 +55,19 @@ public:
     int status = -1;
     QByteArray err;
     // Runs velk.exe with args in emu.
-    void velk(const QStringList& args) {
+    void velk(const QStringList& args) { run(QStringLiteral(VELK_EXE_PATH), args); }
+    // Runs program with args in emu, with the folder's location store; the
+    // native arguments follow as they are, for a command line typed by hand.
+    void run(const QString& program, const QStringList& args,
+             const QString& nativeArguments = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         store_.addTo(env);
         env.insert(QStringLiteral("VELK_STANDIN_RECORD"), path(QStringLiteral("record")));
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(path(QStringLiteral("emu")));
-        process.start(QStringLiteral(VELK_EXE_PATH), args);
+        process.setNativeArguments(nativeArguments);
+        process.start(program, args);
         status = waitForEnd(process, 60000) ? process.exitCode() : -1;
         err = process.readAllStandardError();
     }
@@ -96,10 +104,20 @@ private slots:
     void heldConfigIsStillWritten_data();
     void heldConfigIsStillWritten();
     void lockedConfigNamesNoOtherFolder();
+    void savedFilesStayReadable();
     void folderRefusingNewFilesIsRewrittenInPlace_data();
     void folderRefusingNewFilesIsRewrittenInPlace();
     void namesCompareAsTheFileSystemDoes_data();
     void namesCompareAsTheFileSystemDoes();
+    void longNamesArriveWhole_data();
+    void longNamesArriveWhole();
+    void nameOutsideTheCodePage();
+    void emulatorThatIsNoPlainProgram_data();
+    void emulatorThatIsNoPlainProgram();
+    void quotesOfATypedCommandLine_data();
+    void quotesOfATypedCommandLine();
+    void shortcutFailureShowsABox_data();
+    void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
     void consoleGetsUtf16();
     void manifestIsEmbedded();
@@ -138,6 +156,55 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
         QCOMPARE(ini, folder.config());
     }
     QCOMPARE(leftovers(folder), QStringList());
+}
+
+// Other programs read vx.ini and the profile whenever they like: launch
+// after launch, a reader looping over both, sharing everything, is never
+// refused. (One that does not share deletion may be, for the instant of a
+// replace itself, as for any replace by rename.)
+void WindowsFilesTest::savedFilesStayReadable() {
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    Folder folder;
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> refused{0};
+    std::atomic<DWORD> lastError{0};
+    const std::wstring files[] = {
+        QDir::toNativeSeparators(folder.path("emu/vx.ini")).toStdWString(),
+        QDir::toNativeSeparators(folder.path("emu/VELKcfg/my game.pti")).toStdWString()};
+    std::thread reader([&] {
+        while (!stop) {
+            for (const std::wstring& file : files) {
+                const HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                if (h == INVALID_HANDLE_VALUE) {
+                    ++refused;
+                    lastError = GetLastError();
+                    continue;
+                }
+                char buffer[4096];
+                DWORD n = 0;
+                ReadFile(h, buffer, sizeof buffer, &n, nullptr);
+                CloseHandle(h);
+                ++reads;
+            }
+        }
+    });
+    for (int i = 0; i < 10; ++i) {
+        folder.velk({"--launch", "my game.jag"});
+        if (folder.status != 0)
+            break;
+    }
+    stop = true;
+    reader.join();
+
+    QCOMPARE(folder.status, 0);
+    QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+    QVERIFY(reads > 0);
+    QVERIFY2(refused == 0, qPrintable(QStringLiteral("%1 of %2 reads refused, error %3")
+                                          .arg(int(refused))
+                                          .arg(int(refused) + int(reads))
+                                          .arg(lastError.load())));
 }
 
 // A vx.ini held without any sharing cannot be read: said with the system's
@@ -240,6 +307,203 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({kCafe + ".jag", "-sound"}));
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + kCafe + ".pti")));
+}
+
+void WindowsFilesTest::longNamesArriveWhole_data() {
+    QTest::addColumn<QString>("name");
+    // 255 UTF-16 characters, the most an NTFS name holds.
+    QTest::newRow("CJK") << QString(251, QChar(0x6f22)) + ".jag";
+    QString emoji = "a";
+    for (int i = 0; i < 126; ++i)
+        emoji += QString::fromUcs4(U"\U0001F3AE", 1);
+    QTest::newRow("emoji") << emoji + ".j";
+}
+
+// Names of 255 UTF-16 characters (765 bytes of UTF-8) reach the emulator
+// whole, and their profiles are written beside them.
+void WindowsFilesTest::longNamesArriveWhole() {
+    QFETCH(QString, name);
+    QCOMPARE(name.size(), 255);
+    Folder folder;
+    // Wine on ext4, which holds 255 bytes, cuts such a name short.
+    folder.write("emu/roms/" + name, "rom image");
+    if (!QDir(folder.path("emu/roms")).entryList(QDir::Files).contains(name))
+        QSKIP("the file system holds no name of 255 UTF-16 characters here");
+
+    folder.velk({"--launch", name});
+
+    QCOMPARE(QString::fromUtf8(folder.err), QString());
+    QCOMPARE(folder.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+    const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
+    QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + stem + ".pti")));
+}
+
+// A name the ANSI code page cannot spell goes to the emulator as its 8.3
+// short name where the volume keeps one; else whole, with a warning that an
+// emulator built for the code page cannot open it.
+void WindowsFilesTest::nameOutsideTheCodePage() {
+    if (GetACP() == CP_UTF8)
+        QSKIP("the code page is UTF-8 here, which spells every name");
+    const QString name = QString::fromUtf8("\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0.jag");
+    Folder folder;
+    folder.write("emu/roms/" + name, "rom image");
+    wchar_t shortPath[1024] = {};
+    const QString rom = nativePath(folder.path("emu/roms/" + name));
+    const DWORD n = GetShortPathNameW(rom.toStdWString().c_str(), shortPath, 1024);
+    QString shortName = QString::fromWCharArray(shortPath, int(n)).section(QLatin1Char('\\'), -1);
+    if (n == 0 || shortName == name)
+        shortName.clear();
+
+    folder.velk({"--launch", name});
+
+    QCOMPARE(folder.status, 0);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    QVERIFY(started.found);
+    if (!shortName.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(folder.err), QString());
+        QCOMPARE(started.arguments, QStringList({shortName, "-sound"}));
+    } else {
+        QCOMPARE(QString::fromUtf8(folder.err),
+                 "The system's code page cannot spell '" + name +
+                     "', and its volume keeps no short name for it: an emulator built for that "
+                     "code page cannot open it (a Unicode one can, so it was started all the "
+                     "same).\r\n");
+        QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+    }
+    // The game is the one picked, whatever the emulator was handed.
+    QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + name.chopped(4) + ".pti")));
+}
+
+void WindowsFilesTest::emulatorThatIsNoPlainProgram_data() {
+    QTest::addColumn<QString>("emulator");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: started
+    // cmd reads a batch file's command line first: ^, &, !, quotes and
+    // blanks of a name must pass it untouched; a % cannot.
+    QTest::newRow("batch file, carets") << "vx.bat"
+                                        << "a^b^^c.jag"
+                                        << "";
+    QTest::newRow("command file, & and !") << "vx.cmd"
+                                           << "Bob's & Ann's (fun)!.jag"
+                                           << "";
+    QTest::newRow("batch file, trailing dot and blanks") << "vx.bat"
+                                                         << "  spaced  out. .jag"
+                                                         << "";
+    QTest::newRow("batch file, percent signs")
+        << "vx.bat"
+        << "100% %PATH% fun.jag"
+        << "cmd, which runs a batch file, would read the % signs of '100% %PATH% fun.jag' as "
+           "part of a command; choose the emulator's program (vx.exe) to start this game";
+    QTest::newRow("shortcut") << "vx.lnk"
+                              << "100% %PATH% fun.jag"
+                              << "";
+}
+
+// An emulator picked through "All Files": a batch file is started through
+// cmd with every argument written for cmd, or refused with a message; a
+// shortcut's target is started.
+void WindowsFilesTest::emulatorThatIsNoPlainProgram() {
+    QFETCH(QString, emulator);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    Folder folder;
+    folder.write("emu/roms/" + name, "rom image");
+    const QString program = folder.path("emu/" + emulator);
+    if (emulator.endsWith(".lnk"))
+        QVERIFY(makeShortcut(program, standinPath()));
+    else
+        folder.write("emu/" + emulator, "@\"" + nativePath(standinPath()).toUtf8() + "\" %*\r\n");
+    QVERIFY(saveEmulatorLocation(fileNameBytes(program)) == LocationSaveOutcome::Saved);
+
+    folder.velk({"--launch", name});
+
+    const StandinRecord started =
+        waitForStandinRecord(folder.path("record"), refusal.isEmpty() ? 20000 : 300);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(folder.err),
+                 "Cannot start '" + nativePath(program) + "': " + refusal + ".\r\n");
+        QCOMPARE(folder.status, 7);
+        QVERIFY(!started.found);
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(folder.err), QString());
+    QCOMPARE(folder.status, 0);
+    QVERIFY(started.found);
+    QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+}
+
+void WindowsFilesTest::quotesOfATypedCommandLine_data() {
+    QTest::addColumn<QString>("line"); // @EMU@ for the emulator's folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    // Windows reads \" as a quote inside the argument: the folder's closing
+    // backslash swallows its closing quote and the blank after it.
+    QTest::newRow("trailing backslash before the quote")
+        << "-C \"@EMU@\\\" --launch \"my game.jag\"" << 2
+        << "The argument '@EMU@\" --launch my' holds a double quote, which no Windows name does: "
+           "a backslash before a closing quote keeps the quote in the argument. End a folder "
+           "without its backslash (\"C:\\Games\\VX\") or double it (\"C:\\Games\\VX\\\\\").\r\n"
+           "Try 'velk --help' for more information.\r\n";
+    QTest::newRow("doubled backslash") << "-C \"@EMU@\\\\\" --launch \"my game.jag\"" << 0 << "";
+    // Explorer's "Copy as path" pasted where quotes stay in the argument.
+    QTest::newRow("path with its quotes") << "-C \\\"@EMU@\\\" --launch \"my game.jag\"" << 0 << "";
+}
+
+// A command line typed in cmd or a shortcut's target, as Windows splits it.
+void WindowsFilesTest::quotesOfATypedCommandLine() {
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    Folder folder;
+    const QString emu = nativePath(folder.path("emu"));
+    QVERIFY2(!emu.contains(' '), "the test's folder holds a blank");
+
+    folder.run(QStringLiteral(VELK_EXE_PATH), {}, QString(line).replace("@EMU@", emu));
+
+    QCOMPARE(QString::fromUtf8(folder.err), QString(message).replace("@EMU@", emu));
+    QCOMPARE(folder.status, status);
+}
+
+void WindowsFilesTest::shortcutFailureShowsABox_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // its start; empty: no box
+    QTest::newRow("renamed game") << QStringList{"--launch", "renamed game"} << 5
+                                  << "No ROM image 'renamed game' in '";
+    QTest::newRow("not understood")
+        << QStringList{"--lanch", "my game"} << 2
+        << "Unknown option 'lanch'.\nTry 'velk --help' for more information.";
+    QTest::newRow("started") << QStringList{"--launch", "my game"} << 0 << "";
+}
+
+// A desktop shortcut's velk.exe has no console and no standard handles: a
+// failure is told in a box with the console's words, the status set all the
+// same. velk_box_reader starts it that way and reads the box's texts.
+void WindowsFilesTest::shortcutFailureShowsABox() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    Folder folder;
+    const QString shownFile = folder.path("box.txt");
+
+    folder.run(QStringLiteral(VELK_BOX_READER_PATH),
+               QStringList{QDir::toNativeSeparators(shownFile),
+                           QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH))} +
+                   args);
+
+    QVERIFY2(folder.status < 100, folder.err.constData());
+    QCOMPARE(folder.status, status);
+    const QString shown = QString::fromUtf8(readBytes(shownFile));
+    if (message.isEmpty()) {
+        QCOMPARE(shown, QString());
+        QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+    } else {
+        QVERIFY2(shown.startsWith("VELK\n" + message), qPrintable(shown));
+        QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
+    }
 }
 
 void WindowsFilesTest::consoleGetsUtf16_data() {

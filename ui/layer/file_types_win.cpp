@@ -1,8 +1,10 @@
 #include "ui/layer/file_types.h"
 
 // On Windows a program is named by its extension, and "*.*" matches every name.
+// The emulator's folder is the current one.
 FileTypes fileTypes(const QString& extension, const QString& description) {
     FileTypes types;
+    types.startHere = extension == QLatin1String("exe");
     if (!extension.isEmpty())
         types.filters << description + QStringLiteral(" ( *.") + extension + QStringLiteral(" )");
     types.filters << QStringLiteral("All Files (*.*)");

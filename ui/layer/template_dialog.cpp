@@ -3,13 +3,13 @@
 #include "ui/layer/dialog_units.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
+#include "ui/layer/template_font.h"
 #include "ui/layer/text_wrap.h"
 #include "ui/layer/window_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,14 +183,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent,
         layout->addWidget(scroll_);
     }
     setWindowTitle(QString::fromLatin1(tmpl_.caption));
-    // The template's font where the system has it; otherwise the toolkit's
-    // own font family at the template's size.
-    QFont dialogFont = QApplication::font();
-    if (tmpl_.fontFamily && QFontDatabase::hasFamily(QString::fromLatin1(tmpl_.fontFamily)))
-        dialogFont.setFamily(QString::fromLatin1(tmpl_.fontFamily));
-    if (tmpl_.pointSize > 0)
-        dialogFont.setPointSize(tmpl_.pointSize);
-    setFont(dialogFont);
+    setFont(templateFont(tmpl_.fontFamily, tmpl_.pointSize));
 
     rows_.reserve(tmpl_.controls.size());
     for (const ControlTemplate& control : tmpl_.controls) {

@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(r.title, QStringLiteral("Choose emulator executable file (vx.exe)"));
         QCOMPARE(r.filters, programFilters());
         QCOMPARE(r.programs, !onWindows());
+        // The emulator's folder, where vx.exe typed alone is found.
+        QCOMPARE(r.startDirectory, QDir::currentPath());
         // A file of another type is returned as picked.
         QCOMPARE(answer(out), nativePath("/opt/vx/readme.txt").toUtf8());
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The platform part of romArgument (rom_argument_unix.cpp, rom_argument_win.cpp),
+// not for callers: the 8.3 short name of the file at path, where its volume
+// keeps one other than its name.
+std::optional<QString> shortFileName(const QString& path);

@@ -1,0 +1,6 @@
+#include "services/rom_argument_platform.h"
+
+// Names here are bytes, passed as they are: no short names.
+std::optional<QString> shortFileName(const QString&) {
+    return std::nullopt;
+}

@@ -1,0 +1,114 @@
+// Starts a program as Explorer starts a shortcut's, with no console and no
+// standard handles, and reads the message box it shows:
+//
+//   velk_box_reader OUT PROGRAM [ARGS...]
+//
+// waits up to 30 seconds for a window of the program's, writes its caption
+// and then each of its static texts, one a line, as UTF-8 to the file OUT,
+// presses OK and waits for the program to end. A program that ends without
+// a window leaves OUT empty. Exits with the program's status; 100 and up
+// when the program could not be started or did not end (said on standard
+// error).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int fail(const char* what) {
+    std::fprintf(stderr, "%s: error %lu\n", what, GetLastError());
+    return 100;
+}
+
+std::wstring quoted(const wchar_t* arg) {
+    std::wstring out = L"\"";
+    for (const wchar_t* c = arg; *c; ++c) {
+        if (*c == L'"')
+            out += L'\\';
+        out += *c;
+    }
+    return out + L"\"";
+}
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK findWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<Search*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || !IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+std::wstring textOf(HWND window) {
+    wchar_t text[4096] = {};
+    GetWindowTextW(window, text, 4096);
+    return text;
+}
+
+BOOL CALLBACK addStaticText(HWND child, LPARAM param) {
+    wchar_t kind[64] = {};
+    GetClassNameW(child, kind, 64);
+    const std::wstring text = textOf(child);
+    if (lstrcmpiW(kind, L"Static") == 0 && !text.empty())
+        *reinterpret_cast<std::wstring*>(param) += text + L"\n";
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3)
+        return 2;
+    // No console for the program to attach to, as for Explorer's.
+    FreeConsole();
+    std::wstring command = quoted(argv[2]);
+    for (int i = 3; i < argc; ++i)
+        command += L" " + quoted(argv[i]);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES; // all three null
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        nullptr, &startup, &process))
+        return fail("CreateProcessW");
+
+    Search search = {process.dwProcessId, nullptr};
+    std::wstring shown;
+    for (int tries = 0; tries < 600 && !search.found; ++tries) {
+        if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
+            break;
+        EnumWindows(findWindow, reinterpret_cast<LPARAM>(&search));
+    }
+    if (search.found) {
+        // A moment for the box to fill in its texts.
+        Sleep(200);
+        shown = textOf(search.found) + L"\n";
+        EnumChildWindows(search.found, addStaticText, reinterpret_cast<LPARAM>(&shown));
+        PostMessageW(search.found, WM_COMMAND, IDOK, 0);
+    }
+    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 99);
+        return fail("the program did not end");
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+
+    const int size = WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string bytes(size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), bytes.data(), size, nullptr,
+                        nullptr);
+    FILE* out = _wfopen(argv[1], L"wb");
+    if (!out)
+        return fail("OUT");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    return int(status);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Windows only: saves a shortcut (.lnk) at link that starts target, as
+// Explorer's "Create shortcut" does. False when it cannot.
+bool makeShortcut(const QString& link, const QString& target);

@@ -1,0 +1,47 @@
+// The window application's icon: every window without one of its own shows
+// the launcher's, the controller window and the message boxes (the first
+// start's question among them) too.
+
+#include "core/emulator_settings.h"
+#include "ui/app_icon.h"
+#include "ui/controller_window.h"
+#include "ui/layer/message_box.h"
+#include "ui/window_application.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+QImage pictureOf(const QIcon& icon) {
+    return icon.pixmap(32).toImage();
+}
+
+} // namespace
+
+class WindowIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowShowsTheIcon() {
+        const QImage launcher = pictureOf(loadAppIcon(48));
+        QVERIFY(!launcher.isNull());
+        // The controller window tells that this folder has no controls.lst.
+        setMessageBoxHandler([](const MessageBoxRecord&) {});
+        EmulatorSettings settings;
+        ControllerWindow controller(settings);
+        setMessageBoxHandler(nullptr);
+        QCOMPARE(pictureOf(controller.windowIcon()), launcher);
+        QMessageBox box;
+        QCOMPARE(pictureOf(box.windowIcon()), launcher);
+    }
+};
+
+int main(int argc, char** argv) {
+    const auto app = makeWindowApplication(argc, argv);
+    WindowIconTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_icon_test.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+// The font a dialog template names, at its point size (none: the system's).
+// "MS Shell Dlg", "MS Shell Dlg 2" and "MS Sans Serif" stand for the system's
+// dialog font rather than a face of their own: Segoe UI on Windows 10 and 11,
+// Tahoma under wine, the desktop's interface font elsewhere. (Taken by name
+// they end in a serif face under wine, whose wider text is cut.) Another
+// family is used where the system has it, else the system's font stands in.
+QFont templateFont(const char* family, int pointSize);

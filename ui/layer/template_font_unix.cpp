@@ -1,0 +1,9 @@
+#include "ui/layer/template_font_platform.h"
+
+#include <QApplication>
+#include <QFont>
+
+// The desktop's interface font, which the toolkit takes for its own.
+QStringList systemDialogFamilies() {
+    return {QApplication::font().family()};
+}
