@@ -1,3 +1,4 @@
+#include "app/exit_status.h"
 #include "cli/command_line.h"
 #include "cli/command_line_args.h"
 #include "cli/console.h"
@@ -18,13 +19,13 @@ int main(int argc, char** argv) {
     // display: no GUI application is made for it, so no window system is asked for.
     if (line.action != CommandLine::OpenWindow) {
         QCoreApplication app(argc, argv);
-        return runCommandLine(launcher.session, line);
+        return exitStatusOf(runCommandLine(launcher.session, line, exitStatusHelp()));
     }
     if (!enterRequestedDirectory(line)) {
         tellUnseenErrors();
         return ExitUsage;
     }
-    const auto app = makeWindowApplication(argc, argv);
+    const auto app = makeWindowApplication(argc, argv, ExitNoDisplay);
     launcher.runWindow(line.directory.isEmpty() ? LauncherApp::FindEmulatorFolder
                                                 : LauncherApp::StayHere);
     return 0;

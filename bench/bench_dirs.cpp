@@ -62,10 +62,21 @@ bool makeEmulatorDirectory(const QString& dir, const QByteArray& romDir,
               writeFile(d.filePath(QStringLiteral("resolutionw.lst")), "320\n640\n800\n") &&
               writeFile(d.filePath(QStringLiteral("resolutionh.lst")), "240\n480\n600\n");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-    return ok && saveEmulatorLocation("/opt/vx/vx.exe") == LocationSaveOutcome::Saved;
+    return ok && saveEmulatorLocation("/opt/vx/vx.exe").ok();
 }
 
 double median(std::vector<double>& samples) {
     std::sort(samples.begin(), samples.end());
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+bool makeBenchFolders(const QString& temp, int count) {
+    const QDir dir(temp);
+    const QString roms = dir.filePath(QStringLiteral("roms"));
+    if (makeRomDirectory(roms, count) &&
+        makeEmulatorDirectory(dir.filePath(QStringLiteral("emu")), QFile::encodeName(roms),
+                              dir.filePath(QStringLiteral("config"))))
+        return true;
+    std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp));
+    return false;
 }

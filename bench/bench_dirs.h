@@ -18,5 +18,9 @@ bool makeRomDirectory(const QString& dir, int count);
 // XDG_CONFIG_HOME of this process and so of its children.
 bool makeEmulatorDirectory(const QString& dir, const QByteArray& romDir, const QString& configHome);
 
+// Both of the above in temp: temp/roms with count files and temp/emu naming
+// it, the store in temp/config. Says on standard error when it cannot.
+bool makeBenchFolders(const QString& temp, int count);
+
 // The median of samples (sorted in place).
 double median(std::vector<double>& samples);

@@ -75,13 +75,11 @@ int main(int argc, char** argv) {
     const QString work = QDir(binDir).filePath(QStringLiteral("bench_launch_work"));
 
     QTemporaryDir temp;
-    const QString roms = temp.filePath(QStringLiteral("roms"));
     const QString emu = temp.filePath(QStringLiteral("emu"));
-    if (!makeRomDirectory(roms, 10) ||
-        !makeEmulatorDirectory(emu, QFile::encodeName(roms),
-                               temp.filePath(QStringLiteral("config"))) ||
-        saveEmulatorLocation("/bin/true") != LocationSaveOutcome::Saved) {
-        std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
+    if (!makeBenchFolders(temp.path(), 10))
+        return 2;
+    if (!saveEmulatorLocation("/bin/true")) {
+        std::fprintf(stderr, "cannot store the emulator in %s\n", qPrintable(temp.path()));
         return 2;
     }
     const QString game = QStringLiteral("Game 00000000 0.jag");

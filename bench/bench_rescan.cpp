@@ -41,14 +41,9 @@ int main(int argc, char** argv) {
 
     QTemporaryDir temp;
     const QString roms = temp.filePath(QStringLiteral("roms"));
-    const QString emu = temp.filePath(QStringLiteral("emu"));
-    if (!makeRomDirectory(roms, kEntries) ||
-        !makeEmulatorDirectory(emu, QFile::encodeName(roms),
-                               temp.filePath(QStringLiteral("config")))) {
-        std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
+    if (!makeBenchFolders(temp.path(), kEntries))
         return 2;
-    }
-    QDir::setCurrent(emu);
+    QDir::setCurrent(temp.filePath(QStringLiteral("emu")));
 
     LauncherApp records;
     LauncherWindow dlg(records.session);

@@ -93,16 +93,10 @@ int main(int argc, char** argv) {
     const int entries = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
 
     QTemporaryDir temp;
-    const QString roms = temp.filePath(QStringLiteral("roms"));
-    const QString emu = temp.filePath(QStringLiteral("emu"));
     std::fprintf(stderr, "preparing %d entries...\n", entries);
-    if (!makeRomDirectory(roms, entries) ||
-        !makeEmulatorDirectory(emu, QFile::encodeName(roms),
-                               temp.filePath(QStringLiteral("config")))) {
-        std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp.path()));
+    if (!makeBenchFolders(temp.path(), entries))
         return 2;
-    }
-    QDir::setCurrent(emu);
+    QDir::setCurrent(temp.filePath(QStringLiteral("emu")));
 
     LauncherApp records;
     LauncherWindow dlg(records.session);

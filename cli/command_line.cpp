@@ -33,17 +33,7 @@ const char kDescription[] =
     "saved, Sound, Fullscreen, Boot from bootrom and Show FPS follow the settings\n"
     "then held, and the profile and vx.ini are written before the emulator starts.\n"
     "NAME is a file name in the ROM directory that vx.ini names, with or without\n"
-    "its .jag or .zip, or a path to a ROM image in that directory.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the emulator was started\n"
-    "  2  the command line was not understood\n"
-    "  3  vx.ini cannot be read in the emulator's folder\n"
-    "  4  no emulator executable is stored (choose it once in the window)\n"
-    "  5  NAME is not a ROM image in the ROM directory\n"
-    "  6  vx.ini could not be written; the emulator was not started\n"
-    "  7  the emulator could not be started\n"
-    "  8  the window needs a display and none can be reached (--launch needs none)";
+    "its .jag or .zip, or a path to a ROM image in that directory.";
 
 const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more information.");
 
@@ -98,25 +88,25 @@ CommandLine refusal(const QString& text) {
     return line;
 }
 
-int statusOf(LaunchOutcome outcome) {
+CommandLineOutcome outcomeOf(LaunchOutcome outcome) {
     switch (outcome) {
     case LaunchOutcome::Started:
-        return ExitStarted;
+        return CommandLineOutcome::Done;
     case LaunchOutcome::NotReady:
     case LaunchOutcome::ConfigUnreadable:
-        return ExitNoConfig;
+        return CommandLineOutcome::NoConfig;
     case LaunchOutcome::NoEmulator:
-        return ExitNoEmulator;
+        return CommandLineOutcome::NoEmulator;
     case LaunchOutcome::NoRomSelected:
     case LaunchOutcome::RomNotFound:
     case LaunchOutcome::RomGone:
-        return ExitRomNotFound;
+        return CommandLineOutcome::RomNotFound;
     case LaunchOutcome::ConfigNotWritten:
-        return ExitConfigNotWritten;
+        return CommandLineOutcome::ConfigNotWritten;
     case LaunchOutcome::StartFailed:
         break;
     }
-    return ExitStartFailed;
+    return CommandLineOutcome::StartFailed;
 }
 
 } // namespace
@@ -177,41 +167,45 @@ bool enterRequestedDirectory(const CommandLine& line) {
 
 namespace {
 
-int answerCommandLine(GameSession& session, const CommandLine& line) {
+CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& line,
+                                     const QString& exitStatusHelp) {
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
     switch (line.action) {
     case CommandLine::Help: {
+        Options options;
+        options.parser.setApplicationDescription(QString::fromLatin1(kDescription) +
+                                                 QStringLiteral("\n\n") + exitStatusHelp);
         // By its name, not its path, which may be longer than a console is wide.
-        QString help = Options().parser.helpText();
+        QString help = options.parser.helpText();
         help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velk [options]"));
         printParserText(stdout, help);
+        return CommandLineOutcome::Done;
     }
-        return ExitStarted;
     case CommandLine::Version:
         printParserText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return ExitStarted;
+        return CommandLineOutcome::Done;
     case CommandLine::Refuse:
         printParserText(stderr, line.error + kUsageHint + QLatin1Char('\n'));
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     case CommandLine::OpenWindow:
         printParserText(stderr, QStringLiteral("Nothing to do without --launch NAME.") +
                                     kUsageHint + QLatin1Char('\n'));
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     case CommandLine::Launch:
         break;
     }
 
     if (!enterRequestedDirectory(line))
-        return ExitUsage;
+        return CommandLineOutcome::NotUnderstood;
     const QString folderHint = QStringLiteral(
         "\nRun velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     // A folder named on the command line is used as named.
     if (line.directory.isEmpty() && enterEmulatorFolder() == EmulatorFolder::Gone) {
         printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
-        return ExitNoConfig;
+        return CommandLineOutcome::NoConfig;
     }
     const SessionResult result = session.launchByName(argumentBytes(line.name), line.dsp);
     for (const QString& warning : result.warnings())
@@ -222,16 +216,17 @@ int answerCommandLine(GameSession& session, const CommandLine& line) {
         printError(result.error + folderHint);
     else if (result.outcome != LaunchOutcome::Started)
         printError(result.error);
-    return statusOf(result.outcome);
+    return outcomeOf(result.outcome);
 }
 
 } // namespace
 
-int runCommandLine(GameSession& session, const CommandLine& line) {
+CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
+                                  const QString& exitStatusHelp) {
     useParentConsole();
-    const int status = answerCommandLine(session, line);
+    const CommandLineOutcome outcome = answerCommandLine(session, line, exitStatusHelp);
     // A shortcut's failure would otherwise pass without a word.
-    if (status != ExitStarted)
+    if (outcome != CommandLineOutcome::Done)
         tellUnseenErrors();
-    return status;
+    return outcome;
 }

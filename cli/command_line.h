@@ -6,16 +6,16 @@
 
 class GameSession;
 
-// The exit statuses of the command line; --help lists them.
-enum CommandLineStatus {
-    ExitStarted = 0,          // the emulator was started, or help or version shown
-    ExitUsage = 2,            // the command line was not understood
-    ExitNoConfig = 3,         // no readable vx.ini in the emulator's folder
-    ExitNoEmulator = 4,       // no emulator location stored
-    ExitRomNotFound = 5,      // NAME is not a ROM image of the ROM directory
-    ExitConfigNotWritten = 6, // vx.ini could not be written
-    ExitStartFailed = 7,      // the emulator could not be started
-    ExitNoDisplay = 8,        // the window was asked for and no display can be reached
+// What the command line came to; the program (app/exit_status.h) turns it
+// into its exit status.
+enum class CommandLineOutcome {
+    Done,             // the emulator was started, or help or version shown
+    NotUnderstood,    // the command line was not understood, or -C DIR cannot be entered
+    NoConfig,         // no readable vx.ini in the emulator's folder
+    NoEmulator,       // no emulator location stored
+    RomNotFound,      // NAME is not a ROM image of the ROM directory
+    ConfigNotWritten, // vx.ini could not be written
+    StartFailed,      // the emulator could not be started
 };
 
 // What the program's arguments ask for.
@@ -41,8 +41,10 @@ CommandLine readCommandLine(const QStringList& arguments);
 // and answers false when that folder cannot be entered.
 bool enterRequestedDirectory(const CommandLine& line);
 
-// Answers every action but OpenWindow without any window: help, version, a
+// Answers every action but OpenWindow without any window: help (ending with
+// exitStatusHelp, the program's list of its exit statuses), version, a
 // refusal, or the launch of one game in the given session, run in the
 // folder -C names, else in the emulator's folder found as the window finds
-// it. Needs a QCoreApplication; returns the process's exit status.
-int runCommandLine(GameSession& session, const CommandLine& line);
+// it. Needs a QCoreApplication.
+CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
+                                  const QString& exitStatusHelp);

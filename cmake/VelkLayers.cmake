@@ -29,3 +29,40 @@ function(velk_require_core_only)
         message(STATUS "${target} links: ${links}")
     endforeach()
 endfunction()
+
+# Each layer includes only its own headers and those of the layers below it:
+# core, then res and services (side by side, neither including the other),
+# then cli, ui and app. The configure step fails on a source that includes a
+# higher layer's header, naming the file and the line.
+function(velk_require_layer_includes)
+    set(layers core res services cli ui app)
+    set(rank_core 0)
+    set(rank_res 1)
+    set(rank_services 1)
+    set(rank_cli 2)
+    set(rank_ui 3)
+    set(rank_app 4)
+    set(errors "")
+    foreach(layer IN LISTS layers)
+        file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR}
+            ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.cpp
+            ${PROJECT_SOURCE_DIR}/${layer}/*.c)
+        foreach(source IN LISTS sources)
+            file(STRINGS ${PROJECT_SOURCE_DIR}/${source} includes
+                REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([a-z]+)/")
+            foreach(line IN LISTS includes)
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([a-z]+)/.*" "\\1" used "${line}")
+                if(NOT used IN_LIST layers OR used STREQUAL layer)
+                    continue()
+                endif()
+                if(NOT rank_${used} LESS rank_${layer})
+                    list(APPEND errors "  ${source}: ${line}")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    if(errors)
+        list(JOIN errors "\n" text)
+        message(FATAL_ERROR "A lower layer includes a higher one's header:\n${text}")
+    endif()
+endfunction()

@@ -20,8 +20,10 @@
 // - where a new file cannot replace the old one (the folder may not be
 //   written, the file has further hard links, or it belongs to someone else
 //   whose ownership a new file would lose, or the rename is refused), the
-//   file is rewritten in place, its tail first, so that a write that fails
-//   part way is undone.
+//   file is rewritten in place, on every platform in the same order
+//   (file_save.cpp), so that a kill at any instant leaves the old settings
+//   or the new ones and a write that fails part way is undone; a file larger
+//   than 1 MiB is refused for it.
 // What a save does with a symbolic link at the path.
 enum class Links {
     FollowTrusted, // as above
@@ -33,3 +35,7 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents,
 
 // The same with the bytes as they are, no newline made a line end: a copy.
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);
+
+// Makes folder and the folders above it that are missing, as mkdir -p does;
+// the reason names what stopped it (a file in the way: "Not a directory").
+IoResult makeFolders(const FilePath& folder);

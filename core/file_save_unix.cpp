@@ -1,5 +1,7 @@
 #include "core/file_save.h"
 
+#include "core/file_save_platform.h"
+
 #include <QList>
 #include <QRandomGenerator>
 #include <QtGlobal>
@@ -19,6 +21,39 @@
 #endif
 
 namespace {
+
+// An open descriptor, closed when it goes out of scope unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes the descriptor held; errno stays that of the call before.
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            const int error = errno;
+            ::close(fd_);
+            errno = error;
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
 
 bool writeAllAt(int fd, const char* data, qsizetype size, off_t offset) {
     while (size > 0) {
@@ -154,24 +189,24 @@ void removeKilledSaves(const QByteArray& folder) {
             std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0)
             continue;
         const QByteArray name = folder + entry->d_name;
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
+        const Descriptor fd(
+            ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.valid())
             continue;
         struct stat held {};
         struct stat named {};
         // Removed only while locked, and only while the name is still that file.
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
+        if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
             sameFile(held, named))
             ::unlink(name.constData());
-        ::close(fd);
     }
     ::closedir(dir);
 }
 
 // A new, empty file in the folder of path, under a name no one else uses,
 // locked for as long as it is open (see removeKilledSaves).
-int createBeside(const QByteArray& path, QByteArray& created) {
+Descriptor createBeside(const QByteArray& path, QByteArray& created) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const QByteArray folder = folderOf(path);
     removeKilledSaves(folder);
@@ -181,31 +216,28 @@ int createBeside(const QByteArray& path, QByteArray& created) {
         created = folder + kTempPrefix;
         for (int i = 0; i < kTempLetters; ++i)
             created += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        const int fd = ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
+        Descriptor fd(::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.valid()) {
             if (errno == EEXIST)
                 continue;
-            return -1;
+            return fd;
         }
         // Another launcher's clean-up may have locked the file between its
         // creation and our lock, to remove it: then it is no longer ours, and
         // we try again. Any other failure means the file system cannot lock
         // (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
         // the file stays unlocked, which keeps it safe from every clean-up.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            ::close(fd);
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
             continue;
-        }
         // Locked or unlockable, the name is still ours unless it now names
         // another file; ours is removed on any failure, never left behind.
         struct stat held {};
         struct stat named {};
-        if (::fstat(fd, &held) != 0) {
+        if (::fstat(fd.get(), &held) != 0) {
             const int error = errno;
             ::unlink(created.constData());
-            ::close(fd);
             errno = error;
-            return -1;
+            return Descriptor();
         }
         if (::lstat(created.constData(), &named) == 0) {
             if (sameFile(held, named))
@@ -214,14 +246,12 @@ int createBeside(const QByteArray& path, QByteArray& created) {
             // Made by us a moment ago: not left behind for want of a look at it.
             const int error = errno;
             ::unlink(created.constData());
-            ::close(fd);
             errno = error;
-            return -1;
+            return Descriptor();
         }
-        ::close(fd);
     }
     errno = EEXIST;
-    return -1;
+    return Descriptor();
 }
 
 // Makes a rename in folder durable: without this a power cut may bring back
@@ -230,12 +260,10 @@ int createBeside(const QByteArray& path, QByteArray& created) {
 void syncFolder(QByteArray folder) {
     if (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    const int fd =
-        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    (void)::fsync(fd);
-    ::close(fd);
+    const Descriptor fd(
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid())
+        (void)::fsync(fd.get());
 }
 
 enum class Replace { Done, Failed, Refused };
@@ -253,23 +281,23 @@ struct Replaced {
 Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
                             const struct stat* old) {
     QByteArray temp;
-    const int fd = createBeside(target, temp);
-    if (fd < 0)
+    Descriptor fd = createBeside(target, temp);
+    if (!fd.valid())
         return {Replace::Refused, errno};
 
     Replace failure = Replace::Failed;
     bool ok = true;
     if (old) {
         if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
-            ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
             failure = Replace::Refused;
             ok = false;
         }
-        ok = ok && ::fchmod(fd, old->st_mode & 07777) == 0;
+        ok = ok && ::fchmod(fd.get(), old->st_mode & 07777) == 0;
     }
-    ok = ok && writeAll(fd, contents) && ::fsync(fd) == 0;
+    ok = ok && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
     if (ok && ::rename(temp.constData(), target.constData()) == 0) {
-        ::close(fd); // the bytes are on disk and in place: nothing left to fail
+        fd.reset(); // the bytes are on disk and in place: nothing left to fail
         syncFolder(folderOf(target));
         return {Replace::Done};
     }
@@ -279,40 +307,7 @@ Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents
         failure = Replace::Refused;
     const int error = errno;
     ::unlink(temp.constData());
-    ::close(fd);
     return {failure, error};
-}
-
-// The old file's bytes, read back over whatever a failed rewrite left.
-bool restore(int fd, const QByteArray& old) {
-    return writeAll(fd, old) && ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
-}
-
-// Reserves room for size bytes in a file of oldSize bytes where the file
-// system can, without changing its size; false when it says there is none.
-bool reserve(int fd, qsizetype size, qsizetype oldSize) {
-#if defined(__linux__)
-    Q_UNUSED(oldSize);
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qsizetype>(size, 1))) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return false;
-#elif defined(__APPLE__)
-    // macOS reserves from the file's physical end: only the growth needs room.
-    if (size > oldSize) {
-        fstore_t store{};
-        store.fst_flags = F_ALLOCATEALL;
-        store.fst_posmode = F_PEOFPOSMODE;
-        store.fst_offset = 0;
-        store.fst_length = off_t(size - oldSize);
-        if (::fcntl(fd, F_PREALLOCATE, &store) == -1 && errno == ENOSPC)
-            return false;
-    }
-#else
-    Q_UNUSED(fd);
-    Q_UNUSED(size);
-    Q_UNUSED(oldSize);
-#endif
-    return true;
 }
 
 // Takes the file's own lock for a rewrite in place, waiting up to 5 seconds
@@ -336,88 +331,24 @@ bool lockForRewrite(int fd) {
     }
 }
 
-// A rewrite in place keeps the old bytes in memory to put them back; a file
-// this large is no settings file (36 lines of at most about 550 bytes), and
-// is refused rather than read whole.
-constexpr qsizetype kLargestRewrite = kLargestSettingsFile;
-
-// Rewrites target where it stands, so that a reader, and a kill at any
-// instant, finds either its old settings or all the new ones, or else says it
-// may be damaged. Blanks after the last line read as nothing, which gives an
-// order that holds:
-// 1. room for the larger of the two is reserved where the file system can
-//    (on a full disk that is what fails, before anything changed);
-// 2. a file that grows is first extended by blanks: it still reads as old;
-// 3. the new contents, padded with blanks to the file's length, go in one
-//    write: from then on the file reads as new;
-// 4. after a good sync a file that shrinks loses its padding; a kill before
-//    that leaves blanks that the next save removes.
-// Should the write or its sync fail, the old bytes are put back from memory.
+// Rewrites target where it stands (rewriteOpenFile), opened without following
+// a FIFO's wait or taking a terminal, and under the file's own lock.
 IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     // Its links are resolved already: one put in its place since is not followed.
-    const int fd =
-        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    if (fd < 0)
+    const Descriptor fd(
+        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    if (!fd.valid())
         return IoResult::fromErrno(errno);
     // Before its size is taken: another rewrite may change it meanwhile.
-    if (!lockForRewrite(fd)) {
-        ::close(fd);
+    if (!lockForRewrite(fd.get()))
         return IoResult::failure(QStringLiteral("it is in use by another program"));
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return IoResult::fromErrno(error);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0)
+        return IoResult::fromErrno(errno);
+    if (!S_ISREG(st.st_mode))
         return IoResult::failure(notRegularFileReason());
-    }
-    const qsizetype oldSize = qsizetype(st.st_size);
-    if (st.st_size > kLargestRewrite) {
-        ::close(fd);
-        return IoResult::failure(tooLargeReason());
-    }
-    QByteArray old(oldSize, Qt::Uninitialized);
-    if (!readAllAt(fd, old.data(), oldSize, 0)) {
-        const int error = errno;
-        ::close(fd);
-        return IoResult::fromErrno(error);
-    }
-
-    // Each failure keeps its own reason; the undo only decides what is left.
-    int error = 0;
-    bool damaged = false;
-    const auto fail = [&error] {
-        if (error == 0)
-            error = errno ? errno : EIO;
-    };
-    const qsizetype size = contents.size();
-    const QByteArray padded = contents + QByteArray(qMax<qsizetype>(oldSize - size, 0), ' ');
-    if (!reserve(fd, padded.size(), oldSize))
-        fail();
-    if (!error && size > oldSize) {
-        const QByteArray blanks(size - oldSize, ' ');
-        if (!writeAllAt(fd, blanks.constData(), blanks.size(), oldSize)) {
-            fail();
-            damaged = ::ftruncate(fd, oldSize) != 0;
-        }
-    }
-    if (!error && (!writeAll(fd, padded) || ::fsync(fd) != 0)) {
-        // The new bytes may be in part or not on disk: the old ones go back.
-        fail();
-        damaged = !restore(fd, old);
-    }
-    // The file reads as new already: a failure to drop the padding leaves
-    // blanks the next save removes.
-    if (!error && size < oldSize && ::ftruncate(fd, size) == 0)
-        (void)::fsync(fd);
-    // After a good sync a failing close can take nothing back.
-    ::close(fd);
-    if (!error)
-        return {};
-    return IoResult::fromErrno(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
+    // Closed on return: after a good sync a failing close can take nothing back.
+    return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
 }
 
 // Whether the user may not write the file at all. Root may write anything, so
@@ -469,18 +400,18 @@ bool hasOwnAttributes(const QByteArray& target) {
 bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
     if (qsizetype(st.st_size) != contents.size())
         return false;
-    const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    const Descriptor fd(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid())
         return false;
     struct stat opened {};
-    bool same = ::fstat(fd, &opened) == 0 && sameFile(opened, st) && S_ISREG(opened.st_mode) &&
-                qsizetype(opened.st_size) == contents.size();
+    bool same = ::fstat(fd.get(), &opened) == 0 && sameFile(opened, st) &&
+                S_ISREG(opened.st_mode) && qsizetype(opened.st_size) == contents.size();
     if (same) {
         // One byte more than expected shows a file grown since the stat.
         QByteArray held(contents.size() + 1, Qt::Uninitialized);
         qsizetype got = 0;
         while (got < held.size()) {
-            const ssize_t n = ::read(fd, held.data() + got, size_t(held.size() - got));
+            const ssize_t n = ::read(fd.get(), held.data() + got, size_t(held.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -490,11 +421,60 @@ bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteAr
         same = got == contents.size() &&
                std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
     }
-    ::close(fd);
     return same;
 }
 
 } // namespace
+
+bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
+    return readAllAt(int(file), data, size, off_t(offset));
+}
+
+bool saveWriteAt(SaveHandle file, const char* data, qsizetype size, qint64 offset) {
+    return writeAllAt(int(file), data, size, off_t(offset));
+}
+
+bool saveTruncate(SaveHandle file, qint64 size) {
+    return ::ftruncate(int(file), off_t(size)) == 0;
+}
+
+bool saveSync(SaveHandle file) {
+    return ::fsync(int(file)) == 0;
+}
+
+bool saveReserve(SaveHandle file, qint64 size, qint64 oldSize) {
+    const int fd = int(file);
+#if defined(__linux__)
+    Q_UNUSED(oldSize);
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(qMax<qint64>(size, 1))) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+#elif defined(__APPLE__)
+    // macOS reserves from the file's physical end: only the growth needs room.
+    if (size > oldSize) {
+        fstore_t store{};
+        store.fst_flags = F_ALLOCATEALL;
+        store.fst_posmode = F_PEOFPOSMODE;
+        store.fst_offset = 0;
+        store.fst_length = off_t(size - oldSize);
+        if (::fcntl(fd, F_PREALLOCATE, &store) == -1 && errno == ENOSPC)
+            return false;
+    }
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(size);
+    Q_UNUSED(oldSize);
+#endif
+    return true;
+}
+
+long lastSaveError() {
+    return errno ? errno : EIO;
+}
+
+IoResult saveFailure(long error, IoResult::Left left) {
+    return IoResult::fromErrno(int(error), left);
+}
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
     QByteArray target = path.bytes();
@@ -528,6 +508,23 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links)
             return IoResult::fromErrno(replaced.error);
     }
     return rewriteInPlace(target, contents);
+}
+
+IoResult makeFolders(const FilePath& folder) {
+    const QByteArray dir = folder.bytes();
+    if (dir.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    for (qsizetype slash = dir.indexOf('/', 1);; slash = dir.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? dir : dir.left(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return IoResult::fromErrno(errno);
+        if (slash < 0)
+            break;
+    }
+    struct stat st {};
+    if (::stat(dir.constData(), &st) != 0)
+        return IoResult::fromErrno(errno);
+    return S_ISDIR(st.st_mode) ? IoResult() : IoResult::fromErrno(ENOTDIR);
 }
 
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {

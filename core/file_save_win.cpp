@@ -1,7 +1,9 @@
 #include "core/file_save.h"
 
+#include "core/file_save_platform.h"
 #include "core/system_path_win.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <windows.h>
@@ -73,8 +75,7 @@ bool writeAllAt(HANDLE h, const char* data, qsizetype size, qint64 offset) {
     return true;
 }
 
-bool readAllAt(HANDLE h, char* data, qsizetype size) {
-    qint64 offset = 0;
+bool readAllAt(HANDLE h, char* data, qsizetype size, qint64 offset) {
     while (size > 0) {
         OVERLAPPED at = {};
         at.Offset = DWORD(quint64(offset) & 0xffffffffu);
@@ -217,17 +218,7 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
     return replaced;
 }
 
-// The old file's bytes, put back over whatever a failed rewrite left.
-bool restore(HANDLE h, const QByteArray& old) {
-    return writeAllAt(h, old.constData(), old.size(), 0) && truncateAt(h, old.size()) &&
-           FlushFileBuffers(h);
-}
-
-// Rewrites target where it stands, so that it ends up holding either its old
-// bytes or all the new ones, or else says it may be damaged: the part beyond
-// the old end goes first (a full disk fails there, and cutting it off leaves
-// the old bytes untouched), then the old bytes are overwritten; should that,
-// or the final flush, fail, they are put back from memory. Opened sharing
+// Rewrites target where it stands (rewriteOpenFile). Opened sharing
 // everything, so that the reader that refused the replace keeps reading.
 IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
     Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -240,36 +231,7 @@ IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
     LARGE_INTEGER length;
     if (!GetFileSizeEx(file.get(), &length))
         return systemFailure(GetLastError());
-    const qsizetype oldSize = qsizetype(length.QuadPart);
-    QByteArray old(oldSize, Qt::Uninitialized);
-    if (!readAllAt(file.get(), old.data(), oldSize))
-        return systemFailure(GetLastError());
-
-    DWORD error = ERROR_SUCCESS;
-    bool damaged = false;
-    const auto fail = [&error] {
-        if (error == ERROR_SUCCESS)
-            error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
-    };
-    const qsizetype size = text.size();
-    const qsizetype overlap = qMin(oldSize, size);
-    if (size > oldSize &&
-        !writeAllAt(file.get(), text.constData() + oldSize, size - oldSize, oldSize)) {
-        fail();
-        damaged = !truncateAt(file.get(), oldSize);
-    }
-    if (error == ERROR_SUCCESS && (!writeAllAt(file.get(), text.constData(), overlap, 0) ||
-                                   (size < oldSize && !truncateAt(file.get(), size)))) {
-        fail();
-        damaged = !restore(file.get(), old);
-    }
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) {
-        fail();
-        damaged = !restore(file.get(), old);
-    }
-    if (error == ERROR_SUCCESS)
-        return {};
-    return systemFailure(error, damaged ? IoResult::Left::Damaged : IoResult::Left::OldFile);
+    return rewriteOpenFile(SaveHandle(file.get()), qint64(length.QuadPart), text);
 }
 
 // The file a symbolic link or junction at path leads to, or path itself.
@@ -307,10 +269,41 @@ bool holdsAlready(const std::wstring& target, const QByteArray& text) {
         !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
         return false;
     QByteArray held(text.size(), Qt::Uninitialized);
-    return readAllAt(file.get(), held.data(), held.size()) && held == text;
+    return readAllAt(file.get(), held.data(), held.size(), 0) && held == text;
 }
 
 } // namespace
+
+bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
+    return readAllAt(HANDLE(file), data, size, offset);
+}
+
+bool saveWriteAt(SaveHandle file, const char* data, qsizetype size, qint64 offset) {
+    return writeAllAt(HANDLE(file), data, size, offset);
+}
+
+bool saveTruncate(SaveHandle file, qint64 size) {
+    return truncateAt(HANDLE(file), size);
+}
+
+bool saveSync(SaveHandle file) {
+    return FlushFileBuffers(HANDLE(file));
+}
+
+// NTFS gives a file its room as it is written; a full disk fails the first
+// write beyond the old end, which leaves the old bytes as they were.
+bool saveReserve(SaveHandle, qint64, qint64) {
+    return true;
+}
+
+long lastSaveError() {
+    const DWORD error = GetLastError();
+    return long(error ? error : ERROR_WRITE_FAULT);
+}
+
+IoResult saveFailure(long error, IoResult::Left left) {
+    return systemFailure(DWORD(error), left);
+}
 
 IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
     Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
@@ -343,4 +336,18 @@ IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
     // The folder forbids a new file (a read-only emulator folder), or another
     // program still holds the old one: rewritten where it stands.
     return rewriteInPlace(target, text);
+}
+
+IoResult makeFolders(const FilePath& folder) {
+    const QString name = folder.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    if (QDir().mkpath(name))
+        return {};
+    // The toolkit's mkpath leaves the failing call's error behind.
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(systemPath(name).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return systemFailure(ERROR_DIRECTORY);
+    return systemFailure(error ? error : ERROR_PATH_NOT_FOUND);
 }

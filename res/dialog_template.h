@@ -46,13 +46,20 @@ struct ControlTemplate {
     const char* text;
     int x, y, width, height; // dialog units
     unsigned style;
+    // The edges the control follows when the dialog is resized (ControlAnchor).
+    unsigned anchor = AnchorTopLeft;
     // The id's name in ResId (res/resource_ids.h), from which the control's
     // object name is derived; nullptr for none.
     const char* idName = nullptr;
 };
 
-// A template row for the control of id ResId::name, naming it by its id.
+// A template row for the control of id ResId::name, naming it by its id; it
+// keeps its place from the top left.
 #define VELK_CONTROL(name, ...)                                                                    \
+    { ResId::name, __VA_ARGS__, AnchorTopLeft, #name }
+
+// The same for a row that states its anchor after its style.
+#define VELK_ANCHORED(name, ...)                                                                   \
     { ResId::name, __VA_ARGS__, #name }
 
 struct DialogTemplate {

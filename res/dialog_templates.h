@@ -6,6 +6,3 @@
 const DialogTemplate& aboutBoxTemplate();
 const DialogTemplate& mainWindowTemplate();
 const DialogTemplate& controllerWindowTemplate();
-
-// The main window may grow: one ControlAnchor set per control, in template order.
-const std::vector<unsigned>& mainWindowAnchors();

@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/folder_path.h"
@@ -13,21 +12,21 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QByteArray& program) {
     if (program.isEmpty())
-        return noEmulatorChosenMessage();
+        return QStringLiteral("no emulator executable has been chosen");
     const QString shown = fileNameText(program);
     if (isFolderAt(program))
-        return cannotStartMessage(shown, QStringLiteral("it is a directory"));
+        return QStringLiteral("it is a directory");
     if (!isFileAt(program) && !QFileInfo(shown).exists())
-        return cannotStartMessage(shown, QStringLiteral("the file does not exist"));
+        return QStringLiteral("the file does not exist");
     return QString();
 }
 
 } // namespace
 
-ProcessStart startEmulatorProcess(const FilePath& program, const QByteArray& romName,
-                                  const QByteArray& switches, const FilePath& workingDirectory) {
+IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName,
+                              const QByteArray& switches, const FilePath& workingDirectory) {
     if (const QString problem = programProblem(program.bytes()); !problem.isEmpty())
-        return {false, problem};
+        return IoResult::failure(problem);
     // Absolute, so that a bare name is not looked up on PATH instead.
     const QByteArray absolute = absolutePathBytes(program.bytes());
     const QByteArray dir = workingDirectory.bytes();

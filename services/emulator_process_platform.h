@@ -5,5 +5,5 @@
 // The platform part of startEmulatorProcess (emulator_process_unix.cpp,
 // emulator_process_win.cpp), not for callers: it starts from the argument
 // list once the checks common to every platform are done.
-ProcessStart startCheckedProgram(const FilePath& program, const QByteArray& romName,
-                                 const QByteArray& switches, const FilePath& workingDirectory);
+IoResult startCheckedProgram(const FilePath& program, const QByteArray& romName,
+                             const QByteArray& switches, const FilePath& workingDirectory);

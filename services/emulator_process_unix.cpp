@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/folder_path.h"
@@ -161,8 +160,8 @@ bool startDetached(const QByteArray& program, const QList<QByteArray>& args, con
 
 } // namespace
 
-ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
-                                 const QByteArray& switches, const FilePath& workingDirectory) {
+IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                             const QByteArray& switches, const FilePath& workingDirectory) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
     // By their bytes: a folder whose name is not UTF-8 is entered as it is.
     const QByteArray dir = workingDirectory.bytes();
@@ -172,7 +171,7 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
     QString error;
     if (isExecutableAt(bytes)) {
         if (startDetached(bytes, args, dir, error))
-            return {true, QString()};
+            return {};
     } else {
         error = QStringLiteral("the file is not executable");
     }
@@ -186,9 +185,9 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
             QString wineError;
             if (startDetached(QFile::encodeName(wine), QList<QByteArray>{bytes} + args, dir,
                               wineError))
-                return {true, QString()};
+                return {};
             error += QStringLiteral(", and 'wine' failed too: ") + wineError;
         }
     }
-    return {false, cannotStartMessage(program, error)};
+    return IoResult::failure(error);
 }

@@ -1,5 +1,4 @@
 #include "services/emulator_process_platform.h"
-#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/system_path_win.h"
@@ -126,8 +125,8 @@ std::wstring systemFolder() {
 
 } // namespace
 
-ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
-                                 const QByteArray& switches, const FilePath& workingFolder) {
+IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                             const QByteArray& switches, const FilePath& workingFolder) {
     const QString program = programPath.text();
     const QString workingDirectory = workingFolder.text();
     // Windows hands a program one command line, which the program splits
@@ -139,8 +138,7 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
     if (hasExtension(application, L".lnk")) {
         const std::wstring target = shortcutTarget(application);
         if (target.empty())
-            return {false, cannotStartMessage(program, QStringLiteral("the shortcut names no "
-                                                                      "program"))};
+            return IoResult::failure(QStringLiteral("the shortcut names no program"));
         application = target;
     }
     const std::wstring rom = fileNameText(romName).toStdWString();
@@ -158,7 +156,7 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
         // escape holds in both, so such a name is refused, as a line break
         // (which would end the command) is.
         if (rom.find_first_of(L"%\r\n") != std::wstring::npos)
-            return {false, cannotStartMessage(program, batchRefusal(fileNameText(romName)))};
+            return IoResult::failure(batchRefusal(fileNameText(romName)));
         commandLine =
             L"cmd.exe /e:on /v:off /d /c \"\"" + application + L"\" " + batchArgument(rom);
         for (const QString& word :
@@ -177,10 +175,9 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
     // neither vx.ini nor the ROM.
     const bool closed = !directory.empty() && directory.back() == L'\\';
     if (directory.size() + (closed ? 0 : 1) >= MAX_PATH)
-        return {false, cannotStartMessage(program, QStringLiteral("its folder's path is longer "
-                                                                  "than the %1 characters Windows "
-                                                                  "allows a working folder")
-                                                       .arg(MAX_PATH - 2))};
+        return IoResult::failure(QStringLiteral("its folder's path is longer than the %1 "
+                                                "characters Windows allows a working folder")
+                                     .arg(MAX_PATH - 2));
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
@@ -192,11 +189,10 @@ ProcessStart startCheckedProgram(const FilePath& programPath, const QByteArray& 
                         CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, nullptr,
                         directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
         // Some of the system's texts name the file as "%1".
-        return {false, cannotStartMessage(program, systemErrorText(GetLastError())
-                                                       .replace(QLatin1String("%1"),
-                                                                QFileInfo(program).fileName()))};
+        return IoResult::failure(systemErrorText(GetLastError())
+                                     .replace(QLatin1String("%1"), QFileInfo(program).fileName()));
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {true, QString()};
+    return {};
 }

@@ -156,11 +156,11 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                     state.romName.bytes());
     if (!rom.warning.isEmpty())
         result.warnings << rom.warning;
-    const ProcessStart start = startEmulatorProcess(state.exePath.bytes(), rom.name,
-                                                    state.switches.bytes(), workingDirectory);
-    if (!start.started) {
+    const IoResult start = startEmulatorProcess(state.exePath.bytes(), rom.name,
+                                                state.switches.bytes(), workingDirectory);
+    if (!start) {
         result.outcome = LaunchOutcome::StartFailed;
-        result.error = start.error;
+        result.error = startFailedMessage(fileNameText(state.exePath.bytes()), start);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io_result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -26,18 +28,15 @@ struct LocationRead {
     QByteArray path;
 };
 
-enum class LocationSaveOutcome {
-    Saved,
-    StoreUnavailable, // the store's parent cannot be opened or created
-    WriteFailed,      // the value could not be written
-};
-
 LocationRead readEmulatorLocation();
-LocationSaveOutcome saveEmulatorLocation(QByteArrayView path);
+// Saved, or the system's reason why the store could not be opened or made,
+// or the value not written.
+IoResult saveEmulatorLocation(QByteArrayView path);
 
 // The texts that name the store where it lives on this platform: a start-up
 // that finds no location, the caption of that box (a first start with nothing
-// stored is no error), and a pick whose location could not be saved.
+// stored is no error), and a pick whose location could not be saved, with
+// the reason.
 QString locationUnreadableMessage();
 QString locationUnreadableCaption();
-QString locationNotSavedMessage();
+QString locationNotSavedMessage(const IoResult& saved);

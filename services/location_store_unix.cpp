@@ -95,19 +95,18 @@ LocationRead readEmulatorLocation() {
     return {LocationReadOutcome::Found, QFile::encodeName(value.toString())};
 }
 
-LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
-    if (!QDir().mkpath(storeDirectory()))
-        return LocationSaveOutcome::StoreUnavailable;
+IoResult saveEmulatorLocation(QByteArrayView path) {
+    if (const IoResult made = makeFolders(storeDirectory()); !made)
+        return made;
     // Saved as every settings file is, never through QSettings, which would
     // read a FIFO or a device at the store's name first and then replace it:
     // anything there but a regular file (or a link to one) is refused.
     const QFileInfo store(storeFile());
     if (store.exists() && !store.isFile())
-        return LocationSaveOutcome::WriteFailed;
+        return IoResult::failure(notRegularFileReason());
     const QByteArray text =
         "[General]\n" + kKey.toLatin1() + '=' + storedPath(path.toByteArray()) + '\n';
-    return saveFile(storeFile(), text) ? LocationSaveOutcome::Saved
-                                       : LocationSaveOutcome::WriteFailed;
+    return saveFile(storeFile(), text);
 }
 
 QString locationUnreadableMessage() {
@@ -120,7 +119,7 @@ QString locationUnreadableCaption() {
     return QFileInfo::exists(storeFile()) ? QStringLiteral("Error") : QStringLiteral("NOTICE");
 }
 
-QString locationNotSavedMessage() {
-    return QStringLiteral("Unable to save settings file '%1'")
-        .arg(QDir::toNativeSeparators(storeFile()));
+QString locationNotSavedMessage(const IoResult& saved) {
+    return QStringLiteral("Unable to save settings file '%1' (%2)")
+        .arg(QDir::toNativeSeparators(storeFile()), saved.reason());
 }

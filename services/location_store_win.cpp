@@ -3,6 +3,7 @@
 
 #include "core/file_name.h"
 #include "core/product_names.h"
+#include "core/system_path_win.h"
 
 #include <QString>
 
@@ -104,28 +105,28 @@ LocationRead readEmulatorLocation() {
     return {anyKey ? LocationReadOutcome::ValueMissing : LocationReadOutcome::StoreMissing, {}};
 }
 
-LocationSaveOutcome saveEmulatorLocation(QByteArrayView path) {
+IoResult saveEmulatorLocation(QByteArrayView path) {
     // Only the user's key is written: an ordinary user may not write
     // HKEY_LOCAL_MACHINE, and the user's value wins over the machine's anyway.
     HKEY parent = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, parentKey().c_str(), 0, KEY_CREATE_SUB_KEY, &parent) !=
-        ERROR_SUCCESS)
-        return LocationSaveOutcome::StoreUnavailable;
+    if (const LSTATUS opened =
+            RegOpenKeyExW(HKEY_CURRENT_USER, parentKey().c_str(), 0, KEY_CREATE_SUB_KEY, &parent);
+        opened != ERROR_SUCCESS)
+        return systemFailure(DWORD(opened));
 
-    LocationSaveOutcome outcome = LocationSaveOutcome::WriteFailed;
     HKEY key = nullptr;
     wchar_t emptyClass[] = L"";
-    if (RegCreateKeyExW(parent, kStoreName, 0, emptyClass, REG_OPTION_NON_VOLATILE, KEY_WRITE,
-                        nullptr, &key, nullptr) == ERROR_SUCCESS) {
+    LSTATUS status = RegCreateKeyExW(parent, kStoreName, 0, emptyClass, REG_OPTION_NON_VOLATILE,
+                                     KEY_WRITE, nullptr, &key, nullptr);
+    if (status == ERROR_SUCCESS) {
         const std::wstring text = fileNameText(path).toStdWString();
         const DWORD bytes = DWORD((text.size() + 1) * sizeof(wchar_t));
-        if (RegSetValueExW(key, kValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                           bytes) == ERROR_SUCCESS)
-            outcome = LocationSaveOutcome::Saved;
+        status = RegSetValueExW(key, kValueName, 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(text.c_str()), bytes);
         RegCloseKey(key);
     }
     RegCloseKey(parent);
-    return outcome;
+    return status == ERROR_SUCCESS ? IoResult() : systemFailure(DWORD(status));
 }
 
 QString locationUnreadableMessage() {
@@ -137,6 +138,7 @@ QString locationUnreadableCaption() {
     return QStringLiteral("Error");
 }
 
-QString locationNotSavedMessage() {
-    return QStringLiteral("Unable to save registry key 'software/VELK/exe_path'");
+QString locationNotSavedMessage(const IoResult& saved) {
+    return QStringLiteral("Unable to save registry key 'software/VELK/exe_path' (%1)")
+        .arg(saved.reason());
 }

@@ -178,3 +178,8 @@ QString noEmulatorChosenMessage() {
 QString cannotStartMessage(const QString& program, const QString& reason) {
     return QStringLiteral("Cannot start '%1': %2.").arg(QDir::toNativeSeparators(program), reason);
 }
+
+QString startFailedMessage(const QString& program, const IoResult& start) {
+    return program.isEmpty() ? noEmulatorChosenMessage()
+                             : cannotStartMessage(program, start.reason());
+}

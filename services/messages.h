@@ -79,3 +79,5 @@ QString changedFileUnreadableMessage(const QByteArray& path, const IoResult& res
 // The emulator could not be started: none chosen, or the program and why.
 QString noEmulatorChosenMessage();
 QString cannotStartMessage(const QString& program, const QString& reason);
+// Why program did not start (startEmulatorProcess): none chosen, or the reason.
+QString startFailedMessage(const QString& program, const IoResult& start);

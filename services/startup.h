@@ -34,7 +34,7 @@ struct StartupRead {
     LocationReadOutcome location = LocationReadOutcome::StoreMissing;
     // Set when nothing was stored and the emulator beside vx.ini was taken
     // and stored: how storing it went.
-    std::optional<LocationSaveOutcome> foundHere;
+    std::optional<IoResult> foundHere;
 };
 
 enum class EmulatorSearch {

@@ -46,9 +46,11 @@ bool askForEmulatorFolder(GameSession& session) {
                 showMessageBox(nullptr, picked.reason, QString::fromLatin1(UiText::Error));
             emulator = picked.path;
         }
-        if (!emulator.isEmpty() && saveEmulatorLocation(emulator) != LocationSaveOutcome::Saved)
-            showMessageBox(nullptr, locationNotSavedMessage(),
-                           QString::fromLatin1(UiText::StoreError));
+        if (!emulator.isEmpty()) {
+            if (const IoResult saved = saveEmulatorLocation(emulator); !saved)
+                showMessageBox(nullptr, locationNotSavedMessage(saved),
+                               QString::fromLatin1(UiText::StoreError));
+        }
         session.setEmulator(emulator);
         return true;
     }

@@ -89,7 +89,7 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 } // namespace
 
 LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
-    : TemplateDialog(mainWindowTemplate(), parent, mainWindowAnchors()),
+    : TemplateDialog(mainWindowTemplate(), parent, Resizable),
       appIcon(loadAppIcon(kWindowIconLargest)), session_(session) {
     bindControls();
     addRomFilter();
@@ -174,8 +174,8 @@ void LauncherWindow::startUp() {
         message(configUnreadableMessage(read.config), UiText::Warning);
     else
         backup = backupEmulatorConfig();
-    if (read.config && read.foundHere && *read.foundHere != LocationSaveOutcome::Saved)
-        message(locationNotSavedMessage(), UiText::StoreError);
+    if (read.config && read.foundHere && !*read.foundHere)
+        message(locationNotSavedMessage(*read.foundHere), UiText::StoreError);
     // An emulator chosen at the first start that could not be stored is held
     // for this run: nothing to select.
     else if (read.config && !read.foundHere && read.location == LocationReadOutcome::StoreMissing &&
@@ -519,8 +519,8 @@ std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen)
 
 void LauncherWindow::storeEmulatorLocation() {
     // A value that could not be written is reported like a store that could not be opened.
-    if (saveEmulatorLocation(session_.state().exePath.bytes()) != LocationSaveOutcome::Saved)
-        message(locationNotSavedMessage(), UiText::StoreError);
+    if (const IoResult saved = saveEmulatorLocation(session_.state().exePath.bytes()); !saved)
+        message(locationNotSavedMessage(saved), UiText::StoreError);
 }
 
 void LauncherWindow::onAbout() {

@@ -1,6 +1,5 @@
 #include "ui/window_application.h"
 
-#include "cli/command_line.h"
 #include "ui/app_icon.h"
 #include "ui/session_bus.h"
 
@@ -24,6 +23,7 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* heldMessages = nullptr;
+int exitWithoutDisplay = 1;
 
 // While the window system is being reached, its complaints are held back:
 // on success they go on to the usual handler, on failure the one line below
@@ -39,12 +39,14 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
                stderr);
     std::fflush(stderr);
     // The toolkit is half made: nothing of it may run at exit.
-    std::_Exit(ExitNoDisplay);
+    std::_Exit(exitWithoutDisplay);
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv,
+                                                    int statusWithoutDisplay) {
+    exitWithoutDisplay = statusWithoutDisplay;
     refuseSessionBusOnDemand();
     QList<HeldMessage> held;
     heldMessages = &held;

@@ -1,9 +1,9 @@
 #include "ui/window_place.h"
 
 #include "services/location_store.h"
-#include "services/window_place_store.h"
 #include "ui/layer/message_box.h"
 #include "ui/texts.h"
+#include "ui/window_place_store.h"
 
 #include <QWidget>
 
@@ -18,6 +18,7 @@ void keepWindowPlace(QWidget& window) {
     const QByteArray place = window.saveGeometry();
     if (place == readWindowPlace())
         return;
-    if (!saveWindowPlace(place))
-        showMessageBox(nullptr, locationNotSavedMessage(), QString::fromLatin1(UiText::StoreError));
+    if (const IoResult saved = saveWindowPlace(place); !saved)
+        showMessageBox(nullptr, locationNotSavedMessage(saved),
+                       QString::fromLatin1(UiText::StoreError));
 }

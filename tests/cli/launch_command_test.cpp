@@ -760,7 +760,7 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
         QFile standin(standinPath());
         QVERIFY(standin.open(QIODevice::ReadOnly));
         QVERIFY(put(latin1 + "/vx", standin.readAll(), 0755));
-        QCOMPARE(saveEmulatorLocation(latin1 + "/vx"), LocationSaveOutcome::Saved);
+        QVERIFY(saveEmulatorLocation(latin1 + "/vx").ok());
     }
 
     const Run run = runIn(

@@ -4,6 +4,7 @@
 // Each test has keys of its own (store_sandbox.h).
 
 #include "core/file_name.h"
+#include "core/system_path_win.h"
 #include "services/location_store.h"
 #include "store_sandbox.h"
 
@@ -99,7 +100,7 @@ void LocationStoreRegistryTest::savedToUserKeyOnly() {
     QFETCH(QString, path);
     putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\Old\\vx.exe"), KEY_WOW64_64KEY);
 
-    QCOMPARE(saveEmulatorLocation(fileNameBytes(path)), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation(fileNameBytes(path)).ok());
 
     QCOMPARE(rawValue(HKEY_CURRENT_USER), std::optional<QString>(path));
     QCOMPARE(rawValue(HKEY_LOCAL_MACHINE), std::optional<QString>("C:\\Old\\vx.exe"));
@@ -189,7 +190,9 @@ void LocationStoreRegistryTest::readOrder() {
 void LocationStoreRegistryTest::blockedParent() {
     putRaw(HKEY_LOCAL_MACHINE, QStringLiteral("C:\\VX\\vx.exe"), KEY_WOW64_64KEY);
     store_->block();
-    QCOMPARE(saveEmulatorLocation("C:\\Mine\\vx.exe"), LocationSaveOutcome::StoreUnavailable);
+    const IoResult saved = saveEmulatorLocation("C:\\Mine\\vx.exe");
+    QVERIFY(!saved);
+    QCOMPARE(saved.reason(), systemFailure(ERROR_FILE_NOT_FOUND).reason());
     QCOMPARE(readEmulatorLocation().path, QByteArray("C:\\VX\\vx.exe"));
 }
 

@@ -70,7 +70,7 @@ void LocationStoreTest::roundTrip_data() {
 
 void LocationStoreTest::roundTrip() {
     QFETCH(QByteArray, path);
-    QCOMPARE(saveEmulatorLocation(path), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation(path).ok());
     QVERIFY(QFile::exists(storeFile()));
 
     const LocationRead read = readEmulatorLocation();
@@ -79,9 +79,8 @@ void LocationStoreTest::roundTrip() {
 }
 
 void LocationStoreTest::laterSaveReplaces() {
-    QCOMPARE(saveEmulatorLocation("/a/much/longer/path/to/the/emulator/vx.exe"),
-             LocationSaveOutcome::Saved);
-    QCOMPARE(saveEmulatorLocation("/b/vx"), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation("/a/much/longer/path/to/the/emulator/vx.exe").ok());
+    QVERIFY(saveEmulatorLocation("/b/vx").ok());
     QCOMPARE(readEmulatorLocation().path, QByteArray("/b/vx"));
 }
 
@@ -125,14 +124,15 @@ void LocationStoreTest::configHomeThroughAFile() {
     blocker.close();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->filePath("blocker/config")));
 
-    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::StoreUnavailable);
+    // The reason names what is in the way.
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe").reason(), QStringLiteral("Not a directory"));
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
 }
 
 // The store's directory exists but the store itself cannot be written or read.
 void LocationStoreTest::storeFileIsADirectory() {
     QVERIFY(QDir().mkpath(storeFile()));
-    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::WriteFailed);
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe").reason(), notRegularFileReason());
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
 }
 
@@ -148,7 +148,7 @@ void LocationStoreTest::storeOfWrongKindIsRefused() {
     QVERIFY(QDir().mkpath(QFileInfo(storeFile()).path()));
     if (!makeNonRegularFile(storeFile(), kind))
         QSKIP("no such file here");
-    QCOMPARE(saveEmulatorLocation("/opt/vx/vx"), LocationSaveOutcome::WriteFailed);
+    QCOMPARE(saveEmulatorLocation("/opt/vx/vx").reason(), notRegularFileReason());
     QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
     const QFileInfo after(storeFile());
     QVERIFY(!after.isFile());

@@ -52,8 +52,7 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     QCOMPARE(::dup2(leaked, 10), 10);
     QCOMPARE(::dup2(leaked, 251), 251);
 
-    const ProcessStart start =
-        startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path());
+    const IoResult start = startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path());
 
     ::close(251);
     ::close(10);
@@ -62,7 +61,7 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     for (int i = 0; i < 3; ++i)
         ::sigaction(ignored[i], &saved[i], nullptr);
 
-    QVERIFY2(start.started, qPrintable(start.error));
+    QVERIFY2(start.ok(), qPrintable(start.reason()));
     const StandinRecord r = waitForStandinRecord(record);
     QVERIFY(r.found);
     QVERIFY(r.inheritanceRecorded);

@@ -28,6 +28,11 @@ bool desktopFollowsHome();
 // system words it.
 QString missingFolderReason();
 
+// The reason the emulator's location cannot be saved in a store that
+// StoreSandbox::block() blocked: a file where its folder should be on Linux
+// and macOS, a missing parent key on Windows.
+QString blockedStoreReason();
+
 // What a start without a stored emulator says, the store being the
 // configuration folder configHome on Linux and macOS (which names its file)
 // and the registry on Windows (which names its key).

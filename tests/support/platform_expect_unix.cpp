@@ -12,6 +12,10 @@ QString missingFolderReason() {
     return QStringLiteral("No such file or directory");
 }
 
+QString blockedStoreReason() {
+    return QStringLiteral("Not a directory");
+}
+
 bool vxIniHoldsAnyPath() {
     return true;
 }

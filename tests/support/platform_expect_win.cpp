@@ -1,5 +1,7 @@
 #include "platform_expect.h"
 
+#include "core/system_path_win.h"
+
 #include <QDir>
 
 #include <windows.h>
@@ -14,6 +16,10 @@ QString nativePath(const QString& path) {
 
 QString missingFolderReason() {
     return QStringLiteral("Path not found");
+}
+
+QString blockedStoreReason() {
+    return systemFailure(ERROR_FILE_NOT_FOUND).reason();
 }
 
 bool vxIniHoldsAnyPath() {

@@ -94,6 +94,6 @@ QString ScratchFolder::standinRecord() const {
 }
 
 void ScratchFolder::storeLocation(const QString& exe) const {
-    if (saveEmulatorLocation(fileNameBytes(exe)) != LocationSaveOutcome::Saved)
+    if (!saveEmulatorLocation(fileNameBytes(exe)))
         qFatal("cannot store the emulator location");
 }

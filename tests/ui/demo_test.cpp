@@ -258,8 +258,9 @@ void DemoTest::startedElsewhere_data() {
     QTest::newRow("first start, emulator picked, store blocked")
         << "forget, no vx, store blocked"
         << "y" << QStringList{"@COPY@", "@COPY@/bin/emulator"}
-        << QStringList{question, box("ERROR", "Unable to save settings file '@STORE@'"),
-                       box("ERROR", "Unable to save settings file '@STORE@'")}
+        << QStringList{question,
+                       box("ERROR", "Unable to save settings file '@STORE@' (Not a directory)"),
+                       box("ERROR", "Unable to save settings file '@STORE@' (Not a directory)")}
         << "" << true << "@COPY@/bin/emulator";
     // The stored emulator's folder lost its vx.ini: asked again.
     QTest::newRow("stored folder without vx.ini")

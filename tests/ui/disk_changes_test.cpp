@@ -19,25 +19,6 @@
 
 namespace {
 
-void pick(ListBox& list, const QByteArray& item) {
-    const int index = int(itemsOf(list).indexOf(item));
-    QVERIFY2(index >= 0, item.constData());
-    clickItem(list, index);
-}
-
-// The selector's selected item as the user sees it.
-QByteArray shown(const ListBox& list) {
-    return list.text(list.currentRow());
-}
-
-// Presses GO! and answers the record of the stand-in's start; the record is
-// removed for the next one.
-StandinRecord go(LauncherWindow& dlg, const QString& record) {
-    QFile::remove(record);
-    pressGo(dlg);
-    return waitForStandinRecord(record);
-}
-
 // A save's last step: from takes to's place (where the system renames over
 // no file, to goes first).
 bool replaceBy(const QString& from, const QString& to) {
@@ -67,16 +48,16 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
 
     qputenv("VELK_STANDIN_SAVE", "joypad1_b K3;sound_latency 40;width 640;fullscreen 1");
-    const StandinRecord first = go(*s.dlg, record);
+    const StandinRecord first = goAndRecord(*s.dlg, record);
     qunsetenv("VELK_STANDIN_SAVE");
     QVERIFY(first.found);
     QCOMPARE(configValue(fx.read("vx.ini"), "joypad1_b"), QByteArray("K3"));
-    pick(*s.dlg->selector(ResId::Width), "800\n");
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
 
-    const StandinRecord second = go(*s.dlg, record);
+    const StandinRecord second = goAndRecord(*s.dlg, record);
     QVERIFY(second.found);
     QCOMPARE(configValue(second.ini, "joypad1_b"), QByteArray("K3"));
     QCOMPARE(configValue(second.ini, "sound_latency"), QByteArray("40"));
@@ -86,7 +67,7 @@ void DiskChangesTest::emulatorSavedSettingsSurviveNextGo() {
     // The box shows the value taken in, and the switch follows it.
     QCOMPARE(second.arguments, QStringList({"one.jag", "-sound", "-fullscreen"}));
     QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
-    QCOMPARE(shown(*s.dlg->selector(ResId::Latency)), QByteArray("40\n"));
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Latency)), QByteArray("40\n"));
     // The game's profile holds the same.
     QCOMPARE(fx.read("VELKcfg/one.pti"), second.ini);
     QCOMPARE(fx.boxes.filter("Error"), QStringList());
@@ -134,16 +115,16 @@ void DiskChangesTest::handEditReachesGo() {
     const auto edit = [&] { fx.writeConfig("width 640\nheight 480 by hand\njoypad1_a K3\n"); };
     if (!afterSelection)
         edit();
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
     if (afterSelection)
         edit();
 
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), width);
     QCOMPARE(configValue(started.ini, "height"), height);
-    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), width + '\n');
-    QCOMPARE(shown(*s.dlg->selector(ResId::Height)), height + '\n');
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), width + '\n');
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Height)), height + '\n');
 }
 
 // Two windows in one emulator folder on the same game: each GO! keeps what
@@ -155,22 +136,22 @@ void DiskChangesTest::twoWindowsKeepEachOthersChanges() {
     StartedWindow b(fx);
     for (StartedWindow* s : {&a, &b}) {
         chooseStandin(fx, *s->dlg);
-        pick(*s->dlg->listBox(ResId::RomList), "one.jag");
+        pickItem(*s->dlg->listBox(ResId::RomList), "one.jag");
     }
 
-    pick(*a.dlg->selector(ResId::Width), "800\n");
-    QVERIFY(go(*a.dlg, record).found);
-    pick(*b.dlg->selector(ResId::Latency), "40\n");
-    const StandinRecord fromB = go(*b.dlg, record);
+    pickItem(*a.dlg->selector(ResId::Width), "800\n");
+    QVERIFY(goAndRecord(*a.dlg, record).found);
+    pickItem(*b.dlg->selector(ResId::Latency), "40\n");
+    const StandinRecord fromB = goAndRecord(*b.dlg, record);
 
     QVERIFY(fromB.found);
     QCOMPARE(configValue(fromB.ini, "width"), QByteArray("800"));
     QCOMPARE(configValue(fromB.ini, "sound_latency"), QByteArray("40"));
     QCOMPARE(fx.read("VELKcfg/one.pti"), fromB.ini);
-    QCOMPARE(shown(*b.dlg->selector(ResId::Width)), QByteArray("800\n"));
+    QCOMPARE(currentText(*b.dlg->selector(ResId::Width)), QByteArray("800\n"));
 
     // And back: A takes B's latency, selecting the game again or not.
-    const StandinRecord fromA = go(*a.dlg, record);
+    const StandinRecord fromA = goAndRecord(*a.dlg, record);
     QVERIFY(fromA.found);
     QCOMPARE(fromA.ini, fromB.ini);
 }
@@ -187,7 +168,7 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     fx.writeConfig("ROMpath\t\t\t" + other + '\n');
 
     ListBox* roms = s.dlg->listBox(ResId::RomList);
-    pick(*roms, "one.jag");
+    pickItem(*roms, "one.jag");
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"four.jag"}));
     QCOMPARE(s.dlg->text(ResId::RomDirField), QFile::decodeName(other));
@@ -195,8 +176,8 @@ void DiskChangesTest::romDirectoryTakenInAtSelection() {
     s.dlg->button(ResId::Go)->click();
     QCOMPARE(fx.boxes, QStringList({box("Error", "Must select rom image")}));
 
-    pick(*roms, "four.jag");
-    const StandinRecord started = go(*s.dlg, record);
+    pickItem(*roms, "four.jag");
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"four.jag", "-sound"}));
     QCOMPARE(configValue(started.ini, "ROMpath"), other);
@@ -211,8 +192,8 @@ void DiskChangesTest::openWindowFollowsTheFiles() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
-    QVERIFY(go(*s.dlg, record).found);
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
+    QVERIFY(goAndRecord(*s.dlg, record).found);
     QVERIFY(s.dlg->isChecked(ResId::Sound));
     QSignalSpy takenIn(s.dlg.get(), &LauncherWindow::changesTakenIn);
     const auto settle = [&takenIn] {
@@ -236,16 +217,16 @@ void DiskChangesTest::openWindowFollowsTheFiles() {
         file.write(completeConfig(fx.romDir()) + "sound 0\nwidth " + width + '\n');
     }
     QCOMPARE(settle(), 1);
-    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
 
     // The game's profile, replaced by another launcher.
     const QByteArray profile = fx.read("VELKcfg/one.pti");
     fx.write("VELKcfg/one.new", profile + "height 480\n");
     QVERIFY(replaceBy(fx.path("VELKcfg/one.new"), fx.path("VELKcfg/one.pti")));
-    QTRY_COMPARE(shown(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
+    QTRY_COMPARE(currentText(*s.dlg->selector(ResId::Height)), QByteArray("480\n"));
 
     // GO! starts what the window shows.
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"one.jag"}));
     QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));

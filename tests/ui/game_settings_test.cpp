@@ -25,22 +25,6 @@
 
 namespace {
 
-void pick(ListBox& list, const QByteArray& item) {
-    const int index = int(itemsOf(list).indexOf(item));
-    QVERIFY2(index >= 0, item.constData());
-    clickItem(list, index);
-}
-
-QByteArray shown(const ListBox& list) {
-    return list.text(list.currentRow());
-}
-
-StandinRecord go(LauncherWindow& dlg, const QString& record) {
-    QFile::remove(record);
-    pressGo(dlg);
-    return waitForStandinRecord(record);
-}
-
 // A profile of every key as vx.ini's, with these lines after them.
 QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
     return completeConfig(fx.romDir()) + lines;
@@ -77,18 +61,18 @@ void GameSettingsTest::picksStayWithTheirGame() {
     Selector* height = s.dlg->selector(ResId::Height);
 
     // No game selected yet: the latency is a shared pick.
-    pick(*s.dlg->selector(ResId::Latency), "40\n");
-    pick(*roms, "one.jag");
-    QCOMPARE(shown(*height), QByteArray("480\n"));
-    pick(*height, "240\n");
+    pickItem(*s.dlg->selector(ResId::Latency), "40\n");
+    pickItem(*roms, "one.jag");
+    QCOMPARE(currentText(*height), QByteArray("480\n"));
+    pickItem(*height, "240\n");
     s.dlg->checkBox(ResId::Sound)->click(); // off, for one
     // A key picked before as a shared one, picked again for one.
-    pick(*s.dlg->selector(ResId::Latency), "10\n");
+    pickItem(*s.dlg->selector(ResId::Latency), "10\n");
     fx.boxes.clear();
 
-    pick(*roms, "two.jag");
+    pickItem(*roms, "two.jag");
     // Two starts from vx.ini and the shared pick, not from one's picks.
-    QCOMPARE(shown(*height), QByteArray("600\n"));
+    QCOMPARE(currentText(*height), QByteArray("600\n"));
     QVERIFY(s.dlg->isChecked(ResId::Sound));
     const QByteArray two = fx.read("VELKcfg/two.pti");
     QCOMPARE(configValue(two, "height"), QByteArray("600"));
@@ -101,10 +85,10 @@ void GameSettingsTest::picksStayWithTheirGame() {
     QCOMPARE(configValue(one, "sound_latency"), QByteArray("10"));
     QCOMPARE(fx.boxes.filter(QStringLiteral("Warning")), QStringList());
 
-    pick(*roms, "one.jag");
-    QCOMPARE(shown(*height), QByteArray("240\n"));
+    pickItem(*roms, "one.jag");
+    QCOMPARE(currentText(*height), QByteArray("240\n"));
     QVERIFY(!s.dlg->isChecked(ResId::Sound));
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "height"), QByteArray("240"));
     QCOMPARE(started.arguments, QStringList({"one.jag"}));
@@ -126,14 +110,14 @@ void GameSettingsTest::lastLaunchedGameKeepsItsPicks() {
     QCOMPARE(roms->text(roms->currentRow()), QByteArray("one.jag"));
     QCOMPARE(fx.boxes, QStringList());
 
-    pick(*s.dlg->selector(ResId::Width), "800\n");
-    const StandinRecord started = go(*s.dlg, record);
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), QByteArray("800"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("800"));
 
-    pick(*s.dlg->selector(ResId::Height), "600\n");
-    pick(*roms, "two.jag");
+    pickItem(*s.dlg->selector(ResId::Height), "600\n");
+    pickItem(*roms, "two.jag");
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "height"), QByteArray("600"));
     QCOMPARE(configValue(fx.read("VELKcfg/two.pti"), "height"), QByteArray("240"));
 }
@@ -160,9 +144,9 @@ void GameSettingsTest::failedRecordKeepsGamesApart() {
     fx.write("VELKcfg/one.pti", profileWith(fx, "width 320\nheight 240\njoypad1_a K1\n"));
     fx.write("VELKcfg/two.pti",
              profileWith(fx, "width 800\nheight 600\njoypad1_a K3\nfullscreen 1\n"));
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
     if (how == QLatin1String("chmod")) {
-        QVERIFY(go(*s.dlg, record).found);
+        QVERIFY(goAndRecord(*s.dlg, record).found);
         QVERIFY(QFile::setPermissions(fx.path("VELKcfg/last-launch"),
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
@@ -198,7 +182,7 @@ void GameSettingsTest::failedRecordKeepsGamesApart() {
         QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
     }
 
-    const StandinRecord again = go(*s.dlg, record);
+    const StandinRecord again = goAndRecord(*s.dlg, record);
     QVERIFY(again.found);
     QCOMPARE(again.arguments.first(), QStringLiteral("one.jag"));
     const QByteArray one = fx.read("VELKcfg/one.pti");
@@ -221,16 +205,16 @@ void GameSettingsTest::profileLoadSetsEveryBox() {
     fx.write("VELKcfg/one.pti", profileWith(fx, "fullscreen 0\nsound 1\nshow_fps 0\n"));
     ListBox* roms = s.dlg->listBox(ResId::RomList);
 
-    pick(*roms, "two.jag");
+    pickItem(*roms, "two.jag");
     QVERIFY(s.dlg->isChecked(ResId::Fullscreen));
     QVERIFY(!s.dlg->isChecked(ResId::Sound));
     QVERIFY(s.dlg->isChecked(ResId::ShowFps));
-    pick(*roms, "one.jag");
+    pickItem(*roms, "one.jag");
     QVERIFY(!s.dlg->isChecked(ResId::Fullscreen));
     QVERIFY(s.dlg->isChecked(ResId::Sound));
     QVERIFY(!s.dlg->isChecked(ResId::ShowFps));
 
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({"one.jag", "-sound"}));
     const QByteArray one = fx.read("VELKcfg/one.pti");
@@ -249,7 +233,7 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     chooseStandin(fx, *s.dlg);
     fx.write("VELKcfg/two.pti", profileWith(fx, "width 640\n"));
     fx.write("VELKcfg/one.pti", profileWith(fx, "width 800\nheight 600\n"));
-    pick(*s.dlg->listBox(ResId::RomList), "two.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "two.jag");
 
     {
         GameSession session;
@@ -258,7 +242,7 @@ void GameSettingsTest::anotherGamesLaunchStaysOut() {
     }
     QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
 
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments.first(), QStringLiteral("two.jag"));
     QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
@@ -279,12 +263,12 @@ void GameSettingsTest::sameGamesEmulatorSaveIsTakenIn() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
 
     qputenv("VELK_STANDIN_SAVE", "sound_latency 40");
-    QVERIFY(go(*s.dlg, record).found);
+    QVERIFY(goAndRecord(*s.dlg, record).found);
     qunsetenv("VELK_STANDIN_SAVE");
-    const StandinRecord second = go(*s.dlg, record);
+    const StandinRecord second = goAndRecord(*s.dlg, record);
     QVERIFY(second.found);
     QCOMPARE(configValue(second.ini, "sound_latency"), QByteArray("40"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "sound_latency"), QByteArray("40"));
@@ -299,7 +283,7 @@ void GameSettingsTest::sameGamesEmulatorSaveIsTakenIn() {
         qunsetenv("VELK_STANDIN_SAVE");
     }
     QTRY_COMPARE(configValue(fx.read("vx.ini"), "joypad1_a"), QByteArray("K3"));
-    const StandinRecord third = go(*s.dlg, record);
+    const StandinRecord third = goAndRecord(*s.dlg, record);
     QVERIFY(third.found);
     QCOMPARE(configValue(third.ini, "sound_latency"), QByteArray("40"));
     QCOMPARE(configValue(third.ini, "joypad1_a"), QByteArray("K1"));
@@ -314,12 +298,12 @@ void GameSettingsTest::pickedBackToTheFileValueStaysPicked() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx, "width 640\n");
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
 
-    pick(*s.dlg->selector(ResId::Width), "800\n");
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
     fx.writeConfig("width 1024\n");
-    pick(*s.dlg->selector(ResId::Width), "640\n");
-    const StandinRecord started = go(*s.dlg, record);
+    pickItem(*s.dlg->selector(ResId::Width), "640\n");
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "width"), QByteArray("640"));
@@ -328,7 +312,7 @@ void GameSettingsTest::pickedBackToTheFileValueStaysPicked() {
     fx.writeConfig("width 640\nfullscreen 1\n");
     s.dlg->checkBox(ResId::Fullscreen)->click();
     s.dlg->checkBox(ResId::Fullscreen)->click();
-    const StandinRecord again = go(*s.dlg, record);
+    const StandinRecord again = goAndRecord(*s.dlg, record);
     QVERIFY(again.found);
     QCOMPARE(configValue(again.ini, "fullscreen"), QByteArray("0"));
 }
@@ -365,14 +349,14 @@ void GameSettingsTest::fileUnreadableAtGoIsNotWrittenOver() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
-    pick(*s.dlg->selector(ResId::Width), "800\n");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
     const QByteArray profile = fx.read("VELKcfg/one.pti");
     QVERIFY(QFile::remove(fx.path(file)));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fx.path(file)));
     fx.boxes.clear();
 
-    const StandinRecord launched = go(*s.dlg, record);
+    const StandinRecord launched = goAndRecord(*s.dlg, record);
     QCOMPARE(fx.boxes, QStringList{box});
     QVERIFY(QFileInfo(fx.path(file)).isSymLink());
     QCOMPARE(launched.found, started);

@@ -358,9 +358,10 @@ void MainWindowTest::executableThatCannotBeStoredIsReported() {
 
     const QString notSaved =
         QSysInfo::productType() == QLatin1String("windows")
-            ? QStringLiteral("Unable to save registry key 'software/VELK/exe_path'")
-            : QStringLiteral("Unable to save settings file '%1'")
-                  .arg(fx.path("config/VELK/VELK.conf"));
+            ? QStringLiteral("Unable to save registry key 'software/VELK/exe_path' (%1)")
+                  .arg(blockedStoreReason())
+            : QStringLiteral("Unable to save settings file '%1' (%2)")
+                  .arg(fx.path("config/VELK/VELK.conf"), blockedStoreReason());
     QCOMPARE(fx.boxes, QStringList({box("ERROR", notSaved)}));
     QCOMPARE(fx.boxOwners, QList<QWidget*>({s.dlg.get()}));
     // The pick is used for this run all the same.

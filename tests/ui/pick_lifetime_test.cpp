@@ -26,23 +26,6 @@
 
 namespace {
 
-void pick(ListBox& list, const QByteArray& item) {
-    const int index = int(itemsOf(list).indexOf(item));
-    QVERIFY2(index >= 0, item.constData());
-    clickItem(list, index);
-}
-
-QByteArray shown(const ListBox& list) {
-    return list.text(list.currentRow());
-}
-
-// Presses GO! and answers the stand-in's record, removed for the next one.
-StandinRecord go(LauncherWindow& dlg, const QString& record) {
-    QFile::remove(record);
-    pressGo(dlg);
-    return waitForStandinRecord(record);
-}
-
 // A launch record naming the game, as its last GO! leaves it: what changes
 // in vx.ini is then that game's, and taken in.
 void recordLaunchOf(const UiFixture& fx, const QString& game) {
@@ -87,20 +70,20 @@ void PickLifetimeTest::goEndsThePicks() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
-    pick(*s.dlg->selector(ResId::Latency), "40\n");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->selector(ResId::Latency), "40\n");
 
     qputenv("VELK_STANDIN_SAVE", "sound_latency 10");
-    const StandinRecord first = go(*s.dlg, record);
+    const StandinRecord first = goAndRecord(*s.dlg, record);
     qunsetenv("VELK_STANDIN_SAVE");
     QVERIFY(first.found);
     QCOMPARE(configValue(first.ini, "sound_latency"), QByteArray("40"));
 
-    const StandinRecord second = go(*s.dlg, record);
+    const StandinRecord second = goAndRecord(*s.dlg, record);
     QVERIFY(second.found);
     QCOMPARE(configValue(second.ini, "sound_latency"), QByteArray("10"));
     QCOMPARE(configValue(fx.read("VELKcfg/one.pti"), "sound_latency"), QByteArray("10"));
-    QCOMPARE(shown(*s.dlg->selector(ResId::Latency)), QByteArray("10\n"));
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Latency)), QByteArray("10\n"));
 }
 
 // A width picked with no game selected, then named by the game's profile:
@@ -111,14 +94,14 @@ void PickLifetimeTest::profileEndsThePickItNames() {
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     recordLaunchOf(fx, QStringLiteral("two"));
-    pick(*s.dlg->selector(ResId::Width), "800\n");
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
     // The same width as vx.ini's: only the ended pick could hold it against vx.ini.
     fx.write("VELKcfg/two.pti", "width\t\t\t320\n");
-    pick(*s.dlg->listBox(ResId::RomList), "two.jag");
-    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("320\n"));
+    pickItem(*s.dlg->listBox(ResId::RomList), "two.jag");
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), QByteArray("320\n"));
 
     fx.writeConfig("width 640\n");
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), QByteArray("640"));
     QCOMPARE(configValue(fx.read("VELKcfg/two.pti"), "width"), QByteArray("640"));
@@ -133,14 +116,14 @@ void PickLifetimeTest::undoOnDiskOfATakenInValueIsTakenIn() {
     chooseStandin(fx, *s.dlg);
     recordLaunchOf(fx, QStringLiteral("one"));
     fx.writeConfig("width 640\n");
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
-    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), QByteArray("640\n"));
 
     fx.writeConfig();
-    const StandinRecord started = go(*s.dlg, record);
+    const StandinRecord started = goAndRecord(*s.dlg, record);
     QVERIFY(started.found);
     QCOMPARE(configValue(started.ini, "width"), QByteArray("320"));
-    QCOMPARE(shown(*s.dlg->selector(ResId::Width)), QByteArray("320\n"));
+    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), QByteArray("320\n"));
 }
 
 // vx.ini changed since the selection (another game's launch, for all this
@@ -151,7 +134,7 @@ void PickLifetimeTest::unreadableRecordTakesNothingIn() {
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
     fx.boxes.clear();
     QVERIFY(QDir().mkpath(fx.path("VELKcfg/last-launch")));
     // Changed right before GO!, with no event handled in between: the open
@@ -182,12 +165,12 @@ void PickLifetimeTest::folderLockIsLetGo() {
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     QVERIFY(folderLockFree(fx.path()));
-    pick(*s.dlg->listBox(ResId::RomList), "one.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
     QTRY_VERIFY(!fx.boxes.isEmpty()); // the profile's boxes: the selection is over
     QVERIFY(folderLockFree(fx.path()));
-    pick(*s.dlg->listBox(ResId::RomList), "two.jag");
+    pickItem(*s.dlg->listBox(ResId::RomList), "two.jag");
     QVERIFY(folderLockFree(fx.path()));
-    QVERIFY(go(*s.dlg, record).found);
+    QVERIFY(goAndRecord(*s.dlg, record).found);
     QVERIFY(folderLockFree(fx.path()));
 }
 

@@ -71,7 +71,7 @@ void prepare(UiFixture& fx) {
     fx.write("roms/boot/jagboot.rom", "");
     fx.writeOptionLists();
     fx.addRoms({"one.jag", "two.jag"});
-    if (saveEmulatorLocation("/opt/vx/vx.exe") != LocationSaveOutcome::Saved)
+    if (!saveEmulatorLocation("/opt/vx/vx.exe"))
         qFatal("cannot store the emulator location");
 }
 
@@ -217,7 +217,7 @@ void RomFolderStallTest::launchByNameListsNoFolder() {
     UiFixture fx;
     prepare(fx);
     const QString record = fx.standinRecord();
-    QCOMPARE(saveEmulatorLocation(QFile::encodeName(standinPath())), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation(QFile::encodeName(standinPath())).ok());
     Stall stall(fx);
     qunsetenv("VELK_STALL_GATE");
     // The image itself is looked up: only the folder's listing hangs here.

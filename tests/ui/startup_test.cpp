@@ -94,7 +94,7 @@ void StartupTest::firstStartCreatesSettingsDirectoryAfterNotice() {
 void StartupTest::startWithoutConfigUsesDefaults() {
     UiFixture fx;
     // The stored emulator is kept without vx.ini: GO! knows it.
-    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation("/opt/vx/vx.exe").ok());
     fx.addRoms({"a.jag"});
     LauncherApp app;
     LauncherWindow dlg(app.session);
@@ -333,7 +333,7 @@ void StartupTest::storedLocationShowsWithoutBox() {
     fx.makeSettingsFolder();
     fx.writeConfig();
     fx.writeOptionLists();
-    QCOMPARE(saveEmulatorLocation("/opt/vx/vx.exe"), LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation("/opt/vx/vx.exe").ok());
     LauncherApp app;
     LauncherWindow dlg(app.session);
 
@@ -434,7 +434,8 @@ void StartupTest::firstStartInEmulatorFolderTakesItsEmulator() {
         QCOMPARE(readEmulatorLocation().outcome, LocationReadOutcome::StoreMissing);
     } else if (storeBlocked) {
         // Used for this run, and the user is told it is not remembered.
-        QCOMPARE(fx.boxes, QStringList({box("ERROR", locationNotSavedMessage())}));
+        QCOMPARE(fx.boxes, QStringList({box("ERROR", locationNotSavedMessage(IoResult::failure(
+                                                         blockedStoreReason())))}));
     } else {
         QCOMPARE(fx.boxes, QStringList());
         const LocationRead stored = readEmulatorLocation();

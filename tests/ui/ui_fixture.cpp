@@ -5,6 +5,7 @@
 #include "standin.h"
 #include "ui/layer/list_box.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleHints>
@@ -64,6 +65,16 @@ void clickItem(ListBox& list, int index) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
 }
 
+void pickItem(ListBox& list, const QByteArray& item) {
+    const int index = int(itemsOf(list).indexOf(item));
+    QVERIFY2(index >= 0, item.constData());
+    clickItem(list, index);
+}
+
+QByteArray currentText(const ListBox& list) {
+    return list.text(list.currentRow());
+}
+
 void doubleClickItem(ListBox& list, int index) {
     const QModelIndex item = list.model()->index(index, 0);
     list.scrollTo(item);
@@ -75,6 +86,12 @@ void doubleClickItem(ListBox& list, int index) {
 void pressGo(LauncherWindow& dlg) {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
     dlg.button(ResId::Go)->click();
+}
+
+StandinRecord goAndRecord(LauncherWindow& dlg, const QString& record) {
+    QFile::remove(record);
+    pressGo(dlg);
+    return waitForStandinRecord(record);
 }
 
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg) {

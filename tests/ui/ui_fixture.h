@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scratch_folder.h"
+#include "standin.h"
 #include "test_files.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_window.h"
@@ -54,6 +55,11 @@ QList<QByteArray> itemsOf(const ListBox& list);
 
 // A user's click on the list's item at index (scrolled into view first).
 void clickItem(ListBox& list, int index);
+// A user's click on the item with these exact bytes; a test failure when the
+// list holds none.
+void pickItem(ListBox& list, const QByteArray& item);
+// The bytes of the selected item, empty when none is selected.
+QByteArray currentText(const ListBox& list);
 // A user's double-click there: press, release, press and release, as the
 // window system delivers it (the second press arrives as a double-click).
 void doubleClickItem(ListBox& list, int index);
@@ -65,6 +71,10 @@ bool waitForRomScan(const LauncherWindow& dlg);
 // Presses GO! once the double-start guard's time (the double-click interval)
 // has passed since an earlier start, as a user's second GO! would come.
 void pressGo(LauncherWindow& dlg);
+
+// Presses GO! and answers the record of the stand-in's start; the record is
+// removed first, for the next one.
+StandinRecord goAndRecord(LauncherWindow& dlg, const QString& record);
 
 // Chooses the stand-in emulator as the executable through the window's handler.
 void chooseStandin(UiFixture& fx, LauncherWindow& dlg);

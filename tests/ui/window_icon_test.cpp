@@ -39,7 +39,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const auto app = makeWindowApplication(argc, argv);
+    // A test that cannot reach a display fails.
+    const auto app = makeWindowApplication(argc, argv, 1);
     WindowIconTest test;
     return QTest::qExec(&test, argc, argv);
 }

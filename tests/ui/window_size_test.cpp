@@ -8,8 +8,8 @@
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
-#include "services/window_place_store.h"
 #include "ui/layer/list_box.h"
+#include "ui/window_place_store.h"
 
 #include <QApplication>
 #include <QDir>

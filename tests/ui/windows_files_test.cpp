@@ -40,7 +40,7 @@ public:
         write("emu/roms/my game.jag", "rom image");
         write("emu/roms/" + kCafe + ".jag", "rom image");
         write("emu/VELKcfg/my game.pti", "width\t\t\t640\n");
-        if (saveEmulatorLocation(fileNameBytes(standinPath())) != LocationSaveOutcome::Saved)
+        if (!saveEmulatorLocation(fileNameBytes(standinPath())))
             qFatal("cannot store the emulator location");
     }
     QString path(const QString& relative = QString()) const {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class AnchorLayout;
 class QCheckBox;
 class QScrollArea;
 class QLabel;
@@ -15,26 +16,28 @@ class QPushButton;
 class ListBox;
 class Selector;
 
-// A dialog whose controls are built from a template. Dialog units are turned
-// into pixels with the window font's average character width (x / 4) and
-// height (y / 8), so the layout keeps its proportions at any font size.
-// Tab order follows template order; controls are found by id. The keyboard
-// focus starts on the first enabled tab stop. Enter without a default button
-// ends the dialog as accepted; Escape and the close box reject it.
+// A dialog whose controls are built from a template (template_builder.h) and
+// placed by an AnchorLayout. Dialog units are turned into pixels with the
+// window font's average character width (x / 4) and height (y / 8), measured
+// once for the font and the screen, so the layout keeps its proportions at any
+// font size. Tab order follows template order; controls are found by id. The
+// keyboard focus starts on the first enabled tab stop. Enter without a default
+// button ends the dialog as accepted; Escape and the close box reject it.
 // Every control gets the accessible name a screen reader announces: a
 // button's own text without mnemonic markers or wrapping breaks, and for an
-// edit field, list or selector the text of the label that captions it.
-// Given anchors (one ControlAnchor set per control, in template order), the
-// dialog can be resized and maximised: the template's size is its least, each
-// control follows the edges it is anchored to, and where the screen is
-// smaller than the template the dialog fits the screen and its controls
-// scroll. Without anchors its size is fixed.
+// edit field, list or selector the text of its buddy, the label that captions
+// it. A Resizable dialog can be resized and maximised: the template's size is
+// its least, each control follows the edges its row is anchored to, and where
+// the screen is smaller than the template the dialog fits the screen and its
+// controls scroll. A FixedSize one keeps the template's size.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
 public:
+    enum Sizing { FixedSize, Resizable };
+
     explicit TemplateDialog(const DialogTemplate& tmpl, QWidget* parent = nullptr,
-                            std::vector<unsigned> anchors = {});
+                            Sizing sizing = FixedSize);
 
     const DialogTemplate& dialogTemplate() const { return tmpl_; }
 
@@ -60,7 +63,7 @@ public:
     // The control built from the template's row index, ids or not.
     QWidget* controlAt(int row) const;
 
-    bool isResizable() const { return !anchors_.empty(); }
+    bool isResizable() const { return scroll_ != nullptr; }
     // The template's size in pixels at the dialog's font: a resizable
     // dialog's least size where the screen has room for it.
     QSize templateSize() const;
@@ -70,28 +73,25 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlTemplate& control);
+    void measureBaseUnits();
     void layoutControls();
-    void placeControls();
+    void fitTexts();
     QSize leastSize() const;
     // A resizable dialog fitted, frame and all, to its screen's available area.
     void fitToScreen();
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
-    void nameFromCaption(std::size_t row);
 
     DialogTemplate tmpl_;
-    std::vector<unsigned> anchors_;
     QScrollArea* scroll_ = nullptr;
     bool frameFitted_ = false;   // fitted once its frame was known
     QWidget* surface_ = nullptr; // the controls' parent: the dialog, or what scrolls
+    AnchorLayout* layout_ = nullptr;
     QHash<int, QWidget*> controls_;
-    std::vector<QWidget*> rows_; // one per template row, in template order
-    // Per row, the row of the label whose text is the control's accessible
-    // name, or -1 where the control names itself.
-    std::vector<int> captions_;
+    std::vector<QWidget*> rows_;    // one per template row, in template order
+    std::vector<QLabel*> captions_; // per row, the label that names it, or nullptr
+    bool watchingScreen_ = false;
 };

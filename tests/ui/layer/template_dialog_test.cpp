@@ -1,5 +1,6 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
+#include "ui/layer/anchor_layout.h"
 #include "ui/layer/dialog_units.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
@@ -28,6 +29,26 @@ static const DialogTemplate& fixtureTemplate() {
             {11, ControlKind::Label, "Fish && &Chips", 4, 14, 100, 8, NoPrefix},
             {12, ControlKind::CheckBox, "Settings per game", 4, 24, 46, 25, Multiline | TabStop},
             {13, ControlKind::EditField, "", 60, 24, 50, 12, Disabled},
+        },
+    };
+    return tmpl;
+}
+
+// A template small enough for any screen, with a control that follows the
+// bottom right corner and one that takes the extra width.
+static const DialogTemplate& anchoredTemplate() {
+    static const DialogTemplate tmpl{
+        8,
+        "Anchored",
+        120,
+        60,
+        nullptr,
+        8,
+        false,
+        {
+            {20, ControlKind::EditField, "", 4, 4, 100, 12, StyleNone,
+             AnchorLeft | AnchorRight | AnchorTop},
+            {21, ControlKind::PushButton, "OK", 66, 40, 50, 14, TabStop, AnchorBottomRight},
         },
     };
     return tmpl;
@@ -237,7 +258,10 @@ private slots:
     void textsAndStyles() {
         TemplateDialog dialog(fixtureTemplate());
         QCOMPARE(dialog.label(10)->text(), QStringLiteral("Fish & Chips"));
-        QCOMPARE(dialog.label(11)->text(), QStringLiteral("Fish && &Chips"));
+        // The second captions the field: as its buddy it reads markers, so its
+        // text doubles each "&" it shows.
+        QCOMPARE(dialog.label(11)->buddy(), dialog.editField(13));
+        QCOMPARE(dialog.label(11)->text(), QStringLiteral("Fish &&&& &&Chips"));
         // A check box too narrow for its words wraps them, and keeps its text.
         QVERIFY(dialog.checkBox(12)->text().contains(QLatin1Char('\n')));
         QCOMPARE(dialog.text(12), QStringLiteral("Settings per game"));
@@ -258,6 +282,69 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(accepted.count(), 1);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Each control follows the edges its row is anchored to, by the room the
+    // layout has beyond its design size; with less room nothing moves.
+    void anchorsShareTheExtraRoom_data() {
+        QTest::addColumn<unsigned>("anchor");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QRect>("expected");
+        const QRect design(15, 26, 30, 13); // (10, 16, 20, 8) at base units 6 x 13
+        const QSize more(100, 50);
+        QTest::newRow("top left") << unsigned(AnchorTopLeft) << more << design;
+        QTest::newRow("top right") << unsigned(AnchorTopRight) << more << design.translated(100, 0);
+        QTest::newRow("bottom right")
+            << unsigned(AnchorBottomRight) << more << design.translated(100, 50);
+        QTest::newRow("wide") << unsigned(AnchorLeft | AnchorRight | AnchorTop) << more
+                              << design.adjusted(0, 0, 100, 0);
+        QTest::newRow("stretch") << unsigned(AnchorLeft | AnchorRight | AnchorTop | AnchorBottom)
+                                 << more << design.adjusted(0, 0, 100, 50);
+        QTest::newRow("less room") << unsigned(AnchorBottomRight) << QSize(-40, -20) << design;
+    }
+    void anchorsShareTheExtraRoom() {
+        QFETCH(unsigned, anchor);
+        QFETCH(QSize, room);
+        QFETCH(QRect, expected);
+        QWidget surface;
+        auto* layout = new AnchorLayout(&surface);
+        layout->setDesignSize(QSize(100, 80));
+        layout->setBaseUnits({6, 13});
+        auto* control = new QWidget;
+        layout->addControl(control, QRect(10, 16, 20, 8), anchor);
+        QCOMPARE(layout->designPixels(), QSize(150, 130));
+        surface.resize(layout->designPixels() + room);
+        layout->activate();
+        QCOMPARE(control->geometry(), expected);
+    }
+
+    // The controls are placed once before the dialog shows; showing it at the
+    // size it has places nothing again, and a new size places them once.
+    void placedOnceUntilResized_data() {
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("fixed") << false;
+        QTest::newRow("resizable") << true;
+    }
+    void placedOnceUntilResized() {
+        QFETCH(bool, resizable);
+        TemplateDialog dialog(anchoredTemplate(), nullptr,
+                              resizable ? TemplateDialog::Resizable : TemplateDialog::FixedSize);
+        auto* layout = dialog.findChild<AnchorLayout*>();
+        QVERIFY(layout);
+        const QRect okBefore = dialog.button(21)->geometry();
+        const QRect fieldBefore = dialog.editField(20)->geometry();
+        QSignalSpy placed(layout, &AnchorLayout::placed);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        QCOMPARE(placed.count(), 0);
+        QCOMPARE(dialog.button(21)->geometry(), okBefore);
+        if (!resizable)
+            return;
+        dialog.resize(dialog.size() + QSize(40, 30));
+        QTRY_COMPARE(placed.count(), 1);
+        QCOMPARE(dialog.button(21)->geometry(), okBefore.translated(40, 30));
+        QCOMPARE(dialog.editField(20)->geometry(), fieldBefore.adjusted(0, 0, 40, 0));
     }
 
     void enterClicksTheDefaultButton() {

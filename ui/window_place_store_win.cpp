@@ -1,5 +1,6 @@
+#include "core/system_path_win.h"
 #include "services/store_key_win.h"
-#include "services/window_place_store.h"
+#include "ui/window_place_store.h"
 
 #include <windows.h>
 
@@ -30,16 +31,18 @@ QByteArray readWindowPlace() {
     return place;
 }
 
-bool saveWindowPlace(const QByteArray& place) {
+IoResult saveWindowPlace(const QByteArray& place) {
     HKEY key = nullptr;
     const std::wstring store = storeKey();
     wchar_t emptyClass[] = L"";
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return false;
-    const bool saved = RegSetValueExW(key, kValueName, 0, REG_BINARY,
-                                      reinterpret_cast<const BYTE*>(place.constData()),
-                                      DWORD(place.size())) == ERROR_SUCCESS;
+    if (const LSTATUS made =
+            RegCreateKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, emptyClass,
+                            REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr);
+        made != ERROR_SUCCESS)
+        return systemFailure(DWORD(made));
+    const LSTATUS saved =
+        RegSetValueExW(key, kValueName, 0, REG_BINARY,
+                       reinterpret_cast<const BYTE*>(place.constData()), DWORD(place.size()));
     RegCloseKey(key);
-    return saved;
+    return saved == ERROR_SUCCESS ? IoResult() : systemFailure(DWORD(saved));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io_result.h"
+
 #include <QByteArray>
 
 // The main window's size and place between runs, kept in the launcher's own
@@ -11,5 +13,5 @@
 
 // Empty when none is stored or the store cannot be read.
 QByteArray readWindowPlace();
-// Whether the place was stored.
-bool saveWindowPlace(const QByteArray& place);
+// Stored, or the system's reason why not.
+IoResult saveWindowPlace(const QByteArray& place);

@@ -65,8 +65,7 @@ public:
                                      ? QStandardPaths::findExecutable(QStringLiteral("true"))
                                  : openToAll ? usableByAnyone(standinPath(), path("bin"))
                                              : standinPath();
-        stored_ = !emulator.isEmpty() &&
-                  saveEmulatorLocation(QFile::encodeName(emulator)) == LocationSaveOutcome::Saved;
+        stored_ = !emulator.isEmpty() && saveEmulatorLocation(QFile::encodeName(emulator)).ok();
         qputenv("XDG_CONFIG_HOME", previous);
         if (openToAll) {
             for (const char* dir : {"config", "config/VELK", "emu", "emu/VELKcfg", "out"})

@@ -1,4 +1,4 @@
-#include "services/window_place_store.h"
+#include "ui/window_place_store.h"
 
 #include "core/file_open.h"
 #include "core/file_save.h"
@@ -35,11 +35,11 @@ QByteArray readWindowPlace() {
     return QByteArray::fromBase64(file.read(kLargestPlace).trimmed());
 }
 
-bool saveWindowPlace(const QByteArray& place) {
-    if (!QDir().mkpath(storeDirectory()))
-        return false;
+IoResult saveWindowPlace(const QByteArray& place) {
+    if (const IoResult made = makeFolders(storeDirectory()); !made)
+        return made;
     const QFileInfo stored(placeFile());
     if (stored.exists() && !stored.isFile())
-        return false;
-    return saveFile(placeFile(), place.toBase64() + '\n').ok();
+        return IoResult::failure(notRegularFileReason());
+    return saveFile(placeFile(), place.toBase64() + '\n');
 }

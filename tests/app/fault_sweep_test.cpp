@@ -79,8 +79,7 @@ public:
         const QString emulator = setup == Setup::ReadOnlyFolder
                                      ? usableByAnyone(standinPath(), path("bin"))
                                      : standinPath();
-        stored_ = !emulator.isEmpty() &&
-                  saveEmulatorLocation(QFile::encodeName(emulator)) == LocationSaveOutcome::Saved;
+        stored_ = !emulator.isEmpty() && saveEmulatorLocation(QFile::encodeName(emulator)).ok();
         qputenv("XDG_CONFIG_HOME", previous);
 
         if (setup == Setup::HardLinked) {
@@ -153,7 +152,7 @@ public:
 
     Setup setup() const { return setup_; }
 
-    // The window (tests/ui/window_driver.cpp) started in workDir, below the
+    // The window (tests/app/window_driver.cpp) started in workDir, below the
     // scene, driven through drive with the choosers answered by choose.
     FaultRun runWindow(const Fault& fault, const QString& workDir, const QString& drive,
                        const QStringList& choose = QStringList()) const {
@@ -784,11 +783,11 @@ void FaultSweepTest::windowSweep() {
         QList<QByteArray> failures;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(failures), isFailureBox);
         const QByteArray reason = errorText(fault.error).toLocal8Bit();
-        // The store's own boxes name the store, not the reason; without a
-        // stored emulator GO! then says so.
+        // The store's own boxes name the store, and a failed save its reason;
+        // without a stored emulator GO! then says so.
         const QByteArray store = QFile::encodeName(scene.scene->path("config/VELK/VELK.conf"));
         const QList<QByteArray> storeBoxes = {
-            "box ERROR | Unable to save settings file '" + store + "'",
+            "box ERROR | Unable to save settings file '" + store + "' (" + reason + ")",
             "box Error | Unable to get settings file " + store + ". Please select vx.exe manually",
             "box Error | No emulator executable has been chosen."};
         // GO! said nothing failed: the emulator is on its way.

@@ -32,7 +32,7 @@ public:
         QDir(root_.path()).mkpath(QStringLiteral("out"));
         for (const Game& game : kGames)
             put("emu/roms/" + game.rom, "rom image");
-        stored_ = saveEmulatorLocation(fileNameBytes(standinPath())) == LocationSaveOutcome::Saved;
+        stored_ = saveEmulatorLocation(fileNameBytes(standinPath())).ok();
     }
     bool ready() const { return stored_ && root_.isValid(); }
     QString path(const QString& relative) const { return root_.filePath(relative); }

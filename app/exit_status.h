@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <QString>
+
+// The launcher's exit statuses; --help lists them (exitStatusHelp).
+enum ExitStatus {
+    ExitStarted = 0,          // the emulator was started, or help or version shown
+    ExitUsage = 2,            // the command line was not understood
+    ExitNoConfig = 3,         // no readable vx.ini in the emulator's folder
+    ExitNoEmulator = 4,       // no emulator location stored
+    ExitRomNotFound = 5,      // NAME is not a ROM image of the ROM directory
+    ExitConfigNotWritten = 6, // vx.ini could not be written
+    ExitStartFailed = 7,      // the emulator could not be started
+    ExitNoDisplay = 8,        // the window was asked for and no display can be reached
+};
+
+ExitStatus exitStatusOf(CommandLineOutcome outcome);
+
+// The statuses as --help lists them.
+QString exitStatusHelp();

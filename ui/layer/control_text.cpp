@@ -1,0 +1,57 @@
+#include "ui/layer/control_text.h"
+
+#include "ui/layer/text_wrap.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+
+namespace {
+
+int textWidthOf(const QAbstractButton* button) {
+    const QStyle* style = button->style();
+    if (qobject_cast<const QCheckBox*>(button)) {
+        return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2;
+    }
+    // Button text may run into the margins before it wraps, as on the platform.
+    return button->width() - 8;
+}
+
+} // namespace
+
+QString labelText(const QString& text, unsigned style) {
+    if (style & NoPrefix)
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+QString buttonText(const QString& text, unsigned style) {
+    if (!(style & NoPrefix))
+        return text;
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString buddyLabelText(const QString& shown) {
+    QString escaped = shown;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString fittedButtonText(const QAbstractButton* button, const QString& text, unsigned style) {
+    const QString shown = buttonText(text, style);
+    // Wrapped once the button has its size, not at its creation as well.
+    if ((style & Multiline) && button->testAttribute(Qt::WA_Resized))
+        return wrapToWidth(button->fontMetrics(), shown, textWidthOf(button));
+    return shown;
+}
+
+void fitLabelWrap(QLabel* label) {
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+}
