@@ -1,6 +1,7 @@
 #include "services/directory_entries.h"
 
 #include "core/file_name.h"
+#include "core/system_path_win.h"
 
 #include <windows.h>
 
@@ -23,7 +24,7 @@ NameList directoryEntries(const QByteArray& dir,
     if (search == INVALID_HANDLE_VALUE) {
         // An empty folder still lists "." and "..": any failure is one.
         if (failure)
-            *failure = qt_error_string(int(GetLastError()));
+            *failure = systemErrorText(GetLastError());
         return names;
     }
     do {

@@ -35,6 +35,10 @@ LastLaunch readLastLaunch() {
     } else if (last.game.size() > kLongestRecord) {
         last.read = IoResult::failure(QStringLiteral("it is too long to be a launch record"));
         last.game.clear();
+    } else if (QDir::separator() != QLatin1Char('/')) {
+        // Windows takes either separator: a record written by hand, or on
+        // another system over a shared folder, still names its game.
+        last.game.replace('/', char(QDir::separator().toLatin1()));
     }
     return last;
 }

@@ -413,6 +413,9 @@ void LaunchCommandTest::refusalsAndFailures() {
             QSKIP("file permissions cannot be made to bind here");
         command = *asUser;
     } else if (setup == "unlistable rom directory") {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows folder's permissions are not set through its mode bits");
+#endif
         QVERIFY(QFile::setPermissions(folder.emulatorPath("roms"), QFileDevice::Permissions()));
         const std::optional<QStringList> asUser = commandAsOrdinaryUser(command);
         if (!asUser)

@@ -135,8 +135,9 @@ void RomScanTest::missingDirectory() {
     const RomScan scan = scanRomDirectory(QFile::encodeName(dir.filePath("absent")), true);
     QVERIFY(scan.names.isEmpty());
     QCOMPARE(scan.total, 0);
-    QCOMPARE(scan.status, QStringLiteral("Cannot list '%1': No such file or directory")
-                              .arg(QDir::toNativeSeparators(dir.filePath("absent"))));
+    QCOMPARE(scan.status,
+             QStringLiteral("Cannot list '%1': %2")
+                 .arg(QDir::toNativeSeparators(dir.filePath("absent")), missingFolderReason()));
     QVERIFY(!scan.failure.isEmpty());
 }
 

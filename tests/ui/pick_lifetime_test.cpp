@@ -4,6 +4,7 @@
 // launch record that cannot be read takes in nothing, and the folder's lock
 // is let go once a selection or a GO! is over.
 
+#include "platform_expect.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -150,8 +151,9 @@ void PickLifetimeTest::unreadableRecordTakesNothingIn() {
     const QByteArray profile = fx.read("VELKcfg/one.pti");
     QCOMPARE(configValue(profile, "width"), QByteArray("320"));
     QCOMPARE(configValue(profile, "joypad1_a"), QByteArray("K1"));
-    QVERIFY2(fx.boxes.join('\n').contains("Cannot read 'VELKcfg/last-launch'"),
-             qPrintable(fx.boxes.join('\n')));
+    QVERIFY2(
+        fx.boxes.join('\n').contains("Cannot read '" + nativePath("VELKcfg/last-launch") + "'"),
+        qPrintable(fx.boxes.join('\n')));
 }
 
 // Held from the re-read to the last write only: once a selection or a GO!

@@ -2,6 +2,7 @@
 // launched last picked at start, long names whole, and the wheel scrolling
 // the window rather than a selector it passes.
 
+#include "platform_expect.h"
 #include "ui_fixture.h"
 
 #include "core/product_names.h"
@@ -286,8 +287,8 @@ void RomFilterTest::lastLaunchedGameIsTheOneGoSaves() {
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(s.status(), QStringLiteral("Started 'two.jag'"));
     const QByteArray profile = fx.read(QStringLiteral("VELKcfg/two.pti"));
-    QVERIFY2(profile.contains("\nwidth\t\t\t800\n"), profile.constData());
-    QVERIFY2(profile.contains("\nheight\t\t\t" + picked), profile.constData());
+    QVERIFY2(profile.contains(withNativeLineEnds("\nwidth\t\t\t800\n")), profile.constData());
+    QVERIFY2(profile.contains(withNativeLineEnds("\nheight\t\t\t" + picked)), profile.constData());
 }
 
 void RomFilterTest::longNamesScrollAndShowWhole() {

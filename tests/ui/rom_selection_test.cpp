@@ -133,9 +133,10 @@ void RomSelectionTest::profileOverridesSettingsAndSetsBoxes() {
     QCOMPARE(s.app.settings.ROMpath.bytes(), fx.romDir() + '\n');
     QCOMPARE(s.app.state.romDir.bytes(), fx.romDir());
     QCOMPARE(s.dlg->text(ResId::RomDirField), fx.path("roms"));
-    // The EEPROM and boot ROM fields show the paths GO! will write.
-    QCOMPARE(s.dlg->text(ResId::EepromField), QDir::toNativeSeparators("/saves/two\n"));
-    QCOMPARE(s.dlg->text(ResId::BootromField), QDir::toNativeSeparators("/boot/two.rom\n"));
+    // The EEPROM and boot ROM fields show the paths GO! will write, as the
+    // profile holds them (a field shows a stored path unchanged everywhere).
+    QCOMPARE(s.dlg->text(ResId::EepromField), QStringLiteral("/saves/two\n"));
+    QCOMPARE(s.dlg->text(ResId::BootromField), QStringLiteral("/boot/two.rom\n"));
     // Written back whole: the keys it lacked are completed from the settings.
     const QByteArray profile = fx.read("VELKcfg/two.pti");
     QCOMPARE(profile, written(s.app.settings, fx));

@@ -416,7 +416,7 @@ void WindowsFilesTest::emulatorThatIsNoPlainProgram() {
         QVERIFY(makeShortcut(program, standinPath()));
     else
         folder.write("emu/" + emulator, "@\"" + nativePath(standinPath()).toUtf8() + "\" %*\r\n");
-    QVERIFY(saveEmulatorLocation(fileNameBytes(program)) == LocationSaveOutcome::Saved);
+    QVERIFY(saveEmulatorLocation(fileNameBytes(program)).ok());
 
     folder.velk({"--launch", name});
 
