@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up benchmark's baseline: a dialog of the given size that does
 // nothing, run modally as the launcher runs its main window.
 //

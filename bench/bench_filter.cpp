@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ROM list's filter over 100,000 names: from a keystroke in the field to
 // the list showing the names that hold the typed words (filtered, laid out
 // and painted), against Qt's own way of filtering a list measured in the same

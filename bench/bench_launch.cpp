@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `velk --launch NAME` against bench_launch_work, a C program doing the same
 // file work by hand (read vx.ini; save the profile and vx.ini, each synced;
 // start /bin/true), in an emulator folder whose stored emulator is /bin/true.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A rescan of a 100,000-entry ROM directory in the main window, the way the
 // "include zipped roms " box runs it (scan and list refill, every row placed
 // and the view painted), against `find DIR -maxdepth 1 -iname '*.jag' |

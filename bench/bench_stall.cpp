@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the window's thread is kept from its event loop when the ROM list
 // is refilled: "Rescan" and "include zipped roms " in a shown main window over
 // a ROM directory of ENTRIES entries (1,000,000 unless told). A zero-interval

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the launcher, whole process, against two baselines of the same
 // size that do nothing: a bare dialog, and a dialog with the main window's own
 // 41 controls, texts, fonts and icon (what showing that window costs in Qt);

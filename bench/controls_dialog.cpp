@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up benchmark's second baseline: what showing the main window
 // costs in Qt alone. The main window's own template (its 41 controls, texts
 // and fonts) and its icon, run modally as the launcher runs it, with none of

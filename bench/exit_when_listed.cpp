@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into bench_velk_shown only, never into the launcher itself: once the
 // main window has been exposed and painted it prints
 // "shown WIDTHxHEIGHT NS TITLE"; once its ROM list holds the scan's names and

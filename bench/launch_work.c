@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* The file work of one `velk --launch`, written plainly in C as the floor it
  * is measured against: read vx.ini, save the game's profile and vx.ini each
  * through a new file that is synced and renamed over the old one (the folder

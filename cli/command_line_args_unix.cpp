@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli/command_line_args.h"
 
 // Latin-1 maps every byte to one character and back, so no byte sequence is

@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the launcher with its desktop entry, icons and AppStream metadata
 # in the places desktops and software centres look for them.
 include(GNUInstallDirs)

@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The libraries below the windows (core, services, the command line) link Qt
 # Core only: the configure step fails when one of them, or anything it links,
 # reaches Qt Gui or Qt Widgets.

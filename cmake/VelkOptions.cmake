@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compile options as targets that a target links, never as global flags: what
 # a target is built with can be read from its own link line.
 #

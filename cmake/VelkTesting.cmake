@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # velk_add_test(NAME SOURCES src... [LIBS lib...] [GUI] [LABELS label...])
 # One QtTest executable per concern. Warnings are errors in the test build.
 # GUI tests make widgets and run on the offscreen platform; the others get no

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Makes a write past the process's file size limit fail, as every save

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The 36 configuration keys in file order: X(key, field width, tabs written after the key).

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a configuration file: whatever is read fits its fields, one
 // save reaches a fixed point (read, write, read, write: both writes hold the
 // same bytes), the save neither shortens nor alters a value beyond giving it

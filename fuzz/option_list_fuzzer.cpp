@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as an option list: the reader keeps to its limits, every
 // entry fits with its newline last and holds no space, a plain line gives
 // its value whole, and an entry picked into a joypad or display field is

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as ROM names (two of them, split at the first NUL; a file name
 // holds no NUL): the profile path stays a file of its own directly inside
 // VELKcfg, keeps the name's bytes, and two names that differ beyond their

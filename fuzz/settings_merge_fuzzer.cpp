@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Three configuration files in one input, split at "%%": what a file held
 // when it was last read or written (base), and the changes the launcher (held)
 // and another program (disk) made to it since; a fourth part names the keys

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the C and C++ sources against .clang-format with clang-format 14
 # (other versions format some constructs differently) and lists each file
 # that differs; the status is 1 when one does. With --fix it formats them in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build and test tools that are missing. Safe to run again.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"

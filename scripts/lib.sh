@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers shared by the scripts; sourced, never run:
 #   . "$(dirname "$0")/lib.sh"          (scripts/windows/: "$here/../lib.sh")
 

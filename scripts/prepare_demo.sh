@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the demo: a scratch copy of examples/emulator and a settings store of
 # its own that names the stand-in emulator. The repository's files and the
 # user's own settings are never touched.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the launcher and starts it on the demo: a scratch copy of
 # examples/emulator in .velk-demo/, with the stand-in emulator vx as the
 # emulator. Your own settings are not touched.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/main-window.png, the README's picture: the main window on the
 # demo, on a virtual X display, cropped to the window. Run it again after the
 # window changes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/main-window-maximised.png: the main window maximised on a
 # 1920x1080 virtual X display (window manager: openbox), over a copy of the
 # demo whose ROM folder holds 504 made-up ROM images. Run it again after the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary root and checks what lands there: the
 # executable, the icons in the icon theme's sizes, and the desktop entry and
 # AppStream metadata, validated offline by the distribution's own validators.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything, the windows included, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test under them and the leak
 # checker. Any finding fails the test that made it.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/emulator_process_platform.h"
 
 #include "core/file_name.h"

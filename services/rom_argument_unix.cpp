@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/rom_argument_platform.h"
 
 // Names here are bytes, passed as they are: no short names.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where no D-Bus session bus runs (no DBUS_SESSION_BUS_ADDRESS, no bus of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a Windows build of the launcher and its tests in BUILD_DIR
 # against the Windows Qt that qt.sh built (its prefix in QT_PREFIX). The
 # tests run under wine through wine-run.sh, with a wine prefix of the build's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the Windows build, its tests and the package need. Safe to run
 # again.
 set -euo pipefail

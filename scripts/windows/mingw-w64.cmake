@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64. Qt 6 needs the
 # posix thread model, so the -posix compilers are named here instead of
 # relying on the system's alternatives.

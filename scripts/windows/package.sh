@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes velk-VERSION-win64.zip from a Windows build (test.sh or configure.sh):
 # velk.exe and the DLLs it needs, Qt's and the compiler's, with the Windows
 # platform plugin and the native style, all stripped, and beside them a

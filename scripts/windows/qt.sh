@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows from Debian's qt6-base source package with the
 # mingw-w64 compiler, once, and keeps the installed result in the user's cache
 # folder. The cache is keyed by everything that shapes the result, so a change

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the packaged velk.exe's main window as a Windows user
 # sees it: the zip of package.sh unpacked into a new wine prefix, started in
 # the demo's emulator folder with Qt's Windows platform plugin, on a virtual X

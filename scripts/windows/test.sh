@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the launcher and every test for 64-bit Windows with mingw-w64 and the
 # Windows Qt of qt.sh, runs every test under wine, then makes the zip a
 # Windows user unpacks and checks it in a wine prefix of its own.

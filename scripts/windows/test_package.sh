@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the zip of package.sh as a Windows user gets it: unpacked into a new
 # wine prefix with nothing else on the DLL search path, velk.exe answers
 # --version, and --launch starts a game of the demo's emulator folder (with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the wine prefix named by $1 when it does not exist yet, and waits
 # until it is ready. Safe to call from several processes at once.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows program under wine, the way the Windows build's tests and
 # scripts need it. CMake names this script as the emulator for every test, so
 # `ctest` in the Windows build runs each test through it.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `velk --launch` as desktops really run it: several started at once, one
 // killed at any instant of a save, one waiting on another that holds the
 // folder, files the user write-protected. After each, vx.ini and the profiles

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `velk --launch` with one read, write, sync, close or rename failing on
 // vx.ini, the game's profile or a save's new file, through the preload
 // library of tests/support (fault_run.h). The sweep fails every such call in

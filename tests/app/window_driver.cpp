@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into velk_window_driver only: the launcher's own main, driven as a
 // user would, for tests that run the window in a process of its own (under
 // the fault library, tests/support/fault_inject.c). Every message box and

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velk.exe --launch of different games started together on Windows, in some
 // rounds with vx.ini held open by another program (read and write sharing,
 // not delete: a backup tool, an indexer, a scanner), which refuses every

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line reader alone: arguments in, the action and its values out,
 // with no process, folder or application object involved.
 

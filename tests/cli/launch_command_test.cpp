@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `velk --launch NAME` run as its own process in a prepared emulator folder,
 // with no display to be had: what the stand-in emulator received, and for
 // each refusal its message, its exit status and the files left alone.

@@ -1,3 +1,6 @@
+# Copyright (C) 2026 The VELK developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # velk_require_layer_includes over small trees of its own: a tree whose
 # includes go downwards passes; each include of a higher layer's header, or
 # of a layer beside it, fails the check, named by file and line.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/emulator_ini.h"
 #include "core/settings_merge.h"
 #include "distinct_settings.h"

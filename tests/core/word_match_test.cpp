@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which names the words a person types find: every word, in any order,
 // letter case and accents ignored; and a filter typed further narrowing the
 // rows an earlier one kept.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows store: the user's key is read first and is the only one
 // written; the machine-wide key, which earlier versions wrote, is still read,
 // in its 64-bit and then its 32-bit view.

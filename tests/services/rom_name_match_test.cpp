@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which ROM images a name typed for --launch stands for, and the closest
 // names offered on a miss.
 

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program as Explorer starts a shortcut's, with no console and no
 // standard handles, and reads the message box it shows:
 //

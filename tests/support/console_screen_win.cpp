@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a program in a console of its own and says what the console shows:
 //
 //   velk_console_screen OUT HANDLES PROGRAM [ARGS...]

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "distinct_settings.h"
 
 EmulatorSettings distinctSettings(int first, const QByteArray& tag) {

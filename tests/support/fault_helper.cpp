@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Does one GO! the way the launcher does, in a process of its own, for tests
 // that must run it as an ordinary user. It starts as the launcher does
 // (core/file_size_signal.h).

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A preload library that makes the Nth call of one kind fail on chosen files,
  * to see what a program does when any single read, write, sync, close or
  * rename goes wrong. Linux only (LD_PRELOAD).

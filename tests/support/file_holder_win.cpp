@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the programs that hold a file open while the launcher works
 // (backup tools, indexers, virus scanners, an editor):
 //

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A preload library that makes one folder hang, as a network share that has
  * stopped answering does: every call a dead mount blocks, on that folder or
  * anything in it (the stat family, open, access, opendir and readdir), waits.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The stand-in emulator: a small program built with the tests that records how

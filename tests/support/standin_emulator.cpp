@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the emulator in tests. On start it writes a record of how it
 // was started to the file named by VELK_STANDIN_RECORD and exits. The record
 // (see standin.h for the reader):

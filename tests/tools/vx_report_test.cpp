@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the stand-in emulator vx shows a user about its start.
 
 #include "tools/vx/start_report.h"

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the windows: a name on every control, the one
 // the platform would derive, on the object that takes the focus.
 

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controller configuration window: its 19 selectors, each bound to one
 // joypad field, "OK", and the cancel command it ignores.
 

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demo of the run command: prepared by the same script, started in its
 // scratch copy, a ROM picked and GO! pressed, with the recording stand-in as
 // the emulator.

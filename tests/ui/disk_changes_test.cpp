@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings changed on disk while the window is open (the emulator saving its
 // own settings, a hand edit, a second window) survive the window's next GO!,
 // and what the user set in the window still wins.

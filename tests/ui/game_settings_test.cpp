@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each game keeps its own settings: what one game's profile, launch or
 // emulator run brought never reaches another game's profile, and what the
 // user set in the window stays the user's, whatever the value.

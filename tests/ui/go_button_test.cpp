@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GO! from the main window to a started stand-in emulator, and the launches
 // that are refused or fail.
 

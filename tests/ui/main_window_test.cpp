@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's handlers: the four choosers, rescanning, the selectors,
 // the About box, the controller window's button and ending the window.
 

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Filling a selector from the option table: reverse file order, then the
 // stored value picked by case-insensitive prefix from the top.
 

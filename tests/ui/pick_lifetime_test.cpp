@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long what the window holds stands against the files on disk: a pick
 // ends at the GO! that wrote it and where a game's profile replaced it, a
 // value taken in from vx.ini is the one an undo on disk is measured from, a

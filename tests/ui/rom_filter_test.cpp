@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ROM list in a player's hands: the filter field over it, the game
 // launched last picked at start, long names whole, and the wheel scrolling
 // the window rather than a selector it passes.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A ROM folder on a share that stopped answering: the preload library
 // tests/support/stall_listing.c (in LD_PRELOAD for this test) blocks every
 // call a dead mount blocks (the stat family, open, access, the listing) on

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picking a ROM in the list: its profile is announced, read over the
 // settings when it exists, reflected in the selectors and check boxes, and
 // written back at once.

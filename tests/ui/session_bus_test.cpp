@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With no D-Bus session bus to use, the launcher asks for none rather than
 // have one started on demand that outlives it; a bus that runs is kept.
 

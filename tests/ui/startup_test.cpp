@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up sequence of the main window: boxes in their order, then what
 // the check boxes, fields, ROM list, status line and selectors show.
 

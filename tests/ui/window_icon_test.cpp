@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window application's icon: every window without one of its own shows
 // the launcher's, the controller window and the message boxes (the first
 // start's question among them) too.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window resized, maximised and squeezed onto a small screen: the
 // ROM list and the path fields take the room, the other controls keep their
 // corner, and a window wider than its screen fits it and scrolls. Runs at

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velk.exe --launch on Windows as its users' machines are: a vx.ini that
 // other programs hold open, names compared as NTFS compares them, the
 // console, and the manifest the system reads at start.

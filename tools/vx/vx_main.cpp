@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vx: stands in for the emulator in the demo. It opens one window that shows
 // its arguments, its working directory and the vx.ini it found there, so a
 // user sees exactly what the launcher handed over.

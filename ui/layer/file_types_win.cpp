@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/layer/file_types.h"
 
 // On Windows a program is named by its extension, and "*.*" matches every name.

@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "modal_watch.h"
 #include "res/resource_ids.h"
 #include "res/version.h"

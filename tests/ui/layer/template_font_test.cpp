@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The templates' font: the names that stand for the system's dialog font
 // give the application's font, at the template's size; another family is
 // used where the system has it.

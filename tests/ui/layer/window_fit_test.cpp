@@ -1,3 +1,6 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window fitted to a screen's available area with the frame the window
 // system puts round it: at QT_SCALE_FACTOR=2 a 1280x800 screen has 640x400
 // pixels of the toolkit's, less its panel, and the main window is wider and
