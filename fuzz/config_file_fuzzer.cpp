@@ -73,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QByteArrayList lines = textLines(file);
     EmulatorSettings read;
+    if (startsAsUtf16(file)) {
+        if (readEmulatorIni(read, input))
+            propertyBroken("a file saved as UTF-16 was read", file);
+        return 0;
+    }
     if (!readEmulatorIni(read, input))
         propertyBroken("an existing file reads as missing", file);
     for (int i = 0; i < kSettingsKeyCount; ++i) {

@@ -36,6 +36,10 @@ void propertyBroken(const char* what, const QByteArray& detail) {
     std::abort();
 }
 
+bool startsAsUtf16(const QByteArray& file) {
+    return file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF");
+}
+
 QByteArrayList textLines(const QByteArray& file) {
     QByteArray ended;
     ended.reserve(file.size());

@@ -17,6 +17,10 @@ QByteArray readFuzzFile(const QString& path);
 // libFuzzer keeps the input that broke it.
 [[noreturn]] void propertyBroken(const char* what, const QByteArray& detail);
 
+// The file starts with a UTF-16 byte order mark (either order): the readers
+// refuse such a file rather than read its bytes as text.
+bool startsAsUtf16(const QByteArray& file);
+
 // The file's lines as the line reader ends them, split at each LF: a run of
 // CRs that neither an LF nor the file's end follows ends a line too, so it
 // becomes one LF here; the CRs before an LF stay in their line.

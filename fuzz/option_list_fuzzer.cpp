@@ -44,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const OptionList list = readOptionList(input);
+    if (startsAsUtf16(file)) {
+        if (list.read || !list.entries.empty())
+            propertyBroken("a list saved as UTF-16 was read", file);
+        return 0;
+    }
     if (!list.read)
         propertyBroken("an existing list reads as missing", file);
     const int count = int(list.entries.size());

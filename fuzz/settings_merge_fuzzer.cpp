@@ -47,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     texts << input.mid(from);
     while (texts.size() < 4)
         texts << QByteArray();
+    // A file saved as UTF-16 is refused whole (the config file fuzzer checks
+    // that): there is nothing of it to merge.
+    for (const QByteArray& text : texts)
+        if (startsAsUtf16(text))
+            return 0;
     SettingsKeySet kept;
     for (const QByteArray& name : texts[3].split(' '))
         if (const int index = settingsKeyIndex(name.trimmed()); index >= 0)
