@@ -373,9 +373,9 @@ bool LauncherWindow::refusedWhileLaunching(QObject* watched, const QEvent* event
         return false;
     // Closing, the About box and the filter, which changes only which rows
     // show, answer; so do Escape and the moves between controls.
-    for (const QWidget* answers : {static_cast<QWidget*>(button(ResId::Cancel)),
-                                   static_cast<QWidget*>(button(ResId::About)),
-                                   static_cast<QWidget*>(romFilter_)}) {
+    for (const QWidget* answers :
+         {static_cast<QWidget*>(button(ResId::Cancel)), static_cast<QWidget*>(button(ResId::About)),
+          static_cast<QWidget*>(romFilter_)}) {
         if (answers && (widget == answers || answers->isAncestorOf(widget)))
             return false;
     }

@@ -123,8 +123,8 @@ private:
     GameSession& session_;
     RomScanRunner romScan_{this};
     RomCheckRunner romCheck_{this}; // GO!'s check that the picked ROM is still there
-    QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
-    QTimer scanStallTimer_;    // tells the user the folder has not answered yet
+    QByteArray pickAfterScan_;      // the ROM to pick again once the scan ends; "" for none
+    QTimer scanStallTimer_;         // tells the user the folder has not answered yet
     QFileSystemWatcher watcher_;
     QTimer changeTimer_;      // a burst of writes is taken in once
     QString unreadableTold_;  // the status line's last "cannot be read", told once
