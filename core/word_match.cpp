@@ -159,91 +159,138 @@ bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after
     });
 }
 
-void NameMatcher::setNames(int count, const NameAt& nameAt) {
-    buffer_.clear();
-    offsets_.assign(1, 0);
-    offsets_.reserve(std::size_t(count) + 1);
-    // Folded, most names keep their length: one allocation for all.
-    qsizetype bytes = 0;
-    for (int row = 0; row < count; ++row)
-        bytes += nameAt(row).size();
-    buffer_.reserve(bytes + bytes / 8);
-    for (int row = 0; row < count; ++row) {
-        appendFoldedName(buffer_, nameAt(row));
-        offsets_.push_back(quint32(buffer_.size()));
-    }
-}
-
-QByteArrayView NameMatcher::folded(int row) const {
-    const quint32 from = offsets_[std::size_t(row)];
-    return QByteArrayView(buffer_.constData() + from, offsets_[std::size_t(row) + 1] - from);
-}
-
 namespace {
 
-// One word looked for in folded text: a single byte by memchr, longer words
-// by Boyer-Moore-Horspool, set up once for all the names.
+constexpr char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+// One folded word looked for in names as they are stored: ASCII letters in
+// either case (a folded word has none in capitals, and an ASCII name folds to
+// its lower case), every other byte as it is. A single byte by memchr, longer
+// words by Boyer-Moore-Horspool, set up once for all the names.
 class WordSearch {
 public:
-    explicit WordSearch(const QByteArray& word)
-        : word_(word), searcher_(word.constData(), word.constData() + word.size()) {}
+    explicit WordSearch(const QByteArray& word) : word_(word) {
+        const qsizetype m = word_.size();
+        std::fill(std::begin(skip_), std::end(skip_), m);
+        for (qsizetype i = 0; i + 1 < m; ++i) {
+            skip_[uchar(word_[i])] = m - 1 - i;
+            skip_[uchar(asciiUpper(word_[i]))] = m - 1 - i;
+        }
+    }
 
     // The first occurrence in [from, to), or to.
     const char* find(const char* from, const char* to) const {
-        if (word_.size() == 1) {
-            const void* hit = std::memchr(from, word_[0], std::size_t(to - from));
-            return hit ? static_cast<const char*>(hit) : to;
+        const qsizetype m = word_.size();
+        if (m == 1) {
+            const char lower = word_[0];
+            const char upper = asciiUpper(lower);
+            const void* hit = std::memchr(from, lower, std::size_t(to - from));
+            const char* first = hit ? static_cast<const char*>(hit) : to;
+            if (upper != lower) {
+                const void* other = std::memchr(from, upper, std::size_t(first - from));
+                if (other)
+                    first = static_cast<const char*>(other);
+            }
+            return first;
         }
-        return std::search(from, to, searcher_);
+        const char last = word_[m - 1];
+        for (const char* at = from; to - at >= m; at += skip_[uchar(at[m - 1])]) {
+            if (asciiLower(at[m - 1]) == last && sameFolded(at, m - 1))
+                return at;
+        }
+        return to;
     }
     qsizetype size() const { return word_.size(); }
 
 private:
+    bool sameFolded(const char* at, qsizetype count) const {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (asciiLower(at[i]) != word_[i])
+                return false;
+        }
+        return true;
+    }
+
     const QByteArray& word_;
-    std::boyer_moore_horspool_searcher<const char*> searcher_;
+    qsizetype skip_[256];
 };
 
+// Calls hit(k) once for each name k of a buffer of names laid end to end
+// (name k ends at ends[k]) that holds an occurrence of search; one that runs
+// on into the next name counts for neither. Skips from one occurrence to the
+// next rather than starting over in every name.
+template <typename Hit>
+void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, const WordSearch& search,
+                     Hit hit) {
+    const char* const begin = buffer.data();
+    const char* const end = begin + buffer.size();
+    auto nameFrom = ends.begin();
+    for (const char* from = begin; from < end;) {
+        const char* at = search.find(from, end);
+        if (at == end)
+            return;
+        const auto offset = quint32(at - begin);
+        // The name the occurrence starts in: the first that ends after it.
+        nameFrom = std::upper_bound(nameFrom, ends.end(), offset);
+        const auto name = quint32(nameFrom - ends.begin());
+        if (offset + quint32(search.size()) > *nameFrom) {
+            from = at + 1;
+            continue;
+        }
+        hit(name);
+        from = begin + *nameFrom;
+    }
+}
+
 } // namespace
+
+QByteArrayView NameMatcher::matchedName(int row) const {
+    const quint32 stored = names_.storedAt(row);
+    const QList<quint32>& folded = names_.foldedNames();
+    const auto at = std::lower_bound(folded.begin(), folded.end(), stored);
+    if (at != folded.end() && *at == stored) {
+        const auto i = qsizetype(at - folded.begin());
+        const quint32 from = i ? names_.foldEnds()[i - 1] : 0;
+        return names_.folds().sliced(from, names_.foldEnds()[i] - from);
+    }
+    const quint32 from = stored ? names_.ends()[stored - 1] : 0;
+    return names_.bytes().sliced(from, names_.ends()[stored] - from);
+}
 
 std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
     const int n = size();
     std::vector<int> rows;
-    // Per row, how many of the words it holds so far, in the words' order.
-    std::vector<int> held(std::size_t(n), 0);
-    const char* const begin = buffer_.constData();
-    const char* const end = begin + buffer_.size();
+    // Per stored name, how many of the words it holds so far, in the words' order.
+    std::vector<int> held(std::size_t(names_.ends().size()), 0);
+    const QList<quint32>& folded = names_.foldedNames();
     int w = 0;
-    qsizetype holding = n; // rows that hold the words before w
-    // While many names are left, each word is looked for through the whole
-    // buffer at once, skipping from one occurrence to the next rather than
-    // starting over in every name.
+    qsizetype holding = n; // names that hold the words before w
+    // While many names are left, each word is looked for through all the
+    // names at once: the ASCII ones in their own bytes, the others in their
+    // folded forms.
     for (; w < int(words.size()) && holding > n / 8; ++w) {
         const WordSearch search(words[w]);
         holding = 0;
-        auto rowFrom = offsets_.begin();
-        for (const char* from = begin; from < end;) {
-            const char* hit = search.find(from, end);
-            if (hit == end)
-                break;
-            const auto at = quint32(hit - begin);
-            // The name the occurrence starts in; one that runs on into the
-            // next name counts for neither.
-            rowFrom = std::upper_bound(rowFrom, offsets_.end(), at) - 1;
-            const auto row = std::size_t(rowFrom - offsets_.begin());
-            const quint32 rowEnd = offsets_[row + 1];
-            if (at + quint32(search.size()) > rowEnd) {
-                from = hit + 1;
-                continue;
-            }
-            if (held[row] == w) {
-                held[row] = w + 1;
+        const auto count = [&held, &holding, w](quint32 name) {
+            if (held[name] == w) {
+                held[name] = w + 1;
                 ++holding;
             }
-            from = begin + rowEnd;
-        }
+        };
+        auto nextFolded = folded.begin();
+        eachNameHolding(names_.bytes(), names_.ends(), search, [&](quint32 name) {
+            while (nextFolded != folded.end() && *nextFolded < name)
+                ++nextFolded;
+            if (nextFolded == folded.end() || *nextFolded != name)
+                count(name);
+        });
+        eachNameHolding(names_.folds(), names_.foldEnds(), search,
+                        [&](quint32 i) { count(folded[i]); });
     }
     for (int row = 0; row < n; ++row) {
-        if (held[std::size_t(row)] == w)
+        if (held[names_.storedAt(row)] == w)
             rows.push_back(row);
     }
     // Few names left: the remaining words are looked for in those alone.
@@ -254,7 +301,7 @@ std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
 
 std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
                                             const std::vector<int>& among) const {
-    // Many rows: one pass through the buffer, then only those among them.
+    // Many rows: one pass through the names, then only those among them.
     if (among.size() > std::size_t(size()) / 8) {
         const std::vector<int> all = matching(words);
         std::vector<int> rows;
@@ -271,7 +318,7 @@ std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
     for (int row : among) {
         if (row < 0 || row >= size())
             continue;
-        const QByteArrayView name = folded(row);
+        const QByteArrayView name = matchedName(row);
         const char* to = name.data() + name.size();
         if (std::all_of(searches.begin(), searches.end(), [&](const WordSearch& search) {
                 return search.find(name.data(), to) != to;

@@ -30,20 +30,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWords();
-    // The list's names folded for matching, unless they are already.
-    void foldNames();
     void place();
 
     ListBox* list_;
-    QWidget* rows_; // the list's viewport
-    NameMatcher matcher_;
-    bool matcherStale_ = true; // the list's names changed since they were folded
-    QList<QByteArray> words_;  // the words the list is filtered by now
+    QWidget* rows_;           // the list's viewport
+    QList<QByteArray> words_; // the words the list is filtered by now
     std::vector<int> shownRows_;
     int reservedTop_ = -1;
 };
