@@ -165,48 +165,94 @@ constexpr char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
+// How often a folded byte is likely to come up in a name: ASCII letters by
+// their frequency in English, blanks most of all, digits and other bytes seldom.
+int rarity(char c) {
+    static const char byFrequency[] = "etaoinsrhldcumfpgwybvkxjqz";
+    if (c == ' ')
+        return -1;
+    if (const char* at = std::strchr(byFrequency, c); c && at)
+        return int(at - byFrequency);
+    return (c >= '0' && c <= '9') ? 12 : 30;
+}
+
+// A byte in either letter case, found by memchr (which the C library runs
+// many bytes at a time). Each case's next occurrence is kept, so that a
+// caller going on from one occurrence to the next looks at every byte of its
+// range once, however rare one case is.
+class ByteFinder {
+public:
+    explicit ByteFinder(char lower) : lower_(lower), upper_(asciiUpper(lower)) {}
+
+    // The first occurrence in [from, to), or to.
+    const char* find(const char* from, const char* to) const {
+        if (to != to_ || from < from_) {
+            to_ = to;
+            nextLower_ = nextUpper_ = nullptr;
+        }
+        from_ = from;
+        if (!nextLower_ || nextLower_ < from)
+            nextLower_ = next(from, to, lower_);
+        if (upper_ == lower_)
+            return nextLower_;
+        if (!nextUpper_ || nextUpper_ < from)
+            nextUpper_ = next(from, to, upper_);
+        return std::min(nextLower_, nextUpper_);
+    }
+
+private:
+    static const char* next(const char* from, const char* to, char c) {
+        const void* hit = std::memchr(from, c, std::size_t(to - from));
+        return hit ? static_cast<const char*>(hit) : to;
+    }
+
+    char lower_;
+    char upper_;
+    mutable const char* to_ = nullptr;
+    mutable const char* from_ = nullptr;
+    mutable const char* nextLower_ = nullptr;
+    mutable const char* nextUpper_ = nullptr;
+};
+
 // One folded word looked for in names as they are stored: ASCII letters in
 // either case (a folded word has none in capitals, and an ASCII name folds to
-// its lower case), every other byte as it is. A single byte by memchr, longer
-// words by Boyer-Moore-Horspool, set up once for all the names.
+// its lower case), every other byte as it is. The word's rarest byte is
+// sought by memchr, and each place it is found is compared whole.
 class WordSearch {
 public:
-    explicit WordSearch(const QByteArray& word) : word_(word) {
-        const qsizetype m = word_.size();
-        std::fill(std::begin(skip_), std::end(skip_), m);
-        for (qsizetype i = 0; i + 1 < m; ++i) {
-            skip_[uchar(word_[i])] = m - 1 - i;
-            skip_[uchar(asciiUpper(word_[i]))] = m - 1 - i;
+    explicit WordSearch(const QByteArray& word)
+        : word_(word), anchor_(0), finder_(word.isEmpty() ? '\0' : word[0]) {
+        for (qsizetype i = 1; i < word_.size(); ++i) {
+            if (rarity(word_[i]) > rarity(word_[anchor_]))
+                anchor_ = i;
         }
+        finder_ = ByteFinder(word_[anchor_]);
     }
 
     // The first occurrence in [from, to), or to.
     const char* find(const char* from, const char* to) const {
         const qsizetype m = word_.size();
-        if (m == 1) {
-            const char lower = word_[0];
-            const char upper = asciiUpper(lower);
-            const void* hit = std::memchr(from, lower, std::size_t(to - from));
-            const char* first = hit ? static_cast<const char*>(hit) : to;
-            if (upper != lower) {
-                const void* other = std::memchr(from, upper, std::size_t(first - from));
-                if (other)
-                    first = static_cast<const char*>(other);
-            }
-            return first;
+        if (m == 0)
+            return from;
+        if (to - from < m)
+            return to;
+        // The anchor of an occurrence starting at most at to - m.
+        const char* const last = to - m + anchor_ + 1;
+        for (const char* at = from + anchor_;;) {
+            at = finder_.find(at, to);
+            if (at >= last)
+                return to;
+            const char* start = at - anchor_;
+            if (sameFolded(start))
+                return start;
+            ++at;
         }
-        const char last = word_[m - 1];
-        for (const char* at = from; to - at >= m; at += skip_[uchar(at[m - 1])]) {
-            if (asciiLower(at[m - 1]) == last && sameFolded(at, m - 1))
-                return at;
-        }
-        return to;
     }
     qsizetype size() const { return word_.size(); }
 
 private:
-    bool sameFolded(const char* at, qsizetype count) const {
-        for (qsizetype i = 0; i < count; ++i) {
+    bool sameFolded(const char* at) const {
+        for (qsizetype i = 0; i < word_.size(); ++i) {
             if (asciiLower(at[i]) != word_[i])
                 return false;
         }
@@ -214,8 +260,29 @@ private:
     }
 
     const QByteArray& word_;
-    qsizetype skip_[256];
+    qsizetype anchor_;
+    ByteFinder finder_;
 };
+
+// The first of the ascending values from first on that is above value, or
+// last: sought by steps doubling from first, as the name an occurrence lies in
+// is most often the next one or close after it.
+QList<quint32>::const_iterator firstAbove(QList<quint32>::const_iterator first,
+                                          QList<quint32>::const_iterator last, quint32 value) {
+    qsizetype step = 1;
+    auto from = first;
+    auto to = first;
+    while (to != last && *to <= value) {
+        from = to + 1;
+        if (last - to <= step) {
+            to = last;
+            break;
+        }
+        to += step;
+        step *= 2;
+    }
+    return std::upper_bound(from, to, value);
+}
 
 // Calls hit(k) once for each name k of a buffer of names laid end to end
 // (name k ends at ends[k]) that holds an occurrence of search; one that runs
@@ -233,7 +300,7 @@ void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, const Wo
             return;
         const auto offset = quint32(at - begin);
         // The name the occurrence starts in: the first that ends after it.
-        nameFrom = std::upper_bound(nameFrom, ends.end(), offset);
+        nameFrom = firstAbove(nameFrom, ends.end(), offset);
         const auto name = quint32(nameFrom - ends.begin());
         if (offset + quint32(search.size()) > *nameFrom) {
             from = at + 1;
