@@ -20,6 +20,7 @@
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
 #include "ui/layer/list_box.h"
+#include "ui/layer/list_filter_field.h"
 #include "ui/layer/selector.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
@@ -206,12 +208,26 @@ void RomFolderStallTest::goWaitsForFolderBesideWindow() {
     QVERIFY(waitForRomScan(dlg));
     ListBox* roms = dlg.listBox(ResId::RomList);
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
+
+    // Stalled from here on. What the window does on its own thread touches
+    // the folder no more: a pick and its profile, the filter, a change of
+    // vx.ini taken in.
+    fx.write("stall.armed", "");
     clickItem(*roms, 1);
+    QCOMPARE(fx.boxes.filter(QStringLiteral("Error |")), QStringList());
     QCheckBox* boot = dlg.checkBox(ResId::BootFromBootrom);
     if (!boot->isChecked())
         QTest::mouseClick(boot, Qt::LeftButton);
+    dlg.romFilter()->setFocus();
+    QTest::keyClicks(dlg.romFilter(), QStringLiteral("tw"));
+    QCOMPARE(itemsOf(*roms).size(), 2);
+    QCOMPARE(roms->shownCount(), 1);
+    QTest::keyClick(dlg.romFilter(), Qt::Key_Escape);
+    QSignalSpy takenIn(&dlg, &LauncherWindow::changesTakenIn);
+    fx.write("vx.ini", fx.read("vx.ini") + "width\t\t\t640\n");
+    QVERIFY(takenIn.wait(5000));
+    QCOMPARE(stall.windowCalls(), QByteArray());
     fx.boxes.clear();
-    fx.write("stall.armed", "");
 
     int turns = 0;
     QTimer ticking;
