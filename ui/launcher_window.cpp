@@ -356,12 +356,12 @@ bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qin
 }
 
 bool LauncherWindow::refusedWhileLaunching(QObject* watched, const QEvent* event) const {
+    // A button or key coming up ends a press taken before (the double-click
+    // that was GO!), and no control acts on a release whose press it did not get.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::Wheel:
         break;
     default:
@@ -379,7 +379,7 @@ bool LauncherWindow::refusedWhileLaunching(QObject* watched, const QEvent* event
         if (answers && (widget == answers || answers->isAncestorOf(widget)))
             return false;
     }
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<const QKeyEvent*>(event)->key();
         return key != Qt::Key_Escape && key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
