@@ -46,8 +46,8 @@ public:
     // GO! has asked the ROM folder whether the picked ROM is still there and
     // waits for the answer (half a second at most) beside the event loop.
     // Until it comes, nothing that changes what GO! starts is taken: the
-    // controls that would refuse the user's input, and a second GO! starts
-    // nothing.
+    // controls that would change it refuse the user's input, and a second
+    // GO! starts nothing.
     bool isLaunchPending() const { return romCheck_.isRunning(); }
 
     // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
@@ -122,9 +122,8 @@ private:
 
     GameSession& session_;
     RomScanRunner romScan_{this};
-    RomCheckRunner romCheck_{this}; // GO!'s check that the picked ROM is still there
-    QByteArray pickAfterScan_;      // the ROM to pick again once the scan ends; "" for none
-    QTimer scanStallTimer_;         // tells the user the folder has not answered yet
+    QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
+    QTimer scanStallTimer_;    // tells the user the folder has not answered yet
     QFileSystemWatcher watcher_;
     QTimer changeTimer_;      // a burst of writes is taken in once
     QString unreadableTold_;  // the status line's last "cannot be read", told once
@@ -134,4 +133,6 @@ private:
     QString romCount_;              // the last scan's status line
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
+    // GO!'s check that the picked ROM is still there.
+    RomCheckRunner romCheck_{this};
 };
