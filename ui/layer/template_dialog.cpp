@@ -10,6 +10,7 @@
 #include "ui/layer/selector.h"
 #include "ui/layer/template_builder.h"
 #include "ui/layer/template_font.h"
+#include "ui/layer/text_room.h"
 #include "ui/layer/window_fit.h"
 
 #include <QApplication>
@@ -123,6 +124,13 @@ void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
 }
 
 void TemplateDialog::fitTexts() {
+    std::vector<QString> texts;
+    texts.reserve(rows_.size());
+    for (const QWidget* row : rows_)
+        texts.push_back(row->property(kItemText).toString());
+    const DialogBaseUnits units = layout_->baseUnits();
+    makeRoomForTexts({&tmpl_.controls, &rows_, &texts, surface_->rect(),
+                      QSize(mulDiv(2, units.x, 4), mulDiv(2, units.y, 8))});
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
         if (control.kind == ControlKind::Label)

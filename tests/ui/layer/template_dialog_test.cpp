@@ -139,13 +139,21 @@ private slots:
             for (std::size_t row = 0; row < tmpl.controls.size(); ++row) {
                 const ControlTemplate& c = tmpl.controls[row];
                 const QRect g = dialog.controlAt(int(row))->geometry();
-                // Each edge sits where its share of the dialog puts it, to a pixel.
-                QVERIFY(qAbs(g.left() - c.x * size.width() / double(tmpl.width)) <= 1.5);
-                QVERIFY(qAbs(g.top() - c.y * size.height() / double(tmpl.height)) <= 1.5);
-                QVERIFY(qAbs(g.right() + 1 - (c.x + c.width) * size.width() / double(tmpl.width)) <=
-                        1.5);
-                QVERIFY(qAbs(g.bottom() + 1 -
-                             (c.y + c.height) * size.height() / double(tmpl.height)) <= 1.5);
+                // Each edge sits where its share of the dialog puts it, to a pixel;
+                // a control with a text may have grown beyond it, for the text.
+                const double left = g.left() - c.x * size.width() / double(tmpl.width);
+                const double top = g.top() - c.y * size.height() / double(tmpl.height);
+                const double right =
+                    g.right() + 1 - (c.x + c.width) * size.width() / double(tmpl.width);
+                const double bottom =
+                    g.bottom() + 1 - (c.y + c.height) * size.height() / double(tmpl.height);
+                const bool mayGrow = c.kind == ControlKind::Label ||
+                                     c.kind == ControlKind::CheckBox ||
+                                     c.kind == ControlKind::PushButton;
+                QVERIFY(left <= 1.5 && top <= 1.5 && right >= -1.5 && bottom >= -1.5);
+                if (!mayGrow)
+                    QVERIFY(qAbs(left) <= 1.5 && qAbs(top) <= 1.5 && qAbs(right) <= 1.5 &&
+                            qAbs(bottom) <= 1.5);
             }
         }
     }
