@@ -108,14 +108,37 @@ TextPlace placeOfFrame(const QGroupBox* group) {
                         group->title())};
 }
 
+// The sibling shown above the control that covers part of its text's ink
+// (in the control's coordinates) by more than the pixel that rounding the
+// ink's edges may add, or nullptr: a text under another control is cut there
+// as well.
+const QWidget* coverOf(const QWidget* control, const QRect& ink) {
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (above && !above->isWindow() && above->isVisibleTo(parent) &&
+            !qobject_cast<const QGroupBox*>(above) &&
+            above->geometry().translated(-control->pos()).intersects(ink.adjusted(1, 1, -1, -1)))
+            return above;
+    }
+    return nullptr;
+}
+
 // Every text of the window that does not fit, one line each, with its numbers.
 QStringList cutTexts(const QWidget* window) {
     QStringList cut;
     const auto check = [&cut](const QWidget* control, const QString& text, const TextPlace& at) {
-        if (at.room.isNull() || at.room.contains(at.taken))
+        if (at.room.isNull())
             return;
-        cut << QStringLiteral("'%1' (%2): takes %3x%4, has %5x%6 in %7 %8px")
-                   .arg(text, control->metaObject()->className())
+        const QWidget* cover = coverOf(control, at.taken);
+        if (at.room.contains(at.taken) && !cover)
+            return;
+        cut << QStringLiteral("'%1' (%2%3): takes %4x%5, has %6x%7 in %8 %9px")
+                   .arg(text, control->metaObject()->className(),
+                        cover ? QStringLiteral(", under ") + cover->objectName() : QString())
                    .arg(at.taken.width())
                    .arg(at.taken.height())
                    .arg(at.room.width())
@@ -142,8 +165,11 @@ QStringList overlapsTaken(const TemplateDialog& dialog) {
     QStringList taken;
     for (std::size_t a = 0; a < controls.size(); ++a) {
         for (std::size_t b = a + 1; b < controls.size(); ++b) {
-            if (controls[a].kind == ControlKind::GroupBox ||
-                controls[b].kind == ControlKind::GroupBox)
+            // A frame holds controls; a label's text is checked for cover above.
+            const auto free = [](ControlKind kind) {
+                return kind == ControlKind::GroupBox || kind == ControlKind::Label;
+            };
+            if (free(controls[a].kind) || free(controls[b].kind))
                 continue;
             const bool now = dialog.controlAt(int(a))->geometry().intersects(
                 dialog.controlAt(int(b))->geometry());

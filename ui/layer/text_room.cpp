@@ -58,6 +58,28 @@ struct Free {
     int left, top, right, bottom; // the farthest edges, in the parent's coordinates
 };
 
+// What a control takes of the free space: its rectangle, but of a label on
+// one line only the part its text shows in, since nothing else of it shows.
+QRect takenBy(std::size_t row, const TextRoomInput& in) {
+    const QWidget* widget = (*in.rows)[row];
+    QRect taken = widget->geometry();
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (label && (*in.controls)[row].kind == ControlKind::Label && !label->wordWrap() &&
+        (label->alignment() & Qt::AlignLeft)) {
+        const QMargins margins = label->contentsMargins();
+        const int shown =
+            label->fontMetrics()
+                .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, taken.height()),
+                              Qt::AlignLeft | Qt::TextShowMnemonic,
+                              withoutTrailingBlanks(label->buddy() ? label->text()
+                                                                   : buddyLabelText(label->text())))
+                .width();
+        taken.setWidth(std::min(taken.width(),
+                                shown + margins.left() + margins.right() + 2 * label->margin()));
+    }
+    return taken;
+}
+
 Free freeAround(const QRect& place, std::size_t self, const TextRoomInput& in) {
     QRect bounds = in.surface;
     const QPoint centre = place.center();
@@ -65,7 +87,7 @@ Free freeAround(const QRect& place, std::size_t self, const TextRoomInput& in) {
     for (std::size_t row = 0; row < in.rows->size(); ++row) {
         if (row == self)
             continue;
-        const QRect other = (*in.rows)[row]->geometry();
+        const QRect other = takenBy(row, in);
         if ((*in.controls)[row].kind == ControlKind::GroupBox && other.contains(centre)) {
             // Inside a frame: below its title, within its edges.
             const int title = (*in.rows)[row]->fontMetrics().height();
@@ -115,11 +137,26 @@ void grow(int& start, int& length, int extra, int after) {
     length += extra;
 }
 
+// How much of the place's right side a control after it in template order,
+// and so shown above it, covers: a left-aligned text has only the rest.
+int coveredFromRight(const QRect& place, std::size_t self, const TextRoomInput& in) {
+    int covered = 0;
+    for (std::size_t row = self + 1; row < in.rows->size(); ++row) {
+        const QRect other = (*in.rows)[row]->geometry();
+        if ((*in.controls)[row].kind != ControlKind::GroupBox && other.intersects(place) &&
+            other.left() > place.left())
+            covered = std::max(covered, place.x() + place.width() - other.left());
+    }
+    return covered;
+}
+
 QRect roomFor(const QRect& place, std::size_t row, const TextRoomInput& in) {
     const ControlTemplate& control = (*in.controls)[row];
     const QWidget* widget = (*in.rows)[row];
     const QString& text = (*in.texts)[row];
-    if (text.isEmpty() || textFits(widget, control, text, place.size()))
+    const int covered =
+        control.kind == ControlKind::PushButton ? 0 : coveredFromRight(place, row, in);
+    if (text.isEmpty() || textFits(widget, control, text, place.size() - QSize(covered, 0)))
         return place;
     const Free free = freeAround(place, row, in);
     const int right = free.right - (place.x() + place.width());
@@ -127,7 +164,7 @@ QRect roomFor(const QRect& place, std::size_t row, const TextRoomInput& in) {
     const int down = free.bottom - (place.y() + place.height());
     const int up = place.top() - free.top;
     const auto fitsAt = [&](int width, int height) {
-        return textFits(widget, control, text, QSize(width, height));
+        return textFits(widget, control, text, QSize(width - covered, height));
     };
     int x = place.x(), y = place.y(), width = place.width(), height = place.height();
     if (control.kind == ControlKind::PushButton) {
