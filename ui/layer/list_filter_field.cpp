@@ -10,7 +10,6 @@
 
 ListFilterField::ListFilterField(ListBox* list)
     : QLineEdit(list->parentWidget()), list_(list), rows_(list->viewport()) {
-    setClearButtonEnabled(true);
     // Before the list in the tab order, after what came before it.
     if (QWidget* before = list_->previousInFocusChain(); before && before != list_)
         QWidget::setTabOrder(before, this);
@@ -18,6 +17,8 @@ ListFilterField::ListFilterField(ListBox* list)
     list_->installEventFilter(this);
     rows_->installEventFilter(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!text().isEmpty())
+            addClearButton();
         const QList<QByteArray> before = words_;
         words_ = matchWords(text());
         if (words_ == before)
@@ -49,7 +50,17 @@ void ListFilterField::foldNames() {
     matcherStale_ = false;
 }
 
+void ListFilterField::addClearButton() {
+    // The button's icon comes from the icon theme, whose index (hundreds of
+    // folders) is read at the first look-up: a third of the window's start.
+    // The button shows only over typed text, so it is made when the field is
+    // first used, looking the same.
+    if (!isClearButtonEnabled())
+        setClearButtonEnabled(true);
+}
+
 void ListFilterField::focusInEvent(QFocusEvent* event) {
+    addClearButton();
     QLineEdit::focusInEvent(event);
     // About to be typed in: the names are folded now, so that the first
     // keystroke does not wait for them.

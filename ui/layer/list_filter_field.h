@@ -34,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The clear button, made at the field's first focus or text.
+    void addClearButton();
     void applyWords();
     // The list's names folded for matching, unless they are already.
     void foldNames();

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -356,6 +358,33 @@ private slots:
         QTRY_COMPARE(placed.count(), 1);
         QCOMPARE(dialog.button(21)->geometry(), okBefore.translated(40, 30));
         QCOMPARE(dialog.editField(20)->geometry(), fieldBefore.adjusted(0, 0, 40, 0));
+    }
+
+    // A resizable dialog that fits has nothing that scrolls; made smaller
+    // than its template while shown (as on a move to a smaller screen), its
+    // controls scroll, in their places, shown, the keyboard focus kept.
+    void scrollsOnceSmallerThanItsTemplate() {
+        TemplateDialog dialog(anchoredTemplate(), nullptr, TemplateDialog::Resizable);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(!dialog.findChild<QScrollArea*>());
+        QPushButton* ok = dialog.button(21);
+        const QRect placed = ok->geometry();
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus());
+        dialog.setMinimumSize(40, 30);
+        dialog.resize(dialog.templateSize() / 2);
+        QTRY_COMPARE(dialog.size(), dialog.templateSize() / 2);
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QCOMPARE(dialog.scrollArea(), scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(scroll->geometry(), dialog.rect());
+        QCOMPARE(scroll->widget()->size(), dialog.templateSize());
+        QCOMPARE(ok->geometry(), placed);
+        QVERIFY(ok->isVisible());
+        QVERIFY(ok->hasFocus());
     }
 
     void enterClicksTheDefaultButton() {
