@@ -10,15 +10,13 @@
 //   bench_rescan [RUNS]
 
 #include "bench_dirs.h"
+#include "bench_window.h"
 
 #include "res/resource_ids.h"
-#include "ui/launcher_app.h"
-#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -44,16 +42,10 @@ int main(int argc, char** argv) {
 
     QTemporaryDir temp;
     const QString roms = temp.filePath(QStringLiteral("roms"));
-    if (!makeBenchFolders(temp.path(), kEntries))
+    BenchWindow window;
+    if (!window.open(temp.path(), kEntries))
         return 2;
-    QDir::setCurrent(temp.filePath(QStringLiteral("emu")));
-
-    LauncherApp records;
-    LauncherWindow dlg(records.session);
-    dlg.show();
-    while (dlg.isScanningRoms())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
+    const LauncherWindow& dlg = *window.dlg;
     QCheckBox* includeZipped = dlg.checkBox(ResId::IncludeZipped);
     const ListBox* list = dlg.listBox(ResId::RomList);
 
@@ -67,16 +59,7 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             includeZipped->click();
-            // The scan runs beside the window; its names arrive as an event.
-            while (dlg.isScanningRoms())
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            // The list places its rows in batches between events: the refill
-            // is done once the last row has its place and the view is painted.
-            const QModelIndex last = list->model()->index(list->count() - 1, 0);
-            do
-                QApplication::processEvents();
-            while (last.isValid() && list->visualRect(last).isNull());
-            QApplication::processEvents();
+            waitForRefill(dlg);
             const double ms = timer.nsecsElapsed() / 1e6;
             listed[includeZipped->isChecked()] = list->count();
             if (run > 0)

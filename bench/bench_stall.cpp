@@ -14,16 +14,14 @@
 //   bench_stall [RUNS [ENTRIES]]
 
 #include "bench_dirs.h"
+#include "bench_window.h"
 
 #include "res/resource_ids.h"
-#include "ui/launcher_app.h"
-#include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -52,8 +50,7 @@ struct Stall {
 
 // Clicks button and turns the event loop until the refill is done, timing
 // every turn.
-Stall measure(LauncherWindow& dlg, QAbstractButton* button) {
-    const ListBox* list = dlg.listBox(ResId::RomList);
+Stall measure(const LauncherWindow& dlg, QAbstractButton* button) {
     Stall stall;
     QElapsedTimer wall;
     double lastWall = 0;
@@ -74,13 +71,7 @@ Stall measure(LauncherWindow& dlg, QAbstractButton* button) {
     stall.clickMs = wall.nsecsElapsed() / 1e6;
     // The click's own time is a stall like any other.
     stall.wallMs = std::max(stall.wallMs, stall.clickMs);
-    while (dlg.isScanningRoms())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const QModelIndex last = list->model()->index(list->count() - 1, 0);
-    do
-        QApplication::processEvents();
-    while (last.isValid() && list->visualRect(last).isNull());
-    QApplication::processEvents();
+    waitForRefill(dlg);
     stall.totalMs = wall.nsecsElapsed() / 1e6;
     turn.stop();
     return stall;
@@ -97,16 +88,10 @@ int main(int argc, char** argv) {
 
     QTemporaryDir temp;
     std::fprintf(stderr, "preparing %d entries...\n", entries);
-    if (!makeBenchFolders(temp.path(), entries))
+    BenchWindow window;
+    if (!window.open(temp.path(), entries))
         return 2;
-    QDir::setCurrent(temp.filePath(QStringLiteral("emu")));
-
-    LauncherApp records;
-    LauncherWindow dlg(records.session);
-    dlg.show();
-    while (dlg.isScanningRoms())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
+    LauncherWindow& dlg = *window.dlg;
 
     struct Case {
         const char* name;

@@ -8,14 +8,14 @@
 // holds and their bytes); then it ends the process
 // on the spot.
 
+#include "first_shown.h"
 #include "monotonic_ns.h"
+#include "print_shown.h"
 #include "res/resource_ids.h"
 #include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -37,26 +37,9 @@ namespace {
     ::_exit(0);
 }
 
-class ExitWhenListed : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window && window->isExposed() && !seen_) {
-            seen_ = true;
-            // Queued: the expose is painted and flushed before this runs.
-            QMetaObject::invokeMethod(
-                this, [this, window] { shown(window); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void shown(QWindow* window) {
-        std::printf("shown %dx%d %lld %s\n", window->width(), window->height(), monotonicNs(),
-                    qPrintable(window->title()));
-        std::fflush(stdout);
+void installExitWhenListed() {
+    whenFirstShown([](QWindow* window) {
+        printShown(window);
         LauncherWindow* dlg = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* main = qobject_cast<LauncherWindow*>(widget))
@@ -64,19 +47,12 @@ private:
         }
         if (!dlg || !dlg->isScanningRoms())
             printListedAndExit(dlg);
-        connect(dlg, &LauncherWindow::romScanFinished, this, [dlg] {
+        QObject::connect(dlg, &LauncherWindow::romScanFinished, dlg, [dlg] {
             // The list's first rows painted, then out.
             dlg->repaint();
             printListedAndExit(dlg);
         });
-    }
-
-    bool seen_ = false;
-};
-
-void installExitWhenListed() {
-    QCoreApplication::instance()->installEventFilter(
-        new ExitWhenListed(QCoreApplication::instance()));
+    });
 }
 
 } // namespace

@@ -162,7 +162,11 @@ void LauncherWindow::bindControls() {
 
 void LauncherWindow::startUp() {
     appendAboutToSystemMenu(this);
-    setWindowIcon(appIcon);
+    // Where the application shows the launcher's icon (window_application.h),
+    // the window shows it too: an icon of its own would be handed to the
+    // window system a second time as the window is made.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(appIcon);
 
     if (!settingsDirectoryExists()) {
         message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);

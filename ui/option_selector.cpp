@@ -8,8 +8,16 @@
 
 void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
                         std::size_t fieldWidth) {
+    // One refill of the list rather than a row at a time: each row inserted
+    // would have the view and its arrows updated.
+    NameList items;
+    qsizetype bytes = 0;
     for (const QByteArray& entry : entries)
-        selector.insertItem(0, entry);
+        bytes += entry.size();
+    items.reserve(entries.size(), bytes);
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
+        items.append(*entry);
+    selector.setItems(std::move(items));
     selectStoredValue(selector, stored, fieldWidth);
 }
 

@@ -13,9 +13,9 @@
 
 class ListBox;
 
-// Puts the entries of a list (core/option_list.h) at the top of the selector
-// one after the other, so the list shows in reverse file order, then selects
-// the item of the stored value (selectStoredValue).
+// Fills the selector with the entries of a list (core/option_list.h) in
+// reverse file order, the file's last line at the top, in place of any items
+// it held, then selects the item of the stored value (selectStoredValue).
 void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
                         std::size_t fieldWidth);
 

@@ -4,6 +4,7 @@
 #include "ui/window_application.h"
 
 #include "ui/app_icon.h"
+#include "ui/layer/template_font.h"
 #include "ui/session_bus.h"
 
 #include <QByteArray>
@@ -62,6 +63,7 @@ std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv,
             message.type,
             QMessageLogContext(message.file, message.line, message.function, message.category),
             message.text);
+    useSystemDialogFont();
     // A window's frame and task bar show the icon at 48 pixels at most.
     QApplication::setWindowIcon(loadAppIcon(48));
     return app;

@@ -12,27 +12,13 @@
 // a window leaves OUT empty. Exits with the program's status; 100 and up
 // when the program could not be started or did not end (said on standard
 // error).
+#include "tool_win.h"
+
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-int fail(const char* what) {
-    std::fprintf(stderr, "%s: error %lu\n", what, GetLastError());
-    return 100;
-}
-
-std::wstring quoted(const wchar_t* arg) {
-    std::wstring out = L"\"";
-    for (const wchar_t* c = arg; *c; ++c) {
-        if (*c == L'"')
-            out += L'\\';
-        out += *c;
-    }
-    return out + L"\"";
-}
 
 struct Search {
     DWORD process;
@@ -71,16 +57,14 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     // No console for the program to attach to, as for Explorer's.
     FreeConsole();
-    std::wstring command = quoted(argv[2]);
-    for (int i = 3; i < argc; ++i)
-        command += L" " + quoted(argv[i]);
+    std::wstring command = winTool::commandLine(argc, argv, 2);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES; // all three null
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
                         nullptr, &startup, &process))
-        return fail("CreateProcessW");
+        return winTool::fail("CreateProcessW");
 
     Search search = {process.dwProcessId, nullptr};
     std::wstring shown;
@@ -98,20 +82,12 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 99);
-        return fail("the program did not end");
+        return winTool::fail("the program did not end");
     }
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
 
-    const int size = WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, shown.data(), int(shown.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    FILE* out = _wfopen(argv[1], L"wb");
-    if (!out)
-        return fail("OUT");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
+    if (const int failed = winTool::writeUtf8(argv[1], shown))
+        return failed;
     return int(status);
 }

@@ -13,29 +13,11 @@
 // handles and must find the console itself, as a window program started
 // from cmd does. Exits with the program's status; 100 and up when the
 // console could not be had or read (said on standard error).
+#include "tool_win.h"
+
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
-
-namespace {
-
-int fail(const char* what) {
-    std::fprintf(stderr, "%s: error %lu\n", what, GetLastError());
-    return 100;
-}
-
-std::wstring quoted(const wchar_t* arg) {
-    std::wstring out = L"\"";
-    for (const wchar_t* c = arg; *c; ++c) {
-        if (*c == L'"')
-            out += L'\\';
-        out += *c;
-    }
-    return out + L"\"";
-}
-
-} // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 4)
@@ -56,20 +38,18 @@ int wmain(int argc, wchar_t** argv) {
             CloseHandle(screen);
         FreeConsole();
         if (!AllocConsole())
-            return fail("AllocConsole");
+            return winTool::fail("AllocConsole");
         screen = openScreen();
         if (screen == INVALID_HANDLE_VALUE)
-            return fail("CONOUT$");
+            return winTool::fail("CONOUT$");
     }
 
     // Wide enough that no line of the program's wraps.
     if (!GetConsoleScreenBufferInfo(screen, &info) ||
         !SetConsoleScreenBufferSize(screen, COORD{400, info.dwSize.Y}))
-        return fail("SetConsoleScreenBufferSize");
+        return winTool::fail("SetConsoleScreenBufferSize");
 
-    std::wstring command = quoted(argv[3]);
-    for (int i = 4; i < argc; ++i)
-        command += L" " + quoted(argv[i]);
+    std::wstring command = winTool::commandLine(argc, argv, 3);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     if (given) {
@@ -86,7 +66,7 @@ int wmain(int argc, wchar_t** argv) {
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, given, 0, nullptr, nullptr,
                         &startup, &process))
-        return fail("CreateProcess");
+        return winTool::fail("CreateProcess");
     WaitForSingleObject(process.hProcess, 60000);
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
@@ -94,27 +74,19 @@ int wmain(int argc, wchar_t** argv) {
     CloseHandle(process.hProcess);
 
     if (!GetConsoleScreenBufferInfo(screen, &info))
-        return fail("GetConsoleScreenBufferInfo");
+        return winTool::fail("GetConsoleScreenBufferInfo");
     std::wstring text;
     for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
         std::wstring line(size_t(info.dwSize.X), L' ');
         DWORD read = 0;
         if (!ReadConsoleOutputCharacterW(screen, line.data(), DWORD(line.size()), COORD{0, y},
                                          &read))
-            return fail("ReadConsoleOutputCharacterW");
+            return winTool::fail("ReadConsoleOutputCharacterW");
         line.resize(read);
         line.erase(line.find_last_not_of(L' ') + 1);
         text += line + L"\n";
     }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    FILE* out = _wfopen(argv[1], L"wb");
-    if (!out)
-        return fail("OUT");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
+    if (const int failed = winTool::writeUtf8(argv[1], text))
+        return failed;
     return int(status);
 }

@@ -6,46 +6,26 @@
 // "closing scanning" (or "closing idle" when the ROM scan has ended already)
 // the moment before the close.
 
+#include "first_shown.h"
 #include "ui/launcher_window.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 
 namespace {
 
-class CloseWhenShown : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window && window->isExposed() && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, this, [] {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    auto* dlg = qobject_cast<LauncherWindow*>(widget);
-                    if (!dlg || !dlg->isVisible())
-                        continue;
-                    std::printf("closing %s\n", dlg->isScanningRoms() ? "scanning" : "idle");
-                    std::fflush(stdout);
-                    dlg->close();
-                }
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
 void installCloseWhenShown() {
-    QCoreApplication::instance()->installEventFilter(
-        new CloseWhenShown(QCoreApplication::instance()));
+    whenFirstShown([](QWindow*) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<LauncherWindow*>(widget);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            std::printf("closing %s\n", dlg->isScanningRoms() ? "scanning" : "idle");
+            std::fflush(stdout);
+            dlg->close();
+        }
+    });
 }
 
 } // namespace

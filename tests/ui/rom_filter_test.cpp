@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -96,6 +97,8 @@ private slots:
     void typingNarrowsTheList();
     void filteringPicksNothing();
     void keysReachAndLeaveTheField();
+    void clearButtonShowsOverText_data();
+    void clearButtonShowsOverText();
     void fieldSitsInTheListsArea();
     void rescanKeepsTheFilter();
     void lastLaunchedGamePickedAtStart_data();
@@ -199,6 +202,42 @@ void RomFilterTest::keysReachAndLeaveTheField() {
     QTest::keyClick(s.filter, Qt::Key_Return);
     QCOMPARE(fx.boxes,
              QStringList{box(QStringLiteral("Error"), QStringLiteral("Must select rom image"))});
+}
+
+void RomFilterTest::clearButtonShowsOverText_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed in the field") << true;
+    QTest::newRow("put there without the focus") << false;
+}
+
+// The field's clear button shows over any text, however it came, and
+// clearing with it shows the whole list again; an empty field shows none.
+void RomFilterTest::clearButtonShowsOverText() {
+    QFETCH(bool, typed);
+    UiFixture fx;
+    Library s(fx);
+    const auto shownButtons = [&s] {
+        QList<QToolButton*> shown;
+        for (QToolButton* button : s.filter->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                shown << button;
+        }
+        return shown;
+    };
+    QVERIFY(shownButtons().isEmpty());
+    if (typed)
+        s.type(QStringLiteral("zelda"));
+    else
+        s.filter->setText(QStringLiteral("zelda"));
+    QCOMPARE(s.shown().size(), 2);
+    const QList<QToolButton*> buttons = shownButtons();
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(buttons.first()->isEnabled());
+    QVERIFY(s.filter->rect().contains(buttons.first()->geometry()));
+    QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    QCOMPARE(s.filter->text(), QString());
+    QCOMPARE(s.shown().size(), 5);
+    QCOMPARE(s.status(), QStringLiteral("Found 5 ROMS"));
 }
 
 void RomFilterTest::fieldSitsInTheListsArea() {

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window application's icon: every window without one of its own shows
-// the launcher's, the controller window and the message boxes (the first
-// start's question among them) too.
+// the launcher's, the main window, the controller window and the message boxes
+// (the first start's question among them) too.
+
+#include "ui_fixture.h"
 
 #include "core/emulator_settings.h"
 #include "ui/app_icon.h"
@@ -13,6 +15,7 @@
 
 #include <QImage>
 #include <QMessageBox>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -38,6 +41,11 @@ private slots:
         QCOMPARE(pictureOf(controller.windowIcon()), launcher);
         QMessageBox box;
         QCOMPARE(pictureOf(box.windowIcon()), launcher);
+        UiFixture fx;
+        StartedWindow started(fx);
+        QCOMPARE(pictureOf(started.dlg->windowIcon()), launcher);
+        QVERIFY(started.dlg->windowHandle());
+        QCOMPARE(pictureOf(started.dlg->windowHandle()->icon()), launcher);
     }
 };
 

@@ -108,7 +108,10 @@ void WindowSizeTest::smallScreenFitsAndScrollsToGo() {
     QTRY_VERIFY(dlg.frameGeometry().width() <= screen.width());
     QVERIFY(dlg.frameGeometry().height() <= screen.height());
     QVERIFY(dlg.minimumWidth() < dlg.templateSize().width());
-    QScrollArea* scroll = dlg.scrollArea();
+    // The fit itself made the controls scroll, without asking for it.
+    QScrollArea* scroll = dlg.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QCOMPARE(dlg.scrollArea(), scroll);
     QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
 
     QPushButton* go = dlg.button(ResId::Go);

@@ -11,14 +11,14 @@
 
 namespace {
 
-int textWidthOf(const QAbstractButton* button) {
+int textWidthOf(const QAbstractButton* button, int width) {
     const QStyle* style = button->style();
     if (qobject_cast<const QCheckBox*>(button)) {
-        return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+        return width - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2;
     }
     // Button text may run into the margins before it wraps, as on the platform.
-    return button->width() - 8;
+    return width - 8;
 }
 
 } // namespace
@@ -48,10 +48,17 @@ QString buddyLabelText(const QString& shown) {
 }
 
 QString fittedButtonText(const QAbstractButton* button, const QString& text, unsigned style) {
-    const QString shown = buttonText(text, style);
     // Wrapped once the button has its size, not at its creation as well.
-    if ((style & Multiline) && button->testAttribute(Qt::WA_Resized))
-        return wrapToWidth(button->fontMetrics(), shown, textWidthOf(button));
+    if (button->testAttribute(Qt::WA_Resized))
+        return buttonTextAtWidth(button, text, style, button->width());
+    return buttonText(text, style);
+}
+
+QString buttonTextAtWidth(const QAbstractButton* button, const QString& text, unsigned style,
+                          int width) {
+    const QString shown = buttonText(text, style);
+    if (style & Multiline)
+        return wrapToWidth(button->fontMetrics(), shown, textWidthOf(button, width));
     return shown;
 }
 

@@ -29,6 +29,11 @@ QString buddyLabelText(const QString& shown);
 // its size; until then the text as given.
 QString fittedButtonText(const QAbstractButton* button, const QString& text, unsigned style);
 
+// The button's text as it shows at a width: a Multiline one broken into lines
+// to fit it.
+QString buttonTextAtWidth(const QAbstractButton* button, const QString& text, unsigned style,
+                          int width);
+
 // Static text wraps at word breaks; in a label one line high a wrapped word
 // would vanish, so such a label keeps its line and clips instead.
 void fitLabelWrap(QLabel* label);

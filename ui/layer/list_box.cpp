@@ -282,6 +282,8 @@ void ListBox::afterShownRowsChanged() {
 
 void ListBox::measureWidest() {
     widest_ = 0;
+    if (!namesMeasured_)
+        return;
     const int n = count();
     std::vector<std::pair<qsizetype, int>> longest; // (bytes, row), kept at kNamesMeasured
     longest.reserve(kNamesMeasured + 1);
@@ -304,6 +306,8 @@ void ListBox::measureWidest() {
 }
 
 void ListBox::measureName(int row) {
+    if (!namesMeasured_)
+        return;
     widest_ = std::max(widest_, fontMetrics().horizontalAdvance(displayText(names_->name(row))));
 }
 

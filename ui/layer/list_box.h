@@ -120,6 +120,10 @@ protected:
     // selectionChangedByUser is emitted.
     void pickByUser(int row);
 
+    // A list that never scrolls sideways (one whose rows are drawn to its
+    // width) need not measure its names. On at first.
+    void setNamesMeasured(bool on) { namesMeasured_ = on; }
+
     // The view's index of a row (invalid when not shown), and a view
     // index's row.
     QModelIndex viewIndex(int row) const;
@@ -137,6 +141,7 @@ private:
     NameListModel* names_;
     ShownRowsModel* shown_;
     int widest_ = 0; // pixels of the widest name measured
+    bool namesMeasured_ = true;
     bool sorted_ = false;
     bool mousePick_ = false;
     bool doubleClickable_ = false;

@@ -10,7 +10,6 @@
 
 ListFilterField::ListFilterField(ListBox* list)
     : QLineEdit(list->parentWidget()), list_(list), rows_(list->viewport()) {
-    setClearButtonEnabled(true);
     // Before the list in the tab order, after what came before it.
     if (QWidget* before = list_->previousInFocusChain(); before && before != list_)
         QWidget::setTabOrder(before, this);
@@ -18,6 +17,8 @@ ListFilterField::ListFilterField(ListBox* list)
     list_->installEventFilter(this);
     rows_->installEventFilter(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!text().isEmpty())
+            addClearButton();
         const QList<QByteArray> before = words_;
         words_ = matchWords(text());
         if (words_ == before)
@@ -37,6 +38,20 @@ ListFilterField::ListFilterField(ListBox* list)
             applyWords();
     });
     place();
+}
+
+void ListFilterField::addClearButton() {
+    // The button's icon comes from the icon theme, whose index (hundreds of
+    // folders) is read at the first look-up: a third of the window's start.
+    // The button shows only over typed text, so it is made when the field is
+    // first used, looking the same.
+    if (!isClearButtonEnabled())
+        setClearButtonEnabled(true);
+}
+
+void ListFilterField::focusInEvent(QFocusEvent* event) {
+    addClearButton();
+    QLineEdit::focusInEvent(event);
 }
 
 void ListFilterField::applyWords() {

@@ -30,9 +30,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The clear button, made at the field's first focus or text.
+    void addClearButton();
     void applyWords();
     void place();
 

@@ -53,7 +53,9 @@ Selector::Selector(QWidget* parent)
     : ListBox(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow)) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Its one item is drawn to its width: nothing scrolls sideways.
     setItemDelegate(new OneItemHighDelegate(this));
+    setNamesMeasured(false);
     connect(up_, &QToolButton::clicked, this, [this] {
         setFocus(Qt::MouseFocusReason);
         step(-1);
@@ -145,6 +147,13 @@ void Selector::resizeEvent(QResizeEvent* event) {
 void Selector::selectRow(int row) {
     ListBox::selectRow(row);
     showSelection();
+}
+
+void Selector::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Placing the rows of a selector not yet shown would be done again at
+    // show, at its shown height; the view then scrolls to its current item.
+    if (isVisible())
+        ListBox::scrollTo(index, hint);
 }
 
 void Selector::showSelection() {

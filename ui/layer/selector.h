@@ -30,6 +30,9 @@ public:
     // With no item selected either step picks the item on show.
     void step(int direction);
 
+    // Hidden, it places no rows: its current item is scrolled to on show.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -10,6 +10,7 @@
 #include "ui/layer/selector.h"
 #include "ui/layer/template_builder.h"
 #include "ui/layer/template_font.h"
+#include "ui/layer/text_room.h"
 #include "ui/layer/window_fit.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -44,19 +44,12 @@ Qt::WindowFlags dialogWindowFlags(const DialogTemplate& tmpl, bool resizable) {
 TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizing sizing)
     : QDialog(parent, dialogWindowFlags(tmpl, sizing == Resizable)), tmpl_(tmpl), surface_(this) {
     if (sizing == Resizable) {
-        // The controls live on a surface that scrolls when the dialog is
-        // smaller than the template, so that none is out of reach.
-        scroll_ = new QScrollArea(this);
-        scroll_->setFrameShape(QFrame::NoFrame);
-        scroll_->setWidgetResizable(true);
-        scroll_->setFocusPolicy(Qt::NoFocus);
+        // The controls live on a surface that fills the dialog, and scrolls
+        // once the dialog is smaller than the template (scrollArea()).
+        resizable_ = true;
+        surface_ = new QWidget(this);
         // A screen reader names the pane that holds every control by the window.
-        scroll_->setAccessibleName(QString::fromLatin1(tmpl_.caption));
-        surface_ = new QWidget;
-        scroll_->setWidget(surface_);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(scroll_);
+        surface_->setAccessibleName(QString::fromLatin1(tmpl_.caption));
     }
     layout_ = new AnchorLayout(surface_);
     layout_->setDesignSize(QSize(tmpl_.width, tmpl_.height));
@@ -123,6 +116,13 @@ void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
 }
 
 void TemplateDialog::fitTexts() {
+    std::vector<QString> texts;
+    texts.reserve(rows_.size());
+    for (const QWidget* row : rows_)
+        texts.push_back(row->property(kItemText).toString());
+    const DialogBaseUnits units = layout_->baseUnits();
+    makeRoomForTexts({&tmpl_.controls, &rows_, &texts, surface_->rect(),
+                      QSize(mulDiv(2, units.x, 4), mulDiv(2, units.y, 8))});
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
         if (control.kind == ControlKind::Label)
@@ -146,9 +146,49 @@ void TemplateDialog::layoutControls() {
         const QSize least = leastSize();
         setMinimumSize(least);
         resize(testAttribute(Qt::WA_Resized) ? size().expandedTo(least) : least);
+        placeSurface();
     }
     // Placed now, shown or not; the layout places again only on a new size.
     layout_->activate();
+}
+
+QScrollArea* TemplateDialog::scrollArea() {
+    if (!scroll_ && resizable_) {
+        // Made the first time it is needed: a window that fits its screen,
+        // as most do, never pays for showing a scroll area.
+        QWidget* focused = QApplication::focusWidget();
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setAccessibleName(surface_->accessibleName());
+        scroll_->setGeometry(rect());
+        scroll_->setWidget(surface_);
+        // A child made under a shown window shows only when told.
+        if (isVisible())
+            scroll_->show();
+        // The surface was hidden on its way into the scroll area.
+        if (focused && surface_->isAncestorOf(focused))
+            focused->setFocus(Qt::OtherFocusReason);
+    }
+    return scroll_;
+}
+
+void TemplateDialog::placeSurface() {
+    if (!resizable_)
+        return;
+    const QSize client = templateSize();
+    if (width() < client.width() || height() < client.height())
+        scrollArea();
+    if (scroll_)
+        scroll_->setGeometry(rect());
+    else
+        surface_->setGeometry(rect());
+}
+
+void TemplateDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeSurface();
 }
 
 QSize TemplateDialog::leastSize() const {

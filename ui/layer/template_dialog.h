@@ -66,22 +66,27 @@ public:
     // The control built from the template's row index, ids or not.
     QWidget* controlAt(int row) const;
 
-    bool isResizable() const { return scroll_ != nullptr; }
+    bool isResizable() const { return resizable_; }
     // The template's size in pixels at the dialog's font: a resizable
     // dialog's least size where the screen has room for it.
     QSize templateSize() const;
-    // What scrolls the controls of a resizable dialog; nullptr otherwise.
-    QScrollArea* scrollArea() const { return scroll_; }
+    // What scrolls the controls of a resizable dialog, made the first time
+    // the dialog is smaller than its template or it is asked for here;
+    // nullptr for a fixed-size one.
+    QScrollArea* scrollArea();
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void measureBaseUnits();
     void layoutControls();
+    // The surface, or the scroll area holding it, fills the dialog.
+    void placeSurface();
     void fitTexts();
     QSize leastSize() const;
     // A resizable dialog fitted, frame and all, to its screen's available area.
@@ -89,6 +94,7 @@ private:
     void applyText(QWidget* widget, const ControlTemplate& control, const QString& text);
 
     DialogTemplate tmpl_;
+    bool resizable_ = false;
     QScrollArea* scroll_ = nullptr;
     bool frameFitted_ = false;   // fitted once its frame was known
     QWidget* surface_ = nullptr; // the controls' parent: the dialog, or what scrolls

@@ -12,3 +12,10 @@
 // they end in a serif face under wine, whose wider text is cut.) Another
 // family is used where the system has it, else the system's font stands in.
 QFont templateFont(const char* family, int pointSize);
+
+// Makes the application's font, which message boxes and every window built
+// without a template use, the system's dialog font at the size the system
+// gives it. On Windows the toolkit takes the logical "MS Shell Dlg" as it
+// stands, which wine shows in a serif face; elsewhere the desktop's font is
+// already the application's, and nothing changes.
+void useSystemDialogFont();

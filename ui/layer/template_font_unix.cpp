@@ -10,3 +10,5 @@
 QStringList systemDialogFamilies() {
     return {QApplication::font().family()};
 }
+
+void useSystemDialogFont() {}

@@ -1,6 +1,7 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/layer/template_font.h"
 #include "ui/layer/template_font_platform.h"
 
 #include <QApplication>
@@ -84,4 +85,12 @@ QStringList systemDialogFamilies() {
             families << QLatin1String(standIn);
     }
     return families;
+}
+
+void useSystemDialogFont() {
+    QFont font = QApplication::font();
+    font.setFamilies(systemDialogFamilies());
+    // Also drops the toolkit's fonts per kind of widget (the message box's
+    // among them), which name the logical face too.
+    QApplication::setFont(font);
 }

@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(shownRow(selector), 2);
     }
 
+    // A value picked before the selector shows (as the windows fill theirs)
+    // is the item on show from its first paint, and stays on show at
+    // another height.
+    void valuePickedBeforeShowIsOnShow() {
+        QWidget window;
+        auto* selector = new Selector(&window);
+        selector->setGeometry(0, 0, 100, 19);
+        for (const char* entry : {"a\n", "b\n", "c\n", "d\n"})
+            selector->insertItem(0, entry);
+        QCOMPARE(selector->selectByPrefix("b"), 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(shownRow(*selector), 2);
+        QCOMPARE(selector->currentRow(), 2);
+        selector->resize(100, 31);
+        QTRY_COMPARE(selector->visualRect(selector->model()->index(2, 0)).height(),
+                     selector->viewport()->height());
+        QCOMPARE(shownRow(*selector), 2);
+    }
+
     void stepsAsUserPicks_data() {
         QTest::addColumn<QByteArray>("preselect");
         QTest::addColumn<QString>("action");

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,13 +141,21 @@ private slots:
             for (std::size_t row = 0; row < tmpl.controls.size(); ++row) {
                 const ControlTemplate& c = tmpl.controls[row];
                 const QRect g = dialog.controlAt(int(row))->geometry();
-                // Each edge sits where its share of the dialog puts it, to a pixel.
-                QVERIFY(qAbs(g.left() - c.x * size.width() / double(tmpl.width)) <= 1.5);
-                QVERIFY(qAbs(g.top() - c.y * size.height() / double(tmpl.height)) <= 1.5);
-                QVERIFY(qAbs(g.right() + 1 - (c.x + c.width) * size.width() / double(tmpl.width)) <=
-                        1.5);
-                QVERIFY(qAbs(g.bottom() + 1 -
-                             (c.y + c.height) * size.height() / double(tmpl.height)) <= 1.5);
+                // Each edge sits where its share of the dialog puts it, to a pixel;
+                // a control with a text may have grown beyond it, for the text.
+                const double left = g.left() - c.x * size.width() / double(tmpl.width);
+                const double top = g.top() - c.y * size.height() / double(tmpl.height);
+                const double right =
+                    g.right() + 1 - (c.x + c.width) * size.width() / double(tmpl.width);
+                const double bottom =
+                    g.bottom() + 1 - (c.y + c.height) * size.height() / double(tmpl.height);
+                const bool mayGrow = c.kind == ControlKind::Label ||
+                                     c.kind == ControlKind::CheckBox ||
+                                     c.kind == ControlKind::PushButton;
+                QVERIFY(left <= 1.5 && top <= 1.5 && right >= -1.5 && bottom >= -1.5);
+                if (!mayGrow)
+                    QVERIFY(qAbs(left) <= 1.5 && qAbs(top) <= 1.5 && qAbs(right) <= 1.5 &&
+                            qAbs(bottom) <= 1.5);
             }
         }
     }
@@ -348,6 +358,33 @@ private slots:
         QTRY_COMPARE(placed.count(), 1);
         QCOMPARE(dialog.button(21)->geometry(), okBefore.translated(40, 30));
         QCOMPARE(dialog.editField(20)->geometry(), fieldBefore.adjusted(0, 0, 40, 0));
+    }
+
+    // A resizable dialog that fits has nothing that scrolls; made smaller
+    // than its template while shown (as on a move to a smaller screen), its
+    // controls scroll, in their places, shown, the keyboard focus kept.
+    void scrollsOnceSmallerThanItsTemplate() {
+        TemplateDialog dialog(anchoredTemplate(), nullptr, TemplateDialog::Resizable);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(!dialog.findChild<QScrollArea*>());
+        QPushButton* ok = dialog.button(21);
+        const QRect placed = ok->geometry();
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus());
+        dialog.setMinimumSize(40, 30);
+        dialog.resize(dialog.templateSize() / 2);
+        QTRY_COMPARE(dialog.size(), dialog.templateSize() / 2);
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QCOMPARE(dialog.scrollArea(), scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(scroll->geometry(), dialog.rect());
+        QCOMPARE(scroll->widget()->size(), dialog.templateSize());
+        QCOMPARE(ok->geometry(), placed);
+        QVERIFY(ok->isVisible());
+        QVERIFY(ok->hasFocus());
     }
 
     void enterClicksTheDefaultButton() {

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QTest>
 
@@ -39,6 +41,20 @@ private slots:
                      qPrintable(QFontInfo(font).family() + " for " + font.families().join(", ")));
         else
             QCOMPARE(font.family(), QApplication::font().family());
+    }
+
+    // Message boxes and windows without a template show the dialog face too.
+    void applicationFontIsTheDialogFont() {
+        useSystemDialogFont();
+        const QFont font = QApplication::font();
+        QMessageBox box;
+        box.setText(QStringLiteral("VELK"));
+        const QLabel* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QCOMPARE(QFontInfo(text->font()).family(), QFontInfo(font).family());
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            QVERIFY2(font.families().contains(QFontInfo(font).family()),
+                     qPrintable(QFontInfo(font).family() + " for " + font.families().join(", ")));
     }
 
     void otherFamilyIsKept() {
