@@ -7,6 +7,7 @@
 #include "core/file_name.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <algorithm>
@@ -44,16 +45,26 @@ void appendFolded(QByteArray& out, QStringView text) {
 }
 
 // One character folded, as UTF-8; folding goes character by character, so
-// each is worked out once and then looked up.
-const QByteArray& foldedCharacter(char32_t c) {
-    thread_local QHash<char32_t, QByteArray> folded;
-    auto at = folded.find(c);
-    if (at == folded.end()) {
-        QByteArray out;
-        appendFolded(out, QString::fromUcs4(&c, 1));
-        at = folded.insert(c, out);
-    }
-    return *at;
+// each is worked out once and then looked up. Names are folded on the scan's
+// threads and the window's at once, so one table serves all under a lock.
+// Not thread_local: with mingw-w64 a thread-local object with a destructor is
+// destroyed after its thread's storage is freed, corrupting the heap each
+// time a scan's thread ends. Never destroyed, so that a scan still running as
+// the program ends finds it.
+QByteArray foldedCharacter(char32_t c) {
+    struct Table {
+        QMutex lock;
+        QHash<char32_t, QByteArray> folded;
+    };
+    static Table* const table = new Table;
+    const QMutexLocker locked(&table->lock);
+    auto at = table->folded.constFind(c);
+    if (at != table->folded.constEnd())
+        return *at;
+    QByteArray out;
+    appendFolded(out, QString::fromUcs4(&c, 1));
+    table->folded.insert(c, out);
+    return out;
 }
 
 // The character a UTF-8 sequence of two to four bytes at text[i] encodes, and
