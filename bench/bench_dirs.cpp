@@ -83,3 +83,32 @@ bool makeBenchFolders(const QString& temp, int count) {
     std::fprintf(stderr, "cannot prepare the directories in %s\n", qPrintable(temp));
     return false;
 }
+
+// Names as a library of images has them: words, numbers, brackets, region
+// tags, a few accents.
+QList<QByteArray> libraryNames(int count) {
+    static const char* const words[] = {
+        "Super",   "Legend", "Zelda",       "Link",   "Pok\xc3\xa9mon", "Wild",  "Raider", "Alien",
+        "Tempest", "Doom",   "Caf\xc3\xa9", "Racing", "Soldier",        "Iron",  "Cyber",  "Morph",
+        "Blue",    "Red",    "The",         "of",     "Return",         "Night", "Star",   "Quest"};
+    static const char* const regions[] = {"(USA)",      "(Europe)", "(Japan)", "(World)",
+                                          "(En,Fr,De)", "[!]",      "(Rev 1)", "(Beta)"};
+    const int wordCount = int(sizeof words / sizeof *words);
+    QList<QByteArray> names;
+    names.reserve(count);
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int i = 0; i < count; ++i) {
+        QByteArray name;
+        const int length = 2 + int(next() % 4);
+        for (int w = 0; w < length; ++w)
+            name += QByteArray(words[next() % unsigned(wordCount)]) + ' ';
+        name += QByteArray::number(i) + ' ' + regions[next() % 8] + ".jag";
+        names << name;
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}

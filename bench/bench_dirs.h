@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -27,3 +28,7 @@ bool makeBenchFolders(const QString& temp, int count);
 
 // The median of samples (sorted in place).
 double median(std::vector<double>& samples);
+
+// count names as a library of images has them, sorted: words, numbers,
+// brackets, region tags, a few accents (about a quarter of the names).
+QList<QByteArray> libraryNames(int count);

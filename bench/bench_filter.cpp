@@ -38,35 +38,6 @@ constexpr int kNames = 100000;
 // name holds, and each taken back again letter by letter.
 const char* const kTyped[] = {"zelda link", "pokemon", "super (europe)", "qqq", "the"};
 
-// Names as a library of images has them: words, numbers, brackets, region
-// tags, a few accents.
-QList<QByteArray> libraryNames() {
-    static const char* const words[] = {
-        "Super",   "Legend", "Zelda",       "Link",   "Pok\xc3\xa9mon", "Wild",  "Raider", "Alien",
-        "Tempest", "Doom",   "Caf\xc3\xa9", "Racing", "Soldier",        "Iron",  "Cyber",  "Morph",
-        "Blue",    "Red",    "The",         "of",     "Return",         "Night", "Star",   "Quest"};
-    static const char* const regions[] = {"(USA)",      "(Europe)", "(Japan)", "(World)",
-                                          "(En,Fr,De)", "[!]",      "(Rev 1)", "(Beta)"};
-    const int wordCount = int(sizeof words / sizeof *words);
-    QList<QByteArray> names;
-    names.reserve(kNames);
-    unsigned seed = 12345;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (int i = 0; i < kNames; ++i) {
-        QByteArray name;
-        const int length = 2 + int(next() % 4);
-        for (int w = 0; w < length; ++w)
-            name += QByteArray(words[next() % unsigned(wordCount)]) + ' ';
-        name += QByteArray::number(i) + ' ' + regions[next() % 8] + ".jag";
-        names << name;
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Keys for typing each text and taking it back: a key and its text.
 std::vector<std::pair<int, QString>> keystrokes() {
     std::vector<std::pair<int, QString>> keys;
@@ -104,7 +75,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const QList<QByteArray> names = libraryNames();
+    const QList<QByteArray> names = libraryNames(kNames);
 
     // The launcher's list and field, at about the ROM list's size in the window.
     QWidget window;
@@ -144,8 +115,7 @@ int main(int argc, char** argv) {
         typeInto(field, list, ours, run > 0);
         typeInto(baseField, baseList, qts, run > 0);
     }
-    // After the list is filled, the field's focus folds its names: the
-    // first keystroke then only matches.
+    // After the list is filled: the field's focus, then the first keystroke.
     std::vector<double> focusing, firsts;
     for (int run = 0; run < runs; ++run) {
         list->setItems(names);
@@ -177,7 +147,7 @@ int main(int argc, char** argv) {
     std::printf("| filter field | %.2f ms | %.2f ms |\n", mid, worst);
     std::printf("| QSortFilterProxyModel | %.2f ms | %.2f ms |\n", baseMid, baseWorst);
     std::printf("| ratio | %.2f | %.2f |\n", mid / baseMid, worst / baseWorst);
-    std::printf("\nafter a fill: the field's focus (folding the names) %.2f ms, then the first "
+    std::printf("\nafter a fill: the field's focus %.2f ms, then the first "
                 "keystroke %.2f ms\n",
                 focus, first);
     std::printf("\ngoal: every keystroke within a frame (16.7 ms): slowest %.2f ms\n", worst);

@@ -3,7 +3,21 @@
 
 #include "core/name_list.h"
 
+#include "core/word_match.h"
+
 #include <cstring>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void NameList::reserve(qsizetype names, qsizetype bytes) {
     bytes_.reserve(bytes_.size() + bytes);
@@ -12,6 +26,11 @@ void NameList::reserve(qsizetype names, qsizetype bytes) {
 }
 
 void NameList::append(QByteArrayView name) {
+    if (!isAscii(name)) {
+        folds_.append(foldNameForMatching(name));
+        foldEnds_.append(quint32(folds_.size()));
+        foldedNames_.append(quint32(ends_.size()));
+    }
     rows_.append(quint32(ends_.size()));
     bytes_.append(name);
     ends_.append(quint32(bytes_.size()));
@@ -35,6 +54,9 @@ void NameList::squeeze() {
     bytes_.squeeze();
     ends_.squeeze();
     rows_.squeeze();
+    folds_.squeeze();
+    foldEnds_.squeeze();
+    foldedNames_.squeeze();
 }
 
 int NameList::indexOf(QByteArrayView name) const {

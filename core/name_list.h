@@ -15,6 +15,12 @@
 // million, so the list is built, handed over (a move) and dropped at the cost
 // of a few blocks, whatever its length. Rows can be put in any order without
 // moving a name's bytes. Up to 4 GiB of names.
+//
+// Matched by words (core/word_match.h), names are folded by letter case and
+// accents. An ASCII name folds to its lower case, which a search finds in the
+// name itself; a name beyond ASCII keeps its folded form beside it, made as
+// it is added (on the thread that builds the list), so that no list is folded
+// as a whole, and most hold no second copy of their names.
 class NameList {
 public:
     NameList() = default;
@@ -42,8 +48,24 @@ public:
     QList<QByteArray> toList() const;
     static NameList fromList(const QList<QByteArray>& names);
 
+    // How the names lie below the rows, for a search through all of them at
+    // once: stored name k is bytes()[end(k - 1), end(k)) (from 0 for the
+    // first), and row r shows stored name storedAt(r).
+    QByteArrayView bytes() const { return bytes_; }
+    const QList<quint32>& ends() const { return ends_; }
+    quint32 storedAt(int row) const { return rows_[row]; }
+    // The stored names whose folded form is not their ASCII lower case,
+    // ascending, and at the same place in foldEnds() where each one's form
+    // ends in folds().
+    const QList<quint32>& foldedNames() const { return foldedNames_; }
+    QByteArrayView folds() const { return folds_; }
+    const QList<quint32>& foldEnds() const { return foldEnds_; }
+
 private:
     QByteArray bytes_;
     QList<quint32> ends_; // where each stored name ends (the next one starts there)
     QList<quint32> rows_; // row -> stored name
+    QByteArray folds_;    // the folded forms of foldedNames_, one after another
+    QList<quint32> foldEnds_;
+    QList<quint32> foldedNames_;
 };

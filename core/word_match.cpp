@@ -159,91 +159,205 @@ bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after
     });
 }
 
-void NameMatcher::setNames(int count, const NameAt& nameAt) {
-    buffer_.clear();
-    offsets_.assign(1, 0);
-    offsets_.reserve(std::size_t(count) + 1);
-    // Folded, most names keep their length: one allocation for all.
-    qsizetype bytes = 0;
-    for (int row = 0; row < count; ++row)
-        bytes += nameAt(row).size();
-    buffer_.reserve(bytes + bytes / 8);
-    for (int row = 0; row < count; ++row) {
-        appendFoldedName(buffer_, nameAt(row));
-        offsets_.push_back(quint32(buffer_.size()));
-    }
-}
-
-QByteArrayView NameMatcher::folded(int row) const {
-    const quint32 from = offsets_[std::size_t(row)];
-    return QByteArrayView(buffer_.constData() + from, offsets_[std::size_t(row) + 1] - from);
-}
-
 namespace {
 
-// One word looked for in folded text: a single byte by memchr, longer words
-// by Boyer-Moore-Horspool, set up once for all the names.
-class WordSearch {
+constexpr char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+// How often a folded byte is likely to come up in a name: ASCII letters by
+// their frequency in English, blanks most of all, digits and other bytes seldom.
+int rarity(char c) {
+    static const char byFrequency[] = "etaoinsrhldcumfpgwybvkxjqz";
+    if (c == ' ')
+        return -1;
+    if (const char* at = std::strchr(byFrequency, c); c && at)
+        return int(at - byFrequency);
+    return (c >= '0' && c <= '9') ? 12 : 30;
+}
+
+// A byte in either letter case, found by memchr (which the C library runs
+// many bytes at a time). Each case's next occurrence is kept, so that a
+// caller going on from one occurrence to the next looks at every byte of its
+// range once, however rare one case is.
+class ByteFinder {
 public:
-    explicit WordSearch(const QByteArray& word)
-        : word_(word), searcher_(word.constData(), word.constData() + word.size()) {}
+    explicit ByteFinder(char lower) : lower_(lower), upper_(asciiUpper(lower)) {}
 
     // The first occurrence in [from, to), or to.
     const char* find(const char* from, const char* to) const {
-        if (word_.size() == 1) {
-            const void* hit = std::memchr(from, word_[0], std::size_t(to - from));
-            return hit ? static_cast<const char*>(hit) : to;
+        if (to != to_ || from < from_) {
+            to_ = to;
+            nextLower_ = nextUpper_ = nullptr;
         }
-        return std::search(from, to, searcher_);
+        from_ = from;
+        if (!nextLower_ || nextLower_ < from)
+            nextLower_ = next(from, to, lower_);
+        if (upper_ == lower_)
+            return nextLower_;
+        if (!nextUpper_ || nextUpper_ < from)
+            nextUpper_ = next(from, to, upper_);
+        return std::min(nextLower_, nextUpper_);
+    }
+
+private:
+    static const char* next(const char* from, const char* to, char c) {
+        const void* hit = std::memchr(from, c, std::size_t(to - from));
+        return hit ? static_cast<const char*>(hit) : to;
+    }
+
+    char lower_;
+    char upper_;
+    mutable const char* to_ = nullptr;
+    mutable const char* from_ = nullptr;
+    mutable const char* nextLower_ = nullptr;
+    mutable const char* nextUpper_ = nullptr;
+};
+
+// One folded word looked for in names as they are stored: ASCII letters in
+// either case (a folded word has none in capitals, and an ASCII name folds to
+// its lower case), every other byte as it is. The word's rarest byte is
+// sought by memchr, and each place it is found is compared whole.
+class WordSearch {
+public:
+    explicit WordSearch(const QByteArray& word)
+        : word_(word), anchor_(0), finder_(word.isEmpty() ? '\0' : word[0]) {
+        for (qsizetype i = 1; i < word_.size(); ++i) {
+            if (rarity(word_[i]) > rarity(word_[anchor_]))
+                anchor_ = i;
+        }
+        finder_ = ByteFinder(word_[anchor_]);
+    }
+
+    // The first occurrence in [from, to), or to.
+    const char* find(const char* from, const char* to) const {
+        const qsizetype m = word_.size();
+        if (m == 0)
+            return from;
+        if (to - from < m)
+            return to;
+        // The anchor of an occurrence starting at most at to - m.
+        const char* const last = to - m + anchor_ + 1;
+        for (const char* at = from + anchor_;;) {
+            at = finder_.find(at, to);
+            if (at >= last)
+                return to;
+            const char* start = at - anchor_;
+            if (sameFolded(start))
+                return start;
+            ++at;
+        }
     }
     qsizetype size() const { return word_.size(); }
 
 private:
+    bool sameFolded(const char* at) const {
+        for (qsizetype i = 0; i < word_.size(); ++i) {
+            if (asciiLower(at[i]) != word_[i])
+                return false;
+        }
+        return true;
+    }
+
     const QByteArray& word_;
-    std::boyer_moore_horspool_searcher<const char*> searcher_;
+    qsizetype anchor_;
+    ByteFinder finder_;
 };
 
+// The first of the ascending values from first on that is above value, or
+// last: sought by steps doubling from first, as the name an occurrence lies in
+// is most often the next one or close after it.
+QList<quint32>::const_iterator firstAbove(QList<quint32>::const_iterator first,
+                                          QList<quint32>::const_iterator last, quint32 value) {
+    qsizetype step = 1;
+    auto from = first;
+    auto to = first;
+    while (to != last && *to <= value) {
+        from = to + 1;
+        if (last - to <= step) {
+            to = last;
+            break;
+        }
+        to += step;
+        step *= 2;
+    }
+    return std::upper_bound(from, to, value);
+}
+
+// Calls hit(k) once for each name k of a buffer of names laid end to end
+// (name k ends at ends[k]) that holds an occurrence of search; one that runs
+// on into the next name counts for neither. Skips from one occurrence to the
+// next rather than starting over in every name.
+template <typename Hit>
+void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, const WordSearch& search,
+                     Hit hit) {
+    const char* const begin = buffer.data();
+    const char* const end = begin + buffer.size();
+    auto nameFrom = ends.begin();
+    for (const char* from = begin; from < end;) {
+        const char* at = search.find(from, end);
+        if (at == end)
+            return;
+        const auto offset = quint32(at - begin);
+        // The name the occurrence starts in: the first that ends after it.
+        nameFrom = firstAbove(nameFrom, ends.end(), offset);
+        const auto name = quint32(nameFrom - ends.begin());
+        if (offset + quint32(search.size()) > *nameFrom) {
+            from = at + 1;
+            continue;
+        }
+        hit(name);
+        from = begin + *nameFrom;
+    }
+}
+
 } // namespace
+
+QByteArrayView NameMatcher::matchedName(int row) const {
+    const quint32 stored = names_.storedAt(row);
+    const QList<quint32>& folded = names_.foldedNames();
+    const auto at = std::lower_bound(folded.begin(), folded.end(), stored);
+    if (at != folded.end() && *at == stored) {
+        const auto i = qsizetype(at - folded.begin());
+        const quint32 from = i ? names_.foldEnds()[i - 1] : 0;
+        return names_.folds().sliced(from, names_.foldEnds()[i] - from);
+    }
+    const quint32 from = stored ? names_.ends()[stored - 1] : 0;
+    return names_.bytes().sliced(from, names_.ends()[stored] - from);
+}
 
 std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
     const int n = size();
     std::vector<int> rows;
-    // Per row, how many of the words it holds so far, in the words' order.
-    std::vector<int> held(std::size_t(n), 0);
-    const char* const begin = buffer_.constData();
-    const char* const end = begin + buffer_.size();
+    // Per stored name, how many of the words it holds so far, in the words' order.
+    std::vector<int> held(std::size_t(names_.ends().size()), 0);
+    const QList<quint32>& folded = names_.foldedNames();
     int w = 0;
-    qsizetype holding = n; // rows that hold the words before w
-    // While many names are left, each word is looked for through the whole
-    // buffer at once, skipping from one occurrence to the next rather than
-    // starting over in every name.
+    qsizetype holding = n; // names that hold the words before w
+    // While many names are left, each word is looked for through all the
+    // names at once: the ASCII ones in their own bytes, the others in their
+    // folded forms.
     for (; w < int(words.size()) && holding > n / 8; ++w) {
         const WordSearch search(words[w]);
         holding = 0;
-        auto rowFrom = offsets_.begin();
-        for (const char* from = begin; from < end;) {
-            const char* hit = search.find(from, end);
-            if (hit == end)
-                break;
-            const auto at = quint32(hit - begin);
-            // The name the occurrence starts in; one that runs on into the
-            // next name counts for neither.
-            rowFrom = std::upper_bound(rowFrom, offsets_.end(), at) - 1;
-            const auto row = std::size_t(rowFrom - offsets_.begin());
-            const quint32 rowEnd = offsets_[row + 1];
-            if (at + quint32(search.size()) > rowEnd) {
-                from = hit + 1;
-                continue;
-            }
-            if (held[row] == w) {
-                held[row] = w + 1;
+        const auto count = [&held, &holding, w](quint32 name) {
+            if (held[name] == w) {
+                held[name] = w + 1;
                 ++holding;
             }
-            from = begin + rowEnd;
-        }
+        };
+        auto nextFolded = folded.begin();
+        eachNameHolding(names_.bytes(), names_.ends(), search, [&](quint32 name) {
+            while (nextFolded != folded.end() && *nextFolded < name)
+                ++nextFolded;
+            if (nextFolded == folded.end() || *nextFolded != name)
+                count(name);
+        });
+        eachNameHolding(names_.folds(), names_.foldEnds(), search,
+                        [&](quint32 i) { count(folded[i]); });
     }
     for (int row = 0; row < n; ++row) {
-        if (held[std::size_t(row)] == w)
+        if (held[names_.storedAt(row)] == w)
             rows.push_back(row);
     }
     // Few names left: the remaining words are looked for in those alone.
@@ -254,7 +368,7 @@ std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
 
 std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
                                             const std::vector<int>& among) const {
-    // Many rows: one pass through the buffer, then only those among them.
+    // Many rows: one pass through the names, then only those among them.
     if (among.size() > std::size_t(size()) / 8) {
         const std::vector<int> all = matching(words);
         std::vector<int> rows;
@@ -271,7 +385,7 @@ std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
     for (int row : among) {
         if (row < 0 || row >= size())
             continue;
-        const QByteArrayView name = folded(row);
+        const QByteArrayView name = matchedName(row);
         const char* to = name.data() + name.size();
         if (std::all_of(searches.begin(), searches.end(), [&](const WordSearch& search) {
                 return search.find(name.data(), to) != to;

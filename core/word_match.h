@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "core/name_list.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QStringView>
 
-#include <functional>
 #include <vector>
 
 // How a person's words find a name: a name matches when it holds every typed
@@ -35,16 +36,15 @@ bool holdsEveryWord(QByteArrayView foldedName, const QList<QByteArray>& words);
 // then needs to look only at the rows the earlier one kept.
 bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after);
 
-// A list's names folded once, all in one buffer, answering which of them hold
-// a set of words. It reads the names through a row accessor, so it keeps no
-// copy of them and does not depend on how the list stores them.
+// Which names of a list hold a set of words. It searches the list's own
+// bytes, its ASCII names in any letter case and the others in the folded
+// forms the list keeps of them (core/name_list.h): nothing is folded or
+// copied here, so a list is matched as soon as it is there, whatever its
+// length. The list must outlive the matcher.
 class NameMatcher {
 public:
-    using NameAt = std::function<QByteArrayView(int row)>;
-
-    // Folds count names, read as nameAt(0) ... nameAt(count - 1).
-    void setNames(int count, const NameAt& nameAt);
-    int size() const { return int(offsets_.size()) - 1; }
+    explicit NameMatcher(const NameList& names) : names_(names) {}
+    int size() const { return names_.size(); }
 
     // The rows, in order, whose names hold every word.
     std::vector<int> matching(const QList<QByteArray>& words) const;
@@ -54,8 +54,8 @@ public:
                                    const std::vector<int>& rows) const;
 
 private:
-    QByteArrayView folded(int row) const;
+    // A row's name as matched: its folded form, or its own bytes when it is ASCII.
+    QByteArrayView matchedName(int row) const;
 
-    QByteArray buffer_;
-    std::vector<quint32> offsets_{0}; // row r is buffer_[offsets_[r], offsets_[r + 1])
+    const NameList& names_;
 };

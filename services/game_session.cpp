@@ -16,35 +16,7 @@
 
 #include <QDir>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
-
 namespace {
-
-// Whether entry is still in folder, asked on a thread of its own and waited
-// for waitMs at most: a folder on a share that stopped answering would hold
-// the caller for good. nullopt when it has not answered; the thread, left
-// blocked, is detached and ends on its own or with the process.
-std::optional<bool> entryStillListed(const QString& folder, const QByteArray& entry, int waitMs) {
-    struct Answer {
-        std::mutex lock;
-        std::condition_variable given;
-        std::optional<bool> listed;
-    };
-    const auto answer = std::make_shared<Answer>();
-    std::thread([answer, folder, entry] {
-        const bool listed = !entryAsListed(folder, entry).isEmpty();
-        const std::lock_guard<std::mutex> hold(answer->lock);
-        answer->listed = listed;
-        answer->given.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> hold(answer->lock);
-    answer->given.wait_for(hold, std::chrono::milliseconds(waitMs),
-                           [&answer] { return answer->listed.has_value(); });
-    return answer->listed;
-}
 
 int romPathKey() {
     static const int key = settingsKeyIndex("ROMpath");
@@ -225,30 +197,35 @@ void GameSession::resumeGame(const QByteArray& entry) {
     state_.profileBase = read ? onDisk : settings_;
 }
 
-SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
-                                  const LaunchOptions& options) {
-    return launchChecked(entry, options, kRomCheckWaitMs);
+std::optional<RomCheck> GameSession::romCheckFor(const std::optional<QByteArray>& entry) const {
+    if (!entry || !state_.configRead)
+        return std::nullopt;
+    RomCheck check;
+    check.folder =
+        state_.romDir.isEmpty() ? QDir::rootPath() : settingsPathText(state_.romDir.bytes());
+    check.shown = QDir::toNativeSeparators(QDir(check.folder).absolutePath());
+    check.entry = *entry;
+    return check;
 }
 
-SessionResult GameSession::launchChecked(const std::optional<QByteArray>& entry,
-                                         const LaunchOptions& options, int waitMs) {
+SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
+                                  const LaunchOptions& options,
+                                  const std::optional<RomCheck>& check) {
     SessionResult result;
-    if (entry && state_.configRead) {
-        // A game deleted since it was listed is not started under its old name.
-        const QString folder =
-            state_.romDir.isEmpty() ? QDir::rootPath() : settingsPathText(state_.romDir.bytes());
-        const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath());
-        const std::optional<bool> listed =
-            waitMs < 0 ? std::optional<bool>(!entryAsListed(folder, *entry).isEmpty())
-                       : entryStillListed(folder, *entry, waitMs);
-        if (!listed) {
+    if (const std::optional<RomCheck> asked = romCheckFor(entry)) {
+        // A game deleted since it was listed is not started under its old
+        // name; an answer about another entry or folder is no answer.
+        const RomCheck& answer =
+            check && check->entry == asked->entry && check->folder == asked->folder ? *check
+                                                                                    : *asked;
+        if (!answer.listed) {
             result.outcome = LaunchOutcome::RomDirSilent;
-            result.error = folderNotAnsweringMessage(shown);
+            result.error = folderNotAnsweringMessage(answer.shown);
             return result;
         }
-        if (!*listed) {
+        if (!*answer.listed) {
             result.outcome = LaunchOutcome::RomGone;
-            result.error = romGoneMessage(*entry, shown);
+            result.error = romGoneMessage(*entry, answer.shown);
             return result;
         }
     }
@@ -317,7 +294,10 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     options.showFps = valueIsOn(settings_.show_fps.c_str());
     options.settingsPerGame = true;
     // No window waits on this one: a slow share is waited for.
-    const SessionResult launched = launchChecked(found.entry, options, -1);
+    std::optional<RomCheck> check = romCheckFor(found.entry);
+    if (check)
+        check = answerRomCheck(*check);
+    const SessionResult launched = launch(found.entry, options, check);
     result.notes << launched.notes;
     result.outcome = launched.outcome;
     result.error = launched.error;

@@ -7,6 +7,7 @@
 #include "core/launcher_state.h"
 #include "core/settings_merge.h"
 #include "services/launch_request.h"
+#include "services/rom_check.h"
 #include "services/startup.h"
 
 #include <QByteArray>
@@ -90,14 +91,20 @@ public:
     // made now are that game's, and GO! writes its profile.
     void resumeGame(const QByteArray& entry);
 
-    // How long GO! waits for the ROM directory to answer its check before it
-    // says the folder does not answer and starts nothing: the window waits.
+    // How long GO! gives the ROM directory to answer its check before it
+    // says the folder does not answer and starts nothing.
     static constexpr int kRomCheckWaitMs = 500;
 
-    // GO! for entry (none: nothing picked), as launchEmulator does, after a
-    // check, made on a thread of its own and waited for kRomCheckWaitMs at
-    // most, that the entry is still in the ROM directory.
-    SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options);
+    // The check GO! makes for entry before it starts it (rom_check.h): none
+    // when nothing is picked or vx.ini was not read, as nothing is started then.
+    std::optional<RomCheck> romCheckFor(const std::optional<QByteArray>& entry) const;
+
+    // GO! for entry (none: nothing picked), as launchEmulator does, once
+    // romCheckFor's check is answered: a check unanswered (or not given)
+    // says the folder does not answer, an entry no longer listed that it is
+    // gone, and either starts nothing.
+    SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options,
+                         const std::optional<RomCheck>& check);
 
     // "--launch NAME": the start-up's reads, the name found in the ROM
     // directory, the game selected and launched, its profile written once.
@@ -112,11 +119,6 @@ public:
     const QByteArray& selectedGame() const { return game_; }
 
 private:
-    // launch, with the check waited for waitMs at most (below zero: made
-    // here, as long as it takes).
-    SessionResult launchChecked(const std::optional<QByteArray>& entry,
-                                const LaunchOptions& options, int waitMs);
-
     // Saves the selected game's picks into its profile (when it has any),
     // then holds the shared settings again, with no game selected.
     void leaveGame(SessionResult& result);

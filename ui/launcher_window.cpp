@@ -156,6 +156,8 @@ void LauncherWindow::bindControls() {
     connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
             &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    // A GO! still waiting for the ROM folder starts nothing once the window is closed.
+    connect(this, &QDialog::finished, this, [this] { romCheck_.cancel(); });
 }
 
 void LauncherWindow::startUp() {
@@ -306,6 +308,11 @@ QStringList LauncherWindow::fileMarks() const {
 }
 
 void LauncherWindow::takeInChanges() {
+    // GO!'s start takes in what changed itself; the controls change after it.
+    if (isLaunchPending()) {
+        changeTimer_.start();
+        return;
+    }
     watchFiles();
     // The launcher's own saves (and a folder's other files) change nothing here.
     const QStringList marks = fileMarks();
@@ -352,7 +359,49 @@ bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qin
     return TemplateDialog::nativeEvent(eventType, message, result);
 }
 
+bool LauncherWindow::refusedWhileLaunching(QObject* watched, const QEvent* event) const {
+    // A button or key coming up ends a press taken before (the double-click
+    // that was GO!), and no control acts on a release whose press it did not get.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // The boxes GO! may show, and other windows, are not this window's controls.
+    if (!widget || widget->window() != this)
+        return false;
+    // Closing, the About box and the filter, which changes only which rows
+    // show, answer; so do Escape and the moves between controls.
+    for (const QWidget* answers :
+         {static_cast<QWidget*>(button(ResId::Cancel)), static_cast<QWidget*>(button(ResId::About)),
+          static_cast<QWidget*>(romFilter_)}) {
+        if (answers && (widget == answers || answers->isAncestorOf(widget)))
+            return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key != Qt::Key_Escape && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    // The wheel scrolls the window and the list, but steps a selector.
+    if (event->type() == QEvent::Wheel) {
+        for (const QWidget* at = widget; at && at != this; at = at->parentWidget()) {
+            if (qobject_cast<const Selector*>(at))
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
+    // What GO! starts is what the window showed when it was pressed.
+    if (isLaunchPending() && refusedWhileLaunching(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -451,8 +500,9 @@ QString LauncherWindow::romFolderText() const {
 void LauncherWindow::launchSelectedRom() {
     // A double-click on GO!, or Enter pressed twice, is one start: two
     // emulators of one game would write one EEPROM save.
-    if (lastStart_.isValid() &&
-        lastStart_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    if (isLaunchPending() ||
+        (lastStart_.isValid() &&
+         lastStart_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()))
         return;
     const ListBox* roms = listBox(ResId::RomList);
     const int anchor = roms->anchorRow();
@@ -468,19 +518,36 @@ void LauncherWindow::launchSelectedRom() {
     options.showFps = isChecked(ResId::ShowFps);
     options.settingsPerGame = isChecked(ResId::SettingsPerGame);
 
+    // The ROM folder is asked beside the window, which goes on answering.
+    const std::optional<RomCheck> check = session_.romCheckFor(romEntry);
+    if (!check) {
+        finishLaunch(romEntry, options, std::nullopt);
+        return;
+    }
+    romCheck_.start(*check, GameSession::kRomCheckWaitMs,
+                    [this, romEntry, options](const RomCheck& answer) {
+                        finishLaunch(romEntry, options, answer);
+                    });
+}
+
+void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
+                                  const LaunchOptions& options,
+                                  const std::optional<RomCheck>& check) {
     // Every outcome but a start carries the text of its "Error" box.
-    const SessionResult result = session_.launch(romEntry, options);
+    const SessionResult result = session_.launch(romEntry, options, check);
     marks_ = fileMarks();
     showResult(result);
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
+        emit launchFinished();
         return;
     }
     message(result.error, UiText::Error);
     // The list shows what the folder holds now.
     if (result.outcome == LaunchOutcome::RomGone)
         startRomScan(true);
+    emit launchFinished();
 }
 
 void LauncherWindow::loadSelectedProfile() {

@@ -5,6 +5,7 @@
 
 #include "core/settings_merge.h"
 #include "services/game_session.h"
+#include "services/rom_check.h"
 #include "services/rom_scan_runner.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/template_dialog.h"
@@ -42,6 +43,13 @@ public:
     // when the new list holds it.
     bool isScanningRoms() const;
 
+    // GO! has asked the ROM folder whether the picked ROM is still there and
+    // waits for the answer (half a second at most) beside the event loop.
+    // Until it comes, nothing that changes what GO! starts is taken: the
+    // controls that would change it refuse the user's input, and a second
+    // GO! starts nothing.
+    bool isLaunchPending() const { return romCheck_.isRunning(); }
+
     // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
     ListFilterField* romFilter() const { return romFilter_; }
 
@@ -52,6 +60,8 @@ signals:
     void romScanFinished();
     // A change of vx.ini or the selected game's profile on disk was taken in.
     void changesTakenIn();
+    // A GO! ended: the emulator started, or a box said why not.
+    void launchFinished();
 
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -74,6 +84,11 @@ private:
     // Reads the files and fills the controls; its boxes come before the window shows.
     void startUp();
     void storeEmulatorLocation();
+    // GO!'s start once the ROM folder answered its check (or did not in time).
+    void finishLaunch(const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
+                      const std::optional<RomCheck>& check);
+    // Whether the user's input event to watched is refused while GO! waits.
+    bool refusedWhileLaunching(QObject* watched, const QEvent* event) const;
     void showCheckBoxes();
     void checkBoxesWhereOn(std::initializer_list<std::pair<int, bool>> boxes);
     void showTextFields();
@@ -118,4 +133,6 @@ private:
     QString romCount_;              // the last scan's status line
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
+    // GO!'s check that the picked ROM is still there.
+    RomCheckRunner romCheck_{this};
 };

@@ -80,6 +80,9 @@ void runSteps(LauncherWindow& window) {
                 say(QStringLiteral("no box ") + step.mid(7));
         } else if (step == QLatin1String("go")) {
             window.button(ResId::Go)->click();
+            // The start follows the ROM folder's answer, beside the event loop.
+            while (window.isLaunchPending())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         } else if (step == QLatin1String("exe")) {
             window.button(ResId::ChooseExecutable)->click();
         }

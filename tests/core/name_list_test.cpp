@@ -52,6 +52,20 @@ private slots:
         list.append("again");
         QCOMPARE(list.toList(), Names{"again"});
     }
+
+    // For matching by words, only the names beyond ASCII keep a folded form
+    // beside them, made as they are added; an ASCII name, in any letter
+    // case, is matched in its own bytes.
+    void onlyNamesBeyondAsciiKeepAFoldedForm() {
+        NameList list = NameList::fromList({"ABC.jag", "Pok\xc3\xa9mon.jag", "x.zip"});
+        list.insert(0, "\xc3\x89t\xc3\xa9.JAG");
+        list.reorder({3, 2, 1, 0});
+        QCOMPARE(list.foldedNames(), QList<quint32>({1, 3}));
+        QCOMPARE(list.folds(), QByteArrayView("pokemon.jagete.jag"));
+        QCOMPARE(list.foldEnds(), QList<quint32>({11, 18}));
+        QCOMPARE(list.toList(),
+                 Names({"x.zip", "Pok\xc3\xa9mon.jag", "ABC.jag", "\xc3\x89t\xc3\xa9.JAG"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(NameListTest)

@@ -21,7 +21,7 @@ private slots:
     void holdsEveryWord();
     void narrowing_data();
     void narrowing();
-    void matcherReadsRowsOnce();
+    void matcherFindsRowsOfTheList();
     void wordAcrossTwoNamesIsNoMatch();
     void largeListMatchesAsEachName_data();
     void largeListMatchesAsEachName();
@@ -83,45 +83,53 @@ void WordMatchTest::narrowing() {
     QCOMPARE(wordsNarrow(matchWords(before), matchWords(after)), narrows);
 }
 
-void WordMatchTest::matcherReadsRowsOnce() {
-    const QList<QByteArray> names{"Alien vs Predator.jag", "Pok\xc3\xa9mon Blue.jag", "Raiden.jag",
-                                  "Wild Raider 2000 (Japan).jag", "pokemon.zip"};
-    int reads = 0;
-    NameMatcher matcher;
-    matcher.setNames(int(names.size()), [&](int row) {
-        ++reads;
-        return QByteArrayView(names[row]);
-    });
-    // Read while folding, and never again.
-    const int readsToFold = reads;
-    QVERIFY(readsToFold >= int(names.size()));
-    QCOMPARE(matcher.matching(matchWords(u"rai")), (std::vector<int>{2, 3}));
-    QCOMPARE(matcher.matching(matchWords(u"POKEMON")), (std::vector<int>{1, 4}));
-    QCOMPARE(matcher.matching({}), (std::vector<int>{0, 1, 2, 3, 4}));
+// The matcher searches the list as it is stored: its rows in another order
+// than their names were added, ASCII names in any letter case, the others
+// through the folded forms the list keeps.
+void WordMatchTest::matcherFindsRowsOfTheList() {
+    const QList<QByteArray> added{"Wild Raider 2000 (Japan).jag",
+                                  "pokemon.zip",
+                                  "RAIDEN.JAG",
+                                  "Alien vs Predator.jag",
+                                  "Pok\xc3\xa9mon Blue.jag",
+                                  "Cafe\xcc\x81 Racer.jag"};
+    NameList list = NameList::fromList(added);
+    // Rows in name order: Alien, Cafe, Pokemon Blue, pokemon, RAIDEN, Wild.
+    list.reorder({3, 5, 4, 1, 2, 0});
+    const NameMatcher matcher(list);
+    QCOMPARE(matcher.matching(matchWords(u"rai")), (std::vector<int>{4, 5}));
+    QCOMPARE(matcher.matching(matchWords(u"POKEMON")), (std::vector<int>{2, 3}));
+    QCOMPARE(matcher.matching(matchWords(u"cafe racer")), std::vector<int>{1});
+    QCOMPARE(matcher.matching(matchWords(u"caf\u00e9")), std::vector<int>{1});
+    QCOMPARE(matcher.matching({}), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     QCOMPARE(matcher.matching(matchWords(u"nothing")), std::vector<int>{});
     // Among the rows given, in their order, and only those.
-    QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {2, 3}), std::vector<int>{3});
-    QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon"), {4}), std::vector<int>{4});
-    QCOMPARE(reads, readsToFold);
+    QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {4, 5}), std::vector<int>{5});
+    QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon b"), {1, 2}), std::vector<int>{2});
+    // Names added later are matched as well.
+    list.insert(0, "Zz Top \xc3\x89"
+                   "dition.jag");
+    QCOMPARE(NameMatcher(list).matching(matchWords(u"edition")), std::vector<int>{0});
 }
 
-// The folded names lie end to end in one buffer: a word that runs from one
-// into the next is in neither.
+// The names lie end to end in one buffer, and so do the folded forms: a word
+// that runs from one into the next is in neither.
 void WordMatchTest::wordAcrossTwoNamesIsNoMatch() {
-    const QList<QByteArray> names{"abc.jag", "def.jag", "jagged.jag"};
-    NameMatcher matcher;
-    matcher.setNames(int(names.size()), [&](int row) { return QByteArrayView(names[row]); });
+    const NameList names = NameList::fromList({"abc.jag", "DEF.jag", "jagged.jag"});
+    const NameMatcher matcher(names);
     QCOMPARE(matcher.matching(matchWords(u"jagdef")), std::vector<int>{});
     QCOMPARE(matcher.matching(matchWords(u"gde")), std::vector<int>{});
     QCOMPARE(matcher.matching(matchWords(u"jag def")), std::vector<int>{1});
     // The first occurrence runs across; the one after it counts.
-    const QList<QByteArray> pair{"xa", "bxab"};
-    matcher.setNames(2, [&](int row) { return QByteArrayView(pair[row]); });
-    QCOMPARE(matcher.matching(matchWords(u"ab")), std::vector<int>{1});
+    const NameList pair = NameList::fromList({"xa", "bXab"});
+    QCOMPARE(NameMatcher(pair).matching(matchWords(u"ab")), std::vector<int>{1});
+    const NameList folded = NameList::fromList({"x\xc3\xa9", "bx\xc3\xa9"
+                                                             "b"});
+    QCOMPARE(NameMatcher(folded).matching(matchWords(u"eb")), std::vector<int>{1});
 }
 
 // Over many names the matcher looks for common words through the whole
-// buffer and for the rest in the few names left: either way it finds what
+// list and for the rest in the few names left: either way it finds what
 // the rule finds name by name.
 void WordMatchTest::largeListMatchesAsEachName_data() {
     QTest::addColumn<QString>("typed");
@@ -130,12 +138,13 @@ void WordMatchTest::largeListMatchesAsEachName_data() {
     QTest::newRow("a rare word first") << "zelda link";
     QTest::newRow("single letters") << "e z";
     QTest::newRow("accents and case") << "POKEMON caf";
+    QTest::newRow("an accent typed") << "caf\u00e9 blue";
     QTest::newRow("none") << "qqq super";
 }
 
 void WordMatchTest::largeListMatchesAsEachName() {
     QFETCH(QString, typed);
-    static const char* const words[] = {"Super",       "Legend", "Zelda", "Link", "Pok\xc3\xa9mon",
+    static const char* const words[] = {"Super",       "LEGEND", "Zelda", "Link", "Pok\xc3\xa9mon",
                                         "Caf\xc3\xa9", "Racing", "Blue",  "of"};
     QList<QByteArray> names;
     for (int i = 0; i < 800; ++i) {
@@ -145,12 +154,17 @@ void WordMatchTest::largeListMatchesAsEachName() {
             name += "Zelda Link ";
         names << name + QByteArray::number(i) + ".jag";
     }
-    NameMatcher matcher;
-    matcher.setNames(int(names.size()), [&](int row) { return QByteArrayView(names[row]); });
+    NameList list = NameList::fromList(names);
+    // Rows in another order than the names were stored, as after a scan's sort.
+    QList<quint32> order;
+    for (quint32 row = 0; row < quint32(names.size()); ++row)
+        order << (row * 337) % quint32(names.size());
+    list.reorder(order);
+    const NameMatcher matcher(list);
     const QList<QByteArray> typedWords = matchWords(typed);
     std::vector<int> expected;
-    for (int row = 0; row < int(names.size()); ++row) {
-        if (::holdsEveryWord(foldNameForMatching(names[row]), typedWords))
+    for (int row = 0; row < list.size(); ++row) {
+        if (::holdsEveryWord(foldNameForMatching(list.at(row)), typedWords))
             expected.push_back(row);
     }
     QCOMPARE(matcher.matching(typedWords), expected);

@@ -164,6 +164,7 @@ void DemoTest::startsFilledWithoutBoxAndLaunchesPickedRom() {
     QCOMPARE(fx.boxes,
              QStringList({box("Loading game specific INI", "VELKcfg/Asteroid Miner.pti")}));
     QTest::mouseClick(dlg.button(ResId::Go), Qt::LeftButton);
+    QVERIFY(waitForGo(dlg));
 
     const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);

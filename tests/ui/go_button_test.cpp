@@ -76,6 +76,7 @@ void GoButtonTest::goStartsEmulatorWithSwitchesAndWrites() {
     fx.boxes.clear();
 
     QTest::mouseClick(s.dlg->button(ResId::Go), Qt::LeftButton);
+    QVERIFY(waitForGo(*s.dlg));
 
     QCOMPARE(fx.boxes, QStringList());
     const StandinRecord started = waitForStandinRecord(record);
@@ -105,6 +106,7 @@ void GoButtonTest::withoutSettingsPerGameOnlyConfigIsWritten() {
     setChecked(*s.dlg, ResId::SettingsPerGame, false);
 
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
 
     QVERIFY(waitForStandinRecord(record).found);
     QCOMPARE(configValue(fx.read("vx.ini"), "sound"), QByteArray("0"));
@@ -122,10 +124,12 @@ void GoButtonTest::oneGoStartsOneEmulator() {
     QPushButton* go = s.dlg->button(ResId::Go);
 
     go->click();
+    QVERIFY(waitForGo(*s.dlg));
     QVERIFY(waitForStandinRecord(record).found);
     QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Started 'one.jag'"));
     QVERIFY(QFile::remove(record));
     go->click(); // a double-click's second press
+    QVERIFY(!s.dlg->isLaunchPending());
     QVERIFY(!waitForStandinRecord(record, 600).found);
 
     // Return held down: the repeats are no GO!, however long it is held.
@@ -136,8 +140,10 @@ void GoButtonTest::oneGoStartsOneEmulator() {
         QApplication::sendEvent(go, &repeat);
         QTest::qWait(QApplication::doubleClickInterval() / 2 + 10);
     }
+    QVERIFY(!s.dlg->isLaunchPending());
     QVERIFY(!waitForStandinRecord(record, 300).found);
     QTest::keyClick(go, Qt::Key_Return);
+    QVERIFY(waitForGo(*s.dlg));
     QVERIFY(waitForStandinRecord(record).found);
 }
 
@@ -155,6 +161,7 @@ void GoButtonTest::removedRomIsNotStarted() {
     fx.boxes.clear();
 
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
     QCOMPARE(fx.boxes,
              QStringList({box("Error", "'one.jag' is no longer in '" +
                                            QDir::toNativeSeparators(fx.path("roms")) + "'.")}));
@@ -177,6 +184,7 @@ void GoButtonTest::doubleClickOnPickedRomStartsIt() {
     fx.boxes.clear();
 
     doubleClickItem(*roms, 1);
+    QVERIFY(waitForGo(*s.dlg));
 
     const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);
@@ -192,6 +200,7 @@ void GoButtonTest::doubleClickOnPickedRomStartsIt() {
     QVERIFY(QFile::remove(record));
     roms->setFocus();
     QTest::keyClick(roms, Qt::Key_Return);
+    QVERIFY(waitForGo(*s.dlg));
     QVERIFY(waitForStandinRecord(record).found);
     QCOMPARE(fx.boxes, QStringList());
 }
@@ -259,6 +268,7 @@ void GoButtonTest::failuresAreShownAsErrors() {
     fx.boxes.clear();
 
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
 
     QCOMPARE(fx.boxes.size(), 1);
     QVERIFY2(fx.boxes.first().startsWith("Error | "), qPrintable(fx.boxes.first()));

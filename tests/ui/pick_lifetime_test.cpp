@@ -146,6 +146,7 @@ void PickLifetimeTest::unreadableRecordTakesNothingIn() {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
     fx.writeConfig("width 640\njoypad1_a K3\n");
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
 
     const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);

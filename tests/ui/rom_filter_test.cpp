@@ -326,6 +326,7 @@ void RomFilterTest::lastLaunchedGameIsTheOneGoSaves() {
     const QByteArray picked = s.app.settings.height.bytes();
     fx.boxes.clear();
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(s.status(), QStringLiteral("Started 'two.jag'"));
     const QByteArray profile = fx.read(QStringLiteral("VELKcfg/two.pti"));

@@ -20,6 +20,7 @@
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
 #include "ui/layer/list_box.h"
+#include "ui/layer/list_filter_field.h"
 #include "ui/layer/selector.h"
 
 #include <QCheckBox>
@@ -28,6 +29,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -85,7 +89,8 @@ class RomFolderStallTest : public QObject {
 
 private slots:
     void windowWorksWhileFolderHangs();
-    void goOverFolderStalledAfterListing();
+    void goWaitsForFolderBesideWindow_data();
+    void goWaitsForFolderBesideWindow();
     void closingEndsProcessAtOnce();
     void launchByNameListsNoFolder_data();
     void launchByNameListsNoFolder();
@@ -172,16 +177,28 @@ void RomFolderStallTest::windowWorksWhileFolderHangs() {
     QCOMPARE(stall.windowCalls(), QByteArray());
 }
 
-// The folder listed while it answered, then stalled for good: a selection
-// and GO! hold the window a moment at most, GO! says the folder does not
-// answer, and nothing starts.
-void RomFolderStallTest::goOverFolderStalledAfterListing() {
+// The folder listed while it answered, then stalled: GO! asks it beside the
+// window and returns to the event loop at once. While the answer is out the
+// window paints and its timers run, a second GO! starts nothing more, and a
+// pick or a box clicked meanwhile is refused, so that what starts is what the
+// window showed at GO!. Then the start follows the answer: "does not answer"
+// after half a second, the game when the folder answers in time, nothing
+// when the window was closed meanwhile.
+void RomFolderStallTest::goWaitsForFolderBesideWindow_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("never answers") << "wait";
+    QTest::newRow("answers in time") << "release";
+    QTest::newRow("window closed meanwhile") << "cancel";
+}
+
+void RomFolderStallTest::goWaitsForFolderBesideWindow() {
+    QFETCH(QString, then);
     UiFixture fx;
     prepare(fx);
     const QString record = fx.standinRecord();
     QVERIFY(saveEmulatorLocation(QFile::encodeName(standinPath())).ok());
     Stall stall(fx);
-    // Armed, the folder answers no more until the test ends.
+    // Armed, the folder answers no more until the gate is removed.
     const QString armed = fx.path("stall.armed");
     qputenv("VELK_STALL_ARM", QFile::encodeName(armed));
     LauncherApp app;
@@ -191,30 +208,80 @@ void RomFolderStallTest::goOverFolderStalledAfterListing() {
     QVERIFY(waitForRomScan(dlg));
     ListBox* roms = dlg.listBox(ResId::RomList);
     QCOMPARE(itemsOf(*roms), QList<QByteArray>({"one.jag", "two.jag"}));
-    fx.boxes.clear();
 
+    // Stalled from here on. What the window does on its own thread touches
+    // the folder no more: a pick and its profile, the filter, a change of
+    // vx.ini taken in.
     fx.write("stall.armed", "");
-    QElapsedTimer held;
-    held.start();
     clickItem(*roms, 1);
+    QCOMPARE(fx.boxes.filter(QStringLiteral("Error |")), QStringList());
     QCheckBox* boot = dlg.checkBox(ResId::BootFromBootrom);
     if (!boot->isChecked())
         QTest::mouseClick(boot, Qt::LeftButton);
-    pressGo(dlg);
-    QVERIFY2(held.elapsed() < 3000, qPrintable(QString::number(held.elapsed())));
-    QVERIFY(QFile::exists(stall.mark));
-    const QString folder = QDir::toNativeSeparators(fx.path("roms"));
-    const QString silent = box("Error", QStringLiteral("'%1' does not answer").arg(folder));
-    // The selection's own notices come first; GO!'s box is the last, and the only error.
-    QCOMPARE(fx.boxes.filter(QStringLiteral("Error |")), QStringList({silent}));
-    QCOMPARE(fx.boxes.last(), silent);
+    dlg.romFilter()->setFocus();
+    QTest::keyClicks(dlg.romFilter(), QStringLiteral("tw"));
+    QCOMPARE(itemsOf(*roms).size(), 2);
+    QCOMPARE(roms->shownCount(), 1);
+    QTest::keyClick(dlg.romFilter(), Qt::Key_Escape);
+    QSignalSpy takenIn(&dlg, &LauncherWindow::changesTakenIn);
+    fx.write("vx.ini", fx.read("vx.ini") + "width\t\t\t640\n");
+    QVERIFY(takenIn.wait(5000));
+    QCOMPARE(stall.windowCalls(), QByteArray());
+    fx.boxes.clear();
 
-    // The window answers still, and no emulator was started.
-    QCheckBox* sound = dlg.checkBox(ResId::Sound);
-    const bool soundWas = sound->isChecked();
-    QTest::mouseClick(sound, Qt::LeftButton);
-    QCOMPARE(sound->isChecked(), !soundWas);
-    QVERIFY(!waitForStandinRecord(record, 300).found);
+    int turns = 0;
+    QTimer ticking;
+    ticking.setInterval(10);
+    connect(&ticking, &QTimer::timeout, this, [&turns] { ++turns; });
+    ticking.start();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
+    QElapsedTimer held;
+    held.start();
+    dlg.button(ResId::Go)->click();
+    QVERIFY2(held.elapsed() < 200, qPrintable(QString::number(held.elapsed())));
+    QVERIFY(dlg.isLaunchPending());
+    const int turnsAtGo = turns;
+    QVERIFY(QTest::qWaitFor([&] { return turns >= turnsAtGo + 3; }, 400));
+    QVERIFY(dlg.isLaunchPending());
+    QVERIFY(fx.boxes.isEmpty());
+
+    if (then == QLatin1String("wait")) {
+        // Refused meanwhile: a box, another ROM, a second GO!.
+        QCheckBox* sound = dlg.checkBox(ResId::Sound);
+        const bool soundWas = sound->isChecked();
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QCOMPARE(sound->isChecked(), soundWas);
+        clickItem(*roms, 0);
+        QCOMPARE(roms->anchorRow(), 1);
+        dlg.button(ResId::Go)->click();
+        QVERIFY(waitForGo(dlg));
+        QVERIFY2(held.elapsed() >= 450, qPrintable(QString::number(held.elapsed())));
+        const QString folder = QDir::toNativeSeparators(fx.path("roms"));
+        QCOMPARE(fx.boxes,
+                 QStringList({box("Error", QStringLiteral("'%1' does not answer").arg(folder))}));
+        // The window answers again.
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QCOMPARE(sound->isChecked(), !soundWas);
+        QVERIFY(!waitForStandinRecord(record, 300).found);
+    } else if (then == QLatin1String("release")) {
+        stall.release();
+        QVERIFY(waitForGo(dlg));
+        const StandinRecord started = waitForStandinRecord(record);
+        QVERIFY(started.found);
+        QCOMPARE(started.arguments, QStringList({"two.jag", "-sound", "-bootrom"}));
+        QCOMPARE(dlg.text(ResId::StatusLine), QStringLiteral("Started 'two.jag'"));
+        QCOMPARE(fx.boxes, QStringList());
+    } else {
+        QTest::mouseClick(dlg.button(ResId::Cancel), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(!dlg.isLaunchPending());
+        stall.release();
+        // The answer would have come by now, and the event loop has turned.
+        QTest::qWait(300);
+        QVERIFY(!waitForStandinRecord(record, 100).found);
+        QCOMPARE(fx.boxes, QStringList());
+    }
+    QVERIFY(QFile::exists(stall.mark));
     QCOMPARE(stall.windowCalls(), QByteArray());
 }
 

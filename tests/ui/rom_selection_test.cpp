@@ -245,6 +245,7 @@ void RomSelectionTest::rescanKeepsPickStillListed() {
     QCOMPARE(fx.read(profilePath), profile);
     QCOMPARE(s.app.settings.sound_latency.bytes(), QByteArray("40\n"));
     s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
     const StandinRecord started = waitForStandinRecord(record);
     QVERIFY(started.found);
     QCOMPARE(started.arguments.value(0), QString::fromLatin1(rom));

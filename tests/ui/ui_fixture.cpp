@@ -89,6 +89,11 @@ void doubleClickItem(ListBox& list, int index) {
 void pressGo(LauncherWindow& dlg) {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
     dlg.button(ResId::Go)->click();
+    waitForGo(dlg);
+}
+
+bool waitForGo(const LauncherWindow& dlg) {
+    return QTest::qWaitFor([&dlg] { return !dlg.isLaunchPending(); }, 5000);
 }
 
 StandinRecord goAndRecord(LauncherWindow& dlg, const QString& record) {

@@ -72,8 +72,12 @@ void doubleClickItem(ListBox& list, int index);
 bool waitForRomScan(const LauncherWindow& dlg);
 
 // Presses GO! once the double-start guard's time (the double-click interval)
-// has passed since an earlier start, as a user's second GO! would come.
+// has passed since an earlier start, as a user's second GO! would come, and
+// waits for it to end (waitForGo).
 void pressGo(LauncherWindow& dlg);
+// Waits (a few seconds at most) until a GO! waiting for the ROM folder's
+// answer has started the game or told why not; false when it has not.
+bool waitForGo(const LauncherWindow& dlg);
 
 // Presses GO! and answers the record of the stand-in's start; the record is
 // removed first, for the next one.

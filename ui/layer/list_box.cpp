@@ -243,6 +243,10 @@ int ListBox::count() const {
     return names_->size();
 }
 
+const NameList& ListBox::items() const {
+    return names_->names();
+}
+
 void ListBox::showOnlyRows(std::vector<int> rows) {
     shown_->showOnly(std::move(rows));
     afterShownRowsChanged();

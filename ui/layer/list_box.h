@@ -70,6 +70,8 @@ public:
     // The same bytes without a copy, valid until the items change.
     QByteArrayView textView(int row) const;
     int count() const;
+    // Every item, valid until the items change (the object stays the same).
+    const NameList& items() const;
 
     // Shows only these rows (ascending), or all again; the items stay. The
     // pick is selected again, quietly, and scrolled into view while it is

@@ -23,10 +23,10 @@ ListFilterField::ListFilterField(ListBox* list)
         words_ = matchWords(text());
         if (words_ == before)
             return;
-        // Typed further, the words keep only rows the earlier ones kept.
-        const bool narrower = !before.isEmpty() && !matcherStale_ && wordsNarrow(before, words_);
-        if (narrower) {
-            shownRows_ = matcher_.matchingAmong(words_, shownRows_);
+        // Typed further, the words keep only rows the earlier ones kept (a
+        // refill filters again at once, so those are rows of this list).
+        if (!before.isEmpty() && wordsNarrow(before, words_)) {
+            shownRows_ = NameMatcher(list_->items()).matchingAmong(words_, shownRows_);
             list_->showOnlyRows(shownRows_);
             emit filterApplied();
             return;
@@ -34,20 +34,10 @@ ListFilterField::ListFilterField(ListBox* list)
         applyWords();
     });
     connect(list_, &ListBox::itemsChanged, this, [this] {
-        matcherStale_ = true;
         if (isFiltering())
             applyWords();
-        else if (hasFocus())
-            foldNames();
     });
     place();
-}
-
-void ListFilterField::foldNames() {
-    if (!matcherStale_)
-        return;
-    matcher_.setNames(list_->count(), [this](int row) { return list_->textView(row); });
-    matcherStale_ = false;
 }
 
 void ListFilterField::addClearButton() {
@@ -62,9 +52,6 @@ void ListFilterField::addClearButton() {
 void ListFilterField::focusInEvent(QFocusEvent* event) {
     addClearButton();
     QLineEdit::focusInEvent(event);
-    // About to be typed in: the names are folded now, so that the first
-    // keystroke does not wait for them.
-    foldNames();
 }
 
 void ListFilterField::applyWords() {
@@ -72,8 +59,7 @@ void ListFilterField::applyWords() {
         shownRows_.clear();
         list_->showAllRows();
     } else {
-        foldNames();
-        shownRows_ = matcher_.matching(words_);
+        shownRows_ = NameMatcher(list_->items()).matching(words_);
         list_->showOnlyRows(shownRows_);
     }
     emit filterApplied();

@@ -37,15 +37,11 @@ private:
     // The clear button, made at the field's first focus or text.
     void addClearButton();
     void applyWords();
-    // The list's names folded for matching, unless they are already.
-    void foldNames();
     void place();
 
     ListBox* list_;
-    QWidget* rows_; // the list's viewport
-    NameMatcher matcher_;
-    bool matcherStale_ = true; // the list's names changed since they were folded
-    QList<QByteArray> words_;  // the words the list is filtered by now
+    QWidget* rows_;           // the list's viewport
+    QList<QByteArray> words_; // the words the list is filtered by now
     std::vector<int> shownRows_;
     int reservedTop_ = -1;
 };

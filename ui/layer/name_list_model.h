@@ -26,6 +26,7 @@ public:
 
     int size() const { return int(names_.size()); }
     QByteArrayView name(int row) const { return names_.at(row); }
+    const NameList& names() const { return names_; }
 
     // Every row replaced in one step: the view lays the list out once.
     void reset(NameList names);

@@ -1,0 +1,53 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+
+// GO!'s question before a start: is the picked ROM image still in the ROM
+// directory? A game deleted since it was listed is not started under its old
+// name.
+struct RomCheck {
+    QString folder;             // the ROM directory, as the file system takes it
+    QString shown;              // the same, as a message names it
+    QByteArray entry;           // the ROM list entry picked
+    std::optional<bool> listed; // the answer; none while the folder has not given one
+};
+
+// Answers check on the calling thread, as long as the folder takes.
+RomCheck answerRomCheck(RomCheck check);
+
+// Answers checks on a thread of their own and hands the answer to done on
+// the context object's thread, through its event loop, so that a ROM folder
+// on a share that stopped answering cannot hold that thread. After waitMs
+// without an answer, done gets the check unanswered, and the answer, when it
+// comes, is dropped; so is one still out at cancel() or the runner's end.
+// The thread, left blocked on a stalled share, is detached and ends on its
+// own or with the process. One check at a time: start() answers false,
+// doing nothing, while one is out.
+class RomCheckRunner {
+public:
+    explicit RomCheckRunner(QObject* context);
+    ~RomCheckRunner();
+    RomCheckRunner(const RomCheckRunner&) = delete;
+    RomCheckRunner& operator=(const RomCheckRunner&) = delete;
+
+    bool start(const RomCheck& check, int waitMs, std::function<void(const RomCheck&)> done);
+    void cancel();
+    bool isRunning() const { return bool(current_); }
+
+private:
+    struct Ticket;
+    void finish(const std::shared_ptr<Ticket>& ticket, const RomCheck& answer);
+
+    QObject* context_;
+    std::shared_ptr<Ticket> current_;
+};
