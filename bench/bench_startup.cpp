@@ -3,7 +3,8 @@
 
 // Start-up of the launcher, whole process, against two baselines of the same
 // size that do nothing: a bare dialog, and a dialog with the main window's own
-// 41 controls, texts, fonts and icon (what showing that window costs in Qt);
+// 41 controls, texts, fonts and icon and the filter field over its ROM list
+// (what showing that window costs in Qt);
 // on ROM directories of 0 to 1,000,000 entries (60% images, 20% archives, 20%
 // other files). For the launcher two times: to its window shown, and to its
 // ROM list filled (the scan runs beside the window). With each child's peak

@@ -20,16 +20,17 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type) {
     return arrow;
 }
 
-// Every item is as high as the view, so exactly one shows.
+// Every item fills the view, so exactly one shows. Its text is not measured:
+// the view draws each row as wide as itself whatever the text's width, and
+// measuring laid the value out once more than drawing it does.
 class OneItemHighDelegate : public QStyledItemDelegate {
 public:
     explicit OneItemHighDelegate(QAbstractItemView* view)
         : QStyledItemDelegate(view), view_(view) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(qMax(1, view_->viewport()->height()));
-        return size;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        const QSize view = view_->viewport()->size();
+        return QSize(qMax(1, view.width()), qMax(1, view.height()));
     }
 
     // The item on show is the selector's value, selected or not: drawn
