@@ -18,6 +18,7 @@
 //   bench_filter_focus [RUNS [NAMES]]
 
 #include "bench_dirs.h"
+#include "loop_stalls.h"
 
 #include "core/name_list.h"
 #include "core/word_match.h"
@@ -27,23 +28,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Stall {
     double wallMs = 0;
@@ -58,26 +51,9 @@ struct Stall {
 // Runs act, then turns the event loop until the list shows what the field
 // asks and every shown row is placed, timing every turn.
 Stall measure(ListBox* list, const std::function<void()>& act) {
-    Stall stall;
-    QElapsedTimer wall;
-    double lastWall = 0;
-    double lastCpu = threadCpuMs();
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        const double nowWall = wall.nsecsElapsed() / 1e6;
-        const double nowCpu = threadCpuMs();
-        stall.wallMs = std::max(stall.wallMs, nowWall - lastWall);
-        stall.cpuMs = std::max(stall.cpuMs, nowCpu - lastCpu);
-        lastWall = nowWall;
-        lastCpu = nowCpu;
-    });
-    wall.start();
-    turn.start();
+    LoopStalls stalls;
     act();
-    // The action's own time is a stall like any other.
-    stall.wallMs = std::max(stall.wallMs, wall.nsecsElapsed() / 1e6);
-    stall.cpuMs = std::max(stall.cpuMs, threadCpuMs() - lastCpu);
+    stalls.mark();
     QApplication::processEvents();
     const int shown = list->shownCount();
     const QModelIndex last = list->model()->index(shown - 1, 0);
@@ -85,8 +61,8 @@ Stall measure(ListBox* list, const std::function<void()>& act) {
         QApplication::processEvents();
     list->viewport()->repaint();
     QApplication::processEvents();
-    turn.stop();
-    return stall;
+    stalls.stop();
+    return Stall{stalls.wallMs(), stalls.cpuMs()};
 }
 
 void type(QWidget* field, int key, const QString& text) {

@@ -15,6 +15,7 @@
 
 #include "bench_dirs.h"
 #include "bench_window.h"
+#include "loop_stalls.h"
 
 #include "res/resource_ids.h"
 #include "ui/layer/list_box.h"
@@ -22,24 +23,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Stall {
     double wallMs = 0;  // longest gap between two turns of the event loop
@@ -52,28 +44,15 @@ struct Stall {
 // every turn.
 Stall measure(const LauncherWindow& dlg, QAbstractButton* button) {
     Stall stall;
-    QElapsedTimer wall;
-    double lastWall = 0;
-    double lastCpu = threadCpuMs();
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        const double nowWall = wall.nsecsElapsed() / 1e6;
-        const double nowCpu = threadCpuMs();
-        stall.wallMs = std::max(stall.wallMs, nowWall - lastWall);
-        stall.cpuMs = std::max(stall.cpuMs, nowCpu - lastCpu);
-        lastWall = nowWall;
-        lastCpu = nowCpu;
-    });
-    wall.start();
-    turn.start();
+    LoopStalls stalls;
     button->click();
-    stall.clickMs = wall.nsecsElapsed() / 1e6;
-    // The click's own time is a stall like any other.
-    stall.wallMs = std::max(stall.wallMs, stall.clickMs);
+    stall.clickMs = stalls.sinceStartMs();
+    stalls.mark();
     waitForRefill(dlg);
-    stall.totalMs = wall.nsecsElapsed() / 1e6;
-    turn.stop();
+    stall.totalMs = stalls.sinceStartMs();
+    stalls.stop();
+    stall.wallMs = stalls.wallMs();
+    stall.cpuMs = stalls.cpuMs();
     return stall;
 }
 

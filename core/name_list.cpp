@@ -3,21 +3,10 @@
 
 #include "core/name_list.h"
 
+#include "core/ascii_case.h"
 #include "core/word_match.h"
 
 #include <cstring>
-
-namespace {
-
-bool isAscii(QByteArrayView bytes) {
-    for (char c : bytes) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void NameList::reserve(qsizetype names, qsizetype bytes) {
     bytes_.reserve(bytes_.size() + bytes);

@@ -10,14 +10,6 @@
 
 namespace {
 
-bool isAscii(QByteArrayView name) {
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 int sign(int n) {
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
 }

@@ -17,14 +17,6 @@
 
 namespace {
 
-bool isAscii(QByteArrayView bytes) {
-    for (char c : bytes) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 void appendAsciiLower(QByteArray& out, QByteArrayView bytes) {
     const qsizetype at = out.size();
     out.resize(at + bytes.size());
