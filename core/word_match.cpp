@@ -155,6 +155,16 @@ bool holdsEveryWord(QByteArrayView foldedName, const QList<QByteArray>& words) {
                        [&](const QByteArray& word) { return holds(foldedName, word); });
 }
 
+QList<QByteArray> wordsBeyond(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+    QList<QByteArray> beyond;
+    for (const QByteArray& word : after) {
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const QByteArray& old) { return old.contains(word); }))
+            beyond << word;
+    }
+    return beyond;
+}
+
 bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after) {
     return std::all_of(before.begin(), before.end(), [&](const QByteArray& old) {
         return std::any_of(after.begin(), after.end(),
@@ -314,6 +324,12 @@ void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, const Wo
     }
 }
 
+// Rows are looked at one by one once a quarter of them or fewer are left: a
+// row looked at alone costs about four times a name passed over in a search
+// through the whole list (a filter typed further over a million names keeps
+// 13% of them after "z", and looks at those in half the time of the whole).
+constexpr qsizetype kRowsLookedAtAlone = 4;
+
 } // namespace
 
 QByteArrayView NameMatcher::matchedName(int row) const {
@@ -340,7 +356,7 @@ std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
     // While many names are left, each word is looked for through all the
     // names at once: the ASCII ones in their own bytes, the others in their
     // folded forms.
-    for (; w < int(words.size()) && holding > n / 8; ++w) {
+    for (; w < int(words.size()) && holding > n / kRowsLookedAtAlone; ++w) {
         const WordSearch search(words[w]);
         holding = 0;
         const auto count = [&held, &holding, w](quint32 name) {
@@ -372,7 +388,7 @@ std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
 std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
                                             const std::vector<int>& among) const {
     // Many rows: one pass through the names, then only those among them.
-    if (among.size() > std::size_t(size()) / 8) {
+    if (among.size() > std::size_t(size()) / kRowsLookedAtAlone) {
         const std::vector<int> all = matching(words);
         std::vector<int> rows;
         std::set_intersection(all.begin(), all.end(), among.begin(), among.end(),

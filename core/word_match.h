@@ -36,6 +36,11 @@ bool holdsEveryWord(QByteArrayView foldedName, const QList<QByteArray>& words);
 // then needs to look only at the rows the earlier one kept.
 bool wordsNarrow(const QList<QByteArray>& before, const QList<QByteArray>& after);
 
+// The words of after that a name holding every word of before may still
+// lack: those within none of before's words ("zelda l" after "zelda" needs
+// no look at all, as every name holding "zelda" holds "l").
+QList<QByteArray> wordsBeyond(const QList<QByteArray>& before, const QList<QByteArray>& after);
+
 // Which names of a list hold a set of words. It searches the list's own
 // bytes, its ASCII names in any letter case and the others in the folded
 // forms the list keeps of them (core/name_list.h): nothing is folded or

@@ -20,6 +20,8 @@ private slots:
     void holdsEveryWord_data();
     void holdsEveryWord();
     void narrowing_data();
+    void wordsLeftToLookFor_data();
+    void wordsLeftToLookFor();
     void narrowing();
     void matcherFindsRowsOfTheList();
     void wordAcrossTwoNamesIsNoMatch();
@@ -81,6 +83,33 @@ void WordMatchTest::narrowing() {
     QFETCH(QString, after);
     QFETCH(bool, narrows);
     QCOMPARE(wordsNarrow(matchWords(before), matchWords(after)), narrows);
+}
+
+// Typed further, only the words no earlier word holds need looking for.
+void WordMatchTest::wordsLeftToLookFor_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("beyond");
+    QTest::newRow("a letter more") << "zel"
+                                   << "zeld" << QStringList{"zeld"};
+    QTest::newRow("a word within the earlier one") << "zelda"
+                                                   << "zelda l" << QStringList{};
+    QTest::newRow("a word beyond it") << "zelda"
+                                      << "zelda li" << QStringList{"li"};
+    QTest::newRow("within one of two") << "link zelda"
+                                       << "zelda link ink x" << QStringList{"x"};
+    QTest::newRow("an accent folded") << "pokémon"
+                                      << "pokemon OKE" << QStringList{};
+}
+
+void WordMatchTest::wordsLeftToLookFor() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, beyond);
+    QList<QByteArray> expected;
+    for (const QString& word : beyond)
+        expected << word.toUtf8();
+    QCOMPARE(wordsBeyond(matchWords(before), matchWords(after)), expected);
 }
 
 // The matcher searches the list as it is stored: its rows in another order

@@ -113,6 +113,9 @@ void RomFilterTest::typingNarrowsTheList_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("every word, any order") << "link zelda" << QStringList{kLibrary[0]};
     QTest::newRow("one word") << "ZELDA" << QStringList{kLibrary[0], kLibrary[1]};
+    // Typed letter by letter, "l" lies within "zelda": the rows stay.
+    QTest::newRow("a word within an earlier one")
+        << "zelda l" << QStringList{kLibrary[0], kLibrary[1]};
     QTest::newRow("accents ignored") << "pokemon" << QStringList{kLibrary[2]};
     QTest::newRow("no name holds it") << "zelda fighter" << QStringList{};
 }

@@ -25,9 +25,14 @@ ListFilterField::ListFilterField(ListBox* list)
             return;
         // Typed further, the words keep only rows the earlier ones kept (a
         // refill filters again at once, so those are rows of this list).
+        // Only the words the earlier ones do not hold are looked for: a word
+        // within an earlier one leaves the rows as they are.
         if (!before.isEmpty() && wordsNarrow(before, words_)) {
-            shownRows_ = NameMatcher(list_->items()).matchingAmong(words_, shownRows_);
-            list_->showOnlyRows(shownRows_);
+            const QList<QByteArray> beyond = wordsBeyond(before, words_);
+            if (!beyond.isEmpty()) {
+                shownRows_ = NameMatcher(list_->items()).matchingAmong(beyond, shownRows_);
+                list_->showOnlyRows(shownRows_);
+            }
             emit filterApplied();
             return;
         }
