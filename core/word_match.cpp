@@ -9,11 +9,16 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -189,6 +194,40 @@ int rarity(char c) {
     return (c >= '0' && c <= '9') ? 12 : 30;
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+
+// A byte in either letter case, both cases compared sixteen bytes at a time
+// inline. A byte most names hold lies a few bytes on, where a call to memchr
+// (once per case) costs more than the search.
+class ByteFinder {
+public:
+    explicit ByteFinder(char lower) : lower_(lower), upper_(asciiUpper(lower)) {}
+
+    // The first occurrence in [from, to), or to.
+    const char* find(const char* from, const char* to) const {
+        const __m128i lower = _mm_set1_epi8(lower_);
+        const __m128i upper = _mm_set1_epi8(upper_);
+        for (; to - from >= 16; from += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const int found = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, lower), _mm_cmpeq_epi8(bytes, upper)));
+            if (found)
+                return from + qCountTrailingZeroBits(quint32(found));
+        }
+        for (; from < to; ++from) {
+            if (*from == lower_ || *from == upper_)
+                return from;
+        }
+        return to;
+    }
+
+private:
+    char lower_;
+    char upper_;
+};
+
+#else
+
 // A byte in either letter case, found by memchr (which the C library runs
 // many bytes at a time). Each case's next occurrence is kept, so that a
 // caller going on from one occurrence to the next looks at every byte of its
@@ -227,10 +266,12 @@ private:
     mutable const char* nextUpper_ = nullptr;
 };
 
+#endif
+
 // One folded word looked for in names as they are stored: ASCII letters in
 // either case (a folded word has none in capitals, and an ASCII name folds to
 // its lower case), every other byte as it is. The word's rarest byte is
-// sought by memchr, and each place it is found is compared whole.
+// sought (ByteFinder), and each place it is found is compared whole.
 class WordSearch {
 public:
     explicit WordSearch(const QByteArray& word)
