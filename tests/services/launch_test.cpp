@@ -5,7 +5,9 @@
 #include "distinct_settings.h"
 #include "platform_expect.h"
 #include "scratch_folder.h"
+#include "services/changes_on_disk.h"
 #include "services/game_profile.h"
+#include "services/game_session.h"
 #include "services/launch_request.h"
 #include "services/rom_check.h"
 #include "standin.h"
@@ -45,6 +47,7 @@ private slots:
     void explicitWorkingDirectory();
     void romArgumentWorkedOutAhead_data();
     void romArgumentWorkedOutAhead();
+    void sessionTakesTheNameFromTheCheck();
 
 private:
     LaunchResult go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
@@ -455,6 +458,31 @@ void LaunchTest::romArgumentWorkedOutAhead() {
     QVERIFY(r.found);
     QCOMPARE(r.arguments, QStringList{used ? "DEMO~1.JAG" : "demo.jag"});
     QCOMPARE(result.warnings.contains("told once"), used);
+}
+
+// GO! through the session: the ROM name comes with the check's answer and is
+// not asked of the folder again on the window's thread.
+void LaunchTest::sessionTakesTheNameFromTheCheck() {
+    EmulatorSettings base;
+    QVERIFY(saveSettings(settings_, base, QByteArray("vx.ini")).ok());
+    QVERIFY(QFile(folder_->path("demo.jag")).open(QIODevice::WriteOnly));
+    GameSession session;
+    QVERIFY(session.start().config.ok());
+    session.setEmulator(fileNameBytes(standinPath()));
+
+    std::optional<RomCheck> check = session.romCheckFor(QByteArray("demo.jag"));
+    QVERIFY(check);
+    check = answerRomCheck(*check);
+    QVERIFY(check->argument);
+    QCOMPARE(check->argument->name, QByteArray("demo.jag"));
+    // As a volume with short names would have answered on Windows.
+    check->argument->name = "DEMO~1.JAG";
+    QFile::remove(record_);
+    const SessionResult result = session.launch(QByteArray("demo.jag"), options(""), check);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, QStringList{"DEMO~1.JAG"});
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)
