@@ -205,6 +205,7 @@ std::optional<RomCheck> GameSession::romCheckFor(const std::optional<QByteArray>
         state_.romDir.isEmpty() ? QDir::rootPath() : settingsPathText(state_.romDir.bytes());
     check.shown = QDir::toNativeSeparators(QDir(check.folder).absolutePath());
     check.entry = *entry;
+    check.romFolder = emulatorRomFolder(settings_);
     return check;
 }
 
@@ -212,6 +213,7 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
                                   const LaunchOptions& options,
                                   const std::optional<RomCheck>& check) {
     SessionResult result;
+    std::optional<RomArgument> argument;
     if (const std::optional<RomCheck> asked = romCheckFor(entry)) {
         // A game deleted since it was listed is not started under its old
         // name; an answer about another entry or folder is no answer.
@@ -228,9 +230,11 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
             result.error = romGoneMessage(*entry, answer.shown);
             return result;
         }
+        argument = answer.argument;
     }
     const EmulatorSettings before = settings_;
-    const LaunchResult launched = launchEmulator(settings_, state_, entry, options);
+    const LaunchResult launched = launchEmulator(
+        settings_, state_, entry, options, QStringLiteral(VELK_CONFIG_FILE), QString(), argument);
     result.outcome = launched.outcome;
     result.error = launched.error;
     for (const QString& warning : launched.warnings)

@@ -46,7 +46,8 @@ LaunchResult failure(LaunchOutcome outcome, const QString& error) {
 
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
-                            const QString& configPath, const QString& workingDirectory) {
+                            const QString& configPath, const QString& workingDirectory,
+                            const std::optional<RomArgument>& rom) {
     if (!romEntry)
         return failure(LaunchOutcome::NoRomSelected, noRomSelectedMessage());
 
@@ -149,21 +150,27 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
     state.touched.reset();
     state.fromProfile.reset();
 
-    // The emulator looks for the ROM in the folder vx.ini names, from its own.
-    QByteArray romFolder = settings.ROMpath.bytes();
-    if (romFolder.endsWith('\n'))
-        romFolder.chop(1);
-    const RomArgument rom =
-        romArgument(QDir(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory)
-                        .absoluteFilePath(settingsPathText(romFolder)),
-                    state.romName.bytes());
-    if (!rom.warning.isEmpty())
-        result.warnings << rom.warning;
-    const IoResult start = startEmulatorProcess(state.exePath.bytes(), rom.name,
+    const QString romFolder = emulatorRomFolder(settings, workingDirectory);
+    const RomArgument argument =
+        rom && rom->romFolder == romFolder && rom->romName == state.romName.bytes()
+            ? *rom
+            : romArgument(romFolder, state.romName.bytes());
+    if (!argument.warning.isEmpty())
+        result.warnings << argument.warning;
+    const IoResult start = startEmulatorProcess(state.exePath.bytes(), argument.name,
                                                 state.switches.bytes(), workingDirectory);
     if (!start) {
         result.outcome = LaunchOutcome::StartFailed;
         result.error = startFailedMessage(fileNameText(state.exePath.bytes()), start);
     }
     return result;
+}
+
+QString emulatorRomFolder(const EmulatorSettings& settings, const QString& workingDirectory) {
+    // The emulator looks for the ROM in the folder vx.ini names, from its own.
+    QByteArray romFolder = settings.ROMpath.bytes();
+    if (romFolder.endsWith('\n'))
+        romFolder.chop(1);
+    return QDir(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory)
+        .absoluteFilePath(settingsPathText(romFolder));
 }

@@ -8,6 +8,7 @@
 #include "core/launcher_state.h"
 #include "core/product_names.h"
 #include "core/settings_merge.h"
+#include "services/rom_argument.h"
 
 #include <QByteArray>
 #include <QString>
@@ -75,7 +76,17 @@ struct LaunchResult {
 // removed, and where it still names another game the launch stops: vx.ini
 // would otherwise hold this game's settings under that game's name, and its
 // next launch would take them in.
+//
+// The ROM name on the command line is romArgument's for the folder vx.ini
+// names (emulatorRomFolder); rom, worked out ahead for the same ROM and
+// folder, is used as it is, so that the launch asks nothing of the ROM folder.
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),
-                            const QString& workingDirectory = QString());
+                            const QString& workingDirectory = QString(),
+                            const std::optional<RomArgument>& rom = std::nullopt);
+
+// The folder the emulator looks for the ROM in: the one settings name, from
+// workingDirectory (the current directory when empty), absolute.
+QString emulatorRomFolder(const EmulatorSettings& settings,
+                          const QString& workingDirectory = QString());

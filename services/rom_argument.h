@@ -10,6 +10,10 @@
 struct RomArgument {
     QByteArray name; // as the ROM list holds it (file_name.h)
     QString warning; // why an emulator may not open it, or empty
+    // What it was worked out for, so that one worked out ahead is used only
+    // for the same ROM in the same folder.
+    QString romFolder;
+    QByteArray romName;
 };
 
 // An emulator built for the ANSI code page gets its command line in that
@@ -18,5 +22,7 @@ struct RomArgument {
 // (the emulator finds the file by either); else as it is, with a warning,
 // since a Unicode build of the emulator opens it all the same. romFolder is
 // the folder the emulator looks for it in, absolute. On Linux and macOS the
-// name always passes as it is.
+// name always passes as it is. The short name is asked of the ROM folder, so
+// this may block as long as the folder takes: GO! works it out beside the
+// window, with its check (rom_check.h).
 RomArgument romArgument(const QString& romFolder, const QByteArray& romName);

@@ -15,6 +15,8 @@
 
 RomCheck answerRomCheck(RomCheck check) {
     check.listed = !entryAsListed(check.folder, check.entry).isEmpty();
+    if (*check.listed)
+        check.argument = romArgument(check.romFolder, check.entry);
     return check;
 }
 

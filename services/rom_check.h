@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/rom_argument.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,12 +16,16 @@ class QObject;
 
 // GO!'s question before a start: is the picked ROM image still in the ROM
 // directory? A game deleted since it was listed is not started under its old
-// name.
+// name. With the answer comes the name the emulator is to be given
+// (romArgument), which on Windows may ask the ROM folder for a short name:
+// the launch itself then asks the folder nothing.
 struct RomCheck {
-    QString folder;             // the ROM directory, as the file system takes it
-    QString shown;              // the same, as a message names it
-    QByteArray entry;           // the ROM list entry picked
-    std::optional<bool> listed; // the answer; none while the folder has not given one
+    QString folder;                      // the ROM directory, as the file system takes it
+    QString shown;                       // the same, as a message names it
+    QByteArray entry;                    // the ROM list entry picked
+    QString romFolder;                   // the folder the emulator looks in (emulatorRomFolder)
+    std::optional<bool> listed;          // the answer; none while the folder has not given one
+    std::optional<RomArgument> argument; // with an answer that it is listed
 };
 
 // Answers check on the calling thread, as long as the folder takes.

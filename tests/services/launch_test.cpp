@@ -5,8 +5,11 @@
 #include "distinct_settings.h"
 #include "platform_expect.h"
 #include "scratch_folder.h"
+#include "services/changes_on_disk.h"
 #include "services/game_profile.h"
+#include "services/game_session.h"
 #include "services/launch_request.h"
+#include "services/rom_check.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -42,6 +45,9 @@ private slots:
     void startFails();
     void bareProgramNameIsTakenFromCurrentDirectory();
     void explicitWorkingDirectory();
+    void romArgumentWorkedOutAhead_data();
+    void romArgumentWorkedOutAhead();
+    void sessionTakesTheNameFromTheCheck();
 
 private:
     LaunchResult go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
@@ -406,6 +412,77 @@ void LaunchTest::explicitWorkingDirectory() {
     QCOMPARE(r.workingDirectory, QFileInfo(emuDir).canonicalFilePath());
     QCOMPARE(r.ini, readBytes(emuDir + "/vx.ini"));
     QVERIFY(!QFile::exists("vx.ini"));
+}
+
+void LaunchTest::romArgumentWorkedOutAhead_data() {
+    QTest::addColumn<QString>("romFolder"); // the one worked out for, below the ROM folder
+    QTest::addColumn<QByteArray>("romName");
+    QTest::addColumn<bool>("used");
+
+    QTest::newRow("same ROM, same folder") << "" << QByteArray("demo.jag") << true;
+    QTest::newRow("another folder") << "other" << QByteArray("demo.jag") << false;
+    QTest::newRow("another ROM") << "" << QByteArray("other.jag") << false;
+}
+
+// GO!'s check works out the emulator's ROM name beside the window (on Windows
+// it may ask the ROM folder for a short name); the launch uses that, asking
+// the folder nothing, but only for the ROM and folder it was worked out for.
+void LaunchTest::romArgumentWorkedOutAhead() {
+    QFETCH(QString, romFolder);
+    QFETCH(QByteArray, romName);
+    QFETCH(bool, used);
+    QVERIFY(QFile(folder_->path("demo.jag")).open(QIODevice::WriteOnly));
+
+    // The check's answer carries the name for the folder the emulator looks in.
+    RomCheck check;
+    check.folder = check.romFolder = emulatorRomFolder(settings_);
+    check.entry = "demo.jag";
+    const RomCheck answered = answerRomCheck(check);
+    QCOMPARE(answered.listed, std::optional<bool>(true));
+    QVERIFY(answered.argument);
+    QCOMPARE(answered.argument->romFolder, emulatorRomFolder(settings_));
+    QCOMPARE(answered.argument->romName, QByteArray("demo.jag"));
+    QCOMPARE(answered.argument->name, QByteArray("demo.jag"));
+    check.entry = "gone.jag";
+    QVERIFY(!answerRomCheck(check).argument);
+
+    // One the check could have made on Windows, unlike what the folder gives here.
+    const QString folder = emulatorRomFolder(settings_);
+    const RomArgument ahead{"DEMO~1.JAG", "told once",
+                            romFolder.isEmpty() ? folder : folder + '/' + romFolder, romName};
+    QFile::remove(record_);
+    const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"),
+                                               options(""), "vx.ini", QString(), ahead);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, QStringList{used ? "DEMO~1.JAG" : "demo.jag"});
+    QCOMPARE(result.warnings.contains("told once"), used);
+}
+
+// GO! through the session: the ROM name comes with the check's answer and is
+// not asked of the folder again on the window's thread.
+void LaunchTest::sessionTakesTheNameFromTheCheck() {
+    EmulatorSettings base;
+    QVERIFY(saveSettings(settings_, base, QByteArray("vx.ini")).ok());
+    QVERIFY(QFile(folder_->path("demo.jag")).open(QIODevice::WriteOnly));
+    GameSession session;
+    QVERIFY(session.start().config.ok());
+    session.setEmulator(fileNameBytes(standinPath()));
+
+    std::optional<RomCheck> check = session.romCheckFor(QByteArray("demo.jag"));
+    QVERIFY(check);
+    check = answerRomCheck(*check);
+    QVERIFY(check->argument);
+    QCOMPARE(check->argument->name, QByteArray("demo.jag"));
+    // As a volume with short names would have answered on Windows.
+    check->argument->name = "DEMO~1.JAG";
+    QFile::remove(record_);
+    const SessionResult result = session.launch(QByteArray("demo.jag"), options(""), check);
+    QCOMPARE(result.outcome, LaunchOutcome::Started);
+    const StandinRecord r = waitForStandinRecord(record_);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments, QStringList{"DEMO~1.JAG"});
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)
