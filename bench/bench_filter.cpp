@@ -9,6 +9,7 @@
 //
 //   bench_filter [RUNS]
 
+#include "bench_args.h"
 #include "bench_dirs.h"
 
 #include "ui/layer/list_box.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -71,10 +71,9 @@ double largest(const std::vector<double>& samples) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = countArgument(argc, argv, 1, 5, 1);
     const QList<QByteArray> names = libraryNames(kNames);
 
     // The launcher's list and field, at about the ROM list's size in the window.

@@ -17,6 +17,7 @@
 //
 //   bench_filter_focus [RUNS [NAMES]]
 
+#include "bench_args.h"
 #include "bench_dirs.h"
 #include "loop_stalls.h"
 
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -73,11 +73,10 @@ void type(QWidget* field, int key, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
+    const int runs = countArgument(argc, argv, 1, 5, 1);
+    const int count = countArgument(argc, argv, 2, 1000000, 1);
     std::fprintf(stderr, "preparing %d names...\n", count);
     const QList<QByteArray> names = libraryNames(count);
 

@@ -9,6 +9,7 @@
 //
 //   bench_rescan [RUNS]
 
+#include "bench_args.h"
 #include "bench_dirs.h"
 #include "bench_window.h"
 
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -35,10 +35,9 @@ constexpr int kEntries = 100000;
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = countArgument(argc, argv, 1, 9, 1);
 
     QTemporaryDir temp;
     const QString roms = temp.filePath(QStringLiteral("roms"));

@@ -13,6 +13,7 @@
 //
 //   bench_stall [RUNS [ENTRIES]]
 
+#include "bench_args.h"
 #include "bench_dirs.h"
 #include "bench_window.h"
 #include "loop_stalls.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -59,11 +59,10 @@ Stall measure(const LauncherWindow& dlg, QAbstractButton* button) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessTold();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int entries = argc > 2 ? std::max(0, std::atoi(argv[2])) : 1000000;
+    const int runs = countArgument(argc, argv, 1, 5, 1);
+    const int entries = countArgument(argc, argv, 2, 1000000, 0);
 
     QTemporaryDir temp;
     std::fprintf(stderr, "preparing %d entries...\n", entries);
