@@ -11,6 +11,7 @@
 
 #include "bench_args.h"
 #include "bench_dirs.h"
+#include "filter_window.h"
 
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
@@ -77,12 +78,10 @@ int main(int argc, char** argv) {
     const QList<QByteArray> names = libraryNames(kNames);
 
     // The launcher's list and field, at about the ROM list's size in the window.
-    QWidget window;
-    window.resize(420, 300);
-    auto* list = new ListBox(&window);
-    list->setGeometry(10, 10, 400, 280);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* field = new ListFilterField(list);
+    FilterWindow shown;
+    QWidget& window = shown.window;
+    ListBox* list = shown.list;
+    ListFilterField* field = shown.field;
     list->setItems(names);
     window.show();
 

@@ -19,6 +19,7 @@
 
 #include "bench_args.h"
 #include "bench_dirs.h"
+#include "filter_window.h"
 #include "loop_stalls.h"
 
 #include "core/name_list.h"
@@ -87,12 +88,10 @@ int main(int argc, char** argv) {
     for (const QByteArray& name : names)
         nameBytes += name.size();
 
-    QWidget window;
-    window.resize(420, 300);
-    auto* list = new ListBox(&window);
-    list->setGeometry(10, 10, 400, 280);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* field = new ListFilterField(list);
+    FilterWindow shown;
+    QWidget& window = shown.window;
+    ListBox* list = shown.list;
+    ListFilterField* field = shown.field;
     auto* elsewhere = new QWidget(&window);
     elsewhere->setFocusPolicy(Qt::StrongFocus);
     window.show();
