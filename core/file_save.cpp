@@ -28,7 +28,9 @@ bool restore(SaveHandle file, const QByteArray& old) {
 //    that leaves blanks that the next save removes.
 // Should the write or its sync fail, the old bytes are put back from memory.
 IoResult rewriteOpenFile(SaveHandle file, qint64 oldSize, const QByteArray& contents) {
-    if (oldSize > kLargestRewrite)
+    // A rewrite in place keeps the old bytes in memory to put them back: a
+    // file larger than any settings file is refused rather than read whole.
+    if (oldSize > kLargestSettingsFile)
         return IoResult::failure(tooLargeReason());
     QByteArray old(qsizetype(oldSize), Qt::Uninitialized);
     if (!saveReadAt(file, old.data(), old.size(), 0))

@@ -31,10 +31,5 @@ bool saveReserve(SaveHandle file, qint64 size, qint64 oldSize);
 long lastSaveError();
 IoResult saveFailure(long error, IoResult::Left left = IoResult::Left::OldFile);
 
-// A rewrite in place keeps the old bytes in memory to put them back; a file
-// this large is no settings file (36 lines of at most about 550 bytes), and
-// is refused rather than read whole.
-constexpr qint64 kLargestRewrite = kLargestSettingsFile;
-
 // Rewrites the open file of oldSize bytes with contents (see file_save.cpp).
 IoResult rewriteOpenFile(SaveHandle file, qint64 oldSize, const QByteArray& contents);

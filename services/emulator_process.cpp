@@ -34,5 +34,5 @@ IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName
     const QByteArray absolute = absolutePathBytes(program.bytes());
     const QByteArray dir = workingDirectory.bytes();
     return startCheckedProgram(absolute, romName, switches,
-                               absolutePathBytes(dir.isEmpty() ? QByteArray(".") : dir));
+                               dir.isEmpty() ? currentFolderBytes() : absolutePathBytes(dir));
 }

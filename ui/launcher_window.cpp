@@ -540,13 +540,12 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
-        emit launchFinished();
-        return;
+    } else {
+        message(result.error, UiText::Error);
+        // The list shows what the folder holds now.
+        if (result.outcome == LaunchOutcome::RomGone)
+            startRomScan(true);
     }
-    message(result.error, UiText::Error);
-    // The list shows what the folder holds now.
-    if (result.outcome == LaunchOutcome::RomGone)
-        startRomScan(true);
     emit launchFinished();
 }
 

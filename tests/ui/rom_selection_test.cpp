@@ -218,7 +218,7 @@ void RomSelectionTest::rescanKeepsPickStillListed() {
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);
     ListBox* roms = s.dlg->listBox(ResId::RomList);
-    clickItem(*roms, int(itemsOf(*roms).indexOf(rom)));
+    pickItem(*roms, rom);
     const QString profilePath = "VELKcfg/" + QString::fromLatin1(rom.chopped(4)) + ".pti";
     const QByteArray profile = fx.read(profilePath);
     QVERIFY(!profile.isEmpty());

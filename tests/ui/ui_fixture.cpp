@@ -89,7 +89,7 @@ void doubleClickItem(ListBox& list, int index) {
 void pressGo(LauncherWindow& dlg) {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
     dlg.button(ResId::Go)->click();
-    waitForGo(dlg);
+    QVERIFY2(waitForGo(dlg), "GO! did not finish");
 }
 
 bool waitForGo(const LauncherWindow& dlg) {

@@ -43,8 +43,7 @@ QString buttonText(const QString& text, unsigned style) {
 }
 
 QString buddyLabelText(const QString& shown) {
-    QString escaped = shown;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return buttonText(shown, NoPrefix);
 }
 
 QString fittedButtonText(const QAbstractButton* button, const QString& text, unsigned style) {

@@ -128,7 +128,7 @@ void TemplateDialog::fitTexts() {
         if (control.kind == ControlKind::Label)
             fitLabelWrap(static_cast<QLabel*>(rows_[row]));
         if (control.style & Multiline)
-            applyText(rows_[row], control, rows_[row]->property(kItemText).toString());
+            applyText(rows_[row], control, texts[row]);
     }
 }
 
