@@ -9,6 +9,7 @@
 #include "ui/layer/dialog_units.h"
 #include "ui/layer/template_dialog.h"
 #include "ui/layer/template_font.h"
+#include "ui/layer/text_room.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,6 +55,14 @@ bool buttonFits(const QPushButton* button) {
     const int lines = int(button->text().count(QLatin1Char('\n'))) + 1;
     const QFontMetrics metrics = button->fontMetrics();
     return lines * metrics.lineSpacing() - metrics.leading() <= room.height();
+}
+
+// The least width at which the label's text fits, in pixels.
+int leastFittingWidth(const QLabel& label, const ControlTemplate& row) {
+    int width = 1;
+    while (!textFits(&label, row, label.text(), QSize(width, label.height())) && width < 2000)
+        ++width;
+    return width;
 }
 
 } // namespace
@@ -107,6 +116,80 @@ private slots:
         QVERIFY(button->geometry().top() < place.top());
         QVERIFY(button->geometry().bottom() > place.bottom());
         QVERIFY(button->geometry().bottom() < dialog.editField(2)->geometry().top());
+    }
+
+    void roomAtItsLimits_data() {
+        QTest::addColumn<QString>("left");  // "button", "blank label" or "edge"
+        QTest::addColumn<int>("leftRoom");  // free pixels beyond the gap
+        QTest::addColumn<QString>("right"); // "button" or "edge"
+        QTest::addColumn<int>("rightRoom");
+        QTest::addColumn<int>("grownLeft"); // of the 10 pixels the text lacks
+        QTest::newRow("all of the free room") << "button" << 3 << "button" << 7 << 3;
+        QTest::newRow("into the blank of a one-line label")
+            << "blank label" << 0 << "edge" << 0 << 10;
+        QTest::newRow("a gap from the window's edge") << "edge" << 100 << "edge" << 6 << 4;
+    }
+
+    // A label 10 pixels short of its text, placed in pixels, between
+    // neighbours a gap and the given room away.
+    void roomAtItsLimits() {
+        QFETCH(QString, left);
+        QFETCH(int, leftRoom);
+        QFETCH(QString, right);
+        QFETCH(int, rightRoom);
+        QFETCH(int, grownLeft);
+        const QSize gap(4, 4);
+        QWidget surface;
+        const ControlTemplate labelRow{1, ControlKind::Label, kButtonText, 0, 0, 0, 0, StyleNone};
+        const ControlTemplate buttonRow{2, ControlKind::PushButton, "OK", 0, 0, 0, 0, TabStop};
+        auto* label = new QLabel(QString::fromLatin1(kButtonText), &surface);
+        label->resize(10, 16);
+        const int width = leastFittingWidth(*label, labelRow) - 10;
+        std::vector<ControlTemplate> controls;
+        std::vector<QWidget*> rows;
+        std::vector<QString> texts;
+        const auto add = [&](const ControlTemplate& row, QWidget* widget, const QRect& place) {
+            widget->setGeometry(place);
+            controls.push_back(row);
+            rows.push_back(widget);
+            texts.push_back(QString::fromLatin1(row.text));
+        };
+        // The neighbour on the left ends at 200, on the right starts after the label.
+        int x = 200 + gap.width() + leftRoom;
+        if (left == "button") {
+            add(buttonRow, new QPushButton(QStringLiteral("OK"), &surface), QRect(120, 8, 80, 20));
+        } else if (left == "blank label") {
+            // One line, its few letters at its left: the rest of it shows nothing.
+            const ControlTemplate nameRow{3, ControlKind::Label, "Name:", 0, 0, 0, 0, StyleNone};
+            add(nameRow, new QLabel(QStringLiteral("Name:"), &surface), QRect(20, 10, 180, 16));
+        } else {
+            x = gap.width() + leftRoom;
+        }
+        const QRect place(x, 10, width, 16);
+        add(labelRow, label, place);
+        int surfaceWidth = place.x() + place.width() + rightRoom + gap.width();
+        if (right == "button") {
+            add(buttonRow, new QPushButton(QStringLiteral("OK"), &surface),
+                QRect(surfaceWidth, 8, 60, 20));
+            surfaceWidth += 100;
+        }
+        const QRect inside = QRect(0, 0, surfaceWidth, 40)
+                                 .adjusted(gap.width(), gap.height(), -gap.width(), -gap.height());
+
+        makeRoomForTexts({&controls, &rows, &texts, QRect(0, 0, surfaceWidth, 40), gap});
+
+        const QRect grown = label->geometry();
+        QVERIFY(textFits(label, labelRow, label->text(), grown.size()));
+        QCOMPARE(grown, place.adjusted(-grownLeft, 0, 10 - grownLeft, 0));
+        QVERIFY(inside.contains(grown));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row] == label)
+                continue;
+            QRect taken = rows[row]->geometry().adjusted(0, 0, gap.width(), 0);
+            if (const auto* name = qobject_cast<QLabel*>(rows[row]))
+                taken.setWidth(name->fontMetrics().horizontalAdvance(name->text()) + gap.width());
+            QVERIFY2(!taken.intersects(grown), qPrintable(texts[row]));
+        }
     }
 
     void noRoomKeepsThePlace() {
