@@ -229,8 +229,9 @@ CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
                                   const QString& exitStatusHelp) {
     useParentConsole();
     const CommandLineOutcome outcome = answerCommandLine(session, line, exitStatusHelp);
-    // A shortcut's failure would otherwise pass without a word.
-    if (outcome != CommandLineOutcome::Done)
-        tellUnseenErrors();
+    // A shortcut's failure, or the warnings of its start (a profile not
+    // written, a name the emulator may not open), would otherwise pass
+    // without a word. Help and version go to standard output, never here.
+    tellUnseenErrors(outcome == CommandLineOutcome::Done);
     return outcome;
 }

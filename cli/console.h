@@ -15,9 +15,11 @@ void useParentConsole();
 
 // Tells what was printed on standard error that reached nothing (a program
 // started from a desktop shortcut has no console and no standard handles),
-// in a message box captioned "VELK", so that no failure goes unseen. Nothing
-// to do where standard error reaches something, nor on other platforms.
-void tellUnseenErrors();
+// in a message box captioned "VELK", so that no failure goes unseen; with
+// afterStart, the warnings of a start that went ahead, in a box that warns
+// rather than tells of an error. Nothing to do where standard error reaches
+// something, nor on other platforms.
+void tellUnseenErrors(bool afterStart = false);
 
 // Prints text on stream (stdout or stderr). On Windows a console gets it as
 // UTF-16 (WriteConsoleW), so every script shows whatever the console's code

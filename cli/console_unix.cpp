@@ -19,7 +19,7 @@ void printBytes(std::FILE* stream, const QByteArray& bytes) {
 void useParentConsole() {}
 
 // A terminal, a file, a pipe or the session's log: standard error always leads somewhere.
-void tellUnseenErrors() {}
+void tellUnseenErrors(bool) {}
 
 void printText(std::FILE* stream, const QString& text) {
     printBytes(stream, text.toLocal8Bit());

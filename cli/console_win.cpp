@@ -41,7 +41,7 @@ bool reachesNothing(HANDLE handle) {
 
 } // namespace
 
-void tellUnseenErrors() {
+void tellUnseenErrors(bool afterStart) {
     QString text = unseenErrors();
     unseenErrors().clear();
     while (text.endsWith(QLatin1Char('\n')))
@@ -49,7 +49,7 @@ void tellUnseenErrors() {
     if (text.isEmpty())
         return;
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"VELK",
-                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+                MB_OK | (afterStart ? MB_ICONWARNING : MB_ICONERROR) | MB_SETFOREGROUND);
 }
 
 void useParentConsole() {

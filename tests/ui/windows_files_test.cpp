@@ -472,41 +472,66 @@ void WindowsFilesTest::quotesOfATypedCommandLine() {
 
 void WindowsFilesTest::shortcutFailureShowsABox_data() {
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message"); // its start; empty: no box
-    QTest::newRow("renamed game") << QStringList{"--launch", "renamed game"} << 5
+    QTest::newRow("renamed game") << QStringList{"--launch", "renamed game"} << "" << 5
                                   << "No ROM image 'renamed game' in '";
     QTest::newRow("not understood")
-        << QStringList{"--lanch", "my game"} << 2
+        << QStringList{"--lanch", "my game"} << "" << 2
         << "Unknown option 'lanch'.\nTry 'velk --help' for more information.";
-    QTest::newRow("started") << QStringList{"--launch", "my game"} << 0 << "";
+    QTest::newRow("started") << QStringList{"--launch", "my game"} << "" << 0 << "";
+    // A start that warns: the game starts, and the box follows.
+    QTest::newRow("started, profile in UTF-16")
+        << QStringList{"--launch", "my game"} << "utf-16 profile" << 0
+        << "Cannot read 'VELKcfg\\my game.pti': it is saved as UTF-16";
+    QTest::newRow("started, profile not written")
+        << QStringList{"--launch", kCafe} << "sealed profiles" << 0
+        << "Cannot write 'VELKcfg\\" + kCafe + ".pti': Access denied.";
 }
 
 // A desktop shortcut's velk.exe has no console and no standard handles: a
 // failure is told in a box with the console's words, the status set all the
-// same. velk_box_reader starts it that way and reads the box's texts.
+// same; so are the warnings of a start, once the emulator runs.
+// velk_box_reader starts it that way and reads the box's texts.
 void WindowsFilesTest::shortcutFailureShowsABox() {
     QFETCH(QStringList, args);
+    QFETCH(QString, setup);
     QFETCH(int, status);
     QFETCH(QString, message);
     Folder folder;
     const QString shownFile = folder.path("box.txt");
+    std::unique_ptr<NoNewFiles> sealed;
+    if (setup == "utf-16 profile") {
+        // Notepad's "Unicode": a byte order mark and UTF-16 LE.
+        const QString text = QStringLiteral("width\t\t\t640\r\n");
+        folder.write(
+            "emu/VELKcfg/my game.pti",
+            QByteArray("\xff\xfe") +
+                QByteArray(reinterpret_cast<const char*>(text.utf16()), int(text.size() * 2)));
+    } else if (setup == "sealed profiles") {
+        folder.write("emu/VELKcfg/last-launch", "");
+        sealed = std::make_unique<NoNewFiles>(folder.path("emu/VELKcfg"));
+        if (!sealed->ready())
+            QSKIP(qPrintable(sealed->why()));
+    }
 
     folder.run(QStringLiteral(VELK_BOX_READER_PATH),
                QStringList{QDir::toNativeSeparators(shownFile),
                            QDir::toNativeSeparators(QStringLiteral(VELK_EXE_PATH))} +
                    args);
+    sealed.reset();
 
     QVERIFY2(folder.status < 100, folder.err.constData());
     QCOMPARE(folder.status, status);
     const QString shown = QString::fromUtf8(readBytes(shownFile));
-    if (message.isEmpty()) {
+    if (message.isEmpty())
         QCOMPARE(shown, QString());
-        QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
-    } else {
+    else
         QVERIFY2(shown.startsWith("VELK\n" + message), qPrintable(shown));
-        QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
-    }
+    QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
+    if (status == 0)
+        QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
 }
 
 void WindowsFilesTest::consoleGetsUtf16_data() {
