@@ -98,7 +98,7 @@ velk_wine_sandbox() {
 velk_wine_sandbox_remove() {
     [ -n "${WINEPREFIX:-}" ] || return 0
     wineserver -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX-temp"
 }
 
 # velk_own_session_bus COMMAND [ARG...]
