@@ -155,9 +155,10 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
         rom && rom->romFolder == romFolder && rom->romName == state.romName.bytes()
             ? *rom
             : romArgument(romFolder, state.romName.bytes());
-    if (!argument.warning.isEmpty())
-        result.warnings << argument.warning;
-    const IoResult start = startEmulatorProcess(state.exePath.bytes(), argument.name,
+    const RomNameForEmulator given = romNameForEmulator(argument, state.exePath.bytes());
+    if (!given.warning.isEmpty())
+        result.warnings << given.warning;
+    const IoResult start = startEmulatorProcess(state.exePath.bytes(), given.name,
                                                 state.switches.bytes(), workingDirectory);
     if (!start) {
         result.outcome = LaunchOutcome::StartFailed;

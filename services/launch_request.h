@@ -79,7 +79,8 @@ struct LaunchResult {
 //
 // The ROM name on the command line is romArgument's for the folder vx.ini
 // names (emulatorRomFolder); rom, worked out ahead for the same ROM and
-// folder, is used as it is, so that the launch asks nothing of the ROM folder.
+// folder, is used as it is, so that the launch asks nothing of the ROM folder;
+// of it the emulator gets what romNameForEmulator chooses for it.
 LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
                             const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
                             const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),

@@ -92,6 +92,13 @@ QString romGoneMessage(const QByteArray& entry, const QString& romDir) {
     return QStringLiteral("'%1' is no longer in '%2'.").arg(fileNameText(entry), romDir);
 }
 
+QString romNameNotSpeltMessage(const QByteArray& entry) {
+    return QStringLiteral("The system's code page cannot spell '%1', and its volume keeps no "
+                          "short name for it: an emulator built for that code page cannot open "
+                          "it (a Unicode one can, so it was started all the same).")
+        .arg(fileNameText(entry));
+}
+
 QString folderNotAnsweringMessage(const QString& folder) {
     return QStringLiteral("'%1' does not answer").arg(folder);
 }

@@ -70,6 +70,10 @@ QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
 // GO! found the picked ROM image gone from the ROM directory.
 QString romGoneMessage(const QByteArray& entry, const QString& romDir);
 
+// A ROM name the system's code page cannot spell, handed as it is to an
+// emulator that may read its command line in that code page.
+QString romNameNotSpeltMessage(const QByteArray& entry);
+
 // GO! could not check the picked ROM image: its folder did not answer.
 QString folderNotAnsweringMessage(const QString& folder);
 

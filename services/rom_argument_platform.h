@@ -11,3 +11,9 @@
 // not for callers: the 8.3 short name of the file at path, where its volume
 // keeps one other than its name.
 std::optional<QString> shortFileName(const QString& path);
+
+// Whether the program at path reads its command line in Unicode: on Windows,
+// a program whose imports read the wide command line (wmain's runtime,
+// CommandLineToArgvW, or GetCommandLineW without GetCommandLineA). False for
+// one that is no program image, or whose imports do not tell.
+bool readsUnicodeCommandLine(const QString& path);

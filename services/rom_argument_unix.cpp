@@ -7,3 +7,7 @@
 std::optional<QString> shortFileName(const QString&) {
     return std::nullopt;
 }
+
+bool readsUnicodeCommandLine(const QString&) {
+    return true;
+}

@@ -448,7 +448,7 @@ void LaunchTest::romArgumentWorkedOutAhead() {
 
     // One the check could have made on Windows, unlike what the folder gives here.
     const QString folder = emulatorRomFolder(settings_);
-    const RomArgument ahead{"DEMO~1.JAG", "told once",
+    const RomArgument ahead{"DEMO~1.JAG", QByteArray(), true,
                             romFolder.isEmpty() ? folder : folder + '/' + romFolder, romName};
     QFile::remove(record_);
     const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"),
@@ -457,7 +457,6 @@ void LaunchTest::romArgumentWorkedOutAhead() {
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QCOMPARE(r.arguments, QStringList{used ? "DEMO~1.JAG" : "demo.jag"});
-    QCOMPARE(result.warnings.contains("told once"), used);
 }
 
 // GO! through the session: the ROM name comes with the check's answer and is

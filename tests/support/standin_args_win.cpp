@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#ifndef VELK_STANDIN_CODE_PAGE
 #include <shellapi.h>
+#endif
 
 namespace {
 
@@ -21,6 +23,20 @@ std::string utf8(const wchar_t* text) {
 
 } // namespace
 
+#ifdef VELK_STANDIN_CODE_PAGE
+// As a program built for the ANSI code page reads its arguments: the
+// runtime's argv, in that code page.
+std::vector<std::string> programArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const int size = MultiByteToWideChar(CP_ACP, 0, argv[i], -1, nullptr, 0);
+        std::wstring wide(size_t(size > 0 ? size : 1), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, argv[i], -1, wide.data(), size);
+        args.push_back(utf8(wide.c_str()));
+    }
+    return args;
+}
+#else
 std::vector<std::string> programArguments(int, char**) {
     // The command line exactly as the starting program wrote it, split by the
     // rules every Windows program's runtime uses.
@@ -34,6 +50,7 @@ std::vector<std::string> programArguments(int, char**) {
     LocalFree(argv);
     return args;
 }
+#endif
 
 std::string currentDirectory() {
     const DWORD size = GetCurrentDirectoryW(0, nullptr);

@@ -114,6 +114,7 @@ private slots:
     void namesCompareAsTheFileSystemDoes();
     void longNamesArriveWhole_data();
     void longNamesArriveWhole();
+    void nameOutsideTheCodePage_data();
     void nameOutsideTheCodePage();
     void emulatorThatIsNoPlainProgram_data();
     void emulatorThatIsNoPlainProgram();
@@ -320,15 +321,17 @@ void WindowsFilesTest::longNamesArriveWhole_data() {
     for (int i = 0; i < 126; ++i)
         emoji += QString::fromUcs4(U"\U0001F3AE", 1);
     QTest::newRow("emoji") << emoji + ".j";
+    // One that wine on ext4 holds too, with its 8.3 short name beside it.
+    QTest::newRow("CJK, 60 characters") << QString(60, QChar(0x6f22)) + ".jag";
 }
 
-// Names of 255 UTF-16 characters (765 bytes of UTF-8) reach the emulator
-// whole, and their profiles are written beside them.
+// Long names outside the code page reach an emulator that reads its command
+// line in Unicode (the stand-in) whole, not as their short names, and their
+// profiles are written beside them.
 void WindowsFilesTest::longNamesArriveWhole() {
     QFETCH(QString, name);
-    QCOMPARE(name.size(), 255);
     Folder folder;
-    // Wine on ext4, which holds 255 bytes, cuts such a name short.
+    // Wine on ext4, which holds 255 bytes, cuts a name of 255 characters short.
     folder.write("emu/roms/" + name, "rom image");
     if (!QDir(folder.path("emu/roms")).entryList(QDir::Files).contains(name))
         QSKIP("the file system holds no name of 255 UTF-16 characters here");
@@ -344,14 +347,24 @@ void WindowsFilesTest::longNamesArriveWhole() {
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + stem + ".pti")));
 }
 
-// A name the ANSI code page cannot spell goes to the emulator as its 8.3
-// short name where the volume keeps one; else whole, with a warning that an
-// emulator built for the code page cannot open it.
+void WindowsFilesTest::nameOutsideTheCodePage_data() {
+    QTest::addColumn<bool>("unicode");
+    QTest::newRow("Unicode emulator") << true;
+    QTest::newRow("code page emulator") << false;
+}
+
+// A name the ANSI code page cannot spell goes whole to an emulator that
+// reads its command line in Unicode; to one built for the code page, as its
+// 8.3 short name where the volume keeps one, else whole, with a warning that
+// it may not open it.
 void WindowsFilesTest::nameOutsideTheCodePage() {
+    QFETCH(bool, unicode);
     if (GetACP() == CP_UTF8)
         QSKIP("the code page is UTF-8 here, which spells every name");
     const QString name = QString::fromUtf8("\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0.jag");
     Folder folder;
+    const QString emulator = unicode ? standinPath() : QStringLiteral(VELK_STANDIN_CODE_PAGE_PATH);
+    QVERIFY(saveEmulatorLocation(fileNameBytes(emulator)).ok());
     folder.write("emu/roms/" + name, "rom image");
     wchar_t shortPath[1024] = {};
     const QString rom = nativePath(folder.path("emu/roms/" + name));
@@ -365,7 +378,10 @@ void WindowsFilesTest::nameOutsideTheCodePage() {
     QCOMPARE(folder.status, 0);
     const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
     QVERIFY(started.found);
-    if (!shortName.isEmpty()) {
+    if (unicode) {
+        QCOMPARE(QString::fromUtf8(folder.err), QString());
+        QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+    } else if (!shortName.isEmpty()) {
         QCOMPARE(QString::fromUtf8(folder.err), QString());
         QCOMPARE(started.arguments, QStringList({shortName, "-sound"}));
     } else {
@@ -374,7 +390,7 @@ void WindowsFilesTest::nameOutsideTheCodePage() {
                      "', and its volume keeps no short name for it: an emulator built for that "
                      "code page cannot open it (a Unicode one can, so it was started all the "
                      "same).\r\n");
-        QCOMPARE(started.arguments, QStringList({name, "-sound"}));
+        QCOMPARE(started.arguments, QStringList({"???.jag", "-sound"}));
     }
     // The game is the one picked, whatever the emulator was handed.
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + name.chopped(4) + ".pti")));
