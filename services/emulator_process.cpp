@@ -19,7 +19,8 @@ QString programProblem(const QByteArray& program) {
     const QString shown = fileNameText(program);
     if (isFolderAt(program))
         return QStringLiteral("it is a directory");
-    if (!isFileAt(program) && !QFileInfo(shown).exists())
+    // A Windows shortcut whose program is gone is there itself: its start says what is missing.
+    if (!isFileAt(program) && !QFileInfo(shown).exists() && !QFileInfo(shown).isShortcut())
         return QStringLiteral("the file does not exist");
     return QString();
 }

@@ -142,6 +142,12 @@ IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romN
         const std::wstring target = shortcutTarget(application);
         if (target.empty())
             return IoResult::failure(QStringLiteral("the shortcut names no program"));
+        // Else the system's "file not found" would read as the shortcut's own.
+        if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
+            (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
+            return IoResult::failure(
+                QStringLiteral("the program the shortcut names, '%1', does not exist")
+                    .arg(QString::fromStdWString(target)));
         application = target;
     }
     const std::wstring rom = fileNameText(romName).toStdWString();

@@ -419,6 +419,10 @@ void WindowsFilesTest::emulatorThatIsNoPlainProgram_data() {
     QTest::newRow("shortcut") << "vx.lnk"
                               << "100% %PATH% fun.jag"
                               << "";
+    QTest::newRow("shortcut to a program gone")
+        << "gone.lnk"
+        << "my game.jag"
+        << "the program the shortcut names, '@TARGET@', does not exist";
 }
 
 // An emulator picked through "All Files": a batch file is started through
@@ -431,7 +435,13 @@ void WindowsFilesTest::emulatorThatIsNoPlainProgram() {
     Folder folder;
     folder.write("emu/roms/" + name, "rom image");
     const QString program = folder.path("emu/" + emulator);
-    if (emulator.endsWith(".lnk"))
+    const QString gone = folder.path("bin/vx.exe");
+    if (emulator == "gone.lnk") {
+        folder.write("bin/vx.exe", "program");
+        QVERIFY(makeShortcut(program, gone));
+        QVERIFY(QFile::remove(gone));
+        refusal.replace("@TARGET@", nativePath(gone));
+    } else if (emulator.endsWith(".lnk"))
         QVERIFY(makeShortcut(program, standinPath()));
     else
         folder.write("emu/" + emulator, "@\"" + nativePath(standinPath()).toUtf8() + "\" %*\r\n");
