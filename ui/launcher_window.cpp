@@ -541,6 +541,8 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
     } else {
+        // No longer the start of before: the status line shows the list again.
+        showRomCount();
         message(result.error, UiText::Error);
         // The list shows what the folder holds now.
         if (result.outcome == LaunchOutcome::RomGone)

@@ -247,14 +247,22 @@ void GoButtonTest::failuresAreShownAsErrors_data() {
     QTest::newRow("vx.ini not writable") << true << "vx.ini";
 }
 
+// After a start, a GO! that fails: the box says why, and the status line no
+// longer names the game started before.
 void GoButtonTest::failuresAreShownAsErrors() {
     QFETCH(bool, configBlocked);
     QFETCH(QString, named);
     UiFixture fx;
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    clickItem(*s.dlg->listBox(ResId::RomList), 0);
+    s.dlg->button(ResId::Go)->click();
+    QVERIFY(waitForGo(*s.dlg));
+    QVERIFY(waitForStandinRecord(record).found);
+    QVERIFY(QFile::remove(record));
+    QCOMPARE(s.dlg->text(ResId::StatusLine), QStringLiteral("Started 'one.jag'"));
     if (configBlocked) {
-        chooseStandin(fx, *s.dlg);
         // A directory in its place: the file cannot be replaced.
         QVERIFY(QFile::remove(fx.path("vx.ini")));
         QVERIFY(QDir().mkdir(fx.path("vx.ini")));
@@ -264,7 +272,8 @@ void GoButtonTest::failuresAreShownAsErrors() {
         s.dlg->button(ResId::ChooseExecutable)->click();
         QVERIFY(QDir(fx.path("gone")).removeRecursively());
     }
-    clickItem(*s.dlg->listBox(ResId::RomList), 0);
+    // Past the double-click interval, in which a second GO! starts nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
     fx.boxes.clear();
 
     s.dlg->button(ResId::Go)->click();
@@ -276,6 +285,8 @@ void GoButtonTest::failuresAreShownAsErrors() {
              qPrintable(fx.boxes.first()));
     QCOMPARE(fx.boxOwners.first(), s.dlg.get());
     QVERIFY(!waitForStandinRecord(record, 300).found);
+    QVERIFY2(!s.dlg->text(ResId::StatusLine).startsWith("Started"),
+             qPrintable(s.dlg->text(ResId::StatusLine)));
 }
 
 QTEST_MAIN(GoButtonTest)
