@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,37 @@ private slots:
         QVERIFY(plainText);
         QVERIFY(appModal);
         QCOMPARE(parent, withOwner ? &owner : nullptr);
+    }
+
+    // A name of 200 characters, a word the box cannot break at a blank,
+    // wraps within the screen, every character of it shown.
+    void longWordWrapsWithinTheScreen() {
+        const QString name = QString(100, QLatin1Char('x')) +
+                             QString::fromUtf8("\xf0\x9f\x8e\xae") + QString(98, QLatin1Char('y')) +
+                             QStringLiteral(".jag");
+        const QString text =
+            QStringLiteral("No ROM image '") + name + QStringLiteral("' in 'C:\\Games\\VX\\roms'.");
+        QRect shown;
+        QString seenText;
+        whenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            shown = box->frameGeometry();
+            seenText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessageBox(nullptr, text, QStringLiteral("Error"));
+
+        QVERIFY(!shown.isNull());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(shown.width() <= screen.width() / 2 + 100,
+                 qPrintable(QStringLiteral("%1 wide on a screen %2 wide")
+                                .arg(shown.width())
+                                .arg(screen.width())));
+        QCOMPARE(seenText.remove(QChar(0x200b)), text);
     }
 };
 
