@@ -60,7 +60,8 @@ qt_copyright=/usr/share/doc/libqt6core6/copyright
 [ "$(dpkg-query -W -f='${Version}' libqt6core6)" = "$qt_version" ] ||
     { echo "libqt6core6 is not qt6-base $qt_version: its notices would not match" >&2; exit 1; }
 root="$(dirname "$0")/../.."
-sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/${qt_version%%+*}/" "$root/res/windows/README.txt" |
+sed -e "s/@VERSION@/$version/" -e "s/@NAME@/$name/" -e "s/@QT_VERSION@/${qt_version%%+*}/" \
+    "$root/res/windows/README.txt" |
     sed 's/$/\r/' > "$dest/README.txt"
 sed 's/$/\r/' "$root/LICENSE" > "$dest/LICENSE.txt"
 mkdir -p "$dest/licenses"

@@ -120,6 +120,8 @@ private slots:
     void emulatorThatIsNoPlainProgram();
     void quotesOfATypedCommandLine_data();
     void quotesOfATypedCommandLine();
+    void startWaitGivesTheStatus_data();
+    void startWaitGivesTheStatus();
     void shortcutFailureShowsABox_data();
     void shortcutFailureShowsABox();
     void consoleGetsUtf16_data();
@@ -494,6 +496,36 @@ void WindowsFilesTest::quotesOfATypedCommandLine() {
 
     QCOMPARE(QString::fromUtf8(folder.err), QString(message).replace("@EMU@", emu));
     QCOMPARE(folder.status, status);
+}
+
+void WindowsFilesTest::startWaitGivesTheStatus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::newRow("started") << "my game" << 0;
+    QTest::newRow("renamed game") << "renamed game" << 5;
+}
+
+// What the README advises for cmd, with velk.exe under a folder whose name
+// holds a blank: start's first quoted word is the window's title, so an
+// empty one goes before the quoted path; the status reaches %ERRORLEVEL%.
+void WindowsFilesTest::startWaitGivesTheStatus() {
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    Folder folder;
+    const QString velk = folder.path("Program Files/velk/velk.exe");
+    QVERIFY(QDir().mkpath(folder.path("Program Files/velk")));
+    QVERIFY(QFile::copy(QStringLiteral(VELK_EXE_PATH), velk));
+    const QString script = folder.path("wait.cmd");
+    folder.write("wait.cmd", QStringLiteral("@start \"\" /wait \"%1\" --launch \"%2\"\r\n"
+                                            "@exit /b %ERRORLEVEL%\r\n")
+                                 .arg(nativePath(velk), name)
+                                 .toUtf8());
+
+    folder.run(QStringLiteral("cmd.exe"), {}, "/d /c \"" + nativePath(script) + "\"");
+
+    QCOMPARE(folder.status, status);
+    QCOMPARE(waitForStandinRecord(folder.path("record"), status == 0 ? 10000 : 300).found,
+             status == 0);
 }
 
 void WindowsFilesTest::shortcutFailureShowsABox_data() {
