@@ -8,9 +8,9 @@ set -euo pipefail
 
 # The compilers with the posix thread model, wine to run the tests, Qt's host
 # tools (moc, rcc, uic) of the same version as the Windows Qt, and what
-# unpacks Debian's source package; wine's own fonts (Tahoma and the others a
+# unpacks Debian's source package, Python for Qt's attribution list; wine's own fonts (Tahoma and the others a
 # Windows dialog asks for), which wine only recommends.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 fonts-wine qt6-base-dev-tools dpkg-dev xz-utils perl cmake ninja-build
-          zip unzip xvfb xauth imagemagick)
+          zip unzip xvfb xauth imagemagick python3)
 velk_install_packages "${packages[@]}"

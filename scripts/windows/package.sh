@@ -5,8 +5,8 @@
 # velk.exe and the DLLs it needs, Qt's and the compiler's, with the Windows
 # platform plugin and the native style, all stripped, and beside them a
 # README.txt, the launcher's licence and the licences and notices of what
-# the DLLs hold. A Windows user unpacks the folder anywhere and starts
-# velk.exe from it. Prints the zip's path.
+# the DLLs hold (checked by test_package.sh). A Windows user unpacks the
+# folder anywhere and starts velk.exe from it. Prints the zip's path.
 #
 #   scripts/windows/package.sh BUILD_DIR QT_PREFIX
 set -euo pipefail
@@ -134,6 +134,27 @@ notice TinyCBOR src/3rdparty/tinycbor/
 notice hashes src/3rdparty/sha3/ src/3rdparty/rfc6234/ src/3rdparty/md4/ src/3rdparty/md5/
 notice easing src/3rdparty/easing/
 notice sRGB-profile src/3rdparty/icc/
+# What Qt's own attribution list names in the code of the DLLs here (among
+# them qimagescale.cpp's and qregion.cpp's notices), as decided entry by entry
+# in qt_attributions.txt; test_package.sh checks the zip against that list.
+attributions="$qt/share/qt-attributions"
+[ -f "$attributions/.complete" ] || { echo "no attribution list in $qt: run qt.sh" >&2; exit 1; }
+python3 "$(dirname "$0")/qt_attributions.py" notices "$attributions" \
+    "$(dirname "$0")/qt_attributions.txt" "$stage/attributions.txt"
+sed 's/$/\r/' "$stage/attributions.txt" > "$dest/licenses/Qt-attributions.txt"
+# Wine's wintab.h and pktdef.h, compiled into qwindows.dll in place of the
+# wintab headers Debian's source leaves out, are under the LGPL 2.1 or later.
+{
+    echo "platforms\qwindows.dll is built with Wine's wintab.h and pktdef.h, of the"
+    echo "Debian package $(cat "$attributions/src/3rdparty/wintab/wine-headers-package"), used under the GNU Lesser"
+    echo "General Public License, version 2.1 or (at your option) any later"
+    echo "version, whose text follows. Their copyright:"
+    echo
+    grep -h 'Copyright' "$attributions/src/3rdparty/wintab/wine_wintab.h" \
+        "$attributions/src/3rdparty/wintab/pktdef.h" | sed 's/^ *\* */    /' | sort -u
+    echo
+    cat /usr/share/common-licenses/LGPL-2.1
+} | sed 's/$/\r/' > "$dest/licenses/Wine-LGPL-2.1.txt"
 # Every part of qt6-base, for whatever the list above leaves out.
 sed 's/$/\r/' "$qt_copyright" > "$dest/licenses/Qt-all-parts.txt"
 # The compiler's runtime: GCC's libgcc and libstdc++ (GPL-3 with the GCC

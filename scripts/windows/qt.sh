@@ -65,15 +65,63 @@ key="$( {
     } | sha256sum | cut -c1-16)"
 prefix="$cache_root/$key"
 
-if [ -f "$prefix/.complete" ]; then
+attributions="$prefix/share/qt-attributions"
+if [ -f "$prefix/.complete" ] && [ -f "$attributions/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
+
+# fetch_source WORK: Debian's qt6-base source of the host tools' version,
+# unpacked in WORK/src, with Wine's wintab headers standing in for
+# src/3rdparty/wintab, which Debian's repack drops.
+fetch_source() {
+    local work="$1"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
+    # A private package list with the source entry, so the system's apt
+    # configuration stays as it is.
+    echo "deb-src http://deb.debian.org/debian $suite main" > "$work/apt/parts/source.list"
+    echo "deb http://deb.debian.org/debian $suite main" >> "$work/apt/parts/source.list"
+    local apt_private=(-o Dir::Etc::sourcelist=- -o "Dir::Etc::sourceparts=$work/apt/parts"
+                       -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+    echo "Fetching qt6-base $qt_version source" >&2
+    apt-get "${apt_private[@]}" update >&2
+    (cd "$work/download" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version" >&2 \
+        && apt-get "${apt_private[@]}" download "$wine_headers_pkg" >&2)
+    dpkg-source --no-check -x "$work/download"/qt6-base_*.dsc "$work/src" >&2
+
+    dpkg-deb -x "$work/download"/${wine_headers_pkg}_*.deb "$work/wine"
+    local wintab="$work/src/src/3rdparty/wintab"
+    mkdir -p "$wintab"
+    cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
+    cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
+    cp "$here/wintab.h" "$wintab/wintab.h"
+    dpkg-deb -f "$work/download"/${wine_headers_pkg}_*.deb Package Version |
+        sed 's/^[A-Za-z]*: //' | paste -sd ' ' > "$wintab/wine-headers-package"
+}
+
+# keep_attributions SRC: Qt's attribution list (each qt_attribution.json with
+# the licence files it names) and Wine's headers, kept with the build for the
+# zip's notices (package.sh) and their check (test_package.sh).
+keep_attributions() {
+    rm -rf "$attributions"
+    python3 "$here/qt_attributions.py" keep "$1" "$attributions"
+    mkdir -p "$attributions/src/3rdparty/wintab"
+    cp "$1/src/3rdparty/wintab/wine_wintab.h" "$1/src/3rdparty/wintab/pktdef.h" \
+        "$1/src/3rdparty/wintab/wine-headers-package" "$attributions/src/3rdparty/wintab/"
+    touch "$attributions/.complete"
+}
 
 mkdir -p "$cache_root"
 # Two runs at once would build the same thing twice into the same place.
 exec 9>"$cache_root/.lock"
 flock 9
+if [ -f "$prefix/.complete" ] && [ ! -f "$attributions/.complete" ]; then
+    # Built before the attribution list was kept with it: only that is fetched.
+    work="$(mktemp -d "$cache_root/attributions-XXXXXX")"
+    fetch_source "$work"
+    keep_attributions "$work/src"
+    rm -rf "$work"
+fi
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -88,27 +136,7 @@ if [ -f "$work/build/build.ninja" ]; then
     echo "Resuming the build in $work" >&2
 else
     rm -rf "$work"
-    mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
-
-    # A private package list with the source entry, so the system's apt
-    # configuration stays as it is.
-    echo "deb-src http://deb.debian.org/debian $suite main" > "$work/apt/parts/source.list"
-    echo "deb http://deb.debian.org/debian $suite main" >> "$work/apt/parts/source.list"
-    apt_private=(-o Dir::Etc::sourcelist=- -o "Dir::Etc::sourceparts=$work/apt/parts"
-                 -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
-    echo "Fetching qt6-base $qt_version source" >&2
-    apt-get "${apt_private[@]}" update >&2
-    (cd "$work/download" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version" >&2 \
-        && apt-get "${apt_private[@]}" download "$wine_headers_pkg" >&2)
-    dpkg-source --no-check -x "$work/download"/qt6-base_*.dsc "$work/src" >&2
-
-    # Debian's repack drops src/3rdparty/wintab; Wine's headers stand in for it.
-    dpkg-deb -x "$work/download"/${wine_headers_pkg}_*.deb "$work/wine"
-    wintab="$work/src/src/3rdparty/wintab"
-    mkdir -p "$wintab"
-    cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
-    cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
-    cp "$here/wintab.h" "$wintab/wintab.h"
+    fetch_source "$work"
 
     echo "Configuring Qt for Windows" >&2
     cmake -S "$work/src" -B "$work/build" -G Ninja \
@@ -122,6 +150,7 @@ fi
 echo "Building Qt for Windows with $jobs jobs" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
 cmake --install "$work/build" >&2
+keep_attributions "$work/src"
 
 rm -rf "$work"
 end=$(date +%s)

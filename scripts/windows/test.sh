@@ -28,4 +28,4 @@ ctest --test-dir "$build" --output-on-failure --parallel 2 --timeout 300
 velk_test_summaries "$build"
 
 zip="$(bash "$here/package.sh" "$build" "$qt")"
-bash "$here/test_package.sh" "$zip" "$build"
+bash "$here/test_package.sh" "$zip" "$build" "$qt"

@@ -6,13 +6,20 @@
 # --version, and --launch starts a game of the demo's emulator folder (with
 # the build's stand-in emulator, which records how it was started).
 #
-#   scripts/windows/test_package.sh ZIP BUILD_DIR
+# It also checks the notices against Qt's attribution list kept with the
+# Windows Qt (qt.sh): each entry decided in qt_attributions.txt, and each one
+# compiled into the zip's DLLs with its copyright and licence text shipped;
+# and that Wine's headers have their LGPL 2.1 and README.txt names the least
+# Windows it runs on.
+#
+#   scripts/windows/test_package.sh ZIP BUILD_DIR QT_PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../lib.sh"
 root="$here/../.."
 zip="$(realpath "$1")"
 build="$(realpath "$2")"
+qt="$(realpath "$3")"
 
 fail() {
     echo "package check: $*" >&2
@@ -26,6 +33,17 @@ drive="$WINEPREFIX/drive_c"
 unzip -q "$zip" -d "$drive"
 app="$(basename "$zip" .zip)"
 [ -f "$drive/$app/velk.exe" ] || fail "no $app/velk.exe in the zip"
+
+licenses="$drive/$app/licenses"
+python3 "$here/qt_attributions.py" check "$qt/share/qt-attributions" "$here/qt_attributions.txt" \
+    <(tr -d '\r' < "$licenses/Qt-attributions.txt") || fail "Qt's notices do not match its attribution list"
+squeeze() { tr -d '\r' < "$1" | tr -s ' \t\n' ' '; }
+case "$(squeeze "$licenses/Wine-LGPL-2.1.txt")" in
+*"$(squeeze /usr/share/common-licenses/LGPL-2.1)"*) ;;
+*) fail "licenses/Wine-LGPL-2.1.txt does not hold the LGPL 2.1" ;;
+esac
+grep -q 'Windows 10' "$drive/$app/README.txt" || fail "README.txt names no least Windows"
+! grep -q '@[A-Z_]*@' "$drive/$app/README.txt" || fail "README.txt holds a placeholder"
 
 version="$(wine "C:\\$app\\velk.exe" --version | tr -d '\r')"
 echo "velk.exe --version: $version"
