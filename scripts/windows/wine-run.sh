@@ -14,7 +14,8 @@
 # - wine keeps PATH and every QT_* variable of the Unix side from the
 #   program, but turns WINE<name> into <name>: so QT_* variables are handed
 #   over that way (TEMP and TMP, on Z: where the tests' Unix-form paths
-#   resolve too, are the prefix's own: wine-prefix.sh);
+#   resolve too, are the prefix's own: wine-prefix.sh); VELK_WINE_PREFIX
+#   names the prefix;
 # - QtTest output does not reach a pipe under wine: a test (*_test.exe) writes
 #   it to a file, printed here afterwards;
 # - with VELK_WINE_DISPLAY=1 the program runs on a virtual X display of its
@@ -57,6 +58,9 @@ for dir in "${dll_dirs[@]}"; do
     [ -n "$dir" ] && WINEPATH="${WINEPATH:+$WINEPATH;}$(winpath "$dir")"
 done
 export WINEPATH
+# The prefix, for a test that needs a folder whose files have no 8.3 short
+# names: wine makes none below its own prefix (wine-prefix.sh).
+export VELK_WINE_PREFIX="$(winpath "$WINEPREFIX")"
 while IFS='=' read -r name value; do
     case "$name" in QT_*) export "WINE$name=$value" ;; esac
 done < <(env)

@@ -98,6 +98,33 @@ QPair<DWORD, quint64> identity(const QString& path) {
     return {info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+// A folder whose files have no 8.3 short names, removed with the object; null
+// where none can be had. Under wine, one below its own prefix, which wine
+// leaves out of the listings of Z: (wine-run.sh names it); on Windows that
+// takes a volume whose short names are turned off.
+std::unique_ptr<QTemporaryDir> folderWithoutShortNames() {
+    const QString prefix = qEnvironmentVariable("VELK_WINE_PREFIX");
+    if (prefix.isEmpty())
+        return nullptr;
+    auto dir = std::make_unique<QTemporaryDir>(QDir::fromNativeSeparators(prefix) +
+                                               QStringLiteral("/no-short-names-XXXXXX"));
+    return dir->isValid() ? std::move(dir) : nullptr;
+}
+
+// Points the folder's vx.ini at a ROM folder without short names holding
+// name, kept in roms, or answers false where there is none.
+bool romsWithoutShortNames(Folder& folder, std::unique_ptr<QTemporaryDir>& roms,
+                           const QString& name) {
+    roms = folderWithoutShortNames();
+    if (!roms || !writeBytes(roms->filePath(name), "rom image"))
+        return false;
+    folder.write("emu/vx.ini", completeConfig(fileNameBytes(roms->path())));
+    wchar_t shortPath[1024] = {};
+    const QString rom = QDir::toNativeSeparators(roms->filePath(name));
+    const DWORD n = GetShortPathNameW(rom.toStdWString().c_str(), shortPath, 1024);
+    return n == 0 || QString::fromWCharArray(shortPath, int(n)).endsWith(name);
+}
+
 } // namespace
 
 class WindowsFilesTest : public QObject {
@@ -351,8 +378,11 @@ void WindowsFilesTest::longNamesArriveWhole() {
 
 void WindowsFilesTest::nameOutsideTheCodePage_data() {
     QTest::addColumn<bool>("unicode");
-    QTest::newRow("Unicode emulator") << true;
-    QTest::newRow("code page emulator") << false;
+    QTest::addColumn<bool>("shortNames"); // whether the ROM folder's volume keeps them
+    QTest::newRow("Unicode emulator") << true << true;
+    QTest::newRow("code page emulator") << false << true;
+    QTest::newRow("Unicode emulator, no short names") << true << false;
+    QTest::newRow("code page emulator, no short names") << false << false;
 }
 
 // A name the ANSI code page cannot spell goes whole to an emulator that
@@ -361,15 +391,21 @@ void WindowsFilesTest::nameOutsideTheCodePage_data() {
 // it may not open it.
 void WindowsFilesTest::nameOutsideTheCodePage() {
     QFETCH(bool, unicode);
+    QFETCH(bool, shortNames);
     if (GetACP() == CP_UTF8)
         QSKIP("the code page is UTF-8 here, which spells every name");
     const QString name = QString::fromUtf8("\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0.jag");
     Folder folder;
     const QString emulator = unicode ? standinPath() : QStringLiteral(VELK_STANDIN_CODE_PAGE_PATH);
     QVERIFY(saveEmulatorLocation(fileNameBytes(emulator)).ok());
-    folder.write("emu/roms/" + name, "rom image");
+    std::unique_ptr<QTemporaryDir> roms;
+    if (!shortNames && !romsWithoutShortNames(folder, roms, name))
+        QSKIP("no folder without 8.3 short names here");
+    if (shortNames)
+        folder.write("emu/roms/" + name, "rom image");
     wchar_t shortPath[1024] = {};
-    const QString rom = nativePath(folder.path("emu/roms/" + name));
+    const QString rom =
+        nativePath(shortNames ? folder.path("emu/roms/" + name) : roms->filePath(name));
     const DWORD n = GetShortPathNameW(rom.toStdWString().c_str(), shortPath, 1024);
     QString shortName = QString::fromWCharArray(shortPath, int(n)).section(QLatin1Char('\\'), -1);
     if (n == 0 || shortName == name)
@@ -546,6 +582,10 @@ void WindowsFilesTest::shortcutFailureShowsABox_data() {
     QTest::newRow("started, profile not written")
         << QStringList{"--launch", kCafe} << "sealed profiles" << 0
         << "Cannot write 'VELKcfg\\" + kCafe + ".pti': Access denied.";
+    const QString game = QString::fromUtf8("\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0.jag");
+    QTest::newRow("started, name outside the code page")
+        << QStringList{"--launch", game} << "code page emulator, no short names" << 0
+        << "The system's code page cannot spell '" + game + "'";
 }
 
 // A desktop shortcut's velk.exe has no console and no standard handles: a
@@ -560,6 +600,7 @@ void WindowsFilesTest::shortcutFailureShowsABox() {
     Folder folder;
     const QString shownFile = folder.path("box.txt");
     std::unique_ptr<NoNewFiles> sealed;
+    std::unique_ptr<QTemporaryDir> roms;
     if (setup == "utf-16 profile") {
         // Notepad's "Unicode": a byte order mark and UTF-16 LE.
         const QString text = QStringLiteral("width\t\t\t640\r\n");
@@ -572,6 +613,13 @@ void WindowsFilesTest::shortcutFailureShowsABox() {
         sealed = std::make_unique<NoNewFiles>(folder.path("emu/VELKcfg"));
         if (!sealed->ready())
             QSKIP(qPrintable(sealed->why()));
+    } else if (setup == "code page emulator, no short names") {
+        if (GetACP() == CP_UTF8)
+            QSKIP("the code page is UTF-8 here, which spells every name");
+        if (!romsWithoutShortNames(folder, roms, args.last()))
+            QSKIP("no folder without 8.3 short names here");
+        QVERIFY(
+            saveEmulatorLocation(fileNameBytes(QStringLiteral(VELK_STANDIN_CODE_PAGE_PATH))).ok());
     }
 
     folder.run(QStringLiteral(VELK_BOX_READER_PATH),
