@@ -3,6 +3,8 @@
 
 #include "cli/console.h"
 
+#include "core/long_words.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,6 +50,8 @@ void tellUnseenErrors(bool afterStart) {
         text.chop(1);
     if (text.isEmpty())
         return;
+    // A long name or path would make the box wider than the screen.
+    text = withLongWordsBreakable(text);
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"VELK",
                 MB_OK | (afterStart ? MB_ICONWARNING : MB_ICONERROR) | MB_SETFOREGROUND);
 }

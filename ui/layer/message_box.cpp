@@ -3,6 +3,8 @@
 
 #include "ui/layer/message_box.h"
 
+#include "core/long_words.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,45 +19,6 @@ std::function<void(const MessageBoxRecord&)>& handler() {
 std::function<bool(const MessageBoxRecord&)>& questionHandler() {
     static std::function<bool(const MessageBoxRecord&)> installed;
     return installed;
-}
-
-// A box wraps its text at blanks only: a word longer than a line (a path, a
-// name of 200 characters) would make it wider than the screen. Such a word
-// gets breaks of no width, after its separators and at least every 16
-// characters, never inside a character of two UTF-16 units.
-QString withLongWordsBreakable(const QString& text) {
-    constexpr int kLongWord = 32;
-    constexpr int kEvery = 16;
-    const QChar zeroWidthSpace(0x200b);
-    QString out;
-    out.reserve(text.size() + text.size() / kEvery);
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = at;
-        while (end < text.size() && !text.at(end).isSpace())
-            ++end;
-        if (end - at <= kLongWord) {
-            out += QStringView(text).mid(at, end - at);
-        } else {
-            int sinceBreak = 0;
-            for (qsizetype i = at; i < end; ++i) {
-                const QChar c = text.at(i);
-                out += c;
-                ++sinceBreak;
-                const bool separator = c == QLatin1Char('\\') || c == QLatin1Char('/') ||
-                                       c == QLatin1Char('.') || c == QLatin1Char('_') ||
-                                       c == QLatin1Char('-');
-                if (i + 1 < end && !c.isHighSurrogate() && (separator || sinceBreak >= kEvery)) {
-                    out += zeroWidthSpace;
-                    sinceBreak = 0;
-                }
-            }
-        }
-        while (end < text.size() && text.at(end).isSpace())
-            out += text.at(end++);
-        at = end;
-    }
-    return out;
 }
 
 void setUpBox(QMessageBox& box, const QString& text, const QString& caption) {
