@@ -8,6 +8,7 @@
 //
 // waits up to 30 seconds for a window of the program's, writes its caption
 // and then each of its static texts, one a line, as UTF-8 to the file OUT,
+// and the box's left and right edges and the screen's width to OUT.size,
 // presses OK and waits for the program to end. A program that ends without
 // a window leaves OUT empty. Exits with the program's status; 100 and up
 // when the program could not be started or did not end (said on standard
@@ -68,6 +69,7 @@ int wmain(int argc, wchar_t** argv) {
 
     Search search = {process.dwProcessId, nullptr};
     std::wstring shown;
+    std::wstring size;
     for (int tries = 0; tries < 600 && !search.found; ++tries) {
         if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
             break;
@@ -78,6 +80,10 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(200);
         shown = textOf(search.found) + L"\n";
         EnumChildWindows(search.found, addStaticText, reinterpret_cast<LPARAM>(&shown));
+        RECT box = {};
+        GetWindowRect(search.found, &box);
+        size = std::to_wstring(box.left) + L' ' + std::to_wstring(box.right) + L' ' +
+               std::to_wstring(GetSystemMetrics(SM_CXSCREEN)) + L'\n';
         PostMessageW(search.found, WM_COMMAND, IDOK, 0);
     }
     if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
@@ -88,6 +94,8 @@ int wmain(int argc, wchar_t** argv) {
     GetExitCodeProcess(process.hProcess, &status);
 
     if (const int failed = winTool::writeUtf8(argv[1], shown))
+        return failed;
+    if (const int failed = winTool::writeUtf8((std::wstring(argv[1]) + L".size").c_str(), size))
         return failed;
     return int(status);
 }

@@ -575,6 +575,10 @@ void WindowsFilesTest::shortcutFailureShowsABox_data() {
         << QStringList{"--lanch", "my game"} << "" << 2
         << "Unknown option 'lanch'.\nTry 'velk --help' for more information.";
     QTest::newRow("started") << QStringList{"--launch", "my game"} << "" << 0 << "";
+    // Wider than the screen unless the name breaks across lines.
+    QTest::newRow("a name of 200 characters")
+        << QStringList{"--launch", QString(200, 'x')} << "" << 5
+        << "No ROM image '" + QString(200, 'x') + "' in '";
     // A start that warns: the game starts, and the box follows.
     QTest::newRow("started, profile in UTF-16")
         << QStringList{"--launch", "my game"} << "utf-16 profile" << 0
@@ -630,11 +634,18 @@ void WindowsFilesTest::shortcutFailureShowsABox() {
 
     QVERIFY2(folder.status < 100, folder.err.constData());
     QCOMPARE(folder.status, status);
-    const QString shown = QString::fromUtf8(readBytes(shownFile));
-    if (message.isEmpty())
+    // Long words come with breaks of no width, which show nothing.
+    const QString shown = QString::fromUtf8(readBytes(shownFile)).remove(QChar(0x200b));
+    if (message.isEmpty()) {
         QCOMPARE(shown, QString());
-    else
+    } else {
         QVERIFY2(shown.startsWith("VELK\n" + message), qPrintable(shown));
+        // Left, right, the screen's width: the box lies within it.
+        const QStringList size = QString::fromUtf8(readBytes(shownFile + ".size")).split(' ');
+        QCOMPARE(size.size(), 3);
+        QVERIFY2(size[0].toInt() >= 0 && size[1].toInt() <= size[2].trimmed().toInt(),
+                 qPrintable(size.join(' ')));
+    }
     QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
     if (status == 0)
         QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
