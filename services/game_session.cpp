@@ -252,8 +252,8 @@ SessionResult GameSession::resumeGame(const QByteArray& entry, const LastLaunch&
         // The launch wrote the same values to both files: a profile value
         // other than the one it wrote was picked or edited since, and is the game's.
         for (int key = 0; key < kSettingsKeyCount; ++key) {
-            if (named[key] && qstrcmp(settingsValue(profile, key),
-                                      settingsValue(*last.written, key)) != 0)
+            if (named[key] &&
+                qstrcmp(settingsValue(profile, key), settingsValue(*last.written, key)) != 0)
                 settingsField(settings_, key).assign(settingsValue(profile, key));
         }
         state_.fromProfile = differingKeys(settings_, state_.configBase);
@@ -335,8 +335,7 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
 }
 
 void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& options,
-                                const std::optional<RomArgument>& argument,
-                                SessionResult& result) {
+                                const std::optional<RomArgument>& argument, SessionResult& result) {
     const QByteArray game = state_.profilePath.bytes();
     const LastLaunch last = readLastLaunch();
     if (unreadable(last.read))

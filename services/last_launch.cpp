@@ -81,8 +81,7 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& ent
 IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written) {
     // The launcher's own record: a link at its name, whoever made it, would
     // aim this save at another file.
-    return saveFile(lastLaunchPath(), profilePath + '\0' + emulatorIniText(written),
-                    Links::Refuse);
+    return saveFile(lastLaunchPath(), profilePath + '\0' + emulatorIniText(written), Links::Refuse);
 }
 
 IoResult restoreLastLaunch(const LastLaunch& previous) {

@@ -45,8 +45,7 @@ QString lockNotHeldAtLaunchMessage(const FolderLock& lock) {
 
 QString lockNotHeldAtSelectionMessage(const FolderLock& lock, const QByteArray& entry,
                                       const QByteArray& held) {
-    const QString notOpened =
-        QStringLiteral(" '%1' was not opened; ").arg(fileNameText(entry));
+    const QString notOpened = QStringLiteral(" '%1' was not opened; ").arg(fileNameText(entry));
     if (held.isEmpty())
         return lockNotHeldText(lock) + notOpened +
                QStringLiteral("the settings shown stay the shared ones.");

@@ -184,7 +184,8 @@ void LauncherWindow::startUp() {
     // backup under the folder's lock, whose failure is told once the window
     // is filled.
     SessionResult prepared = session_.prepareFolder();
-    if (!prepared.notes.isEmpty() && prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
+    if (!prepared.notes.isEmpty() &&
+        prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
         message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
         prepared.notes.removeFirst();
     }

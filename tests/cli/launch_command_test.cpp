@@ -377,7 +377,7 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << game << "lock folder" << 6
         << "Cannot copy 'vx.ini' to 'vx.ini.BAK': Permission denied.\n'vx.ini' is write-protected; "
            "it was not changed. The emulator was not started."
-        << QStringList{"emu/VELKcfg/my game.pti", "emu/VELKcfg/last-launch"};
+        << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."
         << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti",

@@ -5,8 +5,8 @@
 #include "services/directory_entries.h"
 #include "services/game_profile.h"
 #include "services/game_session.h"
-#include "session_go.h"
 #include "services/rom_scan.h"
+#include "session_go.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -119,7 +119,8 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
     const QString record = folder_->standinRecord();
     if (romDir != "roms") {
         QVERIFY(::mkdir(romDir.constData(), 0755) == 0);
-        const int fd = ::open(QByteArray(romDir + '/' + kAcute).constData(), O_CREAT | O_WRONLY, 0644);
+        const int fd =
+            ::open(QByteArray(romDir + '/' + kAcute).constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
     }

@@ -213,8 +213,9 @@ void GameProfileTest::noSelectionYet() {
 }
 
 // While another program holds the emulator folder past the wait, a
-// selection reads and writes nothing: the settings held stay, the profile is
-// kept as it is, and the message names the holder.
+// selection is refused: nothing is read or written, the game held (here
+// none) stays selected with its settings, and the message names the holder
+// and the game not opened.
 void GameProfileTest::heldFolderKeepsTheProfile() {
     const QByteArray profile = "width\t\t\t640\n";
     QVERIFY(writeBytes("VELKcfg/held.pti", profile));
@@ -233,10 +234,11 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
 
     const QString told = result.warnings().join(QLatin1Char('\n'));
     QVERIFY2(told.contains("are in use by flock (process ") &&
-                 told.contains("The game's profile was not read; the settings already held "
-                               "stay in use."),
+                 told.contains("'held.jag' was not opened; the settings shown stay the shared "
+                               "ones."),
              qPrintable(told));
-    QVERIFY(session.state().profileNotRead);
+    QVERIFY(result.refused);
+    QCOMPARE(session.selectedGame(), QByteArray());
     QCOMPARE(session.settings().width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
 }

@@ -84,9 +84,8 @@ bool containsLines(const QByteArray& file, const QByteArray& lines) {
 bool setWriteProtected(const QString& path, bool on) {
     const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser |
                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    return QFile::setPermissions(path, on ? read
-                                          : read | QFileDevice::WriteOwner |
-                                                QFileDevice::WriteUser);
+    return QFile::setPermissions(
+        path, on ? read : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 } // namespace

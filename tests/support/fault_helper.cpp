@@ -15,7 +15,7 @@
 //       points.
 //
 // The picks: every field holds its key's number plus 100 and a newline,
-// so field 9 (width) holds "108\n"; sound is on.
+// so field 9 (width) holds "108\n"; of the four switches sound alone is on.
 
 #include "core/file_size_signal.h"
 #include "distinct_settings.h"
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
             // to what the files hold.
             EmulatorSettings picks = distinctSettings(100);
             picks.sound = "1\n";
+            picks.fullscreen = picks.show_fps = picks.boot_from_bootrom = "0\n";
             pickAll(session, picks);
         }
         std::optional<RomCheck> check = session.romCheckFor(entry);
