@@ -730,8 +730,8 @@ void LaunchCommandTest::windowWithoutDisplaySaysSo() {
 
 void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs_data() {
     QTest::addColumn<QString>("script"); // bash: $0 the launcher, $1 the folder's parent
-    QTest::addColumn<QByteArray>("rom");  // the ROM started, in the ROM folder
-    QTest::addColumn<bool>("absolute");   // ROMpath names the folder from the root
+    QTest::addColumn<QByteArray>("rom"); // the ROM started, in the ROM folder
+    QTest::addColumn<bool>("absolute");  // ROMpath names the folder from the root
     const QString folder = QStringLiteral("\"$(printf '%s/Caf\\351' \"$1\")\"");
     const QByteArray game = "my game.jag";
     QTest::newRow("named with -C")
