@@ -7,6 +7,7 @@
 #include "scratch_folder.h"
 #include "services/game_profile.h"
 #include "services/game_session.h"
+#include "services/last_launch.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void writeWithoutSettingsDirectory();
     void noSelectionYet();
     void heldFolderKeepsTheProfile();
+    void recordNamesOneListedGameOrNone_data();
+    void recordNamesOneListedGameOrNone();
     void byteOrderMarkReadNotWritten();
     void longestNameKeepsItsProfile();
 
@@ -241,6 +244,27 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
     QCOMPARE(session.selectedGame(), QByteArray());
     QCOMPARE(session.settings().width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
+}
+
+void GameProfileTest::recordNamesOneListedGameOrNone_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("one image") << QStringList{"f.jag", "g.jag", "h.jag"} << 1;
+    // game.jag and game.zip share the profile: which of them was started is not known.
+    QTest::newRow("an image and its zip") << QStringList{"g.jag", "g.zip", "h.jag"} << -1;
+    QTest::newRow("a longer name only") << QStringList{"g.jag.zip", "gg.jag"} << -1;
+}
+
+// The game picked again at start: the one listed image the record names.
+void GameProfileTest::recordNamesOneListedGameOrNone() {
+    QFETCH(QStringList, listed);
+    QFETCH(int, picked);
+    LastLaunch last;
+    last.game = profilePathForEntry("g.jag");
+    NameList names;
+    for (const QString& name : listed)
+        names.append(name.toUtf8());
+    QCOMPARE(lastLaunchedEntry(last, names).value_or(-1), picked);
 }
 
 // A profile saved as "UTF-8 with BOM" keeps its first key through a

@@ -14,6 +14,7 @@
 #include "ui/layer/list_filter_field.h"
 #include "ui/layer/selector.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,8 @@ private slots:
     void fileChangesAreFollowed_data();
     void fileChangesAreFollowed();
     void endlessWritesAreFollowed();
+    void goneRomIsNotTakenForALongerName();
+    void profileUnreadableAtItsSelectionStaysUnwritten();
 };
 
 // GO! one; a pick for it saved when moving on; the emulator's own save. At
@@ -340,6 +343,39 @@ void WhoseSettingsTest::endlessWritesAreFollowed() {
         seen = currentText(*s.dlg->selector(ResId::Width)) != "320\n";
     }
     QVERIFY2(seen, "nothing taken in while the writes went on");
+}
+
+// The picked image deleted, a longer name beginning with its name listed:
+// the rescan picks nothing rather than that other game.
+void WhoseSettingsTest::goneRomIsNotTakenForALongerName() {
+    UiFixture fx;
+    fx.addRoms({QStringLiteral("x.jag"), QStringLiteral("x.jag.zip")});
+    StartedWindow s(fx);
+    s.dlg->checkBox(ResId::IncludeZipped)->click();
+    QVERIFY(waitForRomScan(*s.dlg));
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    pickItem(*roms, "x.jag");
+    QVERIFY(QFile::remove(fx.emulatorPath("roms/x.jag")));
+    s.dlg->button(ResId::Rescan)->click();
+    QVERIFY(waitForRomScan(*s.dlg));
+    QVERIFY(itemsOf(*roms).contains("x.jag.zip"));
+    QCOMPARE(pickedText(*roms), QByteArray());
+}
+
+// A profile that could not be read at its selection (saved as UTF-16) and
+// mended by hand meanwhile: leaving the game does not write over the mend.
+void WhoseSettingsTest::profileUnreadableAtItsSelectionStaysUnwritten() {
+    UiFixture fx;
+    fx.write("VELKcfg/one.pti", QByteArray("\xFF\xFEw\0i\0"));
+    StartedWindow s(fx);
+    pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
+    QVERIFY2(fx.boxes.join('\n').contains("one.pti"), qPrintable(fx.boxes.join('\n')));
+    const QByteArray mended = profileWith(fx, "width 640\n");
+    fx.write("VELKcfg/one.pti", mended);
+    QTest::qWait(200);
+    pickItem(*s.dlg->selector(ResId::Width), "800\n");
+    pickItem(*s.dlg->listBox(ResId::RomList), "two.jag");
+    QCOMPARE(fx.read("VELKcfg/one.pti"), mended);
 }
 
 QTEST_MAIN(WhoseSettingsTest)
