@@ -385,7 +385,10 @@ void LaunchTest::configNotWritten() {
     const SessionResult result = go(QByteArray("Zed.jag"), "sound pergame");
     QVERIFY(setWriteProtected("vx.ini", false));
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QVERIFY2(result.error.contains("'vx.ini' is write-protected"), qPrintable(result.error));
+    // Windows answers a read-only file's write with "Access denied".
+    QVERIFY2(result.error.contains("'vx.ini'") &&
+                 result.error.endsWith("The emulator was not started."),
+             qPrintable(result.error));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
     QCOMPARE(readBytes("vx.ini"), config);
     QCOMPARE(readBytes("VELKcfg/last-launch"), record);
