@@ -102,6 +102,8 @@ private:
     // wrote them: a change event that finds them so is its own save.
     QStringList fileMarks() const;
     void takeInChanges();
+    // The list picks the game the session holds, quietly (none: no pick).
+    void repickSelectedGame();
     void fillOptionSelectors();
     // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
     void startRomScan(bool keepPick);
@@ -126,6 +128,7 @@ private:
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
     QFileSystemWatcher watcher_;
     QTimer changeTimer_;      // a burst of writes is taken in once
+    QTimer changeDeadline_;   // and a long one every so often
     QString unreadableTold_;  // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
     QStringList marks_;       // fileMarks() as last read or written

@@ -214,6 +214,11 @@ bool ListBox::pickQuietly(int row) {
     return true;
 }
 
+void ListBox::dropPick() {
+    anchor_ = QPersistentModelIndex();
+    clearSelection();
+}
+
 int ListBox::currentRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rowOf(rows.first());
