@@ -73,6 +73,8 @@ public:
         process.start(program, args);
         status = waitForEnd(process, 60000) ? process.exitCode() : -1;
         err = process.readAllStandardError();
+        if (status < 0)
+            err += "(not ended: " + process.errorString().toUtf8() + ")";
     }
 
 private:
@@ -632,7 +634,7 @@ void WindowsFilesTest::shortcutFailureShowsABox() {
                    args);
     sealed.reset();
 
-    QVERIFY2(folder.status < 100, folder.err.constData());
+    QVERIFY2(folder.status >= 0 && folder.status < 100, folder.err.constData());
     QCOMPARE(folder.status, status);
     // Long words come with breaks of no width, which show nothing.
     const QString shown = QString::fromUtf8(readBytes(shownFile)).remove(QChar(0x200b));
