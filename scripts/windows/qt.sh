@@ -95,19 +95,20 @@ fetch_source() {
     cp "$work/wine/usr/include/wine/wine/windows/wintab.h" "$wintab/wine_wintab.h"
     cp "$work/wine/usr/include/wine/wine/windows/pktdef.h" "$wintab/pktdef.h"
     cp "$here/wintab.h" "$wintab/wintab.h"
-    dpkg-deb -f "$work/download"/${wine_headers_pkg}_*.deb Package Version |
-        sed 's/^[A-Za-z]*: //' | paste -sd ' ' > "$wintab/wine-headers-package"
 }
 
-# keep_attributions SRC: Qt's attribution list (each qt_attribution.json with
-# the licence files it names) and Wine's headers, kept with the build for the
-# zip's notices (package.sh) and their check (test_package.sh).
+# keep_attributions WORK: Qt's attribution list (each qt_attribution.json of
+# WORK/src with the licence files it names) and Wine's headers with the name
+# and version of their package, kept with the build for the zip's notices
+# (package.sh) and their check (test_package.sh).
 keep_attributions() {
+    local wintab="$attributions/src/3rdparty/wintab"
     rm -rf "$attributions"
-    python3 "$here/qt_attributions.py" keep "$1" "$attributions"
-    mkdir -p "$attributions/src/3rdparty/wintab"
-    cp "$1/src/3rdparty/wintab/wine_wintab.h" "$1/src/3rdparty/wintab/pktdef.h" \
-        "$1/src/3rdparty/wintab/wine-headers-package" "$attributions/src/3rdparty/wintab/"
+    python3 "$here/qt_attributions.py" keep "$1/src" "$attributions"
+    mkdir -p "$wintab"
+    cp "$1/src/src/3rdparty/wintab/wine_wintab.h" "$1/src/src/3rdparty/wintab/pktdef.h" "$wintab/"
+    dpkg-deb -f "$1/download"/${wine_headers_pkg}_*.deb Package Version |
+        sed 's/^[A-Za-z]*: //' | paste -sd ' ' > "$wintab/wine-headers-package"
     touch "$attributions/.complete"
 }
 
@@ -119,7 +120,7 @@ if [ -f "$prefix/.complete" ] && [ ! -f "$attributions/.complete" ]; then
     # Built before the attribution list was kept with it: only that is fetched.
     work="$(mktemp -d "$cache_root/attributions-XXXXXX")"
     fetch_source "$work"
-    keep_attributions "$work/src"
+    keep_attributions "$work"
     rm -rf "$work"
 fi
 if [ -f "$prefix/.complete" ]; then
@@ -150,7 +151,7 @@ fi
 echo "Building Qt for Windows with $jobs jobs" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
 cmake --install "$work/build" >&2
-keep_attributions "$work/src"
+keep_attributions "$work"
 
 rm -rf "$work"
 end=$(date +%s)
