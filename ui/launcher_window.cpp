@@ -125,6 +125,14 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     marks_ = fileMarks();
 }
 
+QSize LauncherWindow::firstSize() const {
+    constexpr int kFirstRows = 20;
+    const ListBox* roms = listBox(ResId::RomList);
+    const int row = roms->rowHeight();
+    const int shown = roms->viewport()->height();
+    return templateSize() + QSize(0, std::max(0, kFirstRows * row - shown));
+}
+
 void LauncherWindow::bindControls() {
     connect(button(ResId::About), &QPushButton::clicked, this, &LauncherWindow::onAbout);
     connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,

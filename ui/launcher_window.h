@@ -53,6 +53,10 @@ public:
     // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
     ListFilterField* romFilter() const { return romFilter_; }
 
+    // The size it first opens at, before its user gave it one: tall enough
+    // for about 20 rows of the ROM list (the screen may then take some).
+    QSize firstSize() const;
+
     QIcon appIcon;
 
 signals:
