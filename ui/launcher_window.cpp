@@ -472,6 +472,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
         roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
+    romCountIsCount_ = scan.failure.isEmpty();
     showRomCount();
     emit romScanFinished();
 }
@@ -497,7 +498,8 @@ void LauncherWindow::addRomFilter() {
 
 void LauncherWindow::showRomCount() {
     QString status = romCount_;
-    if (romFilter_->isFiltering()) {
+    // A folder that could not be listed shows nothing to filter: its reason stands alone.
+    if (romFilter_->isFiltering() && romCountIsCount_) {
         const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
         status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
                                   : QString::fromLatin1(UiText::RomsShown).arg(status, shown);

@@ -138,6 +138,7 @@ private:
     QStringList marks_;       // fileMarks() as last read or written
     ListFilterField* romFilter_ = nullptr;
     QString romCount_;              // the last scan's status line
+    bool romCountIsCount_ = true;   // and it is a count, not why the folder was not listed
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
     // GO!'s check that the picked ROM is still there.
