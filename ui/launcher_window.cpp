@@ -125,6 +125,14 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     marks_ = fileMarks();
 }
 
+QSize LauncherWindow::firstSize() const {
+    constexpr int kFirstRows = 20;
+    const ListBox* roms = listBox(ResId::RomList);
+    const int row = roms->rowHeight();
+    const int shown = roms->viewport()->height();
+    return templateSize() + QSize(0, std::max(0, kFirstRows * row - shown));
+}
+
 void LauncherWindow::bindControls() {
     connect(button(ResId::About), &QPushButton::clicked, this, &LauncherWindow::onAbout);
     connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,
@@ -138,16 +146,13 @@ void LauncherWindow::bindControls() {
             &LauncherWindow::onChooseEepromDirectory);
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
             &LauncherWindow::onChooseBootrom);
-    // A selector change stores the picked item; nothing is written to disk.
+    // A selector change is a pick of its key; nothing is written to disk.
     // The key is the user's from now on, whatever its value.
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
-        const MainSelector pick = row;
-        connect(list, &ListBox::selectionChangedByUser, this, [this, list, pick] {
-            EmulatorSettings picked = session_.settings();
-            const FieldRef field = (picked.*pick.field).ref();
-            storeSelectorPick(*list, field);
-            session_.pick(settingsFieldIndex(picked, field), field.bytes());
+        connect(list, &ListBox::selectionChangedByUser, this, [this, list, row] {
+            if (const QByteArray value = selectorPick(*list, row.width); !value.isEmpty())
+                session_.pick(row.key, value);
         });
     }
     // A click on a box that a value stores makes that value the user's.
@@ -238,8 +243,8 @@ void LauncherWindow::showSettings(const SettingsKeySet& keys) {
         return;
     const EmulatorSettings& settings = session_.settings();
     // A selector with no matching item keeps its selection; an unset value matches none.
-    for (const MainSelector& row : mainSelectors())
-        selectStoredValue(*selector(row.id), (settings.*row.field).bytes(), TextField<8>::width);
+    for (const SettingsSelector& row : mainSelectors())
+        selectStoredValue(*selector(row.id), settingsValue(settings, row.key), row.width);
     // Each box shows the value held, on or off: the next GO! writes what the
     // box shows.
     for (const auto& [id, key] : valueBoxes()) {
@@ -331,11 +336,11 @@ void LauncherWindow::takeInChanges() {
 }
 
 void LauncherWindow::fillOptionSelectors() {
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
         if (list.read)
             fillOptionSelector(*selector(row.id), list.entries,
-                               (session_.settings().*row.field).bytes(), TextField<8>::width);
+                               settingsValue(session_.settings(), row.key), row.width);
         else
             message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
@@ -464,6 +469,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
         roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
+    romCountIsCount_ = scan.failure.isEmpty();
     showRomCount();
     emit romScanFinished();
 }
@@ -489,7 +495,8 @@ void LauncherWindow::addRomFilter() {
 
 void LauncherWindow::showRomCount() {
     QString status = romCount_;
-    if (romFilter_->isFiltering()) {
+    // A folder that could not be listed shows nothing to filter: its reason stands alone.
+    if (romFilter_->isFiltering() && romCountIsCount_) {
         const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
         status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
                                   : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
@@ -696,14 +703,9 @@ void LauncherWindow::onChooseBootrom() {
 }
 
 void LauncherWindow::onConfigureControllers() {
-    // The window edits a copy; its picks go to the session as the main
-    // window's own do.
-    EmulatorSettings edited = session_.settings();
-    SettingsKeySet picked;
-    ControllerWindow dialog(edited, nullptr, &picked);
+    // Its picks go to the session as the main window's own do.
+    ControllerWindow dialog(session_.settings(), [this](int key, const QByteArray& value) {
+        session_.pick(key, value);
+    });
     dialog.exec();
-    for (int key = 0; key < kSettingsKeyCount; ++key) {
-        if (picked[key])
-            session_.pick(key, settingsValue(edited, key));
-    }
 }

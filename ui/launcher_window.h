@@ -53,6 +53,10 @@ public:
     // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
     ListFilterField* romFilter() const { return romFilter_; }
 
+    // The size it first opens at, before its user gave it one: tall enough
+    // for about 20 rows of the ROM list (the screen may then take some).
+    QSize firstSize() const;
+
     QIcon appIcon;
 
 signals:
@@ -134,6 +138,7 @@ private:
     QStringList marks_;       // fileMarks() as last read or written
     ListFilterField* romFilter_ = nullptr;
     QString romCount_;              // the last scan's status line
+    bool romCountIsCount_ = true;   // and it is a count, not why the folder was not listed
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
     // GO!'s check that the picked ROM is still there.
