@@ -135,6 +135,9 @@ void WordMatchTest::matcherFindsRowsOfTheList() {
     // Among the rows given, in their order, and only those.
     QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {4, 5}), std::vector<int>{5});
     QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon b"), {1, 2}), std::vector<int>{2});
+    // A row looked at alone, shorter than the sixteen bytes compared at once,
+    // in capitals.
+    QCOMPARE(matcher.matchingAmong(matchWords(u"raid"), {4}), std::vector<int>{4});
     // Names added later are matched as well.
     list.insert(0, "Zz Top \xc3\x89"
                    "dition.jag");
