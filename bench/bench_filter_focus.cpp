@@ -49,13 +49,16 @@ struct Stall {
     }
 };
 
-// Runs act, then turns the event loop until the list shows what the field
-// asks and every shown row is placed, timing every turn.
-Stall measure(ListBox* list, const std::function<void()>& act) {
+// Runs act, then turns the event loop until the field's search has ended,
+// the list shows what it found and every shown row is placed, timing every turn.
+Stall measure(ListBox* list, const ListFilterField* field, const std::function<void()>& act) {
     LoopStalls stalls;
     act();
     stalls.mark();
-    QApplication::processEvents();
+    // A long list is searched over several turns.
+    do
+        QApplication::processEvents();
+    while (field->isSearching());
     const int shown = list->shownCount();
     const QModelIndex last = list->model()->index(shown - 1, 0);
     while (last.isValid() && list->visualRect(last).isNull())
@@ -132,16 +135,16 @@ int main(int argc, char** argv) {
     for (int run = 0; run <= runs; ++run) {
         list->setItems(NameList(prepared));
         elsewhere->setFocus();
-        measure(list, [] {});
-        const Stall f = measure(list, [&] { field->setFocus(Qt::ShortcutFocusReason); });
+        measure(list, field, [] {});
+        const Stall f = measure(list, field, [&] { field->setFocus(Qt::ShortcutFocusReason); });
         std::vector<Stall> keyed(cases.size());
         for (std::size_t c = 0; c < cases.size(); ++c) {
             if (cases[c].folder && (c == 0 || !cases[c - 1].folder)) {
                 list->setItems(NameList(folder));
-                measure(list, [] {});
+                measure(list, field, [] {});
             }
             for (const char* key : cases[c].keys)
-                keyed[c].worst(measure(list, [&] { press(field, key); }));
+                keyed[c].worst(measure(list, field, [&] { press(field, key); }));
         }
 
         // The baseline: every name folded into one buffer, with its offsets.
