@@ -8,13 +8,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include <mutex>
 #include <thread>
@@ -82,9 +85,31 @@ void nameComboBoxesByTheirLabels(QFileDialog& dialog) {
 std::optional<QString> runDialog(const ChooserRequest& request) {
     if (handler())
         return handler()(request);
+    // The toolkit's chooser is first put where the last one was left (its
+    // settings' "lastVisited", or the process's last chooser's folder), and
+    // reads that folder whole even as it moves on to the one asked for: a
+    // ROM folder of a million entries, left there once, would hold the
+    // window. So it is left, and remembered, where it opened.
+    {
+        QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        if (qtSettings.childGroups().contains(QLatin1String("FileDialog")))
+            qtSettings.setValue(QStringLiteral("FileDialog/lastVisited"),
+                                QUrl::fromLocalFile(request.startDirectory).toString());
+    }
     QFileDialog dialog(request.owner, request.title, request.startDirectory);
-    if (!request.selectedFile.isEmpty())
-        dialog.selectFile(request.selectedFile);
+    const struct LeftWhereOpened {
+        QFileDialog& dialog;
+        QString folder;
+        ~LeftWhereOpened() { dialog.setDirectory(folder); }
+    } leftWhereOpened{dialog, request.startDirectory};
+    if (!request.selectedFile.isEmpty()) {
+        // An entry of the folder is selected in the list. One deeper is named
+        // from the folder, as the file name typed would be: selecting it
+        // would open (and list) the folder holding it.
+        const QString relative =
+            QDir(request.startDirectory).relativeFilePath(request.selectedFile);
+        dialog.selectFile(relative.contains(QLatin1Char('/')) ? relative : request.selectedFile);
+    }
     // Without an owner the chooser is modal over the whole application, so a
     // second chooser cannot be opened on top of it.
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -153,16 +178,47 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
+namespace {
+
+// Whether folder holds more than limit entries, read no further than that.
+bool holdsMoreThan(const QString& folder, int limit) {
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int seen = 0; entries.hasNext(); ++seen) {
+        if (seen == limit)
+            return true;
+        entries.next();
+    }
+    return false;
+}
+
+// The chooser opens in folder, with shown selected there, unless folder is
+// too long to list: then in the nearest folder above it that is not, with
+// folder (or shown, within it) named there.
+ChooserStart startAt(QString folder, QString shown) {
+    while (holdsMoreThan(folder, kChooserListedEntries)) {
+        QDir above(folder);
+        if (!above.cdUp())
+            break;
+        if (shown.isEmpty())
+            shown = folder;
+        folder = above.absolutePath();
+    }
+    return {folder, shown};
+}
+
+} // namespace
+
 ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current) {
     if (!current.isEmpty()) {
         // Where the value is, the user most likely wants to look first.
         const QFileInfo held(current);
         if (kind == ChooserRequest::Folder && held.isDir())
-            return {held.absoluteFilePath(), {}};
+            return startAt(held.absoluteFilePath(), {});
         if (kind == ChooserRequest::File && held.isFile())
-            return {held.absolutePath(), held.absoluteFilePath()};
+            return startAt(held.absolutePath(), held.absoluteFilePath());
         if (kind == ChooserRequest::File && QFileInfo(held.absolutePath()).isDir())
-            return {held.absolutePath(), {}};
+            return startAt(held.absolutePath(), {});
     }
     return {startDirectory(), {}};
 }
@@ -247,6 +303,10 @@ ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& ex
 
 ChooserAnswer chooseFolder(QWidget* owner, const QString& title, int capacity,
                            const ChooserStart& start) {
-    const QString folder = start.folder.isEmpty() ? startDirectory() : start.folder;
-    return choose({ChooserRequest::Folder, owner, title, {}, folder, false, {}}, capacity);
+    if (start.folder.isEmpty())
+        return choose({ChooserRequest::Folder, owner, title, {}, startDirectory(), false, {}},
+                      capacity);
+    return choose(
+        {ChooserRequest::Folder, owner, title, {}, start.folder, false, start.selectedFile},
+        capacity);
 }

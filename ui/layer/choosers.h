@@ -40,19 +40,30 @@ struct ChooserAnswer {
     bool isPicked() const { return outcome == Picked; }
 };
 
-// Where a chooser opens: a folder, and in a file chooser the file shown
-// selected there. An empty folder means the usual start.
+// Where a chooser opens: a folder, and the file or folder shown selected
+// there (one deeper is named from the folder, not selected). An empty folder
+// means the usual start.
 struct ChooserStart {
     QString folder;
     QString selectedFile;
 };
 
+// The entries a chooser lists at most where it opens. The toolkit's chooser
+// takes in every entry of the folder it shows on the window's thread (about
+// 25 us an entry, folders only or not): 250 entries and the chooser's own
+// making stay within a frame, where a ROM folder of a million entries would
+// hold the window for half a minute.
+constexpr int kChooserListedEntries = 250;
+
 // The start of a chooser for the path its caller holds (current): a folder
 // chooser opens in current when it is a folder; a file chooser in current's
 // folder with current selected when it is a file, else in that folder when it
-// exists; anything else, the user's desktop (or home). This looks at the file
-// system, and a folder on a share that stopped answering blocks whoever asks:
-// a window asks through ChooserStartLookup.
+// exists; anything else, the user's desktop (or home). A folder of more than
+// kChooserListedEntries entries is not opened: the chooser opens in the
+// folder above it, with that folder selected (or the file named within it,
+// "roms/jagboot.rom", so that the chooser's Open takes it). This looks at the
+// file system, and a folder on a share that stopped answering blocks whoever
+// asks: a window asks through ChooserStartLookup.
 ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current);
 
 // How long a window waits for chooserStartFor's answer, beside its event
