@@ -3,8 +3,8 @@
 
 // How long the window's thread is kept from its event loop by its three
 // choosers of a path that lies in a ROM folder of ENTRIES entries (1,000,000
-// unless told): "Choose ROM directory" and "Choose EEPROM directory" (both
-// naming that folder) and "Choose boot ROM" (a file in it). Each chooser is
+// unless told): "Choose ROM directory" and "Choose Eprom directory" (both
+// naming that folder) and "Choose bootrom directory" (a file in it). Each chooser is
 // opened, left until it has listed the folder it shows, and accepted as it
 // opened; the longest gap between two turns of the event loop, from the click
 // until the chooser has closed and the window's loop turns again, is the
@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
         Stall before, after;
     };
     Case cases[] = {{"Choose ROM directory", ResId::ChooseRomDirectory, true, {}, {}},
-                    {"Choose EEPROM directory", ResId::ChooseEeprom, true, {}, {}},
-                    {"Choose boot ROM", ResId::ChooseBootrom, false, {}, {}}};
+                    {"Choose Eprom directory", ResId::ChooseEeprom, true, {}, {}},
+                    {"Choose bootrom directory", ResId::ChooseBootrom, false, {}, {}}};
     const auto fieldOf = [](const Case& c) {
         return c.button == ResId::ChooseRomDirectory ? ResId::RomDirField
                : c.button == ResId::ChooseEeprom     ? ResId::EepromField
