@@ -16,11 +16,8 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -223,68 +220,16 @@ ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current) 
     return {startDirectory(), {}};
 }
 
-// One lookup's link back to the object that asked. The lookup's thread holds
-// it as long as it runs; the object lets go of it once answered, timed out or
-// destroyed.
-struct ChooserStartLookup::Ticket {
-    std::mutex lock;                     // guards owner against the object's end
-    ChooserStartLookup* owner = nullptr; // null once the answer is not wanted
-};
-
-ChooserStartLookup::ChooserStartLookup(QObject* parent)
-    : QObject(parent), timer_(new QTimer(this)) {
-    timer_->setSingleShot(true);
-    timer_->setInterval(kChooserStartWaitMs);
-    // The folder has not answered: the chooser opens where nothing can stall.
-    connect(timer_, &QTimer::timeout, this, [this] { finish({QDir::homePath(), {}}); });
-}
-
-ChooserStartLookup::~ChooserStartLookup() {
-    if (ticket_) {
-        const std::lock_guard<std::mutex> hold(ticket_->lock);
-        ticket_->owner = nullptr;
-    }
-}
-
 bool ChooserStartLookup::start(ChooserRequest::Kind kind, const QString& current,
                                std::function<void(const ChooserStart&)> done) {
-    if (ticket_)
+    if (call_.isRunning())
         return false;
-    auto ticket = std::make_shared<Ticket>();
-    ticket->owner = this;
-    ticket_ = ticket;
-    done_ = std::move(done);
-    timer_->start();
-    std::thread([ticket, kind, current] {
-        const ChooserStart found = chooserStartFor(kind, current);
-        const std::lock_guard<std::mutex> hold(ticket->lock);
-        if (!ticket->owner)
-            return;
-        // Queued to the owner's thread; the owner cannot end before this
-        // is posted (it takes the lock), and an event for it is dropped with it.
-        ChooserStartLookup* owner = ticket->owner;
-        QMetaObject::invokeMethod(
-            owner,
-            [owner, ticket, found] {
-                if (owner->ticket_ == ticket)
-                    owner->finish(found);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // The folder has not answered: the chooser opens where nothing can stall.
+    call_.start(
+        [kind, current](const std::atomic<bool>&) { return chooserStartFor(kind, current); },
+        kChooserStartWaitMs, ChooserStart{QDir::homePath(), {}},
+        [done = std::move(done)](const ChooserStart& start) { done(start); });
     return true;
-}
-
-void ChooserStartLookup::finish(const ChooserStart& start) {
-    timer_->stop();
-    {
-        const std::lock_guard<std::mutex> hold(ticket_->lock);
-        ticket_->owner = nullptr;
-    }
-    ticket_.reset();
-    // Taken first: done may open a chooser, and a lookup may start again within it.
-    const std::function<void(const ChooserStart&)> done = std::move(done_);
-    done_ = nullptr;
-    done(start);
 }
 
 ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& extension,

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/detached_call.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
 class QWidget;
 
 // The room the callers give a chosen path: 511 bytes and the newline a path
@@ -74,27 +75,20 @@ constexpr int kChooserStartWaitMs = 500;
 // Runs chooserStartFor on a thread of its own and hands the start to done on
 // this object's thread, through its event loop; after kChooserStartWaitMs
 // without an answer done gets the home folder, and the answer, when it comes,
-// is dropped. A thread left blocked on a stalled share is detached and ends on
-// its own, or with the process. One lookup at a time: start() answers false,
-// doing nothing, while one is under way.
+// is dropped (services/detached_call.h). One lookup at a time: start()
+// answers false, doing nothing, while one is under way.
 class ChooserStartLookup : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChooserStartLookup(QObject* parent = nullptr);
-    ~ChooserStartLookup() override;
+    explicit ChooserStartLookup(QObject* parent = nullptr) : QObject(parent), call_(this) {}
 
     bool start(ChooserRequest::Kind kind, const QString& current,
                std::function<void(const ChooserStart&)> done);
-    bool isRunning() const { return bool(ticket_); }
+    bool isRunning() const { return call_.isRunning(); }
 
 private:
-    struct Ticket;
-    void finish(const ChooserStart& start);
-
-    std::shared_ptr<Ticket> ticket_;
-    QTimer* timer_;
-    std::function<void(const ChooserStart&)> done_;
+    DetachedCall<ChooserStart> call_;
 };
 
 // Picks an existing file; the first filter is the type given by extension and
