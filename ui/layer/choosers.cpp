@@ -89,9 +89,12 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
     // window. So it is left, and remembered, where it opened.
     {
         QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
-        if (qtSettings.childGroups().contains(QLatin1String("FileDialog")))
-            qtSettings.setValue(QStringLiteral("FileDialog/lastVisited"),
-                                QUrl::fromLocalFile(request.startDirectory).toString());
+        const QString key = QStringLiteral("FileDialog/lastVisited");
+        const QString start = QUrl::fromLocalFile(request.startDirectory).toString();
+        // Written (and synced) only when it changes.
+        if (qtSettings.childGroups().contains(QLatin1String("FileDialog")) &&
+            qtSettings.value(key).toString() != start)
+            qtSettings.setValue(key, start);
     }
     QFileDialog dialog(request.owner, request.title, request.startDirectory);
     const struct LeftWhereOpened {
