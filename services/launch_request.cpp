@@ -157,8 +157,9 @@ LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
             : romArgument(romFolder, state.romName.bytes());
     if (!argument.warning.isEmpty())
         result.warnings << argument.warning;
-    const IoResult start = startEmulatorProcess(state.exePath.bytes(), argument.name,
-                                                state.switches.bytes(), workingDirectory);
+    const IoResult start =
+        startEmulatorProcess(state.exePath.bytes(), argument.name, state.switches.bytes(),
+                             workingDirectory, *romEntry, &result.runStartedMs);
     if (!start) {
         result.outcome = LaunchOutcome::StartFailed;
         result.error = startFailedMessage(fileNameText(state.exePath.bytes()), start);

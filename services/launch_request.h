@@ -50,6 +50,9 @@ struct LaunchResult {
     // A profile that could not be read again or written, the launch record:
     // told, but no reason to stop the game.
     QStringList warnings;
+    // When Started through the waiter: the run's start as the play history
+    // records it (endedRun, play_history.h); 0 when no run is recorded.
+    qint64 runStartedMs = 0;
 };
 
 // The GO! command without its window: romEntry is the ROM list's picked entry
