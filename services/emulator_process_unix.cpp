@@ -289,6 +289,14 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& a
     ::posix_spawnattr_setflags(&attr, flags);
     sigset_t all;
     sigfillset(&all);
+#if defined(__GLIBC__)
+    // glibc's own signals below SIGRTMIN, which sigfillset leaves out: its
+    // spawn ignores those not in this set, and an ignored signal stays so
+    // through exec into the waiter and on into the emulator.
+    for (int sig = 32; sig < SIGRTMIN; ++sig)
+        all.__val[(sig - 1) / (8 * sizeof all.__val[0])] |=
+            1UL << ((sig - 1) % (8 * sizeof all.__val[0]));
+#endif
     ::posix_spawnattr_setsigdefault(&attr, &all);
     sigset_t none;
     sigemptyset(&none);

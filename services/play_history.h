@@ -62,7 +62,7 @@ struct PlayHistory {
 // Runs kept one by one; older ones are summed up per game.
 constexpr int kKeptRuns = 10000;
 // A run that ends this soon after its start did not get to play.
-constexpr qint64 kQuickEndMs = 5000;
+constexpr qint64 kQuickEndMs = 2000;
 
 // The history's file in settingsFolder.
 QByteArray playHistoryPath(const QByteArray& settingsFolder = QByteArray(VELK_SETTINGS_DIR));

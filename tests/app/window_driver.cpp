@@ -13,6 +13,7 @@
 //   toggle NAME clicks the check box whose object name is NAME
 //   go          presses GO!
 //   exe         presses "Choose executable"
+//   hold        prints "holding" and keeps the window open until killed
 //
 // VELK_DRIVE_CHOOSE: the answers of the choosers in turn, separated by '|'
 // (none left: cancelled). VELK_DRIVE_ANSWER=1: every question is accepted,
@@ -85,6 +86,10 @@ void runSteps(LauncherWindow& window) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         } else if (step == QLatin1String("exe")) {
             window.button(ResId::ChooseExecutable)->click();
+        } else if (step == QLatin1String("hold")) {
+            say(QStringLiteral("holding"));
+            for (;;)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
     say(QStringLiteral("done"));
