@@ -91,8 +91,8 @@ void civilFromDays(qint64 z, qint64& y, unsigned& m, unsigned& d) {
     y += m <= 2;
 }
 
-// "2027-01-04T20:38:57.123Z": written and read by hand, since the toolkit's
-// date parsing would take most of a start-up's read of ten thousand runs.
+// "2027-01-04T20:38:57.123Z", written and read by hand: one fixed form, ten
+// thousand of them read at each start.
 QByteArray timeText(qint64 ms) {
     const qint64 days = (ms >= 0 ? ms : ms - 86399999) / 86400000;
     const qint64 inDay = ms - days * 86400000;
