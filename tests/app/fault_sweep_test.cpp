@@ -100,8 +100,14 @@ public:
             // Launched once before the folder was closed: the launch record
             // is there to be rewritten in place, as the settings are.
             put("emu/VELKcfg/last-launch", "VELKcfg/my game.pti");
-            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile,
-                                        QStringLiteral("emu/VELKcfg/last-launch")})
+            // Played before too: the waiter's history and output are
+            // rewritten in place.
+            put("emu/VELKcfg/play-history", QByteArray());
+            put("emu/VELKcfg/my game.log", QByteArray());
+            for (const QString& file :
+                 {QStringLiteral("emu/vx.ini"), kProfile, QStringLiteral("emu/VELKcfg/last-launch"),
+                  QStringLiteral("emu/VELKcfg/play-history"),
+                  QStringLiteral("emu/VELKcfg/my game.log")})
                 ::chmod(QFile::encodeName(path(file)).constData(), 0666);
             for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
                 ::chmod(QFile::encodeName(path(dir)).constData(), 0555);
@@ -143,7 +149,17 @@ public:
                 QString(faultPreload()).replace(library, usableByAnyone(library, path("bin")));
             command = commandAsOrdinaryUser(command).value_or(QStringList());
         }
-        return runWithFault(command, path("emu"), env, used, path("out/report"));
+        return waitedFor(runWithFault(command, path("emu"), env, used, path("out/report")));
+    }
+
+    // The run once the waiter it started has recorded the game's end (the
+    // stand-in ends at once), so that its saves are done when files are
+    // looked at.
+    FaultRun waitedFor(FaultRun run) const {
+        if (!waitForProgramsWith("VELK_STANDIN_RECORD=" + QFile::encodeName(path("out/record")),
+                                 30000))
+            run.finished = false;
+        return run;
     }
 
     // The new files of saves still lying about, the location store's too.
@@ -170,8 +186,8 @@ public:
         env.insert("VELK_DRIVE", drive);
         env.insert("VELK_DRIVE_CHOOSE", choose.join('|'));
         env.insert("VELK_DRIVE_ANSWER", "1");
-        return runWithFault({QStringLiteral(VELK_WINDOW_DRIVER)}, path(workDir), env, fault,
-                            path("out/report"));
+        return waitedFor(runWithFault({QStringLiteral(VELK_WINDOW_DRIVER)}, path(workDir), env,
+                                      fault, path("out/report")));
     }
 
 private:

@@ -20,8 +20,10 @@
 #include <QThread>
 #include <QtTest>
 
+#ifdef VELK_WINDOW_DRIVER
 #include <csignal>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -71,8 +73,10 @@ class PlayHistoryTest : public QObject {
 private slots:
     void launchRecordsTheRun_data();
     void launchRecordsTheRun();
+#ifdef VELK_WINDOW_DRIVER
     void windowGoneWhileTheGameRuns_data();
     void windowGoneWhileTheGameRuns();
+#endif
 };
 
 void PlayHistoryTest::launchRecordsTheRun_data() {
@@ -85,9 +89,11 @@ void PlayHistoryTest::launchRecordsTheRun_data() {
     QTest::newRow("fails at once after a line")
         << QStringList{"VELK_STANDIN_PRINT_ERR=cannot open ROM: bad header", "VELK_STANDIN_EXIT=1"}
         << QByteArray("exit 1") << 0 << true << "cannot open ROM: bad header";
+#ifndef Q_OS_WIN
     QTest::newRow("killed by a signal")
         << QStringList{"VELK_STANDIN_PRINT=starting", "VELK_STANDIN_RAISE=9"}
         << QByteArray("signal 9") << 0 << true << "starting";
+#endif
     QTest::newRow("ends well, but at once")
         << QStringList{} << QByteArray("exit 0") << 0 << true << QString();
     QTest::newRow("plays for 3 s")
@@ -135,12 +141,16 @@ void PlayHistoryTest::launchRecordsTheRun() {
     QCOMPARE(lines.value(lines.size() - 1), lastLine);
     if (!lastLine.isEmpty()) {
         QVERIFY(emulatorEndedMessage(*run, lines, output).contains(lastLine));
+#ifndef Q_OS_WIN
         // Still where it went before; the waiter passes it on once read.
+        // (A Windows emulator never had the launcher's outputs: it is kept only.)
         QTRY_VERIFY(folder.read(QStringLiteral("out")).contains(lastLine.toUtf8()) ||
                     folder.read(QStringLiteral("err")).contains(lastLine.toUtf8()));
+#endif
     }
 }
 
+#ifdef VELK_WINDOW_DRIVER
 void PlayHistoryTest::windowGoneWhileTheGameRuns_data() {
     QTest::addColumn<bool>("kill");
     QTest::newRow("window closed") << false;
@@ -182,6 +192,7 @@ void PlayHistoryTest::windowGoneWhileTheGameRuns() {
     QVERIFY(!run->end.failed());
     QVERIFY(!runEndedBadly(*run));
 }
+#endif
 
 QTEST_GUILESS_MAIN(PlayHistoryTest)
 #include "play_history_test.moc"
