@@ -6,6 +6,7 @@
 #include "core/file_open.h"
 #include "core/file_save.h"
 #include "core/folder_lock.h"
+#include "services/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -393,4 +394,19 @@ std::optional<PlayRun> endedRun(const PlayHistory& history, const QByteArray& ga
 
 bool runEndedBadly(const PlayRun& run) {
     return run.end.failed() || run.durationMs() < kQuickEndMs;
+}
+
+RunCheck checkRun(const QByteArray& game, qint64 startedMs, const QByteArray& settingsFolder) {
+    RunCheck check;
+    check.run = endedRun(readPlayHistory(settingsFolder), game, startedMs);
+    if (!check.run)
+        return check;
+    if (!runEndedBadly(*check.run)) {
+        check.state = RunCheck::EndedWell;
+        return check;
+    }
+    check.state = RunCheck::EndedBadly;
+    const QByteArray output = runOutputPath(game, settingsFolder);
+    check.message = emulatorEndedMessage(*check.run, lastOutputLines(output, 3), output);
+    return check;
 }

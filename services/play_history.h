@@ -112,3 +112,14 @@ std::optional<PlayRun> endedRun(const PlayHistory& history, const QByteArray& ga
 // Whether a run is one to tell the player of: it ended within kQuickEndMs of
 // its start, with a failing status or by a signal.
 bool runEndedBadly(const PlayRun& run);
+
+// What the window tells of a run GO! started (LaunchResult::runStartedMs),
+// asked whenever VELKcfg changes: nothing while it goes on, nothing when it
+// ended well, else emulatorEndedMessage (messages.h) with its last 3 lines.
+struct RunCheck {
+    enum State { Running, EndedWell, EndedBadly } state = Running;
+    std::optional<PlayRun> run;
+    QString message; // for EndedBadly
+};
+RunCheck checkRun(const QByteArray& game, qint64 startedMs,
+                  const QByteArray& settingsFolder = QByteArray(VELK_SETTINGS_DIR));

@@ -9,7 +9,6 @@
 
 #include "process_end.h"
 #include "scratch_folder.h"
-#include "services/messages.h"
 #include "services/play_history.h"
 #include "standin.h"
 
@@ -85,20 +84,24 @@ void PlayHistoryTest::launchRecordsTheRun_data() {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("told");
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("how"); // as the window would tell it
 
     QTest::newRow("fails at once after a line")
         << QStringList{"VELK_STANDIN_PRINT_ERR=cannot open ROM: bad header", "VELK_STANDIN_EXIT=1"}
-        << QByteArray("exit 1") << 0 << true << "cannot open ROM: bad header";
+        << QByteArray("exit 1") << 0 << true << "cannot open ROM: bad header"
+        << "The emulator ended with status 1 at once. It wrote: cannot open ROM: bad header";
 #ifndef Q_OS_WIN
     QTest::newRow("killed by a signal")
         << QStringList{"VELK_STANDIN_PRINT=starting", "VELK_STANDIN_RAISE=9"}
-        << QByteArray("signal 9") << 0 << true << "starting";
+        << QByteArray("signal 9") << 0 << true << "starting"
+        << "The emulator was ended by signal 9 at once. It wrote: starting";
 #endif
     QTest::newRow("ends well, but at once")
-        << QStringList{} << QByteArray("exit 0") << 0 << true << QString();
+        << QStringList{} << QByteArray("exit 0") << 0 << true << QString()
+        << "The emulator ended at once. (all of it in";
     QTest::newRow("plays for 3 s")
         << QStringList{"VELK_STANDIN_PRINT=bye", "VELK_STANDIN_SLEEP_MS=3000"}
-        << QByteArray("exit 0") << 3 << false << "bye";
+        << QByteArray("exit 0") << 3 << false << "bye" << QString();
 }
 
 // `velk --launch` ends once the emulator runs; the waiter records its end
@@ -110,6 +113,7 @@ void PlayHistoryTest::launchRecordsTheRun() {
     QFETCH(int, seconds);
     QFETCH(bool, told);
     QFETCH(QString, lastLine);
+    QFETCH(QString, how);
 
     const HistoryScratch folder;
     QProcess velk;
@@ -135,12 +139,14 @@ void PlayHistoryTest::launchRecordsTheRun() {
     QVERIFY2(qAbs(run->durationMs() - seconds * 1000) < 1000,
              qPrintable(QString::number(run->durationMs())));
     QCOMPARE(runEndedBadly(*run), told);
+    const RunCheck check = checkRun(kGame, run->startedMs, folder.settingsFolder());
+    QCOMPARE(check.state, told ? RunCheck::EndedBadly : RunCheck::EndedWell);
+    QVERIFY2(check.message.startsWith(how), qPrintable(check.message));
 
     const QByteArray output = runOutputPath(kGame, folder.settingsFolder());
     const QStringList lines = lastOutputLines(output, 3);
     QCOMPARE(lines.value(lines.size() - 1), lastLine);
     if (!lastLine.isEmpty()) {
-        QVERIFY(emulatorEndedMessage(*run, lines, output).contains(lastLine));
 #ifndef Q_OS_WIN
         // Still where it went before; the waiter passes it on once read.
         // (A Windows emulator never had the launcher's outputs: it is kept only.)
