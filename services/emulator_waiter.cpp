@@ -38,7 +38,7 @@ int runEmulatorWaiter(const QList<QByteArray>& arguments) {
             // The output first: the history's change is what
             // the window reacts to, and it then reads both.
             const QByteArray outputPath = runOutputPath(game, settingsFolder);
-            IoResult kept = makeFolders(settingsFolder);
+            IoResult kept = makeSettingsFolder(settingsFolder);
             if (kept)
                 kept = saveFile(outputPath, ended.output.kept(), Links::Refuse);
             if (!kept)

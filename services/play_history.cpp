@@ -257,6 +257,14 @@ QByteArray inFolder(const QByteArray& folder, const QByteArray& name) {
 
 } // namespace
 
+IoResult makeSettingsFolder(const QByteArray& settingsFolder) {
+    // Never the folders above it: an emulator folder removed while its game
+    // ran is not made again.
+    if (!QFileInfo(QFileInfo(QFile::decodeName(settingsFolder)).absolutePath()).isDir())
+        return IoResult::missing();
+    return makeFolders(settingsFolder);
+}
+
 QByteArray playHistoryPath(const QByteArray& settingsFolder) {
     return inFolder(settingsFolder, "play-history");
 }
@@ -311,7 +319,7 @@ IoResult recordPlayRun(const QByteArray& settingsFolder, const PlayRun& run) {
     }
     if (over > 0)
         lines.runs.remove(0, over);
-    if (IoResult made = makeFolders(settingsFolder); !made)
+    if (IoResult made = makeSettingsFolder(settingsFolder); !made)
         return made;
     return saveFile(path, historyText(lines), Links::Refuse);
 }

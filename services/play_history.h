@@ -76,6 +76,9 @@ PlayHistory readPlayHistory(const QByteArray& settingsFolder = QByteArray(VELK_S
 // it was. A history that is there but cannot be read is not written over.
 IoResult recordPlayRun(const QByteArray& settingsFolder, const PlayRun& run);
 
+// Makes settingsFolder where it is missing, but not the folder above it.
+IoResult makeSettingsFolder(const QByteArray& settingsFolder);
+
 // The file that keeps what the emulator wrote in the last run of game:
 // "VELKcfg/<the game's name less its extension>.log", beside its profile.
 QByteArray runOutputPath(const QByteArray& game,
