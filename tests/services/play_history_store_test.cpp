@@ -1,6 +1,7 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform_expect.h"
 #include "services/play_history.h"
 #include "test_files.h"
 
@@ -58,7 +59,8 @@ void PlayHistoryStoreTest::namesOfAnyBytesComeBack() {
     QVERIFY(recordPlayRun(folder(), runOf(game, kJan2027 + 1234, 90, {true, 11})).ok());
     QVERIFY(recordPlayRun(folder(), runOf("other.jag", kJan2027 + 5000, 5)).ok());
     const QByteArray bytes = readBytes(QFile::decodeName(playHistoryPath(folder())));
-    QVERIFY2(bytes.contains("2027-01-01T00:00:01.234Z\t2027-01-01T00:01:31.234Z\tsignal 11" + line),
+    QVERIFY2(bytes.contains(withNativeLineEnds(
+                 "2027-01-01T00:00:01.234Z\t2027-01-01T00:01:31.234Z\tsignal 11" + line)),
              bytes.constData());
 
     const PlayHistory history = readPlayHistory(folder());
@@ -92,8 +94,9 @@ void PlayHistoryStoreTest::oldestRunsAreSummedUp() {
 
     QVERIFY(recordPlayRun(folder(), runOf("new.jag", kJan2027 + 365LL * 86400000, 60)).ok());
     const QByteArray bytes = readBytes(QFile::decodeName(playHistoryPath(folder())));
-    QVERIFY2(bytes.contains("\nbefore\t1\t60\t2027-01-01T00:00:00.000Z\told.jag\n"),
-             bytes.left(400).constData());
+    QVERIFY2(
+        bytes.contains(withNativeLineEnds("\nbefore\t1\t60\t2027-01-01T00:00:00.000Z\told.jag\n")),
+        bytes.left(400).constData());
     QCOMPARE(bytes.count("\n20"), kKeptRuns);
     const PlayHistory history = readPlayHistory(folder());
     QCOMPARE(history.games.value("old.jag").runs, 3);
