@@ -116,7 +116,7 @@ std::optional<PlayRun> endedRun(const PlayHistory& history, const QByteArray& ga
 // its start, with a failing status or by a signal.
 bool runEndedBadly(const PlayRun& run);
 
-// What the window tells of a run GO! started (LaunchResult::runStartedMs),
+// What the window tells of a run GO! started (SessionResult::runStartedMs),
 // asked whenever VELKcfg changes: nothing while it goes on, nothing when it
 // ended well, else emulatorEndedMessage (messages.h) with its last 3 lines.
 struct RunCheck {
