@@ -401,8 +401,9 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             : romArgument(romFolder, entry);
     if (!rom.warning.isEmpty())
         warn(result, rom.warning);
-    const IoResult start = startEmulatorProcess(state_.exePath.bytes(), rom.name,
-                                                state_.switches.bytes(), QByteArray());
+    const IoResult start =
+        startEmulatorProcess(state_.exePath.bytes(), rom.name, state_.switches.bytes(),
+                             QByteArray(), entry, &result.runStartedMs);
     if (!start)
         fail(result, LaunchOutcome::StartFailed,
              startFailedMessage(fileNameText(state_.exePath.bytes()), start));
