@@ -51,18 +51,28 @@ QList<qsizetype> lineStarts(const QByteArray& text) {
     return starts;
 }
 
-// The first token of the line at start, and whether a value follows it.
+// The key the line at start names and whether it gives that key a value, as
+// the settings reader takes them: the first token, ended by a blank or tab
+// (a token that runs into the line end holds it, and names no key), then
+// anything but a NUL, or a line end that ends the line (the value is then
+// the line end alone).
 QByteArray lineKey(const QByteArray& text, qsizetype start, bool* valued) {
+    *valued = false;
     qsizetype at = start;
     while (at < text.size() && isSeparator(text[at]))
         ++at;
     const qsizetype keyStart = at;
     while (at < text.size() && !isSeparator(text[at]) && !isLineEnd(text[at]))
         ++at;
+    if (at < text.size() && isLineEnd(text[at]))
+        return QByteArray();
     const QByteArray key = text.mid(keyStart, at - keyStart);
     while (at < text.size() && isSeparator(text[at]))
         ++at;
-    *valued = at < text.size() && !isLineEnd(text[at]) && text[at] != '\0';
+    while (at < text.size() && text[at] == '\r')
+        ++at;
+    // After CRs, whatever follows shows that they ended the line.
+    *valued = at < text.size() && (text[at] != '\0' || text[at - 1] == '\r');
     return key;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/file_save_platform.h"
 
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QtGlobal>
@@ -137,11 +138,42 @@ bool isTrustedLink(const QByteArray& path, const struct stat& link) {
     return !(st.st_mode & S_IWOTH) && (!(st.st_mode & S_IWGRP) || isOwnGroup(st.st_gid));
 }
 
+// The reason a link is not followed.
+QString untrustedLinkReason(const QByteArray& link) {
+    const QString what = link.isEmpty()
+                             ? QStringLiteral("it")
+                             : QLatin1Char('\'') + QFile::decodeName(link) + QLatin1Char('\'');
+    return what + QStringLiteral(" is a symbolic link that another user made or could replace, "
+                                 "so it is not followed");
+}
+
+// Refuses a path that leads through a folder that is a symbolic link another
+// user made or could replace (VELKcfg as a link in a shared emulator folder):
+// following it would let them aim the save, and the launch record beside it,
+// at a folder of this user's. The same rule as for a link at the file's own
+// name, for each folder on the way.
+IoResult folderLinksOnTheWay(const QByteArray& path) {
+    for (qsizetype slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        // "/" itself, and the empty part of "a//b", name no link.
+        if (slash == 0 || path[slash - 1] == '/')
+            continue;
+        const QByteArray folder = path.left(slash);
+        struct stat st {};
+        if (::lstat(folder.constData(), &st) != 0)
+            return {}; // the save itself tells what is missing
+        if (S_ISLNK(st.st_mode) && !isTrustedLink(folder, st))
+            return IoResult::failure(untrustedLinkReason(folder));
+    }
+    return {};
+}
+
 // Follows path while it is a symbolic link, to the file the link names (which
 // need not exist yet), where each link on the way may be followed; never
 // when follow says no. Gives up after as many links as the system follows.
 IoResult resolveLinks(QByteArray& path, bool follow) {
     for (int hops = 0; hops < 40; ++hops) {
+        if (IoResult folders = folderLinksOnTheWay(path); !folders)
+            return folders;
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return {};
@@ -149,9 +181,7 @@ IoResult resolveLinks(QByteArray& path, bool follow) {
             return IoResult::failure(QStringLiteral("it is a symbolic link, which the launcher "
                                                     "does not follow for its own files"));
         if (!isTrustedLink(path, st))
-            return IoResult::failure(
-                QStringLiteral("it is a symbolic link that another user made or could "
-                               "replace, so it is not followed"));
+            return IoResult::failure(untrustedLinkReason(QByteArray()));
         QByteArray target(qMax<qsizetype>(st.st_size, PATH_MAX) + 1, Qt::Uninitialized);
         const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (n < 0)
@@ -511,6 +541,10 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links)
             return IoResult::fromErrno(replaced.error);
     }
     return rewriteInPlace(target, contents);
+}
+
+IoResult checkFolderLinks(const FilePath& path) {
+    return folderLinksOnTheWay(path.bytes());
 }
 
 IoResult makeFolders(const FilePath& folder) {

@@ -341,6 +341,12 @@ IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
     return rewriteInPlace(target, text);
 }
 
+// Who may change a folder here is its access list's, not the owners and
+// permission bits that this rule reads on Linux and macOS: not checked.
+IoResult checkFolderLinks(const FilePath&) {
+    return {};
+}
+
 IoResult makeFolders(const FilePath& folder) {
     const QString name = folder.text();
     if (name.isEmpty())

@@ -78,6 +78,9 @@ bool forgetLastLaunch(const QByteArray& profilePath) {
     };
     if (harmless(readLastLaunch()))
         return true;
+    // Not through a settings folder another user could have linked elsewhere.
+    if (!checkFolderLinks(lastLaunchPath()))
+        return false;
     QFile::remove(QFile::decodeName(lastLaunchPath()));
     return harmless(readLastLaunch());
 }

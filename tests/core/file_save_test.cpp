@@ -35,6 +35,8 @@ private slots:
     void init();
     void symbolicLinkStaysALink_data();
     void symbolicLinkStaysALink();
+    void folderLinkIsFollowedOnlyWhereTrusted_data();
+    void folderLinkIsFollowedOnlyWhereTrusted();
     void hardLinkedFileIsRewrittenForEveryName();
     void failedRewriteInPlaceKeepsOldFile_data();
     void failedRewriteInPlaceKeepsOldFile();
@@ -141,6 +143,46 @@ void FileSaveTest::symbolicLinkStaysALink() {
     EmulatorSettings read;
     QVERIFY(readEmulatorIni(read, path("emu/vx.ini")));
     QCOMPARE(QByteArray(read.width.c_str()), QByteArray(settings_.width.c_str()));
+}
+
+void FileSaveTest::folderLinkIsFollowedOnlyWhereTrusted_data() {
+    QTest::addColumn<bool>("othersLink"); // made by another user, not the saving one
+    QTest::addColumn<int>("folderMode");  // of the folder holding the link
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("own link in a closed folder") << false << 0755 << true;
+    QTest::newRow("own link in a folder others may write") << false << 0777 << false;
+    QTest::newRow("another user's link") << true << 0755 << false;
+    // A sticky folder keeps a link from being replaced, not from being made.
+    QTest::newRow("another user's link in a sticky folder") << true << 01777 << false;
+}
+
+// A settings folder that is a link (VELKcfg in a shared emulator folder) is
+// followed by the rule of a link at the file's own name: otherwise whoever
+// made it aims the save at a folder of the saving user's.
+void FileSaveTest::folderLinkIsFollowedOnlyWhereTrusted() {
+    QFETCH(bool, othersLink);
+    QFETCH(int, folderMode);
+    QFETCH(bool, followed);
+    if (othersLink && ::geteuid() != 0)
+        QSKIP("needs root to give a link to another user");
+    const QString link = path("emu/VELKcfg");
+    QVERIFY(QFile::link(path("dotfiles"), link));
+    if (othersLink)
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), 4321, 4321) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path("emu")).constData(), mode_t(folderMode)) == 0);
+
+    const IoResult result = writeEmulatorIni(settings_, path("emu/VELKcfg/demo.pti"));
+
+    QCOMPARE(bool(result), followed);
+    if (followed) {
+        QCOMPARE(readBytes(path("dotfiles/demo.pti")), expected_);
+        return;
+    }
+    QCOMPARE(result.reason(), "'" + link +
+                                  "' is a symbolic link that another user made or could "
+                                  "replace, so it is not followed");
+    QCOMPARE(entries("dotfiles"), QStringList());
 }
 
 // A hard-linked vx.ini stays one file under both names, as with an editor
