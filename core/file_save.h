@@ -26,8 +26,9 @@
 //   whose ownership a new file would lose, or the rename is refused), the
 //   file is rewritten in place, on every platform in the same order
 //   (file_save.cpp), so that a kill at any instant leaves the old settings
-//   or the new ones and a write that fails part way is undone; a file larger
-//   than 1 MiB is refused for it.
+//   or the new ones, a reader meanwhile finds each key's old value or its new
+//   one, and a write that fails part way is undone; a file larger than 1 MiB
+//   is refused for it.
 // What a save does with a symbolic link at the path.
 enum class Links {
     FollowTrusted, // as above
