@@ -132,7 +132,7 @@ private:
 // 5. N goes there with its lines marked dead;
 // 6. which are brought to life (the copy's same lines still count);
 // 7. the copy's lines are marked dead (the head's count now);
-// 8. the file is cut to N's size.
+// 8. the file is cut to N's size (a failure to cut it is one too).
 // Each step is synced before the next, so that a disk never keeps a later
 // one without the earlier. Room for the old and the new bytes together is
 // reserved first, where the file system can: on a full disk that is what
@@ -203,13 +203,15 @@ IoResult rewriteOpenFile(SaveHandle file, qint64 oldSize, const QByteArray& cont
     step(next); // 6
     next.replace(copyAt, m, deadNew);
     step(next); // 7
+    // Not cut, the file reads as new but holds more than the new bytes.
+    if (error == 0 && !saveTruncate(file, m))
+        error = lastSaveError();
     if (error != 0)
         return saveFailure(error, restore(file, old, steps.touchedFrom())
                                       ? IoResult::Left::OldFile
                                       : IoResult::Left::Damaged);
-    // The file reads as new already: a failure to cut it leaves lines that
-    // read as nothing, which the next save removes.
-    if (saveTruncate(file, m))
-        (void)saveSync(file);
+    // The new bytes are all in place and synced: a failing sync of the cut
+    // can take nothing back.
+    (void)saveSync(file);
     return {};
 }
