@@ -4,6 +4,7 @@
 #include "core/file_save.h"
 
 #include "core/file_save_platform.h"
+#include "core/system_handle.h"
 
 #include <QFile>
 #include <QList>
@@ -25,39 +26,6 @@
 #endif
 
 namespace {
-
-// An open descriptor, closed when it goes out of scope unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    // Closes the descriptor held; errno stays that of the call before.
-    void reset(int fd = -1) {
-        if (fd_ >= 0) {
-            const int error = errno;
-            ::close(fd_);
-            errno = error;
-        }
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAllAt(int fd, const char* data, qsizetype size, off_t offset) {
     while (size > 0) {
@@ -222,7 +190,7 @@ void removeKilledSaves(const QByteArray& folder) {
             std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0)
             continue;
         const QByteArray name = folder + entry->d_name;
-        const Descriptor fd(
+        const SystemHandle fd(
             ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         if (!fd.valid())
             continue;
@@ -239,7 +207,7 @@ void removeKilledSaves(const QByteArray& folder) {
 
 // A new, empty file in the folder of path, under a name no one else uses,
 // locked for as long as it is open (see removeKilledSaves).
-Descriptor createBeside(const QByteArray& path, QByteArray& created) {
+SystemHandle createBeside(const QByteArray& path, QByteArray& created) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const QByteArray folder = folderOf(path);
     removeKilledSaves(folder);
@@ -249,7 +217,7 @@ Descriptor createBeside(const QByteArray& path, QByteArray& created) {
         created = folder + kTempPrefix;
         for (int i = 0; i < kTempLetters; ++i)
             created += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        Descriptor fd(::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        SystemHandle fd(::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!fd.valid()) {
             if (errno == EEXIST)
                 continue;
@@ -270,7 +238,7 @@ Descriptor createBeside(const QByteArray& path, QByteArray& created) {
             const int error = errno;
             ::unlink(created.constData());
             errno = error;
-            return Descriptor();
+            return SystemHandle();
         }
         if (::lstat(created.constData(), &named) == 0) {
             if (sameFile(held, named))
@@ -280,11 +248,11 @@ Descriptor createBeside(const QByteArray& path, QByteArray& created) {
             const int error = errno;
             ::unlink(created.constData());
             errno = error;
-            return Descriptor();
+            return SystemHandle();
         }
     }
     errno = EEXIST;
-    return Descriptor();
+    return SystemHandle();
 }
 
 // Makes a rename in folder durable: without this a power cut may bring back
@@ -293,7 +261,7 @@ Descriptor createBeside(const QByteArray& path, QByteArray& created) {
 void syncFolder(QByteArray folder) {
     if (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    const Descriptor fd(
+    const SystemHandle fd(
         ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         (void)::fsync(fd.get());
@@ -314,7 +282,7 @@ struct Replaced {
 Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
                             const struct stat* old) {
     QByteArray temp;
-    Descriptor fd = createBeside(target, temp);
+    SystemHandle fd = createBeside(target, temp);
     if (!fd.valid())
         return {Replace::Refused, errno};
 
@@ -368,7 +336,7 @@ bool lockForRewrite(int fd) {
 // a FIFO's wait or taking a terminal, and under the file's own lock.
 IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
     // Its links are resolved already: one put in its place since is not followed.
-    const Descriptor fd(
+    const SystemHandle fd(
         ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (!fd.valid())
         return IoResult::fromErrno(errno);
@@ -433,7 +401,7 @@ bool hasOwnAttributes(const QByteArray& target) {
 bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
     if (qsizetype(st.st_size) != contents.size())
         return false;
-    const Descriptor fd(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const SystemHandle fd(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid())
         return false;
     struct stat opened {};

@@ -4,6 +4,7 @@
 #include "core/file_save.h"
 
 #include "core/file_save_platform.h"
+#include "core/system_handle.h"
 #include "core/system_path_win.h"
 
 #include <QDir>
@@ -23,28 +24,6 @@ constexpr int kTempLetters = 8;
 // GO! does not seem to hang.
 constexpr DWORD kReplaceRetryMs = 1000;
 constexpr DWORD kReplaceRetryStepMs = 50;
-
-class Handle {
-public:
-    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return h_; }
-    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    void reset(HANDLE h) {
-        close();
-        h_ = h;
-    }
-    void close() {
-        if (valid())
-            CloseHandle(h_);
-        h_ = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE h_;
-};
 
 // The file's text with each newline as CR LF, as text mode writes it.
 QByteArray withCrLf(const QByteArray& contents) {
@@ -124,11 +103,10 @@ void removeKilledSaves(const std::wstring& folder) {
         if (wcslen(found.cFileName) != nameLength ||
             (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             continue;
-        const HANDLE stale =
+        // Deleted as it closes, at the end of this pass.
+        const SystemHandle stale(
             CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (stale != INVALID_HANDLE_VALUE)
-            CloseHandle(stale);
+                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
@@ -136,7 +114,7 @@ void removeKilledSaves(const std::wstring& folder) {
 // A new, empty file beside target under a short name no one else uses: a
 // suffix on the target's own name could pass the longest name a folder
 // entry may have (a ROM named with 250 characters).
-DWORD createBeside(const std::wstring& target, std::wstring& created, Handle& file) {
+DWORD createBeside(const std::wstring& target, std::wstring& created, SystemHandle& file) {
     static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
     const std::wstring folder = folderOf(target);
     removeKilledSaves(folder);
@@ -181,14 +159,14 @@ struct Replaced {
 // emulator just started copying vx.ini among them).
 Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool oldExists) {
     std::wstring temp;
-    Handle file;
+    SystemHandle file;
     if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
         return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
         error = GetLastError();
-    file.close(); // the bytes are on disk
+    file.reset(); // the bytes are on disk
     if (error == ERROR_SUCCESS) {
         // A program that holds the old file open without sharing its deletion
         // (a backup tool, a scanner, a reader elsewhere) refuses the move for
@@ -224,9 +202,9 @@ Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, 
 // Rewrites target where it stands (rewriteOpenFile). Opened sharing
 // everything, so that the reader that refused the replace keeps reading.
 IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
-    Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    SystemHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         return systemFailure(GetLastError());
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
@@ -241,8 +219,9 @@ IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
 std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    SystemHandle file(CreateFileW(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid())
         return path;
     std::wstring final(MAX_PATH, L'\0');
@@ -264,9 +243,9 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
 // would make is a round trip. Any doubt (a failed read, a file another
 // program holds without sharing) answers no, and the save goes on as usual.
 bool holdsAlready(const std::wstring& target, const QByteArray& text) {
-    Handle file(CreateFileW(target.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    SystemHandle file(CreateFileW(target.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
     if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
         !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
