@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -214,4 +215,58 @@ IoResult rewriteOpenFile(SaveHandle file, qint64 oldSize, const QByteArray& cont
     // can take nothing back.
     (void)saveSync(file);
     return {};
+}
+
+namespace {
+
+// Whether the file holds exactly bytes. A save of the same bytes changes
+// nothing a reader could see, and on a network share each sync it would make
+// is a round trip. Any doubt (a failed read, a file that changed) answers no,
+// and the save goes on as usual.
+bool holdsAlready(const SaveTarget& target, const QByteArray& bytes) {
+    if (target.size >= 0 && target.size != bytes.size())
+        return false;
+    // One byte more than expected shows a file grown since it was found.
+    QByteArray held;
+    return readSaveTarget(target, bytes.size() + 1, held) && held == bytes;
+}
+
+// The order of every save: links, the kind of file, write protection, the
+// same bytes, a new file in the old one's place, the rewrite in place.
+IoResult saveBytes(const FilePath& path, const QByteArray& bytes, Links links) {
+    SaveTarget target;
+    if (IoResult found = findSaveTarget(path, links, target); !found)
+        return found;
+    if (target.kind == SaveTarget::Kind::Directory)
+        return IoResult::fromErrno(EISDIR);
+    if (target.kind == SaveTarget::Kind::Other)
+        return IoResult::failure(notRegularFileReason());
+    const bool exists = target.kind != SaveTarget::Kind::Missing;
+    if (exists) {
+        if (IoResult writable = writeProtection(target); !writable)
+            return writable;
+        if (holdsAlready(target, bytes))
+            return {};
+        // A file with further names keeps them, and one with an ACL or
+        // extended attributes keeps those: it is rewritten, not replaced.
+        if (!mayReplace(target))
+            return rewriteInPlace(target, bytes);
+    }
+    const Replaced replaced = replaceWithNewFile(target, bytes);
+    if (replaced.kind == Replace::Done)
+        return {};
+    if (!exists || replaced.kind == Replace::Failed)
+        return saveFailure(replaced.error);
+    return rewriteInPlace(target, bytes);
+}
+
+} // namespace
+
+IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
+    return saveBytes(path, platformText(contents), links);
+}
+
+IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
+    // Newlines are the platform's line ends here already.
+    return saveBytes(path, bytes, Links::FollowTrusted);
 }

@@ -267,50 +267,6 @@ void syncFolder(QByteArray folder) {
         (void)::fsync(fd.get());
 }
 
-enum class Replace { Done, Failed, Refused };
-
-struct Replaced {
-    Replace kind;
-    int error = 0;
-};
-
-// Writes contents to a new file and renames it over target, so that target
-// is at every moment either the old file or the whole new one. Refused when
-// the new file cannot be made, cannot keep the old one's owner, or cannot
-// take the old one's place (a file mounted over, as containers do, refuses
-// the rename).
-Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
-                            const struct stat* old) {
-    QByteArray temp;
-    SystemHandle fd = createBeside(target, temp);
-    if (!fd.valid())
-        return {Replace::Refused, errno};
-
-    Replace failure = Replace::Failed;
-    bool ok = true;
-    if (old) {
-        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
-            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
-            failure = Replace::Refused;
-            ok = false;
-        }
-        ok = ok && ::fchmod(fd.get(), old->st_mode & 07777) == 0;
-    }
-    ok = ok && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
-    if (ok && ::rename(temp.constData(), target.constData()) == 0) {
-        fd.reset(); // the bytes are on disk and in place: nothing left to fail
-        syncFolder(folderOf(target));
-        return {Replace::Done};
-    }
-    // Where an old file stands, the rewrite in place is tried for any
-    // refused rename.
-    if (ok && old)
-        failure = Replace::Refused;
-    const int error = errno;
-    ::unlink(temp.constData());
-    return {failure, error};
-}
-
 // Takes the file's own lock for a rewrite in place, waiting up to 5 seconds
 // for another holder; false when it still holds it then. The folder's lock
 // keeps out the launchers of that folder only, but a file with further names
@@ -332,33 +288,13 @@ bool lockForRewrite(int fd) {
     }
 }
 
-// Rewrites target where it stands (rewriteOpenFile), opened without following
-// a FIFO's wait or taking a terminal, and under the file's own lock.
-IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
-    // Its links are resolved already: one put in its place since is not followed.
-    const SystemHandle fd(
-        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
-    if (!fd.valid())
-        return IoResult::fromErrno(errno);
-    // Before its size is taken: another rewrite may change it meanwhile.
-    if (!lockForRewrite(fd.get()))
-        return IoResult::failure(QStringLiteral("it is in use by another program"));
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return IoResult::fromErrno(errno);
-    if (!S_ISREG(st.st_mode))
-        return IoResult::failure(notRegularFileReason());
-    // Closed on return: after a good sync a failing close can take nothing back.
-    return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
-}
-
 // Whether the user may not write the file at all. Root may write anything, so
 // for root a file without any write permission counts as write-protected.
 // Anything but a plain refusal (a read-only file system) is no answer here:
 // the save itself then fails with that reason.
-bool isWriteProtected(const QByteArray& target, const struct stat& st) {
+bool isWriteProtected(const QByteArray& target, mode_t mode) {
     if (::geteuid() == 0)
-        return (st.st_mode & 0222) == 0;
+        return (mode & 0222) == 0;
     return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
            (errno == EACCES || errno == EPERM);
 }
@@ -394,38 +330,123 @@ bool hasOwnAttributes(const QByteArray& target) {
 #endif
 }
 
-// Whether the regular file at target holds exactly contents. A save of the
-// same bytes changes nothing a reader could see, and on a network share each
-// fsync it would make is a round trip. Any doubt (a failed read, a file that
-// changed kind) answers no, and the save goes on as usual.
-bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
-    if (qsizetype(st.st_size) != contents.size())
-        return false;
-    const SystemHandle fd(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+} // namespace
+
+// Refused when the new file cannot be made, cannot keep the old one's owner,
+// or cannot take the old one's place (a file mounted over, as containers do,
+// refuses the rename).
+Replaced replaceWithNewFile(const SaveTarget& found, const QByteArray& contents) {
+    const QByteArray& target = found.name;
+    const bool old = found.kind != SaveTarget::Kind::Missing;
+    QByteArray temp;
+    SystemHandle fd = createBeside(target, temp);
+    if (!fd.valid())
+        return {Replace::Refused, errno};
+
+    Replace failure = Replace::Failed;
+    bool ok = true;
+    if (old) {
+        if ((uid_t(found.owner) != ::geteuid() || gid_t(found.group) != ::getegid()) &&
+            ::fchown(fd.get(), uid_t(found.owner), gid_t(found.group)) != 0) {
+            failure = Replace::Refused;
+            ok = false;
+        }
+        ok = ok && ::fchmod(fd.get(), mode_t(found.mode & 07777)) == 0;
+    }
+    ok = ok && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
+    if (ok && ::rename(temp.constData(), target.constData()) == 0) {
+        fd.reset(); // the bytes are on disk and in place: nothing left to fail
+        syncFolder(folderOf(target));
+        return {Replace::Done};
+    }
+    // Where an old file stands, the rewrite in place is tried for any
+    // refused rename.
+    if (ok && old)
+        failure = Replace::Refused;
+    const int error = errno;
+    ::unlink(temp.constData());
+    return {failure, error};
+}
+
+// Opened without following a FIFO's wait or taking a terminal, and under the
+// file's own lock.
+IoResult rewriteInPlace(const SaveTarget& found, const QByteArray& contents) {
+    const QByteArray& target = found.name;
+    // Its links are resolved already: one put in its place since is not followed.
+    const SystemHandle fd(
+        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    if (!fd.valid())
+        return IoResult::fromErrno(errno);
+    // Before its size is taken: another rewrite may change it meanwhile.
+    if (!lockForRewrite(fd.get()))
+        return IoResult::failure(QStringLiteral("it is in use by another program"));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return IoResult::fromErrno(errno);
+    if (!S_ISREG(st.st_mode))
+        return IoResult::failure(notRegularFileReason());
+    // Closed on return: after a good sync a failing close can take nothing back.
+    return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
+}
+
+QByteArray platformText(const QByteArray& contents) {
+    return contents;
+}
+
+IoResult findSaveTarget(const FilePath& path, Links links, SaveTarget& target) {
+    target.name = path.bytes();
+    if (target.name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    if (IoResult resolved = resolveLinks(target.name, links == Links::FollowTrusted); !resolved)
+        return resolved;
+    struct stat st {};
+    if (::stat(target.name.constData(), &st) != 0)
+        return errno == ENOENT ? IoResult() : IoResult::fromErrno(errno);
+    target.kind = S_ISDIR(st.st_mode)   ? SaveTarget::Kind::Directory
+                  : S_ISREG(st.st_mode) ? SaveTarget::Kind::Regular
+                                        : SaveTarget::Kind::Other;
+    target.size = qint64(st.st_size);
+    target.names = qint64(st.st_nlink);
+    target.owner = quint32(st.st_uid);
+    target.group = quint32(st.st_gid);
+    target.mode = quint32(st.st_mode);
+    target.device = quint64(st.st_dev);
+    target.node = quint64(st.st_ino);
+    return {};
+}
+
+IoResult writeProtection(const SaveTarget& target) {
+    return isWriteProtected(target.name, mode_t(target.mode)) ? IoResult::writeProtected()
+                                                              : IoResult();
+}
+
+bool readSaveTarget(const SaveTarget& target, qsizetype max, QByteArray& held) {
+    const SystemHandle fd(
+        ::open(target.name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid())
         return false;
     struct stat opened {};
-    bool same = ::fstat(fd.get(), &opened) == 0 && sameFile(opened, st) &&
-                S_ISREG(opened.st_mode) && qsizetype(opened.st_size) == contents.size();
-    if (same) {
-        // One byte more than expected shows a file grown since the stat.
-        QByteArray held(contents.size() + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < held.size()) {
-            const ssize_t n = ::read(fd.get(), held.data() + got, size_t(held.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        same = got == contents.size() &&
-               std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
+    if (::fstat(fd.get(), &opened) != 0 || quint64(opened.st_dev) != target.device ||
+        quint64(opened.st_ino) != target.node || !S_ISREG(opened.st_mode) ||
+        qint64(opened.st_size) != target.size)
+        return false;
+    held.resize(max);
+    qsizetype got = 0;
+    while (got < held.size()) {
+        const ssize_t n = ::read(fd.get(), held.data() + got, size_t(held.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
     }
-    return same;
+    held.truncate(got);
+    return true;
 }
 
-} // namespace
+bool mayReplace(const SaveTarget& target) {
+    return target.names == 1 && !hasOwnAttributes(target.name);
+}
 
 bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
     return readAllAt(int(file), data, size, off_t(offset));
@@ -477,40 +498,6 @@ IoResult saveFailure(long error, IoResult::Left left) {
     return IoResult::fromErrno(int(error), left);
 }
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
-    QByteArray target = path.bytes();
-    if (target.isEmpty())
-        return IoResult::fromErrno(ENOENT);
-    if (IoResult resolved = resolveLinks(target, links == Links::FollowTrusted); !resolved)
-        return resolved;
-
-    struct stat old {};
-    if (::stat(target.constData(), &old) != 0) {
-        if (errno != ENOENT)
-            return IoResult::fromErrno(errno);
-        const Replaced made = replaceWithNewFile(target, contents, nullptr);
-        return made.kind == Replace::Done ? IoResult() : IoResult::fromErrno(made.error);
-    }
-    if (S_ISDIR(old.st_mode))
-        return IoResult::fromErrno(EISDIR);
-    if (!S_ISREG(old.st_mode))
-        return IoResult::failure(notRegularFileReason());
-    if (isWriteProtected(target, old))
-        return IoResult::writeProtected();
-    if (holdsAlready(target, old, contents))
-        return {};
-    // A file with further names keeps them, and one with an ACL or extended
-    // attributes keeps those: it is rewritten, not replaced.
-    if (old.st_nlink == 1 && !hasOwnAttributes(target)) {
-        const Replaced replaced = replaceWithNewFile(target, contents, &old);
-        if (replaced.kind == Replace::Done)
-            return {};
-        if (replaced.kind == Replace::Failed)
-            return IoResult::fromErrno(replaced.error);
-    }
-    return rewriteInPlace(target, contents);
-}
-
 IoResult checkFolderLinks(const FilePath& path) {
     return folderLinksOnTheWay(path.bytes());
 }
@@ -530,9 +517,4 @@ IoResult makeFolders(const FilePath& folder) {
     if (::stat(dir.constData(), &st) != 0)
         return IoResult::fromErrno(errno);
     return S_ISDIR(st.st_mode) ? IoResult() : IoResult::fromErrno(ENOTDIR);
-}
-
-IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
-    // Newlines are the platform's line ends here already.
-    return saveFile(path, bytes);
 }

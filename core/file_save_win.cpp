@@ -145,13 +145,6 @@ bool refusal(DWORD error) {
            error == ERROR_NOT_SUPPORTED || error == ERROR_USER_MAPPED_FILE;
 }
 
-enum class Replace { Done, Failed, Refused };
-
-struct Replaced {
-    Replace kind;
-    DWORD error = ERROR_SUCCESS;
-};
-
 // Writes text to a new file and moves it over target, so that target is at
 // every moment either the old file or the whole new one. The new file is
 // closed before the move: a handle of ours left open on it once it is in
@@ -161,7 +154,7 @@ Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool ol
     std::wstring temp;
     SystemHandle file;
     if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
-        return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+        return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, long(error)};
 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
@@ -183,26 +176,28 @@ Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool ol
         }
     }
     DeleteFileW(temp.c_str());
-    return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+    return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, long(error)};
 }
+
+} // namespace
 
 // Closed, the new file looks like one a killed save left behind: another
 // launcher's save in this folder (where the folder cannot be locked) may
 // remove it before the move. The save is then made again.
-Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
-    Replaced replaced;
+Replaced replaceWithNewFile(const SaveTarget& target, const QByteArray& text) {
+    Replaced replaced{Replace::Failed};
     for (int attempt = 0; attempt < 5; ++attempt) {
-        replaced = replaceOnce(target, text, oldExists);
-        if (replaced.error != ERROR_FILE_NOT_FOUND)
+        replaced = replaceOnce(target.name, text, target.kind != SaveTarget::Kind::Missing);
+        if (replaced.error != long(ERROR_FILE_NOT_FOUND))
             break;
     }
     return replaced;
 }
 
-// Rewrites target where it stands (rewriteOpenFile). Opened sharing
-// everything, so that the reader that refused the replace keeps reading.
-IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
-    SystemHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+// Opened sharing everything, so that the reader that refused the replace
+// keeps reading.
+IoResult rewriteInPlace(const SaveTarget& target, const QByteArray& text) {
+    SystemHandle file(CreateFileW(target.name.c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
@@ -214,6 +209,8 @@ IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
         return systemFailure(GetLastError());
     return rewriteOpenFile(SaveHandle(file.get()), qint64(length.QuadPart), text);
 }
+
+namespace {
 
 // The file a symbolic link or junction at path leads to, or path itself.
 std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
@@ -238,23 +235,53 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
     }
 }
 
-// Whether the file at target holds exactly text. A save of the same bytes
-// changes nothing a reader could see, and on a network share each flush it
-// would make is a round trip. Any doubt (a failed read, a file another
-// program holds without sharing) answers no, and the save goes on as usual.
-bool holdsAlready(const std::wstring& target, const QByteArray& text) {
-    SystemHandle file(CreateFileW(target.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size;
-    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
-        return false;
-    QByteArray held(text.size(), Qt::Uninitialized);
-    return readAllAt(file.get(), held.data(), held.size(), 0) && held == text;
+} // namespace
+
+QByteArray platformText(const QByteArray& contents) {
+    return withCrLf(contents);
 }
 
-} // namespace
+// Links are followed: making one takes a privilege or developer mode.
+IoResult findSaveTarget(const FilePath& path, Links, SaveTarget& target) {
+    const QString name = path.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    target.name = systemPath(name);
+    const DWORD attributes = GetFileAttributesW(target.name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return {};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        target.kind = SaveTarget::Kind::Directory;
+        return {};
+    }
+    target.kind = SaveTarget::Kind::Regular;
+    target.readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    if (!target.readOnly)
+        target.name = resolvedTarget(target.name, attributes);
+    return {};
+}
+
+// Its owner's decision, which neither a replace nor a rewrite may undo.
+IoResult writeProtection(const SaveTarget& target) {
+    return target.readOnly ? systemFailure(ERROR_ACCESS_DENIED) : IoResult();
+}
+
+// A file another program holds without sharing answers no.
+bool readSaveTarget(const SaveTarget& target, qsizetype max, QByteArray& held) {
+    const SystemHandle file(CreateFileW(target.name.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(file.get(), &size) || size.QuadPart >= max)
+        return false;
+    held.resize(qsizetype(size.QuadPart));
+    return readAllAt(file.get(), held.data(), held.size(), 0);
+}
+
+bool mayReplace(const SaveTarget&) {
+    return true;
+}
 
 bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
     return readAllAt(HANDLE(file), data, size, offset);
@@ -285,39 +312,6 @@ long lastSaveError() {
 
 IoResult saveFailure(long error, IoResult::Left left) {
     return systemFailure(DWORD(error), left);
-}
-
-IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
-    Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
-    return saveFileBytes(path, withCrLf(contents));
-}
-
-IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
-    const QString name = path.text();
-    if (name.isEmpty())
-        return IoResult::fromErrno(ENOENT);
-    std::wstring target = systemPath(name);
-
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            return IoResult::fromErrno(EISDIR);
-        // Its owner's decision, which neither a replace nor a rewrite may undo.
-        if (attributes & FILE_ATTRIBUTE_READONLY)
-            return systemFailure(ERROR_ACCESS_DENIED);
-        target = resolvedTarget(target, attributes);
-        if (holdsAlready(target, text))
-            return {};
-    }
-    const Replaced replaced = replaceWithNewFile(target, text, exists);
-    if (replaced.kind == Replace::Done)
-        return {};
-    if (replaced.kind == Replace::Failed)
-        return systemFailure(replaced.error);
-    // The folder forbids a new file (a read-only emulator folder), or another
-    // program still holds the old one: rewritten where it stands.
-    return rewriteInPlace(target, text);
 }
 
 // Who may change a folder here is its access list's, not the owners and
