@@ -6,8 +6,10 @@
 #include "core/file_save_platform.h"
 
 #include <QList>
+#include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -215,6 +217,46 @@ IoResult rewriteOpenFile(SaveHandle file, qint64 oldSize, const QByteArray& cont
     // can take nothing back.
     (void)saveSync(file);
     return {};
+}
+
+namespace {
+
+const char kTempPrefix[] = ".velk-save-";
+constexpr int kTempLetters = 8;
+
+template <typename Name> bool startsWith(const Name& name, const Name& prefix) {
+    return name.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin());
+}
+
+void removeKilledSaves(const SaveName& folder) {
+    const SaveName prefix = saveNameOf(kTempPrefix);
+    for (const SaveName& name : namesStartingWith(folder, prefix)) {
+        if (name.size() == prefix.size() + kTempLetters && startsWith(name, prefix))
+            removeIfKilledSave(folder + name);
+    }
+}
+
+} // namespace
+
+long createBeside(const SaveName& target, SaveName& created, SystemHandle& file) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const SaveName folder = folderOf(target);
+    removeKilledSaves(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Short and hidden: a long ROM name plus a suffix could pass the
+        // longest name a folder entry may have.
+        QByteArray name = kTempPrefix;
+        for (int i = 0; i < kTempLetters; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        created = folder + saveNameOf(name);
+        long error = 0;
+        const Created made = createSaveFile(created, file, error);
+        if (made == Created::Made)
+            return 0;
+        if (made == Created::Failed)
+            return error;
+    }
+    return nameTakenError();
 }
 
 namespace {

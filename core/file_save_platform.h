@@ -6,8 +6,10 @@
 #include "core/file_path.h"
 #include "core/file_save.h"
 #include "core/io_result.h"
+#include "core/system_handle.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <string>
@@ -55,6 +57,29 @@ bool readSaveTarget(const SaveTarget& target, qsizetype max, QByteArray& held);
 // Whether a new file may take the file's place without losing what it has
 // beside its bytes: further names, an ACL, extended attributes.
 bool mayReplace(const SaveTarget& target);
+
+// The new file of a save: made beside its target by file_save.cpp's
+// createBeside over these, which the platform's replaceWithNewFile calls.
+
+// The folder part of name, with its separator, or nothing.
+SaveName folderOf(const SaveName& name);
+SaveName saveNameOf(const QByteArray& ascii);
+// The names in folder that start with prefix (none that the listing shows
+// as a folder).
+QList<SaveName> namesStartingWith(const SaveName& folder, const SaveName& prefix);
+// Removes the new file of a save at name where that save was killed before
+// putting it in place; one that another launcher is still writing stays.
+void removeIfKilledSave(const SaveName& name);
+enum class Created { Made, Taken, Failed };
+// Makes a new, empty file at name that no one else may take while file holds
+// it; Taken where the name is in use or was taken meanwhile, Failed (with
+// error) otherwise.
+Created createSaveFile(const SaveName& name, SystemHandle& file, long& error);
+// What the system says of a name in use (EEXIST, ERROR_FILE_EXISTS).
+long nameTakenError();
+// A new, empty file in the folder of target under a short hidden name no one
+// else uses (after removing those killed saves left there): 0, or the error.
+long createBeside(const SaveName& target, SaveName& created, SystemHandle& file);
 
 enum class Replace { Done, Failed, Refused };
 struct Replaced {

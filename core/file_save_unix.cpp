@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QList>
-#include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -164,95 +163,8 @@ IoResult resolveLinks(QByteArray& path, bool follow) {
     return IoResult::fromErrno(ELOOP);
 }
 
-const char kTempPrefix[] = ".velk-save-";
-constexpr int kTempLetters = 8;
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray() : path.left(slash + 1);
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A save holds an exclusive lock on its new file from creation to rename, and
-// the kernel drops the lock when the process dies. So a new file of ours that
-// can be locked belongs to a save that was killed before its rename; one
-// still being written by another launcher cannot be locked and is kept.
-void removeKilledSaves(const QByteArray& folder) {
-    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
-    if (!dir)
-        return;
-    const size_t nameLength = sizeof kTempPrefix - 1 + kTempLetters;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strlen(entry->d_name) != nameLength ||
-            std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0)
-            continue;
-        const QByteArray name = folder + entry->d_name;
-        const SystemHandle fd(
-            ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd.valid())
-            continue;
-        struct stat held {};
-        struct stat named {};
-        // Removed only while locked, and only while the name is still that file.
-        if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
-            sameFile(held, named))
-            ::unlink(name.constData());
-    }
-    ::closedir(dir);
-}
-
-// A new, empty file in the folder of path, under a name no one else uses,
-// locked for as long as it is open (see removeKilledSaves).
-SystemHandle createBeside(const QByteArray& path, QByteArray& created) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray folder = folderOf(path);
-    removeKilledSaves(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Short and hidden: a long ROM name plus a suffix could pass the
-        // longest name the system allows.
-        created = folder + kTempPrefix;
-        for (int i = 0; i < kTempLetters; ++i)
-            created += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        SystemHandle fd(::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.valid()) {
-            if (errno == EEXIST)
-                continue;
-            return fd;
-        }
-        // Another launcher's clean-up may have locked the file between its
-        // creation and our lock, to remove it: then it is no longer ours, and
-        // we try again. Any other failure means the file system cannot lock
-        // (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
-        // the file stays unlocked, which keeps it safe from every clean-up.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            continue;
-        // Locked or unlockable, the name is still ours unless it now names
-        // another file; ours is removed on any failure, never left behind.
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd.get(), &held) != 0) {
-            const int error = errno;
-            ::unlink(created.constData());
-            errno = error;
-            return SystemHandle();
-        }
-        if (::lstat(created.constData(), &named) == 0) {
-            if (sameFile(held, named))
-                return fd;
-        } else if (errno != ENOENT) {
-            // Made by us a moment ago: not left behind for want of a look at it.
-            const int error = errno;
-            ::unlink(created.constData());
-            errno = error;
-            return SystemHandle();
-        }
-    }
-    errno = EEXIST;
-    return SystemHandle();
 }
 
 // Makes a rename in folder durable: without this a power cut may bring back
@@ -339,9 +251,9 @@ Replaced replaceWithNewFile(const SaveTarget& found, const QByteArray& contents)
     const QByteArray& target = found.name;
     const bool old = found.kind != SaveTarget::Kind::Missing;
     QByteArray temp;
-    SystemHandle fd = createBeside(target, temp);
-    if (!fd.valid())
-        return {Replace::Refused, errno};
+    SystemHandle fd;
+    if (const long error = createBeside(target, temp, fd))
+        return {Replace::Refused, error};
 
     Replace failure = Replace::Failed;
     bool ok = true;
@@ -387,6 +299,86 @@ IoResult rewriteInPlace(const SaveTarget& found, const QByteArray& contents) {
         return IoResult::failure(notRegularFileReason());
     // Closed on return: after a good sync a failing close can take nothing back.
     return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
+}
+
+QByteArray folderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : name.left(slash + 1);
+}
+
+QByteArray saveNameOf(const QByteArray& ascii) {
+    return ascii;
+}
+
+QList<QByteArray> namesStartingWith(const QByteArray& folder, const QByteArray& prefix) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A save holds an exclusive lock on its new file from creation to rename, and
+// the kernel drops the lock when the process dies. So a new file of ours that
+// can be locked belongs to a save that was killed before its rename; one
+// still being written by another launcher cannot be locked and is kept.
+void removeIfKilledSave(const QByteArray& name) {
+    const SystemHandle fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd.valid())
+        return;
+    struct stat held {};
+    struct stat named {};
+    // Removed only while locked, and only while the name is still that file.
+    if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
+        sameFile(held, named))
+        ::unlink(name.constData());
+}
+
+// Locked for as long as it is open (see removeIfKilledSave).
+Created createSaveFile(const QByteArray& name, SystemHandle& file, long& error) {
+    SystemHandle fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.valid()) {
+        error = errno;
+        return errno == EEXIST ? Created::Taken : Created::Failed;
+    }
+    // Another launcher's clean-up may have locked the file between its
+    // creation and our lock, to remove it: then it is no longer ours, and
+    // another name is tried. Any other failure means the file system cannot
+    // lock (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
+    // the file stays unlocked, which keeps it safe from every clean-up.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Created::Taken;
+    // Locked or unlockable, the name is still ours unless it now names
+    // another file; ours is removed on any failure, never left behind.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd.get(), &held) != 0) {
+        error = errno;
+        ::unlink(name.constData());
+        return Created::Failed;
+    }
+    if (::lstat(name.constData(), &named) == 0) {
+        if (!sameFile(held, named))
+            return Created::Taken;
+        file = std::move(fd);
+        return Created::Made;
+    }
+    if (errno == ENOENT)
+        return Created::Taken;
+    // Made by us a moment ago: not left behind for want of a look at it.
+    error = errno;
+    ::unlink(name.constData());
+    return Created::Failed;
+}
+
+long nameTakenError() {
+    return EEXIST;
 }
 
 QByteArray platformText(const QByteArray& contents) {

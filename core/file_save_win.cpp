@@ -8,7 +8,6 @@
 #include "core/system_path_win.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <windows.h>
 
@@ -16,8 +15,6 @@
 
 namespace {
 
-const wchar_t kTempPrefix[] = L".velk-save-";
-constexpr int kTempLetters = 8;
 // How long a replace refused by another program's open handle is tried again
 // before the file is rewritten where it stands: long enough for a reader
 // (a backup tool, a scanner, another launcher) to finish, short enough that
@@ -83,59 +80,6 @@ bool truncateAt(HANDLE h, qint64 size) {
     return SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && SetEndOfFile(h);
 }
 
-std::wstring folderOf(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
-
-// A save holds its new file open, sharing nothing but its rename, while it
-// writes it. So a new file of ours that can be opened alone belongs to a save
-// that was killed before its rename (or to one between its close and its
-// move, which then saves again), and is removed (on its close); one still
-// being written by another launcher cannot be opened.
-void removeKilledSaves(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + kTempPrefix + L'*').c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    const size_t nameLength = wcslen(kTempPrefix) + kTempLetters;
-    do {
-        if (wcslen(found.cFileName) != nameLength ||
-            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        // Deleted as it closes, at the end of this pass.
-        const SystemHandle stale(
-            CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
-// A new, empty file beside target under a short name no one else uses: a
-// suffix on the target's own name could pass the longest name a folder
-// entry may have (a ROM named with 250 characters).
-DWORD createBeside(const std::wstring& target, std::wstring& created, SystemHandle& file) {
-    static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    const std::wstring folder = folderOf(target);
-    removeKilledSaves(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + kTempPrefix;
-        for (int i = 0; i < kTempLetters; ++i)
-            created += letters[QRandomGenerator::global()->bounded(int(wcslen(letters)))];
-        // Shared for its rename only (see removeKilledSaves).
-        const HANDLE h = CreateFileW(created.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            file.reset(h);
-            return ERROR_SUCCESS;
-        }
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            return error;
-    }
-    return ERROR_FILE_EXISTS;
-}
-
 // Errors by which a replace says that someone else holds the target or the
 // folder forbids it, rather than that the disk failed: the rewrite in place
 // is tried for them.
@@ -153,8 +97,8 @@ bool refusal(DWORD error) {
 Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool oldExists) {
     std::wstring temp;
     SystemHandle file;
-    if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
-        return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, long(error)};
+    if (const long error = createBeside(target, temp, file))
+        return {oldExists && refusal(DWORD(error)) ? Replace::Refused : Replace::Failed, error};
 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
@@ -236,6 +180,57 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
 }
 
 } // namespace
+
+std::wstring folderOf(const std::wstring& name) {
+    const size_t slash = name.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : name.substr(0, slash + 1);
+}
+
+std::wstring saveNameOf(const QByteArray& ascii) {
+    return QString::fromLatin1(ascii).toStdWString();
+}
+
+QList<std::wstring> namesStartingWith(const std::wstring& folder, const std::wstring& prefix) {
+    QList<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + prefix + L'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.append(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// A save holds its new file open, sharing nothing but its rename, while it
+// writes it. So a new file of ours that can be opened alone belongs to a save
+// that was killed before its rename (or to one between its close and its
+// move, which then saves again), and is removed (on its close); one still
+// being written by another launcher cannot be opened.
+void removeIfKilledSave(const std::wstring& name) {
+    // Deleted as it closes, on return.
+    const SystemHandle stale(CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                         nullptr));
+}
+
+// Shared for its rename only (see removeIfKilledSave).
+Created createSaveFile(const std::wstring& name, SystemHandle& file, long& error) {
+    file.reset(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.valid())
+        return Created::Made;
+    error = long(GetLastError());
+    return error == long(ERROR_FILE_EXISTS) || error == long(ERROR_ALREADY_EXISTS)
+               ? Created::Taken
+               : Created::Failed;
+}
+
+long nameTakenError() {
+    return long(ERROR_FILE_EXISTS);
+}
 
 QByteArray platformText(const QByteArray& contents) {
     return withCrLf(contents);

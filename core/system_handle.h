@@ -3,7 +3,7 @@
 
 #pragma once
 
-// For the platform files of core/ only: it brings in the system's headers.
+// For core/'s files over the system only: it brings in the system's headers.
 
 #include <QtGlobal>
 
