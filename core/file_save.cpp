@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -224,14 +223,10 @@ namespace {
 const char kTempPrefix[] = ".velk-save-";
 constexpr int kTempLetters = 8;
 
-template <typename Name> bool startsWith(const Name& name, const Name& prefix) {
-    return name.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin());
-}
-
 void removeKilledSaves(const SaveName& folder) {
     const SaveName prefix = saveNameOf(kTempPrefix);
     for (const SaveName& name : namesStartingWith(folder, prefix)) {
-        if (name.size() == prefix.size() + kTempLetters && startsWith(name, prefix))
+        if (name.size() == prefix.size() + kTempLetters)
             removeIfKilledSave(folder + name);
     }
 }
