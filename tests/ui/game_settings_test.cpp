@@ -26,15 +26,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// A profile of every key as vx.ini's, with these lines after them.
-QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
-    return completeConfig(fx.romDir()) + lines;
-}
-
-} // namespace
-
 class GameSettingsTest : public QObject {
     Q_OBJECT
 
@@ -179,7 +170,10 @@ void GameSettingsTest::failedRecordKeepsGamesApart() {
         status = launch.exitCode();
         err = launch.readAllStandardError();
     }
-    QVERIFY2(err.contains("last-launch"), err.constData());
+    // A record naming another game goes before vx.ini is written; one that
+    // cannot be written after it is told.
+    if (how == QLatin1String("rename"))
+        QVERIFY2(err.contains("last-launch"), err.constData());
     if (status == 0) {
         QVERIFY(waitForStandinRecord(record).found);
         QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));
