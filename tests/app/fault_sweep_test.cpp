@@ -422,14 +422,15 @@ void FaultSweepTest::singleFaults_data() {
         << "open" << 3 << EACCES << false << 1 << 3
         << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
         << Expect::Old;
-    QTest::newRow("rewrite in place: short head write, the undo fails too")
+    // The rewrite's second write is the first over the old lines.
+    QTest::newRow("rewrite in place: short write over the old lines, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
-        << "write" << 1 << ENOSPC << true << 0 << 6
+        << "write" << 2 << ENOSPC << true << 0 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "may be damaged", "'vx.ini.BAK'"}
         << Expect::Damaged << Expect::New;
-    QTest::newRow("rewrite in place: short head write, undone")
+    QTest::newRow("rewrite in place: short write over the old lines, undone")
         << Setup::HardLinked << comments << "vx.ini"
-        << "write" << 1 << ENOSPC << true << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc}
+        << "write" << 2 << ENOSPC << true << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc}
         << Expect::Old << Expect::New;
     QTest::newRow("rewrite in place: final sync fails")
         << Setup::HardLinked << QByteArray() << "vx.ini"
