@@ -379,8 +379,10 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
         !written) {
         // Failing that, no record is left: whose settings vx.ini holds is unknown.
-        if (otherGame && !restoreLastLaunch(last))
-            forgetLastLaunch(QByteArray());
+        if (otherGame && !restoreLastLaunch(last)) {
+            if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
+                warn(result, lastLaunchNotWrittenMessage(forgotten));
+        }
         fail(result, LaunchOutcome::ConfigNotWritten,
              configNotWrittenMessage(configFileName(), written));
         return;
@@ -391,7 +393,8 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     if (const IoResult recorded = recordLaunch(game, state_.configBase); !recorded) {
         // An older record of this game would vouch for what vx.ini no longer holds.
         warn(result, lastLaunchNotWrittenMessage(recorded));
-        forgetLastLaunch(QByteArray());
+        if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
+            warn(result, lastLaunchNotWrittenMessage(forgotten));
     }
 
     const QString romFolder = emulatorRomFolder(settings_);
@@ -402,8 +405,9 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     const RomNameForEmulator given = romNameForEmulator(rom, state_.exePath.bytes());
     if (!given.warning.isEmpty())
         warn(result, given.warning);
-    const IoResult start = startEmulatorProcess(state_.exePath.bytes(), given.name,
-                                                state_.switches.bytes(), QByteArray());
+    const IoResult start =
+        startEmulatorProcess(state_.exePath.bytes(), given.name, state_.switches.bytes(),
+                             QByteArray(), entry, &result.runStartedMs);
     if (!start)
         fail(result, LaunchOutcome::StartFailed,
              startFailedMessage(fileNameText(state_.exePath.bytes()), start));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "services/play_history.h"
 
 class FolderLock;
 
@@ -95,3 +96,12 @@ QString noEmulatorChosenMessage();
 QString cannotStartMessage(const QString& program, const QString& reason);
 // Why program did not start (startEmulatorProcess): none chosen, or the reason.
 QString startFailedMessage(const QString& program, const IoResult& start);
+
+// What the program waiting for the emulator could not keep of a run (told on
+// the launcher's standard error).
+QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result);
+QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result);
+// A run that ended at once, failed or was killed (runEndedBadly,
+// play_history.h): how, the last lines it wrote, and the file with the rest.
+QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
+                             const QByteArray& outputPath);

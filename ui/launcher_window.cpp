@@ -13,6 +13,8 @@
 #include "services/last_launch.h"
 #include "services/location_store.h"
 #include "services/messages.h"
+#include "core/product_names.h"
+#include "services/play_history.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 #include "ui/about_box.h"
@@ -269,6 +271,9 @@ bool LauncherWindow::showResult(const SessionResult& result) {
         case SessionNote::NoProfile:
             message(note.text, UiText::NoProfile);
             break;
+        case SessionNote::FolderCreated:
+            message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+            break;
         }
     }
     showSettings(result.changed);
@@ -284,12 +289,16 @@ void LauncherWindow::watchFiles() {
     // A save replaces the file by a rename, which ends the watch of the old
     // one: the names are watched again each time, and their folders, so a
     // file made anew is seen too.
-    QStringList paths = {configFileName(), QDir::currentPath()};
+    // The settings folder too: a profile made there, and the play history
+    // a started game's end is recorded in.
+    QStringList paths = {configFileName(), QDir::currentPath(),
+                         QDir(QString::fromLatin1(VELK_SETTINGS_DIR)).absolutePath()};
     const QByteArray profile = session_.state().profilePath.bytes();
     if (!profile.isEmpty()) {
         paths << fileNameText(profile);
         paths << QFileInfo(fileNameText(profile)).absolutePath();
     }
+    paths.removeDuplicates();
     QStringList stale = watcher_.files() + watcher_.directories();
     for (const QString& path : paths)
         stale.removeAll(path);
@@ -322,6 +331,7 @@ void LauncherWindow::takeInChanges() {
         return;
     }
     watchFiles();
+    checkStartedRun();
     // The launcher's own saves (and a folder's other files) change nothing here.
     const QStringList marks = fileMarks();
     if (marks == marks_)
@@ -333,6 +343,21 @@ void LauncherWindow::takeInChanges() {
     unreadableTold_ = result.unreadable;
     showResult(result);
     emit changesTakenIn();
+}
+
+void LauncherWindow::checkStartedRun() {
+    if (runStartedMs_ == 0)
+        return;
+    const RunCheck run = checkRun(runGame_, runStartedMs_);
+    if (run.state == RunCheck::Running)
+        return;
+    runStartedMs_ = 0;
+    // The player waits for a game that never came: told where they look,
+    // and kept in the status line.
+    if (run.state == RunCheck::EndedBadly) {
+        setText(ResId::StatusLine, run.message);
+        message(run.message, UiText::Error);
+    }
 }
 
 void LauncherWindow::fillOptionSelectors() {
@@ -561,6 +586,9 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
+        // Its end is recorded in the settings folder, which is watched.
+        runGame_ = *romEntry;
+        runStartedMs_ = result.runStartedMs;
     } else {
         // The status line no longer claims an earlier start.
         showRomCount();

@@ -106,6 +106,9 @@ private:
     // wrote them: a change event that finds them so is its own save.
     QStringList fileMarks() const;
     void takeInChanges();
+    // Tells of the game GO! started once its end is recorded, when it ended
+    // at once, failing or by a signal.
+    void checkStartedRun();
     // The list picks the game the session holds, quietly (none: no pick).
     void repickSelectedGame();
     void fillOptionSelectors();
@@ -133,6 +136,8 @@ private:
     QFileSystemWatcher watcher_;
     QTimer changeTimer_;      // a burst of writes is taken in once
     QTimer changeDeadline_;   // and a long one every so often
+    QByteArray runGame_;      // the game the last GO! started, and when, until its end is told
+    qint64 runStartedMs_ = 0;
     QString unreadableTold_;  // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
     QStringList marks_;       // fileMarks() as last read or written
