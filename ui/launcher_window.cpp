@@ -6,6 +6,7 @@
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/option_list.h"
+#include "core/product_names.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -13,7 +14,6 @@
 #include "services/last_launch.h"
 #include "services/location_store.h"
 #include "services/messages.h"
-#include "core/product_names.h"
 #include "services/play_history.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
@@ -345,6 +345,18 @@ void LauncherWindow::takeInChanges() {
     emit changesTakenIn();
 }
 
+void LauncherWindow::showPlayed() {
+    const QByteArray& game = session_.selectedGame();
+    played_.clear();
+    if (!game.isEmpty()) {
+        const PlayHistory history = readPlayHistory();
+        if (const auto it = history.games.constFind(game); it != history.games.constEnd())
+            played_ = playedMessage(it->runs, it->totalMs, it->lastStartedMs);
+    }
+    if (!isScanningRoms())
+        showRomCount();
+}
+
 void LauncherWindow::checkStartedRun() {
     if (runStartedMs_ == 0)
         return;
@@ -357,6 +369,8 @@ void LauncherWindow::checkStartedRun() {
     if (run.state == RunCheck::EndedBadly) {
         setText(ResId::StatusLine, run.message);
         message(run.message, UiText::Error);
+    } else {
+        showPlayed();
     }
 }
 
@@ -480,6 +494,8 @@ void LauncherWindow::showRomScan(RomScan scan) {
             // That game's settings, its profile's picks since that GO! among
             // them; no box shows.
             showResult(session_.resumeGame(scan.names.at(pick).toByteArray(), last));
+            played_.clear();
+            showPlayedAfterScan_ = true;
             marks_ = fileMarks();
             watchFiles();
         }
@@ -495,6 +511,10 @@ void LauncherWindow::showRomScan(RomScan scan) {
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
     romCountIsCount_ = scan.failure.isEmpty();
+    if (showPlayedAfterScan_) {
+        showPlayedAfterScan_ = false;
+        showPlayed();
+    }
     showRomCount();
     emit romScanFinished();
 }
@@ -530,6 +550,9 @@ void LauncherWindow::showRomCount() {
             status = QString::fromLatin1(UiText::PickHidden)
                          .arg(status, fileNameText(roms->textView(roms->pickedRow())));
     }
+    if (!played_.isEmpty())
+        status = status.isEmpty() ? played_
+                                  : QString::fromLatin1(UiText::WithPlayed).arg(status, played_);
     setText(ResId::StatusLine, status);
 }
 
@@ -628,6 +651,7 @@ void LauncherWindow::loadSelectedProfile() {
     result.changed = all;
     showResult(result);
     watchFiles();
+    showPlayed();
 }
 
 std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
