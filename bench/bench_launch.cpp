@@ -3,7 +3,9 @@
 
 // `velk --launch NAME` against bench_launch_work, a C program doing the same
 // file work by hand (read vx.ini; save the profile and vx.ini, each synced;
-// start /bin/true), in an emulator folder whose stored emulator is /bin/true.
+// start /bin/true), in an emulator folder whose stored emulator is /bin/true;
+// and against bench_empty_core, a Qt program that makes its QCoreApplication
+// and ends (the floor of any Qt command-line program: goal, velk within 1.6x).
 // Runs alternate; each time is the median of RUNS after one warm-up each.
 // Every run starts from the same files: vx.ini as prepared, no profile and no
 // launch record. Where strace is on the PATH, one more run of each under it
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     const QString binDir = QCoreApplication::applicationDirPath();
     const QString velk = QDir(binDir).filePath(QStringLiteral("../app/velk"));
     const QString work = QDir(binDir).filePath(QStringLiteral("bench_launch_work"));
+    const QString emptyCore = QDir(binDir).filePath(QStringLiteral("bench_empty_core"));
 
     QTemporaryDir temp;
     const QString emu = temp.filePath(QStringLiteral("emu"));
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
         config.close();
     };
 
-    std::vector<double> velkMs, workMs;
+    std::vector<double> velkMs, workMs, coreMs;
     for (int run = 0; run <= runs; ++run) {
         reset();
         QElapsedTimer timer;
@@ -128,13 +131,21 @@ int main(int argc, char** argv) {
             return 2;
         }
         const double w = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        if (QProcess::execute(emptyCore, {}) != 0) {
+            std::fprintf(stderr, "bench_empty_core failed\n");
+            return 2;
+        }
+        const double c = timer.nsecsElapsed() / 1e6;
         if (run > 0) {
             velkMs.push_back(v);
             workMs.push_back(w);
+            coreMs.push_back(c);
         }
     }
     const double v = median(velkMs);
     const double w = median(workMs);
+    const double c = median(coreMs);
 
     Counts velkCalls, workCalls;
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -150,7 +161,9 @@ int main(int argc, char** argv) {
     std::printf("| | wall time | system calls | syncs |\n|---|---:|---:|---:|\n");
     std::printf("| `velk --launch` | %.1f ms | %ld | %ld |\n", v, velkCalls.calls, velkCalls.syncs);
     std::printf("| C program | %.1f ms | %ld | %ld |\n", w, workCalls.calls, workCalls.syncs);
-    std::printf("| ratio | %.2f | | |\n", v / w);
+    std::printf("| velk / C program | %.2f | | |\n", v / w);
+    std::printf("| empty QCoreApplication program | %.1f ms | | |\n", c);
+    std::printf("| velk / empty QCoreApplication program | %.2f | | |\n", v / c);
     // The calls velk makes most beyond the C program's.
     std::vector<std::pair<long, QByteArray>> extra;
     for (auto it = velkCalls.byName.cbegin(); it != velkCalls.byName.cend(); ++it)
@@ -162,5 +175,7 @@ int main(int argc, char** argv) {
             std::printf(" %s %+ld%s", extra[i].second.constData(), extra[i].first,
                         i + 1 < extra.size() && i < 9 ? "," : "\n");
     }
+    std::printf("\ngoal: velk --launch within 1.6x the empty QCoreApplication program: %.2fx\n",
+                v / c);
     return 0;
 }

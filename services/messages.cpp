@@ -190,3 +190,9 @@ QString startFailedMessage(const QString& program, const IoResult& start) {
     return program.isEmpty() ? noEmulatorChosenMessage()
                              : cannotStartMessage(program, start.reason());
 }
+
+QString windowModuleNotLoadedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("velk: the window cannot open: its library '%1' cannot be loaded (%2). "
+                          "Install velk again; 'velk --launch NAME' starts a game without it.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}

@@ -1,0 +1,17 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/program_file.h"
+
+#include <windows.h>
+
+#include <vector>
+
+QString programFile() {
+    // Long paths: up to 32,767 characters.
+    std::vector<wchar_t> path(32768);
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    if (length == 0 || length >= path.size())
+        return QString();
+    return QString::fromWCharArray(path.data(), int(length));
+}
