@@ -15,3 +15,8 @@ QString programFile() {
         return QString();
     return QString::fromWCharArray(path.data(), int(length));
 }
+
+QString libraryFileDamage(const QString&) {
+    // LoadLibrary refuses a damaged file itself.
+    return QString();
+}

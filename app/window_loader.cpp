@@ -43,6 +43,8 @@ const WindowModule* loadWindowModule() {
     static QLibrary library;
     const QString path = modulePath();
     library.setFileName(path);
+    if (const QString damage = libraryFileDamage(path); !damage.isEmpty())
+        return refuse(path, damage);
     if (!library.load())
         return refuse(path, library.errorString());
     using Entry = const WindowModule* (*)();
