@@ -5,11 +5,12 @@
 // told; bench_dirs.h's names, "Game 9e3779b1 1.jag"), for the names that
 // make it list the folder: a name in another letter case (which it starts)
 // and a misspelt one (which it refuses, naming the closest images). Beside
-// them, in the same run, the exact name (no listing) and `find` listing the
-// folder's images, what any listing costs. Runs alternate; each time is the
-// median of RUNS after one warm-up each. Prints the suggestions once.
+// them, in the same run, the exact name (no listing) and bench_list_dir, a C
+// program reading the folder's entries and nothing more: what any listing of
+// it costs. Runs alternate; each time is the median of RUNS after one warm-up
+// each. Prints the suggestions once.
 //
-//   bench_suggest [RUNS [ENTRIES]]
+//   bench_suggest [RUNS [ENTRIES [OTHER_VELK]]]
 
 #include "bench_args.h"
 #include "bench_dirs.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const int entries = countArgument(argc, argv, 2, 1000000, 10);
     const QString binDir = QCoreApplication::applicationDirPath();
     const QString velk = QDir(binDir).filePath(QStringLiteral("../app/velk"));
+    const QString listDir = QDir(binDir).filePath(QStringLiteral("bench_list_dir"));
 
     QTemporaryDir temp;
     std::fprintf(stderr, "preparing %d entries...\n", entries);
@@ -71,37 +73,51 @@ int main(int argc, char** argv) {
                            QString::fromLatin1(name)};
     };
     // Entry 0 of the folder is "Game 00000000 0.jag".
-    struct Case {
+    struct Name {
         const char* what;
+        const char* name;
+        int status; // the exit status it must end with
+    };
+    const Name names[] = {{"exact name", "Game 00000000 0.jag", 0},
+                          {"another letter case", "game 00000000 0.JAG", 0},
+                          {"misspelt", "Gmae 00000000 0.jag", 5}};
+    struct Case {
+        QString what;
         QString program;
         QStringList args;
-        int status; // the exit status it must end with
+        int status;
+        bool launcher;
         std::vector<double> ms;
         QByteArray err;
     };
-    std::vector<Case> cases{
-        {"exact name, `Game 00000000 0.jag`", velk, launch("Game 00000000 0.jag"), 0, {}, {}},
-        {"another letter case, `game 00000000 0.JAG`",
-         velk,
-         launch("game 00000000 0.JAG"),
-         0,
-         {},
-         {}},
-        {"misspelt, `Gmae 00000000 0.jag`", velk, launch("Gmae 00000000 0.jag"), 5, {}, {}},
-        {"`find ROMS -maxdepth 1 -iname '*.jag'`",
-         QStringLiteral("find"),
-         {roms, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-iname"),
-          QStringLiteral("*.jag")},
-         0,
-         {},
-         {}},
-    };
+    std::vector<Case> cases;
+    // Another build of the launcher (the code before a change), run in turn
+    // with this one over the same folder.
+    QStringList builds{velk};
+    if (argc > 3)
+        builds << QString::fromLocal8Bit(argv[3]);
+    for (const Name& name : names) {
+        for (const QString& build : builds) {
+            const QString label =
+                QStringLiteral("%1, `%2`%3")
+                    .arg(QLatin1String(name.what), QLatin1String(name.name),
+                         build == velk ? QString() : QStringLiteral(", ") + build);
+            cases.push_back({label, build, launch(name.name), name.status, build == velk, {}, {}});
+        }
+    }
+    cases.push_back({QStringLiteral("the folder read in C (`bench_list_dir`)"),
+                     listDir,
+                     {roms},
+                     0,
+                     false,
+                     {},
+                     {}});
     for (int r = 0; r <= runs; ++r) {
         for (Case& c : cases) {
             const Timed timed = run(c.program, c.args);
             if (timed.status != c.status) {
-                std::fprintf(stderr, "%s ended with %d, not %d:\n%s\n", c.what, timed.status,
-                             c.status, timed.err.constData());
+                std::fprintf(stderr, "%s ended with %d, not %d:\n%s\n", qPrintable(c.what),
+                             timed.status, c.status, timed.err.constData());
                 return 2;
             }
             c.err = timed.err;
@@ -114,11 +130,16 @@ int main(int argc, char** argv) {
     double slowest = 0;
     for (Case& c : cases) {
         const double ms = median(c.ms);
-        std::printf("| %s | %.1f ms |\n", c.what, ms);
-        if (c.program == velk)
+        std::printf("| %s | %.1f ms |\n", qPrintable(c.what), ms);
+        if (c.launcher)
             slowest = std::max(slowest, ms);
     }
-    std::printf("\nthe misspelt name's message:\n%s", cases[2].err.constData());
-    std::printf("\ngoal: every name within 300 ms: slowest %.1f ms\n", slowest);
+    // The same suggestions from every build.
+    for (const Case& c : cases) {
+        if (c.status == 5)
+            std::printf("\n%s:\n%s", qPrintable(c.what), c.err.constData());
+    }
+    std::printf("\ngoal: every name within 300 ms: slowest %.1f ms (%.2fx the folder read in C)\n",
+                slowest, slowest / median(cases.back().ms));
     return 0;
 }
