@@ -11,6 +11,7 @@
 #include <cstring>
 
 #if defined(__linux__)
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,5 +84,26 @@ QString libraryFileDamage(const QString& path) {
 #else
     Q_UNUSED(path);
     return QString();
+#endif
+}
+
+bool libraryMayBindWithin() {
+#if defined(__linux__) && defined(RTLD_DEEPBIND)
+    void* libc = ::dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!libc)
+        return false;
+    // What a preloaded library or the sanitizers stand in for: the
+    // allocator and the calls on files and folders.
+    static const char* const calls[] = {"malloc",  "free",    "calloc",   "realloc", "open",
+                                        "open64",  "openat",  "read",     "write",   "close",
+                                        "fsync",   "rename",  "renameat", "stat",    "lstat",
+                                        "fstatat", "opendir", "readdir",  "flock",   "access"};
+    bool own = true;
+    for (const char* call : calls)
+        own = own && ::dlsym(RTLD_DEFAULT, call) == ::dlsym(libc, call);
+    ::dlclose(libc);
+    return own;
+#else
+    return false;
 #endif
 }

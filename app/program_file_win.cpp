@@ -20,3 +20,8 @@ QString libraryFileDamage(const QString&) {
     // LoadLibrary refuses a damaged file itself.
     return QString();
 }
+
+bool libraryMayBindWithin() {
+    // Each DLL's imports name the DLL they come from: nothing to choose.
+    return false;
+}

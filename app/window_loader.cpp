@@ -43,6 +43,14 @@ const WindowModule* loadWindowModule() {
     static QLibrary library;
     const QString path = modulePath();
     library.setFileName(path);
+    // Qt Gui, Qt Widgets and what they bring resolve some 8,000 symbols as
+    // they load, each looked for first among every library the launcher
+    // holds already, which Qt Core's own make long (some three million
+    // instructions, a thirtieth of the window's start); bound within the
+    // module's libraries first, each is found at once, where nothing must
+    // see the calls on their way (app/program_file.h).
+    if (libraryMayBindWithin())
+        library.setLoadHints(QLibrary::DeepBindHint);
     if (const QString damage = libraryFileDamage(path); !damage.isEmpty())
         return refuse(path, damage);
     if (!library.load())
