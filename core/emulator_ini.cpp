@@ -86,6 +86,16 @@ IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path
     return saveFile(path, configText(settings));
 }
 
+QByteArray emulatorIniText(const EmulatorSettings& settings) {
+    return configText(settings);
+}
+
+void readEmulatorIniText(EmulatorSettings& settings, QByteArray text) {
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    readLines(settings, buffer);
+}
+
 EmulatorSettings savedForm(const EmulatorSettings& settings) {
     // The writer's own text through the reader's own lines: no second account
     // of what a save keeps that could drift from theirs.

@@ -19,6 +19,11 @@ IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path);
 // file holds now.
 IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path);
 
+// The text writeEmulatorIni writes, and the same lines read from text over
+// the settings, for a copy of them kept inside another file.
+QByteArray emulatorIniText(const EmulatorSettings& settings);
+void readEmulatorIniText(EmulatorSettings& settings, QByteArray text);
+
 // The settings as the file that writeEmulatorIni makes of them reads back (a
 // value gains its line end, a path loses blanks at its end): what a file holds
 // once they have been saved to it.

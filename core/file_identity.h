@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/file_path.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -26,5 +28,12 @@ QString longPathName(const QString& path);
 
 // The name a file of folder goes by, as the folder lists it, when a file
 // named entry (file-system bytes) is there: entry itself on Linux and macOS,
-// the name in its own letter case on Windows; empty when there is none.
-QByteArray entryAsListed(const QString& folder, QByteArrayView entry);
+// the name in its own letter case on Windows; empty when there is none. The
+// folder is taken by its bytes where given so.
+QByteArray entryAsListed(const FilePath& folder, QByteArrayView entry);
+
+// What tells one state of the file at path from another without reading it:
+// which file it is, its size and its times, the change time included, which
+// no program can set back (a copy that keeps the size and puts the old
+// modification time back still differs). Empty when nothing is there.
+QByteArray fileStamp(const FilePath& path);

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 bool sameEntryName(QByteArrayView a, QByteArrayView b) {
     return a == b;
 }
@@ -20,8 +22,33 @@ QString longPathName(const QString& path) {
     return path;
 }
 
-QByteArray entryAsListed(const QString& folder, QByteArrayView entry) {
-    if (entry.isEmpty() || !QFileInfo(folder + QLatin1Char('/') + fileNameText(entry)).isFile())
+QByteArray entryAsListed(const FilePath& folder, QByteArrayView entry) {
+    // By their bytes: a name or folder that is not UTF-8 would not survive text.
+    if (entry.isEmpty())
+        return {};
+    QByteArray path = folder.bytes();
+    if (!path.endsWith('/'))
+        path += '/';
+    path += entry;
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return entry.toByteArray();
+}
+
+QByteArray fileStamp(const FilePath& path) {
+    struct stat st {};
+    if (::stat(path.bytes().constData(), &st) != 0)
+        return {};
+#ifdef __APPLE__
+    const struct timespec modified = st.st_mtimespec, changed = st.st_ctimespec;
+#else
+    const struct timespec modified = st.st_mtim, changed = st.st_ctim;
+#endif
+    return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) +
+           ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
+           QByteArray::number(qint64(modified.tv_sec)) + '.' +
+           QByteArray::number(qint64(modified.tv_nsec)) + ' ' +
+           QByteArray::number(qint64(changed.tv_sec)) + '.' +
+           QByteArray::number(qint64(changed.tv_nsec));
 }

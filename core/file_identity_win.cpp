@@ -69,7 +69,8 @@ QString longPathName(const QString& path) {
     }
 }
 
-QByteArray entryAsListed(const QString& folder, QByteArrayView entry) {
+QByteArray entryAsListed(const FilePath& folderPath, QByteArrayView entry) {
+    const QString folder = folderPath.text();
     const QString name = fileNameText(entry);
     // No wildcards: the search below must find this one name or none.
     if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
@@ -84,4 +85,18 @@ QByteArray entryAsListed(const QString& folder, QByteArrayView entry) {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return {};
     return fileNameBytes(QString::fromWCharArray(found.cFileName));
+}
+
+QByteArray fileStamp(const FilePath& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(systemPath(path.text()).c_str(), GetFileExInfoStandard, &data))
+        return {};
+    // The times a copy sets back are there with the one it cannot, the creation
+    // of a file made anew by a replace.
+    const auto number = [](DWORD high, DWORD low) {
+        return QByteArray::number((quint64(high) << 32) | low);
+    };
+    return number(data.nFileSizeHigh, data.nFileSizeLow) + ' ' +
+           number(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime) + ' ' +
+           number(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime);
 }

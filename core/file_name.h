@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/file_path.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -24,3 +26,6 @@ QString fileNameText(QByteArrayView bytes);
 // settingsPathBytes answers nothing for a path that encoding cannot hold.
 std::optional<QByteArray> settingsPathBytes(const QString& path);
 QString settingsPathText(QByteArrayView bytes);
+// The same path as the file system takes it: its own bytes on Linux and
+// macOS, so that a folder whose name is not UTF-8 is still found.
+FilePath settingsPathFile(QByteArrayView bytes);

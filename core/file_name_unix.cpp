@@ -17,6 +17,10 @@ std::optional<QByteArray> settingsPathBytes(const QString& path) {
     return QFile::encodeName(path);
 }
 
+FilePath settingsPathFile(QByteArrayView bytes) {
+    return bytes.toByteArray();
+}
+
 QString settingsPathText(QByteArrayView bytes) {
     return QFile::decodeName(bytes.toByteArray());
 }

@@ -38,6 +38,10 @@ std::optional<QByteArray> settingsPathBytes(const QString& path) {
     return bytes;
 }
 
+FilePath settingsPathFile(QByteArrayView bytes) {
+    return settingsPathText(bytes);
+}
+
 QString settingsPathText(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return QString();

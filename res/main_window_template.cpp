@@ -60,7 +60,7 @@ const DialogTemplate& mainWindowTemplate() {
             VELK_ANCHORED(ChooseRomDirectory, Button, "Choose ROM directory", 249, 51, 48, 22,
                           Wrap | TabStop, AnchorTopRight),
             VELK_ANCHORED(RomList, List, "", 14, 152, 233, 77, Sorted | TabStop, Stretch),
-            VELK_ANCHORED(IncludeZipped, Check, "include zipped roms ", 110, 138, 77, 8, TabStop,
+            VELK_ANCHORED(IncludeZipped, Check, "include zipped roms ", 110, 138, 75, 8, TabStop,
                           AnchorTopLeft),
             VELK_ANCHORED(StatusLine, Status, "", 14, 232, 233, 12, StyleNone, WideBottom),
             VELK_ANCHORED(Rescan, Button, "Rescan", 185, 135, 59, 15, TabStop, AnchorTopLeft),

@@ -5,8 +5,8 @@
 
 #include "core/emulator_settings.h"
 #include "core/io_result.h"
-#include "core/launcher_state.h"
 #include "core/settings_merge.h"
+#include "services/launcher_state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

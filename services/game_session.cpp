@@ -3,14 +3,10 @@
 
 #include "services/game_session.h"
 
-#include "core/emulator_ini.h"
-#include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/folder_lock.h"
-#include "core/value_number.h"
-#include "services/changes_on_disk.h"
+#include "services/emulator_process.h"
 #include "services/game_profile.h"
-#include "services/last_launch.h"
 #include "services/launch_by_name.h"
 #include "services/messages.h"
 
@@ -27,6 +23,15 @@ void warn(SessionResult& result, const QString& text) {
     result.notes << SessionNote{SessionNote::Warning, text};
 }
 
+void fail(SessionResult& result, LaunchOutcome outcome, const QString& error) {
+    result.outcome = outcome;
+    result.error = error;
+}
+
+bool unreadable(const IoResult& read) {
+    return !read && !read.isMissing();
+}
+
 } // namespace
 
 QStringList SessionResult::warnings() const {
@@ -41,7 +46,26 @@ QStringList SessionResult::warnings() const {
 StartupRead GameSession::start(EmulatorSearch search) {
     game_.clear();
     sharedKeys_.reset();
+    gameKeys_.reset();
     return readStartupFiles(settings_, state_, search);
+}
+
+SessionResult GameSession::prepareFolder() {
+    SessionResult result;
+    if (!settingsDirectoryExists()) {
+        result.notes << SessionNote{SessionNote::FolderCreated, QString()};
+        createSettingsDirectory();
+    }
+    // After the read, which refuses a FIFO or device at vx.ini: the backup
+    // is only ever a copy of a regular file, and made while no other
+    // launcher rewrites vx.ini.
+    if (!state_.configRead)
+        return result;
+    const FolderLock lock;
+    const IoResult backup = lock.held() ? backupEmulatorConfig() : lock.result();
+    if (unreadable(backup))
+        warn(result, backupNotMadeMessage(backup));
+    return result;
 }
 
 void GameSession::pick(int key, const QByteArray& value) {
@@ -63,6 +87,41 @@ void GameSession::pickSwitch(int key, bool on) {
     pick(key, on ? QByteArrayLiteral("1\n") : QByteArrayLiteral("0\n"));
 }
 
+GameSession::TakeIn GameSession::takeIn(const LastLaunch& last, bool withProfile) {
+    TakeIn taken;
+    SettingsKeySet kept = state_.touched | state_.fromProfile;
+    if (!game_.isEmpty()) {
+        // vx.ini holds the settings of the game last launched, and what its
+        // emulator saved after it: another game's are never taken in, nor
+        // those of a launch no record names.
+        if (!last.names(state_.profilePath.bytes()))
+            kept.set();
+        // The picked ROM was listed from the list's folder: another one
+        // would start another game of that name, or none.
+        kept[romPathKey()] = true;
+    }
+    taken.config = takeInChangesOnDisk(settings_, state_.configBase, configFileName(), kept);
+    if (!game_.isEmpty() && withProfile && !state_.profileNotRead &&
+        !state_.profilePath.isEmpty()) {
+        // Where both changed a key the user left alone, vx.ini's is taken:
+        // the emulator saves there after the GO! that wrote both.
+        SettingsKeySet profileKept = state_.touched | taken.config.keys;
+        profileKept[romPathKey()] = true;
+        taken.profile = takeInChangesOnDisk(settings_, state_.profileBase,
+                                            state_.profilePath.bytes(), profileKept);
+    }
+    return taken;
+}
+
+bool GameSession::followRomFolder() {
+    QByteArray romDir = settings_.ROMpath.bytes();
+    romDir.chop(romDir.endsWith('\n') ? 1 : 0);
+    if (romDir == state_.romDir.bytes())
+        return false;
+    state_.romDir = romDir;
+    return true;
+}
+
 void GameSession::leaveGame(SessionResult& result) {
     // The picks made for this game are its own: into its profile, merged
     // with what another launcher wrote there since, under the caller's lock.
@@ -72,7 +131,7 @@ void GameSession::leaveGame(SessionResult& result) {
         kept[romPathKey()] = true;
         const TakenIn profile =
             takeInChangesOnDisk(settings_, state_.profileBase, state_.profilePath.bytes(), kept);
-        if (!profile.read && !profile.read.isMissing())
+        if (unreadable(profile.read))
             warn(result, profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
         else if (const IoResult written =
                      saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
@@ -100,16 +159,15 @@ SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
     SessionResult result;
     const EmulatorSettings before = settings_;
     if (!game_.isEmpty()) {
+        // The game's picks cannot be saved now; they stay with it, and the
+        // list with its folder.
         const FolderLock lock;
-        if (lock.held())
-            leaveGame(result);
-        else {
-            warn(result, lockNotHeldAtSelectionMessage(lock));
-            // Nothing can be saved: the game's picks stay held, unsaved.
-            game_.clear();
-            gameKeys_.reset();
-            state_.profilePath.clear();
+        if (!lock.held()) {
+            warn(result, lockNotHeldAtFolderChangeMessage(lock));
+            result.refused = true;
+            return result;
         }
+        leaveGame(result);
     }
     state_.romDir = romDir;
     pick(romPathKey(), romDir + '\n');
@@ -120,41 +178,31 @@ SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
 SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile) {
     SessionResult result;
     const EmulatorSettings before = settings_;
-    const QByteArray path = profilePathForEntry(entry);
     // No other launcher saves here between these reads and the writes below.
     const FolderLock lock;
     if (!lock.held()) {
-        // Nothing is read or written: the settings held stay, and so does the
-        // profile until another game is selected.
-        game_ = entry;
-        gameKeys_.reset();
-        state_.profilePath = path;
-        state_.profileBase = settings_;
-        state_.profileNotRead = true;
-        warn(result, lockNotHeldAtSelectionMessage(lock));
+        // Neither game's profile can be read or written: the game held stays
+        // selected, its picks with it, and the settings shown stay its own.
+        warn(result, lockNotHeldAtSelectionMessage(lock, entry, game_));
+        result.refused = true;
         return result;
     }
     leaveGame(result);
 
     // The game's profile is read over the shared settings, once what
     // changed in vx.ini since it was last read is taken into them.
-    const TakenIn taken =
-        takeInChangesOnDisk(settings_, state_.configBase, configFileName(), state_.touched);
-    if (!taken.read && !taken.read.isMissing())
-        warn(result, configNotRereadMessage(taken.read));
-    if (taken.keys[romPathKey()]) {
-        // The list shows another folder now; this entry was listed from the old one.
-        QByteArray romDir = settings_.ROMpath.bytes();
-        romDir.chop(romDir.endsWith('\n') ? 1 : 0);
-        if (romDir != state_.romDir.bytes()) {
-            state_.romDir = romDir;
-            result.romFolderChanged = true;
-        }
-    }
+    const TakeIn taken = takeIn(LastLaunch(), false);
+    result.filesRead = true;
+    if (unreadable(taken.config.read))
+        warn(result, configNotRereadMessage(taken.config.read));
+    // The list shows another folder now; this entry was listed from the old one.
+    if (taken.config.keys[romPathKey()])
+        result.romFolderChanged = followRomFolder();
 
     game_ = entry;
-    state_.profilePath = path;
-    result.notes << SessionNote{SessionNote::LoadingProfile, fileNameText(path)};
+    state_.profilePath = profilePathForEntry(entry);
+    result.notes << SessionNote{SessionNote::LoadingProfile,
+                                fileNameText(state_.profilePath.bytes())};
     SettingsKeySet named;
     const IoResult read = readGameProfile(settings_, state_, &named);
     // What the file holds, should the write below fail.
@@ -169,41 +217,58 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     // vx.ini until GO! writes it; the shared picks the profile replaced are gone.
     state_.fromProfile = named & differingKeys(settings_, state_.configBase);
     state_.touched &= ~named;
-    state_.profileNotRead = !read && !read.isMissing();
+    state_.profileNotRead = unreadable(read);
     if (read.isMissing())
-        result.notes << SessionNote{SessionNote::NoProfile, fileNameText(path)};
+        result.notes << SessionNote{SessionNote::NoProfile,
+                                    fileNameText(state_.profilePath.bytes())};
     if (state_.profileNotRead)
-        warn(result, profileUnreadableMessage(path, read));
+        warn(result, profileUnreadableMessage(state_.profilePath.bytes(), read));
     if (saveProfile && !state_.profileNotRead) {
         if (const IoResult written =
                 saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
             !written)
-            warn(result, profileNotWrittenMessage(path, written));
+            warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
     }
     result.changed = differingKeys(before, settings_);
     return result;
 }
 
-void GameSession::resumeGame(const QByteArray& entry) {
+SessionResult GameSession::resumeGame(const QByteArray& entry, const LastLaunch& last) {
+    SessionResult result;
+    const EmulatorSettings before = settings_;
     game_ = entry;
     gameKeys_.reset();
     state_.profilePath = profilePathForEntry(entry);
     state_.fromProfile.reset();
-    // What the file holds, against which GO! finds what others changed in it
-    // since; a profile that cannot be read is not written, as at a selection.
-    EmulatorSettings onDisk = settings_;
-    const IoResult read = readEmulatorIni(onDisk, state_.profilePath.bytes());
-    state_.profileNotRead = !read && !read.isMissing();
-    state_.profileBase = read ? onDisk : settings_;
+    EmulatorSettings profile = settings_;
+    SettingsKeySet named;
+    const IoResult read = readGameProfile(profile, state_, &named);
+    // A profile that cannot be read is not written, as at a selection.
+    state_.profileNotRead = unreadable(read);
+    // What the file holds, against which GO! finds what others changed in it since.
+    state_.profileBase = read ? profile : settings_;
+    named[romPathKey()] = false;
+    if (read && last.written && last.names(state_.profilePath.bytes())) {
+        // The launch wrote the same values to both files: a profile value
+        // other than the one it wrote was picked or edited since, and is the game's.
+        for (int key = 0; key < kSettingsKeyCount; ++key) {
+            if (named[key] &&
+                qstrcmp(settingsValue(profile, key), settingsValue(*last.written, key)) != 0)
+                settingsField(settings_, key).assign(settingsValue(profile, key));
+        }
+        state_.fromProfile = differingKeys(settings_, state_.configBase);
+    }
+    result.changed = differingKeys(before, settings_);
+    return result;
 }
 
 std::optional<RomCheck> GameSession::romCheckFor(const std::optional<QByteArray>& entry) const {
     if (!entry || !state_.configRead)
         return std::nullopt;
     RomCheck check;
-    check.folder =
-        state_.romDir.isEmpty() ? QDir::rootPath() : settingsPathText(state_.romDir.bytes());
-    check.shown = QDir::toNativeSeparators(QDir(check.folder).absolutePath());
+    check.folder = state_.romDir.isEmpty() ? FilePath(QDir::rootPath())
+                                           : settingsPathFile(state_.romDir.bytes());
+    check.shown = QDir::toNativeSeparators(QDir(check.folder.text()).absolutePath());
     check.entry = *entry;
     check.romFolder = emulatorRomFolder(settings_);
     return check;
@@ -218,27 +283,46 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
         // A game deleted since it was listed is not started under its old
         // name; an answer about another entry or folder is no answer.
         const RomCheck& answer =
-            check && check->entry == asked->entry && check->folder == asked->folder ? *check
-                                                                                    : *asked;
+            check && check->entry == asked->entry && check->folder.bytes() == asked->folder.bytes()
+                ? *check
+                : *asked;
         if (!answer.listed) {
-            result.outcome = LaunchOutcome::RomDirSilent;
-            result.error = folderNotAnsweringMessage(answer.shown);
+            fail(result, LaunchOutcome::RomDirSilent, folderNotAnsweringMessage(answer.shown));
             return result;
         }
         if (!*answer.listed) {
-            result.outcome = LaunchOutcome::RomGone;
-            result.error = romGoneMessage(*entry, answer.shown);
+            fail(result, LaunchOutcome::RomGone, romGoneMessage(*entry, answer.shown));
             return result;
         }
         argument = answer.argument;
     }
+    if (!entry) {
+        fail(result, LaunchOutcome::NoRomSelected, noRomSelectedMessage());
+        return result;
+    }
+    state_.romName = *entry;
+    state_.switches.clear();
+    if (!state_.configRead) {
+        fail(result, LaunchOutcome::NotReady, notReadyMessage());
+        return result;
+    }
+
     const EmulatorSettings before = settings_;
-    const LaunchResult launched = launchEmulator(
-        settings_, state_, entry, options, QStringLiteral(VELK_CONFIG_FILE), QString(), argument);
-    result.outcome = launched.outcome;
-    result.error = launched.error;
-    for (const QString& warning : launched.warnings)
-        warn(result, warning);
+    // From the re-read to the last write no other launcher may save here,
+    // or one of the two changes would be lost.
+    const FolderLock lock;
+    if (!lock.held()) {
+        fail(result, LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
+        return result;
+    }
+    // GO! starts the game whose settings are held; another entry is
+    // selected first, with its profile, as a pick of it would.
+    if (*entry != game_) {
+        const SessionResult selected = selectGame(*entry, false);
+        result.notes << selected.notes;
+        result.romFolderChanged = selected.romFolderChanged;
+    }
+    writeAndStart(*entry, options, argument, result);
     result.changed = differingKeys(before, settings_);
     // vx.ini now holds what the window held: the shared settings are
     // vx.ini's, and no pick is pending.
@@ -250,52 +334,116 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
     return result;
 }
 
+void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& options,
+                                const std::optional<RomArgument>& argument, SessionResult& result) {
+    const QByteArray game = state_.profilePath.bytes();
+    const LastLaunch last = readLastLaunch();
+    if (unreadable(last.read))
+        warn(result, lastLaunchUnreadableMessage(last.read));
+    const TakeIn taken = takeIn(last, options.settingsPerGame);
+    result.filesRead = true;
+    // A vx.ini that is there but cannot be read might hold what the emulator
+    // saved: it is not written over.
+    if (unreadable(taken.config.read)) {
+        fail(result, LaunchOutcome::ConfigUnreadable,
+             configNotRereadAtLaunchMessage(configFileName(), taken.config.read));
+        return;
+    }
+    // A profile that could not be read at its selection stays out of use, as
+    // the user was told then; one that cannot be read now is not written.
+    bool profileWritable = options.settingsPerGame && !state_.profileNotRead;
+    if (taken.profile && unreadable(taken.profile->read)) {
+        profileWritable = false;
+        warn(result, profileUnreadableMessage(game, taken.profile->read));
+    }
+    // The switches follow the values just taken in from disk.
+    state_.switches = launchSwitches(settings_, options.dsp);
+
+    // The record names the game whose settings vx.ini holds: one naming
+    // another game goes before vx.ini changes, and comes back should vx.ini
+    // stay as it was. Where it cannot go, nothing is written.
+    const bool otherGame = last.read.ok() && !last.names(game);
+    if (otherGame) {
+        if (const IoResult forgotten = forgetLastLaunch(game); !forgotten) {
+            fail(result, LaunchOutcome::ConfigNotWritten,
+                 lastLaunchNotWrittenAtLaunchMessage(forgotten));
+            return;
+        }
+    }
+    if (profileWritable) {
+        if (const IoResult written = writeGameProfile(settings_, state_); !written)
+            warn(result, profileNotWrittenMessage(game, written));
+    }
+    // Starting the emulator over a stale vx.ini would run it with other
+    // settings than the ones shown, so a failed write stops the launch.
+    if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
+        !written) {
+        // Failing that, no record is left: whose settings vx.ini holds is unknown.
+        if (otherGame && !restoreLastLaunch(last))
+            forgetLastLaunch(QByteArray());
+        fail(result, LaunchOutcome::ConfigNotWritten,
+             configNotWrittenMessage(configFileName(), written));
+        return;
+    }
+    // Both files now hold what the window holds: nothing of it is pending.
+    state_.touched.reset();
+    state_.fromProfile.reset();
+    if (const IoResult recorded = recordLaunch(game, state_.configBase); !recorded) {
+        // An older record of this game would vouch for what vx.ini no longer holds.
+        warn(result, lastLaunchNotWrittenMessage(recorded));
+        forgetLastLaunch(QByteArray());
+    }
+
+    const QString romFolder = emulatorRomFolder(settings_);
+    const RomArgument rom =
+        argument && argument->romFolder == romFolder && argument->romName == entry
+            ? *argument
+            : romArgument(romFolder, entry);
+    if (!rom.warning.isEmpty())
+        warn(result, rom.warning);
+    const IoResult start = startEmulatorProcess(state_.exePath.bytes(), rom.name,
+                                                state_.switches.bytes(), QByteArray());
+    if (!start)
+        fail(result, LaunchOutcome::StartFailed,
+             startFailedMessage(fileNameText(state_.exePath.bytes()), start));
+}
+
 SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     SessionResult result;
     // Every refusal comes before anything is written.
     const StartupRead read = start();
     if (!read.config) {
-        result.outcome = LaunchOutcome::NotReady;
-        result.error = configUnreadableMessage(read.config, QDir::currentPath());
+        fail(result, LaunchOutcome::NotReady,
+             configUnreadableMessage(read.config, QDir::currentPath()));
         return result;
     }
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
     if (read.location != LocationReadOutcome::Found || state_.exePath.isEmpty()) {
-        result.outcome = LaunchOutcome::NoEmulator;
-        result.error = locationUnreadableMessage();
+        fail(result, LaunchOutcome::NoEmulator, locationUnreadableMessage());
         return result;
     }
     const RomEntryFound found = findRomEntry(state_.romDir.bytes(), name);
     if (found.entry.isEmpty()) {
-        result.outcome = LaunchOutcome::RomNotFound;
-        result.error = found.error;
+        fail(result, LaunchOutcome::RomNotFound, found.error);
         return result;
     }
 
-    // One lock from the backup to the last write: the selection's reads and
-    // write and GO!'s take it again within it.
+    // One lock from the backup to the last write: the selection's and GO!'s
+    // take it again within it.
     const FolderLock lock;
     if (!lock.held()) {
-        result.outcome = LaunchOutcome::ConfigNotWritten;
-        result.error = lockNotHeldAtLaunchMessage(lock);
+        fail(result, LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
         return result;
     }
-    if (!settingsDirectoryExists())
-        createSettingsDirectory();
-    if (const IoResult backup = backupEmulatorConfig(); !backup && !backup.isMissing())
-        warn(result, backupNotMadeMessage(backup));
-
-    // The launch writes the profile: once per launch.
-    const SessionResult selected = selectGame(found.entry, false);
-    result.notes << selected.notes;
+    const SessionResult prepared = prepareFolder();
+    for (const SessionNote& note : prepared.notes) {
+        if (note.kind == SessionNote::Warning)
+            result.notes << note;
+    }
 
     LaunchOptions options;
-    options.sound = valueIsOn(settings_.sound.c_str());
     options.dsp = dsp;
-    options.fullscreen = valueIsOn(settings_.fullscreen.c_str());
-    options.bootrom = valueIsOn(settings_.boot_from_bootrom.c_str());
-    options.showFps = valueIsOn(settings_.show_fps.c_str());
     options.settingsPerGame = true;
     // No window waits on this one: a slow share is waited for.
     std::optional<RomCheck> check = romCheckFor(found.entry);
@@ -313,34 +461,16 @@ SessionResult GameSession::takeInChanges() {
     if (!state_.configRead)
         return result;
     const EmulatorSettings before = settings_;
-    // As GO! would: another game's settings in vx.ini are never taken in.
-    SettingsKeySet kept = state_.touched | state_.fromProfile;
-    if (!game_.isEmpty() && !readLastLaunch().names(state_.profilePath.bytes()))
-        kept.set();
-    // The ROM directory is the list's while a game of it is selected.
-    if (!game_.isEmpty())
-        kept[romPathKey()] = true;
-    const TakenIn config =
-        takeInChangesOnDisk(settings_, state_.configBase, configFileName(), kept);
-    if (!config.read && !config.read.isMissing())
-        result.unreadable = changedFileUnreadableMessage(configFileName().toLatin1(), config.read);
-    if (config.keys[romPathKey()]) {
-        QByteArray romDir = settings_.ROMpath.bytes();
-        romDir.chop(romDir.endsWith('\n') ? 1 : 0);
-        if (romDir != state_.romDir.bytes()) {
-            state_.romDir = romDir;
-            result.romFolderChanged = true;
-        }
-    }
-    if (!game_.isEmpty() && !state_.profileNotRead && !state_.profilePath.isEmpty()) {
-        SettingsKeySet profileKept = state_.touched | config.keys;
-        profileKept[romPathKey()] = true;
-        const TakenIn profile = takeInChangesOnDisk(settings_, state_.profileBase,
-                                                    state_.profilePath.bytes(), profileKept);
-        if (!profile.read && !profile.read.isMissing() && result.unreadable.isEmpty())
-            result.unreadable =
-                changedFileUnreadableMessage(state_.profilePath.bytes(), profile.read);
-    }
+    const TakeIn taken = takeIn(game_.isEmpty() ? LastLaunch() : readLastLaunch(), true);
+    result.filesRead = true;
+    if (unreadable(taken.config.read))
+        result.unreadable =
+            changedFileUnreadableMessage(configFileName().toLatin1(), taken.config.read);
+    if (taken.config.keys[romPathKey()])
+        result.romFolderChanged = followRomFolder();
+    if (taken.profile && unreadable(taken.profile->read) && result.unreadable.isEmpty())
+        result.unreadable =
+            changedFileUnreadableMessage(state_.profilePath.bytes(), taken.profile->read);
     result.changed = differingKeys(before, settings_);
     return result;
 }

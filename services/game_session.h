@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/emulator_settings.h"
-#include "core/launcher_state.h"
 #include "core/settings_merge.h"
+#include "services/changes_on_disk.h"
+#include "services/last_launch.h"
 #include "services/launch_request.h"
+#include "services/launcher_state.h"
 #include "services/rom_check.h"
 #include "services/startup.h"
 
@@ -22,6 +24,7 @@ struct SessionNote {
         Warning,        // something failed but the step went on
         LoadingProfile, // a game's profile is read: its path
         NoProfile,      // the game had none: its path; it is made now
+        FolderCreated,  // the settings directory was made
     };
     Kind kind = Warning;
     QString text;
@@ -39,6 +42,12 @@ struct SessionResult {
     bool romFolderChanged = false;
     // A changed file could not be read; nothing was taken in from it.
     QString unreadable;
+    // The selection or ROM directory asked for was refused (the folder's
+    // lock could not be had): the game held before is still selected.
+    bool refused = false;
+    // vx.ini and the game's profile were read (and maybe written): what they
+    // hold now is what the session holds as their bases.
+    bool filesRead = false;
 
     QStringList warnings() const;
 };
@@ -51,7 +60,9 @@ struct SessionResult {
 // them), with the ROM directory it was listed in. A pick made while a game is
 // selected is that game's: it goes into its profile when the selection moves
 // on (or at GO!), and never into the next game's. GO! writes the selected
-// game's settings to its profile and to vx.ini, which then holds them.
+// game's settings to its profile and to vx.ini, which then holds them, and
+// records which game's they are (last_launch.h). A step that cannot have the
+// folder's lock changes nothing: the game held stays selected, with its picks.
 class GameSession {
 public:
     // The settings held, the ones GO! writes next; the window's controls
@@ -63,6 +74,10 @@ public:
 
     // Reads vx.ini and the stored emulator location (readStartupFiles).
     StartupRead start(EmulatorSearch search = EmulatorSearch::StoredOnly);
+    // After start(): makes the settings directory when it is missing (a
+    // FolderCreated note) and, once vx.ini was read, its backup under the
+    // folder's lock (a warning when it could not be made).
+    SessionResult prepareFolder();
 
     // The user set key in the window: value is what the setting holds now
     // (with its line end). It belongs to the selected game, or to the shared
@@ -73,7 +88,7 @@ public:
 
     // The user chose a ROM directory: the list changes, so the selected game
     // (if any) is left, its picks saved, and the directory becomes a shared
-    // pick.
+    // pick. Refused, changing nothing, when the game cannot be left.
     SessionResult setRomFolder(const QByteArray& romDir);
 
     // Selects the game of ROM list entry (listed from the ROM directory
@@ -81,15 +96,16 @@ public:
     // changes since it was last read are taken into the shared settings, the
     // entry's profile is read over them and written back (made when missing),
     // unless a launch follows that writes it (saveProfile false). All under
-    // the emulator folder's lock.
+    // the emulator folder's lock; without it, refused.
     SessionResult selectGame(const QByteArray& entry, bool saveProfile = true);
 
-    // Selects the game the last GO! started, picked again at start: vx.ini
-    // holds its settings (that GO! wrote them, and what its emulator saved
-    // since is in them), so they stay as held, with no note and nothing
-    // written; its profile is read only to know what the file holds. Picks
-    // made now are that game's, and GO! writes its profile.
-    void resumeGame(const QByteArray& entry);
+    // Selects the game the last GO! started (last names it), picked again at
+    // start with no note: vx.ini holds what that GO! wrote (the record keeps
+    // a copy) and what its emulator saved since, and the game's profile what
+    // was picked for it or edited by hand since. The game's settings are
+    // vx.ini's, with the profile's values where the profile changed after
+    // that GO!. Nothing is written. Picks made now are that game's.
+    SessionResult resumeGame(const QByteArray& entry, const LastLaunch& last);
 
     // How long GO! gives the ROM directory to answer its check before it
     // says the folder does not answer and starts nothing.
@@ -99,10 +115,12 @@ public:
     // when nothing is picked or vx.ini was not read, as nothing is started then.
     std::optional<RomCheck> romCheckFor(const std::optional<QByteArray>& entry) const;
 
-    // GO! for entry (none: nothing picked), as launchEmulator does, once
-    // romCheckFor's check is answered: a check unanswered (or not given)
-    // says the folder does not answer, an entry no longer listed that it is
-    // gone, and either starts nothing.
+    // GO! for entry (none: nothing picked), once romCheckFor's check is
+    // answered: a check unanswered (or not given) says the folder does not
+    // answer, an entry no longer listed that it is gone, and either starts
+    // nothing. Under the folder's lock: takes in what changed on disk (as
+    // takeInChanges), writes the profile (settings per game), vx.ini and the
+    // launch record, then starts the emulator with the ROM name and switches.
     SessionResult launch(const std::optional<QByteArray>& entry, const LaunchOptions& options,
                          const std::optional<RomCheck>& check);
 
@@ -119,9 +137,24 @@ public:
     const QByteArray& selectedGame() const { return game_; }
 
 private:
+    struct TakeIn {
+        TakenIn config;
+        std::optional<TakenIn> profile; // when the profile was looked at
+    };
+    // The one take-in of what changed on disk: vx.ini's changes, unless the
+    // user set that key (touched) or the selected game's profile brought it
+    // (fromProfile), and with a game selected only where last names it (its
+    // ROM directory never: that is the list's); then that game's profile's
+    // changes, unless the user set that key or vx.ini's was just taken in.
+    TakeIn takeIn(const LastLaunch& last, bool withProfile);
+    // The ROM directory vx.ini now names, taken in: the list shows it.
+    bool followRomFolder();
     // Saves the selected game's picks into its profile (when it has any),
     // then holds the shared settings again, with no game selected.
     void leaveGame(SessionResult& result);
+    // GO!'s writes and start, under the caller's lock, once the checks passed.
+    void writeAndStart(const QByteArray& entry, const LaunchOptions& options,
+                       const std::optional<RomArgument>& argument, SessionResult& result);
 
     EmulatorSettings settings_;
     LauncherState state_;

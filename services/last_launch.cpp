@@ -3,6 +3,7 @@
 
 #include "services/last_launch.h"
 
+#include "core/emulator_ini.h"
 #include "core/file_open.h"
 #include "core/file_save.h"
 #include "core/product_names.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Far longer than any profile path: a longer file is no record of ours.
-constexpr qint64 kLongestRecord = 4096;
+// Far longer than a profile path and vx.ini's lines together: a longer file
+// is no record of ours.
+constexpr qint64 kLongestRecord = 16384;
 
 } // namespace
 
@@ -31,14 +33,25 @@ LastLaunch readLastLaunch() {
     last.read = openForReading(file, lastLaunchPath());
     if (!last.read)
         return last;
-    last.game = file.read(kLongestRecord + 1);
+    last.contents = file.read(kLongestRecord + 1);
     if (file.error() != QFileDevice::NoError) {
         last.read = IoResult::failure(file.errorString());
-        last.game.clear();
-    } else if (last.game.size() > kLongestRecord) {
+        last.contents.clear();
+        return last;
+    }
+    if (last.contents.size() > kLongestRecord) {
         last.read = IoResult::failure(QStringLiteral("it is too long to be a launch record"));
-        last.game.clear();
-    } else if (QDir::separator() != QLatin1Char('/')) {
+        last.contents.clear();
+        return last;
+    }
+    const qsizetype end = last.contents.indexOf('\0');
+    last.game = end < 0 ? last.contents : last.contents.left(end);
+    if (end >= 0) {
+        EmulatorSettings written;
+        readEmulatorIniText(written, last.contents.mid(end + 1));
+        last.written = written;
+    }
+    if (QDir::separator() != QLatin1Char('/')) {
         // Windows takes either separator: a record written by hand, or on
         // another system over a shared folder, still names its game.
         last.game.replace('/', char(QDir::separator().toLatin1()));
@@ -65,19 +78,29 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& ent
     return found;
 }
 
-IoResult recordLaunch(const QByteArray& profilePath) {
+IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written) {
     // The launcher's own record: a link at its name, whoever made it, would
     // aim this save at another file.
-    return saveFile(lastLaunchPath(), profilePath, Links::Refuse);
+    return saveFile(lastLaunchPath(), profilePath + '\0' + emulatorIniText(written), Links::Refuse);
 }
 
-bool forgetLastLaunch(const QByteArray& profilePath) {
+IoResult restoreLastLaunch(const LastLaunch& previous) {
+    if (!previous.read)
+        return {};
+    // Saved as it was first written, its line ends made anew.
+    return saveFile(lastLaunchPath(), QByteArray(previous.contents).replace("\r\n", "\n"),
+                    Links::Refuse);
+}
+
+IoResult forgetLastLaunch(const QByteArray& profilePath) {
     // A record that cannot be read vouches for nothing either.
     const auto harmless = [&profilePath](const LastLaunch& left) {
-        return !left.read.ok() || left.game == profilePath;
+        return !left.read.ok() || (!profilePath.isEmpty() && left.game == profilePath);
     };
     if (harmless(readLastLaunch()))
-        return true;
-    QFile::remove(QFile::decodeName(lastLaunchPath()));
-    return harmless(readLastLaunch());
+        return {};
+    QFile record(QFile::decodeName(lastLaunchPath()));
+    if (!record.remove() && !harmless(readLastLaunch()))
+        return IoResult::failure(record.errorString());
+    return {};
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/emulator_settings.h"
 #include "core/io_result.h"
 #include "core/name_list.h"
 
@@ -15,9 +16,12 @@
 // change found in vx.ini can be told apart: one made after a launch of the
 // game at hand (the emulator saving its settings) belongs to that game, one
 // made by or after another game's launch does not. Kept beside the profiles
-// as "VELKcfg/last-launch", whose whole contents are the launched game's
-// profile path; the emulator never reads that folder, and vx.ini and the
-// profiles gain no key of the launcher's own.
+// as "VELKcfg/last-launch": the launched game's profile path, then a NUL
+// (which no path holds) and the lines that launch wrote to vx.ini, so that
+// what changed in the game's profile since can be told apart from what the
+// emulator saved. A record of the path alone, as older versions wrote it,
+// still names its game. The emulator never reads that folder, and vx.ini and
+// the profiles gain no key of the launcher's own.
 
 // The record's name.
 QByteArray lastLaunchPath();
@@ -25,6 +29,9 @@ QByteArray lastLaunchPath();
 struct LastLaunch {
     IoResult read;   // how reading the record went; missing when none was ever made
     QByteArray game; // the profile path of the game last launched
+    // What that launch wrote to vx.ini, where the record keeps it.
+    std::optional<EmulatorSettings> written;
+    QByteArray contents; // the record's bytes, to put it back as it was
 
     // Whether the record was read and names the game of profilePath: only
     // then is what vx.ini holds known to be that game's.
@@ -38,11 +45,17 @@ LastLaunch readLastLaunch();
 // when two do (game.jag and game.zip share a profile), or without a record.
 std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& entries);
 
-// Records a launch of the game whose profile is at profilePath; written as
-// every settings file is, so that a failed write leaves the old record whole.
-IoResult recordLaunch(const QByteArray& profilePath);
+// Records a launch of the game whose profile is at profilePath, which wrote
+// written to vx.ini; saved as every settings file is, so that a failed write
+// leaves the old record whole.
+IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written);
 
-// After a failed recordLaunch(profilePath): removes a record that names
-// another game, so that it vouches for no vx.ini written after it. Answers
-// whether no readable record is left that names another game.
-bool forgetLastLaunch(const QByteArray& profilePath);
+// Removes a record that names another game than profilePath's (or any
+// record, when profilePath is empty), so that it vouches for no vx.ini
+// written after it. Fails, with the reason, when a readable record naming
+// another game is left.
+IoResult forgetLastLaunch(const QByteArray& profilePath);
+
+// Puts back a record read before (previous) that forgetLastLaunch removed:
+// vx.ini was not written after all, so it still holds that game's settings.
+IoResult restoreLastLaunch(const LastLaunch& previous);

@@ -22,6 +22,11 @@ QString scannedDirectory(const QByteArray& romDir) {
     return romDir.isEmpty() ? QDir::rootPath() : settingsPathText(romDir);
 }
 
+// The same, as the file system takes it: by its bytes where it can be.
+FilePath scannedFolder(const QByteArray& romDir) {
+    return romDir.isEmpty() ? FilePath(QDir::rootPath()) : settingsPathFile(romDir);
+}
+
 qsizetype lastSeparator(const QByteArray& path) {
     qsizetype at = path.lastIndexOf('/');
     if (QDir::separator() == QLatin1Char('\\'))
@@ -63,7 +68,7 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
     // game starts as fast from a library of a million entries as of ten, and
     // from a folder that lists slowly.
     if (isRomImageName(entry, true)) {
-        const QByteArray listed = entryAsListed(scanned, entry);
+        const QByteArray listed = entryAsListed(scannedFolder(romDir), entry);
         if (!listed.isEmpty()) {
             RomNameMatch match;
             match.images = {listed};
@@ -81,7 +86,7 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
                 for (int at = 0; at < 3; ++at)
                     image +=
                         (letterCase >> at & 1) ? char(extension[at] - 'a' + 'A') : extension[at];
-                const QByteArray listed = entryAsListed(scanned, image);
+                const QByteArray listed = entryAsListed(scannedFolder(romDir), image);
                 if (!listed.isEmpty() && !match.images.contains(listed))
                     match.images << listed;
             }

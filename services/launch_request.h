@@ -4,26 +4,15 @@
 #pragma once
 
 #include "core/emulator_settings.h"
-#include "core/io_result.h"
-#include "core/launcher_state.h"
-#include "core/product_names.h"
-#include "core/settings_merge.h"
-#include "services/rom_argument.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-#include <optional>
-
-// The check boxes that shape a launch.
+// What shapes a launch beyond the settings: Sound, Fullscreen, Boot from
+// bootrom and Show FPS are their settings' values, picked like any other.
 struct LaunchOptions {
-    bool sound = false;
-    bool dsp = false;
-    bool fullscreen = false;
-    bool bootrom = false;
-    bool showFps = false;
-    bool settingsPerGame = false;
+    bool dsp = false;             // the DSP box, which no setting stores
+    bool settingsPerGame = false; // the game's profile is written too
 };
 
 // How a launch ended, from GO! or "--launch" alike: the window shows the
@@ -41,50 +30,9 @@ enum class LaunchOutcome {
     StartFailed,      // the emulator could not be started
 };
 
-struct LaunchResult {
-    LaunchOutcome outcome = LaunchOutcome::Started;
-    QString error; // the text of the "Error" box for every outcome but Started
-    // Keys whose values were taken in from vx.ini or the profile, changed on
-    // disk since they were last read or written; the window shows them.
-    SettingsKeySet takenIn;
-    // A profile that could not be read again or written, the launch record:
-    // told, but no reason to stop the game.
-    QStringList warnings;
-};
-
-// The GO! command without its window: romEntry is the ROM list's picked entry
-// (none when nothing is picked). Stores the four check-box values, takes in
-// what changed on disk in the configuration file and (when asked) the profile
-// since they were last read or written (takeInChangesOnDisk), builds the
-// switches, writes the profile (when asked, and unless state.profileNotRead), the
-// launch record (last_launch.h) and the configuration file, then starts
-// exePath detached in workingDirectory (the current directory when empty)
-// with the ROM name and switches.
-//
-// What is taken in: a change in the configuration file, unless the user set
-// that key in the window (state.touched) or the game's profile brought it
-// (state.fromProfile), and only when the last launch recorded was of this
-// game: after another game's launch, vx.ini holds that game's settings, and
-// with no record it is not known whose they are. A change in the profile, unless the user set that
-// key or it was just taken in from the configuration file. The ROM directory is never taken in
-// here.
-//
-// A configuration file that cannot be read again or written stops the launch
-// before anything is written or started; a profile that cannot be read again
-// is not written and the game starts with the settings held; a failed profile
-// write is only told (warnings). A record that could not be written is
-// removed, and where it still names another game the launch stops: vx.ini
-// would otherwise hold this game's settings under that game's name, and its
-// next launch would take them in.
-//
-// The ROM name on the command line is romArgument's for the folder vx.ini
-// names (emulatorRomFolder); rom, worked out ahead for the same ROM and
-// folder, is used as it is, so that the launch asks nothing of the ROM folder.
-LaunchResult launchEmulator(EmulatorSettings& settings, LauncherState& state,
-                            const std::optional<QByteArray>& romEntry, const LaunchOptions& options,
-                            const QString& configPath = QStringLiteral(VELK_CONFIG_FILE),
-                            const QString& workingDirectory = QString(),
-                            const std::optional<RomArgument>& rom = std::nullopt);
+// The emulator's switches for settings, each after a blank, in the order the
+// emulator has always been given them: " -sound -dsp -fullscreen -bootrom -showfps".
+QByteArray launchSwitches(const EmulatorSettings& settings, bool dsp);
 
 // The folder the emulator looks for the ROM in: the one settings name, from
 // workingDirectory (the current directory when empty), absolute.

@@ -43,10 +43,18 @@ QString lockNotHeldAtLaunchMessage(const FolderLock& lock) {
     return lockNotHeldText(lock) + QStringLiteral(" The emulator was not started.");
 }
 
-QString lockNotHeldAtSelectionMessage(const FolderLock& lock) {
-    return lockNotHeldText(lock) +
-           QStringLiteral(
-               " The game's profile was not read; the settings already held stay in use.");
+QString lockNotHeldAtSelectionMessage(const FolderLock& lock, const QByteArray& entry,
+                                      const QByteArray& held) {
+    const QString notOpened = QStringLiteral(" '%1' was not opened; ").arg(fileNameText(entry));
+    if (held.isEmpty())
+        return lockNotHeldText(lock) + notOpened +
+               QStringLiteral("the settings shown stay the shared ones.");
+    return lockNotHeldText(lock) + notOpened +
+           QStringLiteral("the settings shown stay those of '%1'.").arg(fileNameText(held));
+}
+
+QString lockNotHeldAtFolderChangeMessage(const FolderLock& lock) {
+    return lockNotHeldText(lock) + QStringLiteral(" The ROM directory was not changed.");
 }
 
 QString romScanStatus(int count) {

@@ -49,7 +49,11 @@ QString configNotWrittenMessage(const QString& configPath, const IoResult& resul
 // it, or why it failed; at GO! nothing was started, at a selection the
 // profile was not read.
 QString lockNotHeldAtLaunchMessage(const FolderLock& lock);
-QString lockNotHeldAtSelectionMessage(const FolderLock& lock);
+// A selection refused for want of the lock: entry was not opened, and the
+// game held (none: the shared settings) stays selected.
+QString lockNotHeldAtSelectionMessage(const FolderLock& lock, const QByteArray& entry,
+                                      const QByteArray& held);
+QString lockNotHeldAtFolderChangeMessage(const FolderLock& lock);
 
 // A game's profile cannot be read or written, with the reason.
 QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result);

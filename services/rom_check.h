@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/file_path.h"
 #include "services/rom_argument.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ class QObject;
 // (romArgument), which on Windows may ask the ROM folder for a short name:
 // the launch itself then asks the folder nothing.
 struct RomCheck {
-    QString folder;                      // the ROM directory, as the file system takes it
+    FilePath folder{QByteArray()};       // the ROM directory, as the file system takes it
     QString shown;                       // the same, as a message names it
     QByteArray entry;                    // the ROM list entry picked
     QString romFolder;                   // the folder the emulator looks in (emulatorRomFolder)

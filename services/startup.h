@@ -6,7 +6,7 @@
 #include "core/emulator_settings.h"
 #include "core/file_path.h"
 #include "core/io_result.h"
-#include "core/launcher_state.h"
+#include "services/launcher_state.h"
 #include "services/location_store.h"
 
 #include <QString>

@@ -72,7 +72,7 @@ void LauncherApp::runWindow(FolderSearch search) {
     }
 
     LauncherWindow window(session);
-    restoreWindowPlace(window);
+    restoreWindowPlace(window, window.firstSize());
     window.exec();
     keepWindowPlace(window);
 }

@@ -3,6 +3,7 @@
 
 #include "ui/launcher_window.h"
 
+#include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/option_list.h"
 #include "core/value_number.h"
@@ -53,6 +54,8 @@ constexpr int kScanStallMs = 3000;
 // A save is a few writes and a rename: once these have passed without
 // another change, the file is read once for the whole burst.
 constexpr int kChangeSettleMs = 50;
+// A program that never stops writing is still followed, this often.
+constexpr int kChangeLongestWaitMs = 300;
 
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
@@ -99,7 +102,14 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     changeTimer_.setSingleShot(true);
     changeTimer_.setInterval(kChangeSettleMs);
     connect(&changeTimer_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
-    const auto changed = [this] { changeTimer_.start(); };
+    changeDeadline_.setSingleShot(true);
+    changeDeadline_.setInterval(kChangeLongestWaitMs);
+    connect(&changeDeadline_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
+    const auto changed = [this] {
+        changeTimer_.start();
+        if (!changeDeadline_.isActive())
+            changeDeadline_.start();
+    };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     // Return held down repeats: only its first press is a GO!.
@@ -115,6 +125,14 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     marks_ = fileMarks();
 }
 
+QSize LauncherWindow::firstSize() const {
+    constexpr int kFirstRows = 20;
+    const ListBox* roms = listBox(ResId::RomList);
+    const int row = roms->rowHeight();
+    const int shown = roms->viewport()->height();
+    return templateSize() + QSize(0, std::max(0, kFirstRows * row - shown));
+}
+
 void LauncherWindow::bindControls() {
     connect(button(ResId::About), &QPushButton::clicked, this, &LauncherWindow::onAbout);
     connect(button(ResId::ChooseExecutable), &QPushButton::clicked, this,
@@ -128,16 +146,13 @@ void LauncherWindow::bindControls() {
             &LauncherWindow::onChooseEepromDirectory);
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
             &LauncherWindow::onChooseBootrom);
-    // A selector change stores the picked item; nothing is written to disk.
+    // A selector change is a pick of its key; nothing is written to disk.
     // The key is the user's from now on, whatever its value.
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
-        const MainSelector pick = row;
-        connect(list, &ListBox::selectionChangedByUser, this, [this, list, pick] {
-            EmulatorSettings picked = session_.settings();
-            const FieldRef field = (picked.*pick.field).ref();
-            storeSelectorPick(*list, field);
-            session_.pick(settingsFieldIndex(picked, field), field.bytes());
+        connect(list, &ListBox::selectionChangedByUser, this, [this, list, row] {
+            if (const QByteArray value = selectorPick(*list, row.width); !value.isEmpty())
+                session_.pick(row.key, value);
         });
     }
     // A click on a box that a value stores makes that value the user's.
@@ -168,21 +183,19 @@ void LauncherWindow::startUp() {
     if (QGuiApplication::windowIcon().isNull())
         setWindowIcon(appIcon);
 
-    if (!settingsDirectoryExists()) {
-        message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
-        createSettingsDirectory();
-    }
-
     // A first start in the emulator's own folder finds the emulator there.
     const StartupRead read = session_.start(EmulatorSearch::StoredOrHere);
-    // After the read, which refuses a FIFO or device at vx.ini: the backup is
-    // only ever a copy of a regular file. A failure is told once the window
+    // The same start-up as "--launch": the settings directory, and the
+    // backup under the folder's lock, whose failure is told once the window
     // is filled.
-    IoResult backup;
+    SessionResult prepared = session_.prepareFolder();
+    if (!prepared.notes.isEmpty() &&
+        prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
+        message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+        prepared.notes.removeFirst();
+    }
     if (!read.config)
         message(configUnreadableMessage(read.config), UiText::Warning);
-    else
-        backup = backupEmulatorConfig();
     if (read.config && read.foundHere && !*read.foundHere)
         message(locationNotSavedMessage(*read.foundHere), UiText::StoreError);
     // An emulator chosen at the first start that could not be stored is held
@@ -192,14 +205,12 @@ void LauncherWindow::startUp() {
         showMessageBox(this, locationUnreadableMessage(), locationUnreadableCaption());
     showCheckBoxes();
     showTextFields();
-    // vx.ini holds the settings the last GO! wrote, and what the emulator
-    // saved since: picking that game again needs no profile load.
+    // The game the last GO! started is picked again once listed, quietly.
     pickLastLaunched_ = true;
     if (session_.state().configRead)
         rescanRoms();
     fillOptionSelectors();
-    if (!backup && !backup.isMissing())
-        message(backupNotMadeMessage(backup), UiText::Warning);
+    showResult(prepared);
 
     button(ResId::Go)->setFocus();
 }
@@ -232,8 +243,8 @@ void LauncherWindow::showSettings(const SettingsKeySet& keys) {
         return;
     const EmulatorSettings& settings = session_.settings();
     // A selector with no matching item keeps its selection; an unset value matches none.
-    for (const MainSelector& row : mainSelectors())
-        selectStoredValue(*selector(row.id), (settings.*row.field).bytes(), TextField<8>::width);
+    for (const SettingsSelector& row : mainSelectors())
+        selectStoredValue(*selector(row.id), settingsValue(settings, row.key), row.width);
     // Each box shows the value held, on or off: the next GO! writes what the
     // box shows.
     for (const auto& [id, key] : valueBoxes()) {
@@ -296,18 +307,15 @@ void LauncherWindow::watchFiles() {
 
 QStringList LauncherWindow::fileMarks() const {
     QStringList marks;
-    for (const QString& path :
-         {configFileName(), fileNameText(session_.state().profilePath.bytes())}) {
-        const QFileInfo file(path);
-        marks << (file.exists() ? QStringLiteral("%1 %2")
-                                      .arg(file.size())
-                                      .arg(file.lastModified().toMSecsSinceEpoch())
-                                : QString());
-    }
+    const QByteArray profile = session_.state().profilePath.bytes();
+    marks << QString::fromLatin1(fileStamp(configFileName()));
+    marks << (profile.isEmpty() ? QString() : QString::fromLatin1(fileStamp(profile)));
     return marks;
 }
 
 void LauncherWindow::takeInChanges() {
+    changeTimer_.stop();
+    changeDeadline_.stop();
     // GO!'s start takes in what changed itself; the controls change after it.
     if (isLaunchPending()) {
         changeTimer_.start();
@@ -328,11 +336,11 @@ void LauncherWindow::takeInChanges() {
 }
 
 void LauncherWindow::fillOptionSelectors() {
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
         if (list.read)
             fillOptionSelector(*selector(row.id), list.entries,
-                               (session_.settings().*row.field).bytes(), TextField<8>::width);
+                               settingsValue(session_.settings(), row.key), row.width);
         else
             message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
@@ -441,9 +449,12 @@ void LauncherWindow::showRomScan(RomScan scan) {
     int pick = pickAfterScan_.isEmpty() ? -1 : scan.names.indexOf(pickAfterScan_);
     pickAfterScan_.clear();
     if (pickLastLaunched_ && pick < 0) {
-        pick = lastLaunchedEntry(readLastLaunch(), scan.names).value_or(-1);
+        const LastLaunch last = readLastLaunch();
+        pick = lastLaunchedEntry(last, scan.names).value_or(-1);
         if (pick >= 0) {
-            session_.resumeGame(scan.names.at(pick).toByteArray());
+            // That game's settings, its profile's picks since that GO! among
+            // them; no box shows.
+            showResult(session_.resumeGame(scan.names.at(pick).toByteArray(), last));
             marks_ = fileMarks();
             watchFiles();
         }
@@ -458,6 +469,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
         roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
+    romCountIsCount_ = scan.failure.isEmpty();
     showRomCount();
     emit romScanFinished();
 }
@@ -483,10 +495,15 @@ void LauncherWindow::addRomFilter() {
 
 void LauncherWindow::showRomCount() {
     QString status = romCount_;
-    if (romFilter_->isFiltering()) {
+    // A folder that could not be listed shows nothing to filter: its reason stands alone.
+    if (romFilter_->isFiltering() && romCountIsCount_) {
         const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
         status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
                                   : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
+        const ListBox* roms = listBox(ResId::RomList);
+        if (roms->pickedRow() >= 0 && !roms->isRowShown(roms->pickedRow()))
+            status = QString::fromLatin1(UiText::PickHidden)
+                         .arg(status, fileNameText(roms->textView(roms->pickedRow())));
     }
     setText(ResId::StatusLine, status);
 }
@@ -504,18 +521,17 @@ void LauncherWindow::launchSelectedRom() {
         (lastStart_.isValid() &&
          lastStart_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()))
         return;
+    // The picked game, also while the filter hides it: the settings shown
+    // are its own, and the status line names it.
     const ListBox* roms = listBox(ResId::RomList);
-    const int anchor = roms->anchorRow();
+    const int picked = roms->pickedRow();
     std::optional<QByteArray> romEntry;
-    if (anchor >= 0)
-        romEntry = roms->text(anchor);
+    if (picked >= 0)
+        romEntry = roms->text(picked);
 
+    // The four boxes that values store reach the settings as picks.
     LaunchOptions options;
-    options.sound = isChecked(ResId::Sound);
     options.dsp = isChecked(ResId::Dsp);
-    options.fullscreen = isChecked(ResId::Fullscreen);
-    options.bootrom = isChecked(ResId::BootFromBootrom);
-    options.showFps = isChecked(ResId::ShowFps);
     options.settingsPerGame = isChecked(ResId::SettingsPerGame);
 
     // The ROM folder is asked beside the window, which goes on answering.
@@ -535,18 +551,33 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
                                   const std::optional<RomCheck>& check) {
     // Every outcome but a start carries the text of its "Error" box.
     const SessionResult result = session_.launch(romEntry, options, check);
-    marks_ = fileMarks();
+    // What GO! read is taken in; a change it did not get to is still to be.
+    if (result.filesRead)
+        marks_ = fileMarks();
+    else if (marks_ != fileMarks())
+        changeTimer_.start();
     showResult(result);
+    watchFiles();
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
     } else {
+        // The status line no longer claims an earlier start.
+        showRomCount();
         message(result.error, UiText::Error);
         // The list shows what the folder holds now.
         if (result.outcome == LaunchOutcome::RomGone)
             startRomScan(true);
     }
     emit launchFinished();
+}
+
+void LauncherWindow::repickSelectedGame() {
+    ListBox* roms = listBox(ResId::RomList);
+    const QByteArray& game = session_.selectedGame();
+    const int row = game.isEmpty() ? -1 : roms->items().indexOf(game);
+    if (row < 0 || !roms->pickQuietly(row))
+        roms->dropPick();
 }
 
 void LauncherWindow::loadSelectedProfile() {
@@ -557,6 +588,12 @@ void LauncherWindow::loadSelectedProfile() {
     SettingsKeySet all;
     all.set();
     SessionResult result = session_.selectGame(entry);
+    if (result.refused) {
+        // The game whose settings are held stays the picked one.
+        showResult(result);
+        repickSelectedGame();
+        return;
+    }
     marks_ = fileMarks();
     // A box left checked from another game would be saved into this game's
     // settings at GO!: each control shows this game's settings.
@@ -627,8 +664,10 @@ void LauncherWindow::onChooseRomDirectory() {
                 return;
             // A new list: the game picked is left, its picks saved with it.
             const SessionResult left = session_.setRomFolder(*romDir);
-            marks_ = fileMarks();
             showResult(left);
+            if (left.refused)
+                return;
+            marks_ = fileMarks();
             startRomScan(false);
             setText(ResId::RomDirField, settingsPathText(session_.state().romDir.bytes()));
             watchFiles();
@@ -664,14 +703,9 @@ void LauncherWindow::onChooseBootrom() {
 }
 
 void LauncherWindow::onConfigureControllers() {
-    // The window edits a copy; its picks go to the session as the main
-    // window's own do.
-    EmulatorSettings edited = session_.settings();
-    SettingsKeySet picked;
-    ControllerWindow dialog(edited, nullptr, &picked);
+    // Its picks go to the session as the main window's own do.
+    ControllerWindow dialog(session_.settings(), [this](int key, const QByteArray& value) {
+        session_.pick(key, value);
+    });
     dialog.exec();
-    for (int key = 0; key < kSettingsKeyCount; ++key) {
-        if (picked[key])
-            session_.pick(key, settingsValue(edited, key));
-    }
 }

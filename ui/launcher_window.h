@@ -53,6 +53,10 @@ public:
     // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
     ListFilterField* romFilter() const { return romFilter_; }
 
+    // The size it first opens at, before its user gave it one: tall enough
+    // for about 20 rows of the ROM list (the screen may then take some).
+    QSize firstSize() const;
+
     QIcon appIcon;
 
 signals:
@@ -102,6 +106,8 @@ private:
     // wrote them: a change event that finds them so is its own save.
     QStringList fileMarks() const;
     void takeInChanges();
+    // The list picks the game the session holds, quietly (none: no pick).
+    void repickSelectedGame();
     void fillOptionSelectors();
     // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
     void startRomScan(bool keepPick);
@@ -126,11 +132,13 @@ private:
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
     QFileSystemWatcher watcher_;
     QTimer changeTimer_;      // a burst of writes is taken in once
+    QTimer changeDeadline_;   // and a long one every so often
     QString unreadableTold_;  // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
     QStringList marks_;       // fileMarks() as last read or written
     ListFilterField* romFilter_ = nullptr;
     QString romCount_;              // the last scan's status line
+    bool romCountIsCount_ = true;   // and it is a count, not why the folder was not listed
     bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
     // GO!'s check that the picked ROM is still there.

@@ -49,6 +49,9 @@ constexpr char FilterPlaceholder[] = "Filter: type words of a name (Ctrl+F)";
 constexpr char FilterName[] = "Filter the ROM list";
 constexpr char RomsShown[] = "%1, %2 shown";
 constexpr char OnlyRomsShown[] = "%1 shown";
+// The filter hides the picked game, which stays picked: GO! starts it, and
+// the settings shown are its own.
+constexpr char PickHidden[] = "%1; '%2' is picked, hidden by the filter";
 
 // A chosen path that vx.ini cannot store.
 constexpr char PathWithLineBreak[] =

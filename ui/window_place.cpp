@@ -10,11 +10,14 @@
 
 #include <QWidget>
 
-void restoreWindowPlace(QWidget& window) {
+void restoreWindowPlace(QWidget& window, const QSize& firstSize) {
     const QByteArray place = readWindowPlace();
     // A place on a screen that is gone is brought back onto one by the toolkit.
     if (!place.isEmpty())
         window.restoreGeometry(place);
+    // Fitted to the screen as it shows.
+    else if (firstSize.isValid())
+        window.resize(firstSize);
 }
 
 void keepWindowPlace(QWidget& window) {

@@ -433,12 +433,17 @@ void FaultSweepTest::singleFaults_data() {
         << Setup::Plain << QByteArray() << "vx.ini"
         << "rename" << 1 << EBUSY << false << 1 << 0 << QStringList() << Expect::New << Expect::New;
     // The saves' writes: the profile at the selection (at GO! it holds those
-    // bytes already and is not written again), the launch record, then vx.ini.
+    // bytes already and is not written again), vx.ini, then the launch record,
+    // which names the game only once vx.ini holds its settings.
     QTest::newRow("vx.ini save: no space")
         << Setup::Plain << QByteArray() << ".velk-save-*"
-        << "write" << 3 << ENOSPC << false << 1 << 6
+        << "write" << 2 << ENOSPC << false << 1 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "The emulator was not started."}
         << Expect::Old << Expect::New;
+    QTest::newRow("launch record save: no space")
+        << Setup::Plain << QByteArray() << ".velk-save-*"
+        << "write" << 3 << ENOSPC << false << 1 << 0
+        << QStringList{"Cannot write 'VELKcfg/last-launch'", enospc} << Expect::New << Expect::New;
 }
 
 void FaultSweepTest::singleFaults() {
@@ -819,7 +824,14 @@ void FaultSweepTest::windowSweep() {
             wrong << "left " + scene.scene->leftovers().join(", ");
         if (started.found && (started.ini != now.config || now.config == before.config))
             wrong << "started over an unwritten vx.ini";
+        // A selection that could not have the folder's lock is refused, with
+        // its reason: GO! then finds nothing picked.
+        const bool refused =
+            std::any_of(failures.begin(), failures.end(),
+                        [](const QByteArray& box) { return box.contains("was not opened"); });
         for (const QByteArray& box : failures) {
+            if (refused && box == "box Error | Must select rom image")
+                continue;
             if (!box.contains(reason) && !storeBoxes.contains(box))
                 wrong << "told without its reason: " + QString::fromLocal8Bit(box);
         }

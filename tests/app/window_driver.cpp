@@ -14,6 +14,10 @@
 //   toggle NAME clicks the check box whose object name is NAME
 //   go          presses GO!
 //   exe         presses "Choose executable"
+//   set SEL V   picks the value V in the selector SEL (width, height, latency)
+//   show SEL    prints "SEL V", the value the selector shows
+//   touch FILE  makes FILE, for another process waiting on it
+//   wait FILE   handles events until FILE exists (10 s at most)
 //
 // VELK_DRIVE_CHOOSE: the answers of the choosers in turn, separated by '|'
 // (none left: cancelled). VELK_DRIVE_ANSWER=1: every question is accepted,
@@ -24,11 +28,14 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/message_box.h"
+#include "ui/layer/selector.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -55,6 +62,17 @@ LauncherWindow* mainWindow() {
             return window;
     }
     return nullptr;
+}
+
+// The selectors a step names.
+int selectorId(const QString& name) {
+    if (name == QLatin1String("width"))
+        return ResId::Width;
+    if (name == QLatin1String("height"))
+        return ResId::Height;
+    if (name == QLatin1String("latency"))
+        return ResId::Latency;
+    return -1;
 }
 
 void runSteps(LauncherWindow& window) {
@@ -86,6 +104,28 @@ void runSteps(LauncherWindow& window) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         } else if (step == QLatin1String("exe")) {
             window.button(ResId::ChooseExecutable)->click();
+        } else if (step.startsWith(QLatin1String("set "))) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            const int id = selectorId(words.value(1));
+            if (id >= 0)
+                pickItem(*window.selector(id), words.value(2).toUtf8() + '\n');
+        } else if (step.startsWith(QLatin1String("show "))) {
+            const int id = selectorId(step.mid(5));
+            if (id >= 0)
+                say(step.mid(5) + QLatin1Char(' ') +
+                    QString::fromUtf8(currentText(*window.selector(id))).trimmed());
+        } else if (step.startsWith(QLatin1String("touch "))) {
+            QFile(step.mid(6)).open(QIODevice::WriteOnly);
+        } else if (step.startsWith(QLatin1String("wait "))) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(step.mid(5)) && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // What changed on disk with it settles and is taken in.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
     }
     say(QStringLiteral("done"));

@@ -377,7 +377,7 @@ void LaunchCommandTest::refusalsAndFailures_data() {
         << game << "lock folder" << 6
         << "Cannot copy 'vx.ini' to 'vx.ini.BAK': Permission denied.\n'vx.ini' is write-protected; "
            "it was not changed. The emulator was not started."
-        << QStringList{"emu/VELKcfg/my game.pti", "emu/VELKcfg/last-launch"};
+        << QStringList{"emu/VELKcfg/my game.pti"};
     QTest::newRow("emulator gone")
         << game << "store gone emulator" << 7 << "Cannot start '@GONE@': the file does not exist."
         << QStringList{"emu/vx.ini", "emu/vx.ini.BAK", "emu/VELKcfg", "emu/VELKcfg/my game.pti",
@@ -730,11 +730,21 @@ void LaunchCommandTest::windowWithoutDisplaySaysSo() {
 
 void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs_data() {
     QTest::addColumn<QString>("script"); // bash: $0 the launcher, $1 the folder's parent
+    QTest::addColumn<QByteArray>("rom"); // the ROM started, in the ROM folder
+    QTest::addColumn<bool>("absolute");  // ROMpath names the folder from the root
     const QString folder = QStringLiteral("\"$(printf '%s/Caf\\351' \"$1\")\"");
-    QTest::newRow("named with -C") << "exec \"$0\" -C " + folder + " --launch 'my game.jag'";
-    QTest::newRow("started inside it") << "cd " + folder + " && exec \"$0\" --launch 'my game.jag'";
+    const QByteArray game = "my game.jag";
+    QTest::newRow("named with -C")
+        << "exec \"$0\" -C " + folder + " --launch 'my game.jag'" << game << false;
+    QTest::newRow("started inside it")
+        << "cd " + folder + " && exec \"$0\" --launch 'my game.jag'" << game << false;
     // The stored emulator lies in it; started elsewhere, the launcher goes there.
-    QTest::newRow("the stored emulator's folder") << "exec \"$0\" --launch 'my game.jag'";
+    QTest::newRow("the stored emulator's folder")
+        << "exec \"$0\" --launch 'my game.jag'" << game << false;
+    // GO!'s check looks the image up by its bytes in a ROMpath of bytes.
+    QTest::newRow("a ROM named in Latin-1, in a ROMpath holding a Latin-1 byte")
+        << "exec \"$0\" -C " + folder + " --launch \"$(printf 'caf\\351 (Europe).jag')\""
+        << QByteArray("caf\xe9 (Europe).jag") << true;
 }
 
 // An emulator folder named in Latin-1 ("Caf\xe9", not UTF-8) is entered,
@@ -745,6 +755,8 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
     QSKIP("Windows names are UTF-16: every one of them has a text");
 #else
     QFETCH(QString, script);
+    QFETCH(QByteArray, rom);
+    QFETCH(bool, absolute);
     LaunchScratch folder;
     const QByteArray root = QFile::encodeName(folder.path());
     const QByteArray latin1 = root + "/Caf\xe9";
@@ -754,7 +766,7 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
         ~Back() { ::rename(from.constData(), to.constData()); }
     } back{latin1, root + "/emu"};
     // ROMpath relative, as the folder's absolute name changed.
-    const QByteArray config = completeConfig("roms");
+    const QByteArray config = completeConfig(absolute ? latin1 + "/roms" : QByteArray("roms"));
     const auto put = [](const QByteArray& path, const QByteArray& bytes, mode_t mode) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
         const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) ==
@@ -762,6 +774,7 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
         return ::close(fd) == 0 && written;
     };
     QVERIFY(put(latin1 + "/vx.ini", config, 0644));
+    QVERIFY(put(latin1 + "/roms/" + rom, QByteArray(), 0644));
     if (QByteArray(QTest::currentDataTag()) == "the stored emulator's folder") {
         QFile standin(standinPath());
         QVERIFY(standin.open(QIODevice::ReadOnly));
@@ -775,8 +788,8 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
     const StandinRecord started = waitForStandinRecord(folder.path("record"));
     QVERIFY(started.found);
     QVERIFY(started.iniPresent);
-    QCOMPARE(started.argumentBytes.value(0), QByteArray("my game.jag"));
-    QVERIFY(::access((latin1 + "/VELKcfg/my game.pti").constData(), F_OK) == 0);
+    QCOMPARE(started.argumentBytes.value(0), rom);
+    QVERIFY(::access((latin1 + "/VELKcfg/" + rom.chopped(4) + ".pti").constData(), F_OK) == 0);
 #endif
 }
 

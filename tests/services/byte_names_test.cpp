@@ -4,8 +4,9 @@
 #include "scratch_folder.h"
 #include "services/directory_entries.h"
 #include "services/game_profile.h"
-#include "services/launch_request.h"
+#include "services/game_session.h"
 #include "services/rom_scan.h"
+#include "session_go.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ private slots:
     void init();
     void cleanup();
     void eachNameKeepsItsOwnProfile();
+    void emulatorGetsTheNameBytes_data();
     void emulatorGetsTheNameBytes();
 
 private:
@@ -103,19 +106,37 @@ void ByteNamesTest::eachNameKeepsItsOwnProfile() {
     }
 }
 
+void ByteNamesTest::emulatorGetsTheNameBytes_data() {
+    QTest::addColumn<QByteArray>("romDir");
+    QTest::newRow("name not UTF-8") << QByteArray("roms");
+    QTest::newRow("ROM folder not UTF-8 either") << QByteArray("r\xf6ms");
+}
+
+// GO!'s check finds the image by its bytes, in a folder named by its
+// bytes, and the emulator gets them as they are.
 void ByteNamesTest::emulatorGetsTheNameBytes() {
+    QFETCH(QByteArray, romDir);
     const QString record = folder_->standinRecord();
+    if (romDir != "roms") {
+        QVERIFY(::mkdir(romDir.constData(), 0755) == 0);
+        const int fd =
+            ::open(QByteArray(romDir + '/' + kAcute).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    const QByteArray folder = QFile::encodeName(folder_->path()) + '/' + romDir;
+    QVERIFY(writeBytes("vx.ini", "ROMpath\t\t\t" + folder + "\nsound\t\t\t1\n"));
+    GameSession session;
+    QVERIFY(session.start().config.ok());
+    QCOMPARE(session.state().romDir.bytes(), folder);
+    session.setEmulator(QFile::encodeName(standinPath()));
 
-    EmulatorSettings settings;
-    LauncherState state;
-    state.configRead = true;
-    state.exePath = QFile::encodeName(standinPath());
-    state.profilePath = profilePathForEntry(kAcute);
-    LaunchOptions options;
-    options.sound = true;
-    options.settingsPerGame = true;
-
-    const LaunchResult result = launchEmulator(settings, state, kAcute, options);
+    const SessionResult result = goAnswered(session, kAcute);
+    if (romDir != "roms") {
+        ::unlink(QByteArray(romDir + '/' + kAcute).constData());
+        ::rmdir(romDir.constData());
+    }
+    QCOMPARE(result.error, QString());
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record);
     QVERIFY(r.found);
@@ -123,7 +144,7 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
     QCOMPARE(entriesOf("VELKcfg"),
              (QList<QByteArray>{QByteArray("Caf\xe9.pti"), QByteArray("last-launch")}));
     // The launch record names the game by the same bytes.
-    QCOMPARE(readBytes("VELKcfg/last-launch"), QByteArray("VELKcfg/Caf\xe9.pti"));
+    QVERIFY(readBytes("VELKcfg/last-launch").startsWith(QByteArray("VELKcfg/Caf\xe9.pti") + '\0'));
 }
 
 QTEST_GUILESS_MAIN(ByteNamesTest)

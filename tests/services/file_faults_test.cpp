@@ -6,7 +6,8 @@
 #include "distinct_settings.h"
 #include "scratch_folder.h"
 #include "services/game_profile.h"
-#include "services/launch_request.h"
+#include "services/game_session.h"
+#include "session_go.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -47,7 +48,10 @@ private slots:
     void fileMountedOverIsRewrittenInPlace();
 
 private:
-    LaunchResult go();
+    // GO! for demo.jag in a session started over the files as they are now,
+    // every key picked: first is called before the faults are set up.
+    void startSession();
+    SessionResult go();
     QStringList entries(const QString& dir = QStringLiteral(".")) const;
 
     // The emulator folder "emu" is current; the record lies outside it.
@@ -55,13 +59,13 @@ private:
     QString record_;
     QString mounted_;     // the small disk of a test, when one is mounted
     QString cannotMount_; // why no disk can be mounted here
-    EmulatorSettings settings_;
-    LauncherState state_;
+    std::unique_ptr<GameSession> session_;
 };
 
 namespace {
 
-const QByteArray kOldIni = "; my notes\nsound\t\t\t0\nwidth\t\t\t320\n";
+// ROMpath names the emulator folder, which holds demo.jag.
+const QByteArray kOldIni = "; my notes\nROMpath\t\t\t.\nsound\t\t\t0\nwidth\t\t\t320\n";
 const QByteArray kOldProfile = "width\t\t\t640\n";
 
 // Writes to path until the disk refuses; then frees `room` bytes of it again.
@@ -97,28 +101,34 @@ void FileFaultsTest::init() {
     folder_->enter();
     record_ = folder_->standinRecord();
 
-    settings_ = distinctSettings();
-    state_ = LauncherState();
-    state_.configRead = true;
-    state_.exePath = QFile::encodeName(standinPath());
-    state_.profilePath = profilePathForEntry("demo.jag");
+    QVERIFY(writeBytes("demo.jag", QByteArray()));
+}
+
+void FileFaultsTest::startSession() {
+    session_ = std::make_unique<GameSession>();
+    QVERIFY(session_->start().config.ok());
+    session_->setEmulator(QFile::encodeName(standinPath()));
+    QVERIFY(!session_->selectGame("demo.jag", false).refused);
     // Every value is one the user set in the window: none gives way to what
     // the files hold.
-    state_.touched.set();
+    EmulatorSettings picks = distinctSettings();
+    picks.ROMpath = ".\n";
+    picks.sound = "1\n";
+    pickAll(*session_, picks);
 }
 
 void FileFaultsTest::cleanup() {
     if (!mounted_.isEmpty())
         ::umount2(QFile::encodeName(mounted_).constData(), MNT_DETACH);
     mounted_.clear();
+    session_.reset();
     folder_.reset();
 }
 
-LaunchResult FileFaultsTest::go() {
-    LaunchOptions options;
-    options.sound = true;
-    options.settingsPerGame = true;
-    return launchEmulator(settings_, state_, QByteArray("demo.jag"), options);
+SessionResult FileFaultsTest::go() {
+    if (!session_)
+        startSession();
+    return goAnswered(*session_, "demo.jag");
 }
 
 QStringList FileFaultsTest::entries(const QString& dir) const {
@@ -141,23 +151,21 @@ void FileFaultsTest::wrongKindOfFile() {
     QFETCH(bool, settingsIsFile);
     QFETCH(LaunchOutcome, outcome);
 
-    if (iniIsDirectory)
-        QVERIFY(QDir().mkpath("vx.ini/inside"));
-    else
-        QVERIFY(writeBytes("vx.ini", kOldIni));
+    // The window is open over readable files; then they change kind.
+    QVERIFY(writeBytes("vx.ini", kOldIni));
     if (settingsIsFile)
         QVERIFY(writeBytes("VELKcfg", kOldProfile));
     else
         QVERIFY(QDir().mkdir("VELKcfg") && writeBytes("VELKcfg/demo.pti", kOldProfile));
+    startSession();
+    if (iniIsDirectory)
+        QVERIFY(QFile::remove("vx.ini") && QDir().mkpath("vx.ini/inside"));
     const QStringList before = entries();
 
     EmulatorSettings read;
     QCOMPARE(readEmulatorIni(read, "vx.ini").ok(), !iniIsDirectory);
-    QCOMPARE(readGameProfile(read, state_).ok(), !settingsIsFile);
-    QCOMPARE(readGameProfile(read, state_).isMissing(), settingsIsFile);
-    QCOMPARE(writeGameProfile(settings_, state_).ok(), !settingsIsFile);
 
-    const LaunchResult result = go();
+    const SessionResult result = go();
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(entries(), before);
     if (iniIsDirectory) {
@@ -169,7 +177,7 @@ void FileFaultsTest::wrongKindOfFile() {
     } else {
         // No profile can be there: none is read, the failed write is told.
         QCOMPARE(readBytes("VELKcfg"), kOldProfile);
-        QCOMPARE(result.warnings.first(),
+        QCOMPARE(result.warnings().first(),
                  QStringLiteral("Cannot write 'VELKcfg/demo.pti': Not a directory."));
         QVERIFY(waitForStandinRecord(record_).found);
     }
@@ -193,17 +201,18 @@ void FileFaultsTest::fileSizeLimit() {
     rlimit lowered = saved;
     lowered.rlim_cur = 100; // each file written holds about 400 bytes
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    startSession();
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &lowered) == 0);
-    const LaunchResult result = go();
+    const SessionResult result = go();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
     QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(readBytes("VELKcfg/demo.pti"), kOldProfile);
-    QCOMPARE(entries(), (QStringList{"VELKcfg", "vx.ini"}));
-    // The launch record is smaller than the limit.
-    QCOMPARE(entries("VELKcfg"), (QStringList{"demo.pti", "last-launch"}));
+    QCOMPARE(entries(), (QStringList{"demo.jag", "VELKcfg", "vx.ini"}));
+    // The launch record follows vx.ini, which was not written.
+    QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 
@@ -235,14 +244,16 @@ void FileFaultsTest::diskFills() {
     QVERIFY(QDir::setCurrent(disk));
     QVERIFY(writeBytes("vx.ini", kOldIni));
     QVERIFY(QDir().mkdir("VELKcfg") && writeBytes("VELKcfg/demo.pti", oldProfile));
+    QVERIFY(writeBytes("demo.jag", QByteArray()));
+    startSession();
     QVERIFY(fillDisk("filler", room));
 
-    const LaunchResult result = go();
+    const SessionResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
     QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': No space left on device. The "
                                           "emulator was not started."));
     QCOMPARE(readBytes("vx.ini"), kOldIni);
-    QCOMPARE(entries(), (QStringList{"filler", "VELKcfg", "vx.ini"}));
+    QCOMPARE(entries(), (QStringList{"demo.jag", "filler", "VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 
@@ -251,8 +262,8 @@ void FileFaultsTest::diskFills() {
         QVERIFY2(profile.contains("width\t\t\t18\n"), profile.constData());
     } else {
         QCOMPARE(profile, oldProfile);
-        QVERIFY(!writeGameProfile(settings_, state_).ok());
-        QCOMPARE(readBytes("VELKcfg/demo.pti"), oldProfile);
+        QVERIFY2(result.warnings().join('\n').contains("No space left on device"),
+                 qPrintable(result.warnings().join('\n')));
     }
 }
 
@@ -272,16 +283,16 @@ void FileFaultsTest::fileMountedOverIsRewrittenInPlace() {
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     mounted_ = target;
 
-    const LaunchResult result = go();
+    const SessionResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const QByteArray written = readBytes("vx.ini");
-    QVERIFY2(written.startsWith("ROMpath\t\t\t10\n"), written.constData());
+    QVERIFY2(written.startsWith("ROMpath\t\t\t.\n"), written.constData());
     QVERIFY(waitForStandinRecord(record_).found);
     QVERIFY(::umount2(QFile::encodeName(target).constData(), MNT_DETACH) == 0);
     mounted_.clear();
     QCOMPARE(readBytes("outside.ini"), written);
     QCOMPARE(readBytes("vx.ini"), kOldIni);
-    QCOMPARE(entries(), (QStringList{"outside.ini", "VELKcfg", "vx.ini"}));
+    QCOMPARE(entries(), (QStringList{"demo.jag", "outside.ini", "VELKcfg", "vx.ini"}));
 }
 
 QTEST_GUILESS_MAIN(FileFaultsTest)

@@ -7,6 +7,7 @@
 #include "scratch_folder.h"
 #include "services/game_profile.h"
 #include "services/game_session.h"
+#include "services/last_launch.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void writeWithoutSettingsDirectory();
     void noSelectionYet();
     void heldFolderKeepsTheProfile();
+    void recordNamesOneListedGameOrNone_data();
+    void recordNamesOneListedGameOrNone();
     void byteOrderMarkReadNotWritten();
     void longestNameKeepsItsProfile();
 
@@ -213,8 +216,9 @@ void GameProfileTest::noSelectionYet() {
 }
 
 // While another program holds the emulator folder past the wait, a
-// selection reads and writes nothing: the settings held stay, the profile is
-// kept as it is, and the message names the holder.
+// selection is refused: nothing is read or written, the game held (here
+// none) stays selected with its settings, and the message names the holder
+// and the game not opened.
 void GameProfileTest::heldFolderKeepsTheProfile() {
     const QByteArray profile = "width\t\t\t640\n";
     QVERIFY(writeBytes("VELKcfg/held.pti", profile));
@@ -233,12 +237,34 @@ void GameProfileTest::heldFolderKeepsTheProfile() {
 
     const QString told = result.warnings().join(QLatin1Char('\n'));
     QVERIFY2(told.contains("are in use by flock (process ") &&
-                 told.contains("The game's profile was not read; the settings already held "
-                               "stay in use."),
+                 told.contains("'held.jag' was not opened; the settings shown stay the shared "
+                               "ones."),
              qPrintable(told));
-    QVERIFY(session.state().profileNotRead);
+    QVERIFY(result.refused);
+    QCOMPARE(session.selectedGame(), QByteArray());
     QCOMPARE(session.settings().width.bytes(), before.width.bytes());
     QCOMPARE(readBytes("VELKcfg/held.pti"), profile);
+}
+
+void GameProfileTest::recordNamesOneListedGameOrNone_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("one image") << QStringList{"f.jag", "g.jag", "h.jag"} << 1;
+    // game.jag and game.zip share the profile: which of them was started is not known.
+    QTest::newRow("an image and its zip") << QStringList{"g.jag", "g.zip", "h.jag"} << -1;
+    QTest::newRow("a longer name only") << QStringList{"g.jag.zip", "gg.jag"} << -1;
+}
+
+// The game picked again at start: the one listed image the record names.
+void GameProfileTest::recordNamesOneListedGameOrNone() {
+    QFETCH(QStringList, listed);
+    QFETCH(int, picked);
+    LastLaunch last;
+    last.game = profilePathForEntry("g.jag");
+    NameList names;
+    for (const QString& name : listed)
+        names.append(name.toUtf8());
+    QCOMPARE(lastLaunchedEntry(last, names).value_or(-1), picked);
 }
 
 // A profile saved as "UTF-8 with BOM" keeps its first key through a

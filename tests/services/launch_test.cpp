@@ -10,6 +10,7 @@
 #include "services/game_session.h"
 #include "services/launch_request.h"
 #include "services/rom_check.h"
+#include "session_go.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -20,11 +21,11 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(LaunchOptions)
 Q_DECLARE_METATYPE(LaunchOutcome)
 
-// Every test runs in a fresh current directory (where vx.ini and VELKcfg go)
-// and starts the stand-in emulator, which records how it was started.
+// Every test runs in a fresh current directory (where vx.ini and VELKcfg go),
+// with a session started there as the window starts one, and starts the
+// stand-in emulator, which records how it was started.
 class LaunchTest : public QObject {
     Q_OBJECT
 
@@ -44,35 +45,25 @@ private slots:
     void startFails_data();
     void startFails();
     void bareProgramNameIsTakenFromCurrentDirectory();
-    void explicitWorkingDirectory();
     void romArgumentWorkedOutAhead_data();
     void romArgumentWorkedOutAhead();
-    void sessionTakesTheNameFromTheCheck();
 
 private:
-    LaunchResult go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
-                    const QString& configPath = QStringLiteral("vx.ini"),
-                    const QString& workingDirectory = QString());
+    // GO! for entry with the four value boxes as boxes names them, and the
+    // two others; the ROM check answered as listed, since the names of these
+    // tables cannot all be files on every system (rom_check_test has the check).
+    SessionResult go(const std::optional<QByteArray>& entry, const QByteArray& boxes,
+                     const std::optional<RomArgument>& ahead = std::nullopt);
+    void startSession();
     QString cwd() const { return QFileInfo(folder_->path()).canonicalFilePath(); }
 
     std::unique_ptr<ScratchFolder> folder_;
     QString record_;
-    EmulatorSettings settings_;
-    LauncherState state_;
+    EmulatorSettings settings_; // vx.ini at the start
+    std::unique_ptr<GameSession> session_;
 };
 
 namespace {
-
-LaunchOptions options(const QByteArray& boxes) {
-    LaunchOptions o;
-    o.sound = boxes.contains("sound");
-    o.dsp = boxes.contains("dsp");
-    o.fullscreen = boxes.contains("fullscreen");
-    o.bootrom = boxes.contains("bootrom");
-    o.showFps = boxes.contains("showfps");
-    o.settingsPerGame = boxes.contains("pergame");
-    return o;
-}
 
 // The four stored values as they read in a written file.
 QByteArray valueLines(const QByteArray& four) {
@@ -88,6 +79,15 @@ bool containsLines(const QByteArray& file, const QByteArray& lines) {
     return true;
 }
 
+// A file without write permission, or the read-only attribute on Windows:
+// the user's way of keeping it as it is.
+bool setWriteProtected(const QString& path, bool on) {
+    const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return QFile::setPermissions(
+        path, on ? read : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
 } // namespace
 
 void LaunchTest::init() {
@@ -98,19 +98,40 @@ void LaunchTest::init() {
 
     settings_ = distinctSettings();
     settings_.ROMpath = QFile::encodeName(folder_->path()) + '\n';
-    state_ = LauncherState();
-    state_.configRead = true;
-    state_.exePath = fileNameBytes(standinPath());
+    EmulatorSettings base;
+    QVERIFY(saveSettings(settings_, base, QByteArray("vx.ini")).ok());
+    startSession();
+}
+
+void LaunchTest::startSession() {
+    session_ = std::make_unique<GameSession>();
+    QVERIFY(session_->start().config.ok() || !QFile::exists("vx.ini"));
+    session_->setEmulator(fileNameBytes(standinPath()));
 }
 
 void LaunchTest::cleanup() {
+    session_.reset();
     folder_.reset();
 }
 
-LaunchResult LaunchTest::go(const std::optional<QByteArray>& entry, const LaunchOptions& options,
-                            const QString& configPath, const QString& workingDirectory) {
+SessionResult LaunchTest::go(const std::optional<QByteArray>& entry, const QByteArray& boxes,
+                             const std::optional<RomArgument>& ahead) {
     QFile::remove(record_);
-    return launchEmulator(settings_, state_, entry, options, configPath, workingDirectory);
+    const std::pair<const char*, const char*> valueBoxes[] = {
+        {"sound", "sound"},
+        {"fullscreen", "fullscreen"},
+        {"bootrom", "boot_from_bootrom"},
+        {"showfps", "show_fps"},
+    };
+    for (const auto& [box, key] : valueBoxes)
+        session_->pickSwitch(settingsKeyIndex(key), boxes.contains(box));
+    std::optional<RomCheck> check = session_->romCheckFor(entry);
+    if (check) {
+        check->listed = true;
+        check->argument = ahead ? *ahead : romArgument(check->romFolder, *entry);
+    }
+    return session_->launch(entry, launchOptions(boxes.contains("pergame"), boxes.contains("dsp")),
+                            check);
 }
 
 void LaunchTest::launch_data() {
@@ -179,15 +200,16 @@ void LaunchTest::launch() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, values);
 
-    const LaunchResult result = go(entry, options(boxes));
+    const SessionResult result = go(entry, boxes);
     QCOMPARE(result.error, QString());
     QCOMPARE(result.outcome, LaunchOutcome::Started);
-    QCOMPARE(state_.romName.bytes(), entry);
-    QCOMPARE(state_.switches.bytes(), switches);
-    QCOMPARE(settings_.sound.bytes(), values.mid(0, 1) + '\n');
-    QCOMPARE(settings_.fullscreen.bytes(), values.mid(1, 1) + '\n');
-    QCOMPARE(settings_.show_fps.bytes(), values.mid(2, 1) + '\n');
-    QCOMPARE(settings_.boot_from_bootrom.bytes(), values.mid(3, 1) + '\n');
+    QCOMPARE(session_->state().romName.bytes(), entry);
+    QCOMPARE(session_->state().switches.bytes(), switches);
+    const EmulatorSettings& held = session_->settings();
+    QCOMPARE(held.sound.bytes(), values.mid(0, 1) + '\n');
+    QCOMPARE(held.fullscreen.bytes(), values.mid(1, 1) + '\n');
+    QCOMPARE(held.show_fps.bytes(), values.mid(2, 1) + '\n');
+    QCOMPARE(held.boot_from_bootrom.bytes(), values.mid(3, 1) + '\n');
 
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
@@ -211,31 +233,30 @@ void LaunchTest::settingsPerGame_data() {
 // The profile is written with the launch's values, before vx.ini, only when asked.
 void LaunchTest::settingsPerGame() {
     QFETCH(bool, perGame);
-    state_.profilePath = profilePathForEntry("demo.jag");
 
-    const LaunchResult result =
-        go(QByteArray("demo.jag"), options(perGame ? "sound bootrom pergame" : "sound bootrom"));
+    const SessionResult result =
+        go(QByteArray("demo.jag"), perGame ? "sound bootrom pergame" : "sound bootrom");
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QVERIFY(containsLines(r.ini, valueLines("1001")));
 
+    // The selection GO! makes of the game writes no profile: the launch does, when asked.
     QCOMPARE(QFile::exists("VELKcfg/demo.pti"), perGame);
     if (perGame)
         QCOMPARE(readBytes("VELKcfg/demo.pti"), r.ini);
 }
 
 void LaunchTest::laterLaunchDropsUncheckedBox() {
-    QCOMPARE(go(QByteArray("demo.jag"), options("sound fullscreen")).outcome,
-             LaunchOutcome::Started);
+    QCOMPARE(go(QByteArray("demo.jag"), "sound fullscreen").outcome, LaunchOutcome::Started);
     QVERIFY(waitForStandinRecord(record_).found);
 
-    QCOMPARE(go(QByteArray("demo.jag"), options("fullscreen")).outcome, LaunchOutcome::Started);
+    QCOMPARE(go(QByteArray("demo.jag"), "fullscreen").outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QCOMPARE(r.arguments, (QStringList{"demo.jag", "-fullscreen"}));
     QVERIFY(containsLines(r.ini, valueLines("0100")));
-    QCOMPARE(state_.switches.bytes(), QByteArray(" -fullscreen"));
+    QCOMPARE(session_->state().switches.bytes(), QByteArray(" -fullscreen"));
 }
 
 void LaunchTest::launchTakesInChangesOnDisk_data() {
@@ -277,8 +298,7 @@ void LaunchTest::launchTakesInChangesOnDisk() {
     QFETCH(bool, perGame);
     QFETCH(QByteArray, width);
     QFETCH(QByteArray, joypadA);
-    state_.profilePath = profilePathForEntry("demo.jag");
-    QCOMPARE(go(QByteArray("demo.jag"), options("pergame")).outcome, LaunchOutcome::Started);
+    QCOMPARE(go(QByteArray("demo.jag"), "pergame").outcome, LaunchOutcome::Started);
     QVERIFY(waitForStandinRecord(record_).found);
 
     if (config == "removed")
@@ -286,13 +306,10 @@ void LaunchTest::launchTakesInChangesOnDisk() {
     else
         QVERIFY(writeBytes("vx.ini", readBytes("vx.ini") + config));
     QVERIFY(writeBytes("VELKcfg/demo.pti", readBytes("VELKcfg/demo.pti") + profile));
-    if (!held.isEmpty()) {
-        // Picked in the window, which records it.
-        settings_.width = held;
-        state_.touched.set(settingsKeyIndex("width"));
-    }
+    if (!held.isEmpty())
+        session_->pick(settingsKeyIndex("width"), held);
 
-    const LaunchResult result = go(QByteArray("demo.jag"), options(perGame ? "pergame" : ""));
+    const SessionResult result = go(QByteArray("demo.jag"), perGame ? "pergame" : "");
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     QVERIFY(waitForStandinRecord(record_).found);
     const QByteArray written = readBytes("vx.ini");
@@ -302,8 +319,8 @@ void LaunchTest::launchTakesInChangesOnDisk() {
              written.constData());
     QVERIFY(written.startsWith(
         withNativeLineEnds("ROMpath\t\t\t" + QFile::encodeName(folder_->path()) + '\n')));
-    QCOMPARE(settings_.width.bytes(), width + '\n');
-    QCOMPARE(result.takenIn[settingsKeyIndex("width")], held.isEmpty() && width != "18");
+    QCOMPARE(session_->settings().width.bytes(), width + '\n');
+    QCOMPARE(result.changed[settingsKeyIndex("width")], held.isEmpty() && width != "18");
     if (perGame)
         QCOMPARE(readBytes("VELKcfg/demo.pti"), written);
 }
@@ -328,34 +345,53 @@ void LaunchTest::refused() {
     QFETCH(LaunchOutcome, outcome);
     QFETCH(QString, message);
 
-    state_.configRead = configRead;
-    state_.profilePath = profilePathForEntry("demo.jag");
-    state_.romName = "earlier.jag";
-    state_.switches = " -dsp";
+    // An earlier launch left its ROM name and switches.
+    QCOMPARE(go(QByteArray("earlier.jag"), "dsp").outcome, LaunchOutcome::Started);
+    QVERIFY(waitForStandinRecord(record_).found);
+    QVERIFY(QFile::remove("VELKcfg/last-launch"));
+    if (!configRead) {
+        QVERIFY(QFile::remove("vx.ini"));
+        startSession();
+    }
+    const QByteArray config = readBytes("vx.ini");
     const std::optional<QByteArray> entry =
         picked ? std::optional<QByteArray>("demo.jag") : std::nullopt;
 
-    const LaunchResult result = go(entry, options("sound fullscreen pergame"));
+    const SessionResult result = go(entry, "sound fullscreen pergame");
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.error, message);
-    QCOMPARE(settings_.sound.bytes(), QByteArray("13\n"));
-    QCOMPARE(settings_.fullscreen.bytes(), QByteArray("17\n"));
     // A picked entry is taken and the switches emptied before the readiness check.
-    QCOMPARE(state_.romName.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
-    QCOMPARE(state_.switches.bytes(), QByteArray(picked ? "" : " -dsp"));
-    QVERIFY(!QFile::exists("vx.ini"));
+    QCOMPARE(session_->state().romName.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
+    QCOMPARE(session_->state().switches.bytes(), QByteArray(picked ? "" : " -dsp"));
+    QCOMPARE(readBytes("vx.ini"), config);
     QVERIFY(!QFile::exists("VELKcfg/demo.pti"));
+    QVERIFY(!QFile::exists("VELKcfg/last-launch"));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 
 // Starting over a stale vx.ini would run the emulator with other settings
 // than the ones just chosen.
+// A GO! that failed there leaves the launch record naming the game whose
+// settings vx.ini still holds, and the next start picks that game again.
 void LaunchTest::configNotWritten() {
-    const QString config = folder_->path("missing/vx.ini");
-    const LaunchResult result = go(QByteArray("demo.jag"), options("sound"), config);
+    QCOMPARE(go(QByteArray("alpha.jag"), "pergame").outcome, LaunchOutcome::Started);
+    QVERIFY(waitForStandinRecord(record_).found);
+    const QByteArray record = readBytes("VELKcfg/last-launch");
+    QVERIFY(record.startsWith(profilePathForEntry("alpha.jag") + '\0'));
+    session_->pick(settingsKeyIndex("width"), "800\n");
+    QVERIFY(setWriteProtected("vx.ini", true));
+    const QByteArray config = readBytes("vx.ini");
+
+    const SessionResult result = go(QByteArray("Zed.jag"), "sound pergame");
+    QVERIFY(setWriteProtected("vx.ini", false));
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QVERIFY2(result.error.contains(QDir::toNativeSeparators(config)), qPrintable(result.error));
+    // Windows answers a read-only file's write with "Access denied".
+    QVERIFY2(result.error.contains("'vx.ini'") &&
+                 result.error.endsWith("The emulator was not started."),
+             qPrintable(result.error));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
+    QCOMPARE(readBytes("vx.ini"), config);
+    QCOMPARE(readBytes("VELKcfg/last-launch"), record);
 }
 
 void LaunchTest::startFails_data() {
@@ -377,9 +413,9 @@ void LaunchTest::startFails() {
     QFETCH(QString, reason);
 
     const QString path = program.isEmpty() ? QString() : folder_->path(program);
-    state_.exePath = QFile::encodeName(path);
+    session_->setEmulator(QFile::encodeName(path));
 
-    const LaunchResult result = go(QByteArray("demo.jag"), options("sound"));
+    const SessionResult result = go(QByteArray("demo.jag"), "sound");
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     if (!path.isEmpty())
@@ -392,26 +428,13 @@ void LaunchTest::startFails() {
 void LaunchTest::bareProgramNameIsTakenFromCurrentDirectory() {
     const QString local = QFileInfo(standinPath()).fileName();
     QVERIFY(QFile::copy(standinPath(), local));
-    state_.exePath = QFile::encodeName(local);
+    session_->setEmulator(QFile::encodeName(local));
 
-    const LaunchResult result = go(QByteArray("demo.jag"), options(""));
+    const SessionResult result = go(QByteArray("demo.jag"), "");
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QCOMPARE(r.arguments, QStringList{"demo.jag"});
-}
-
-void LaunchTest::explicitWorkingDirectory() {
-    QVERIFY(QDir().mkdir("emu"));
-    const QString emuDir = folder_->path("emu");
-    const LaunchResult result =
-        go(QByteArray("demo.jag"), options("dsp"), emuDir + "/vx.ini", emuDir);
-    QCOMPARE(result.outcome, LaunchOutcome::Started);
-    const StandinRecord r = waitForStandinRecord(record_);
-    QVERIFY(r.found);
-    QCOMPARE(r.workingDirectory, QFileInfo(emuDir).canonicalFilePath());
-    QCOMPARE(r.ini, readBytes(emuDir + "/vx.ini"));
-    QVERIFY(!QFile::exists("vx.ini"));
 }
 
 void LaunchTest::romArgumentWorkedOutAhead_data() {
@@ -450,39 +473,12 @@ void LaunchTest::romArgumentWorkedOutAhead() {
     const QString folder = emulatorRomFolder(settings_);
     const RomArgument ahead{"DEMO~1.JAG", "told once",
                             romFolder.isEmpty() ? folder : folder + '/' + romFolder, romName};
-    QFile::remove(record_);
-    const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"),
-                                               options(""), "vx.ini", QString(), ahead);
+    const SessionResult result = go(QByteArray("demo.jag"), "", ahead);
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record_);
     QVERIFY(r.found);
     QCOMPARE(r.arguments, QStringList{used ? "DEMO~1.JAG" : "demo.jag"});
-    QCOMPARE(result.warnings.contains("told once"), used);
-}
-
-// GO! through the session: the ROM name comes with the check's answer and is
-// not asked of the folder again on the window's thread.
-void LaunchTest::sessionTakesTheNameFromTheCheck() {
-    EmulatorSettings base;
-    QVERIFY(saveSettings(settings_, base, QByteArray("vx.ini")).ok());
-    QVERIFY(QFile(folder_->path("demo.jag")).open(QIODevice::WriteOnly));
-    GameSession session;
-    QVERIFY(session.start().config.ok());
-    session.setEmulator(fileNameBytes(standinPath()));
-
-    std::optional<RomCheck> check = session.romCheckFor(QByteArray("demo.jag"));
-    QVERIFY(check);
-    check = answerRomCheck(*check);
-    QVERIFY(check->argument);
-    QCOMPARE(check->argument->name, QByteArray("demo.jag"));
-    // As a volume with short names would have answered on Windows.
-    check->argument->name = "DEMO~1.JAG";
-    QFile::remove(record_);
-    const SessionResult result = session.launch(QByteArray("demo.jag"), options(""), check);
-    QCOMPARE(result.outcome, LaunchOutcome::Started);
-    const StandinRecord r = waitForStandinRecord(record_);
-    QVERIFY(r.found);
-    QCOMPARE(r.arguments, QStringList{"DEMO~1.JAG"});
+    QCOMPARE(result.warnings().contains("told once"), used);
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)

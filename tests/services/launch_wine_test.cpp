@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scratch_folder.h"
-#include "services/launch_request.h"
+#include "services/game_session.h"
+#include "session_go.h"
 #include "standin.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +40,7 @@ private:
     std::unique_ptr<QTemporaryDir> bin_;
     QString record_;
     QByteArray savedPath_;
-    EmulatorSettings settings_;
-    LauncherState state_;
+    std::unique_ptr<GameSession> session_;
 };
 
 void LaunchWineTest::makeFile(const QString& path, const QByteArray& bytes, bool executable) {
@@ -65,13 +66,17 @@ void LaunchWineTest::init() {
              "#!/bin/sh\nexec '" + QFile::encodeName(standinPath()) + "' \"$@\"\n", true);
     qputenv("PATH", QFile::encodeName(bin_->path()) + ':' + savedPath_);
 
-    settings_ = EmulatorSettings();
-    state_ = LauncherState();
-    state_.configRead = true;
+    // The window's start over a vx.ini naming this folder, which holds the ROMs.
+    QVERIFY(writeBytes("vx.ini", "ROMpath\t\t\t.\nsound\t\t\t1\nfullscreen\t\t1\n"));
+    for (const char* rom : {"demo.jag", "Space Game.jag"})
+        QVERIFY(writeBytes(rom, QByteArray()));
+    session_ = std::make_unique<GameSession>();
+    QVERIFY(session_->start().config.ok());
 }
 
 void LaunchWineTest::cleanup() {
     qputenv("PATH", savedPath_);
+    session_.reset();
     folder_.reset();
     bin_.reset();
 }
@@ -95,12 +100,9 @@ void LaunchWineTest::startedThroughWine() {
 
     const QString exePath = folder_->path(exe);
     makeFile(exePath, QByteArray("MZ\x90\0\x03\0\0\0", 8), executable);
-    state_.exePath = QFile::encodeName(exePath);
+    session_->setEmulator(QFile::encodeName(exePath));
 
-    LaunchOptions options;
-    options.sound = true;
-    options.fullscreen = true;
-    const LaunchResult result = launchEmulator(settings_, state_, entry, options);
+    const SessionResult result = goAnswered(*session_, entry, launchOptions(false));
     QCOMPARE(result.outcome, LaunchOutcome::Started);
 
     const StandinRecord r = waitForStandinRecord(record_);
@@ -134,9 +136,9 @@ void LaunchWineTest::notStarted() {
         qputenv("PATH", QFile::encodeName(folder_->path("empty-bin")));
     const QString exePath = folder_->path(exe);
     makeFile(exePath, "MZ", executable);
-    state_.exePath = QFile::encodeName(exePath);
+    session_->setEmulator(QFile::encodeName(exePath));
 
-    const LaunchResult result = launchEmulator(settings_, state_, QByteArray("demo.jag"), {});
+    const SessionResult result = goAnswered(*session_, "demo.jag", launchOptions(false));
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
     QVERIFY2(result.error.contains(exePath), qPrintable(result.error));
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));

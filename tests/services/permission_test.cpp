@@ -135,8 +135,10 @@ void PermissionTest::launchAsOrdinaryUser() {
     // Nothing is left beside either file, and vx.ini is the same file. The
     // launch is recorded where the settings folder may be written.
     QStringList settingsAfter = settingsBefore;
+    // The record follows vx.ini, so only a launch that wrote it records.
     if (settingsMode == 0777)
-        settingsAfter = QStringList{"demo.pti", "last-launch"};
+        settingsAfter = outcome == LaunchOutcome::Started ? QStringList{"demo.pti", "last-launch"}
+                                                          : QStringList{"demo.pti"};
     QCOMPARE(entries(emu()), folderBefore);
     QCOMPARE(entries(emu("VELKcfg")), settingsAfter);
     const struct stat iniAfter = statOf(emu("vx.ini"));
@@ -235,17 +237,20 @@ void PermissionTest::foreignLinksAreNotFollowed() {
         QSKIP(qPrintable(run.skip));
     QVERIFY(!run.crashed);
     QCOMPARE(LaunchOutcome(run.exitCode), outcome);
-    // The link stays; the launch record's may be removed, as a record that
-    // cannot be written is.
+    // The link stays; the launch record's, which names no game of this
+    // folder, is removed before vx.ini is written, and a record of the
+    // launcher's own takes its place.
     const QFileInfo after(emu(link));
-    QVERIFY(after.isSymLink() || (link.endsWith("last-launch") && !after.exists()));
+    QVERIFY(after.isSymLink() || (link.endsWith("last-launch") && !after.isSymLink()));
     if (followed) {
         QVERIFY(readBytes(victim) != victimBytes);
         QVERIFY(waitForStandinRecord(record_).found);
         return;
     }
     QCOMPARE(readBytes(victim), victimBytes);
-    QVERIFY2(run.output.contains("it is a symbolic link"), run.output.constData());
+    // A link at the record names no game of this folder: it is removed, not written through.
+    if (!link.endsWith("last-launch"))
+        QVERIFY2(run.output.contains("it is a symbolic link"), run.output.constData());
     if (outcome == LaunchOutcome::Started)
         QVERIFY(waitForStandinRecord(record_).found);
     else

@@ -6,18 +6,21 @@
 // (core/file_size_signal.h).
 //
 //   velk_fault_helper launch EMULATOR ENTRY
-//       GO! in the current directory for the ROM list entry ENTRY, with
-//       "Sound" and "Settings per game" checked; prints the error text, if
-//       any, then each warning on a line of its own, and exits with the LaunchOutcome's number (0:
-//       started)
+//       Reads vx.ini of the current directory, as the window's start does,
+//       selects the ROM list entry ENTRY, picks a value for every key, and
+//       GO! with "Settings per game" checked; prints the error text, if any,
+//       then each warning on a line of its own, and exits with the
+//       LaunchOutcome's number (0: started). The folders' rights are what
+//       such a run is about: the ROM is taken as listed, wherever vx.ini
+//       points.
 //
-// The record: every field holds its key's number plus 100 and a newline,
-// so field 9 (width) holds "108\n".
+// The picks: every field holds its key's number plus 100 and a newline,
+// so field 9 (width) holds "108\n"; of the four switches sound alone is on.
 
 #include "core/file_size_signal.h"
 #include "distinct_settings.h"
-#include "services/game_profile.h"
-#include "services/launch_request.h"
+#include "services/game_session.h"
+#include "session_go.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,23 +29,31 @@ int main(int argc, char** argv) {
     ignoreFileSizeSignal();
 
     if (argc == 4 && std::strcmp(argv[1], "launch") == 0) {
-        EmulatorSettings settings = distinctSettings(100);
-        LauncherState state;
-        state.configRead = true;
-        state.exePath = QByteArray(argv[2]);
+        GameSession session;
+        const StartupRead read = session.start();
+        session.setEmulator(QByteArray(argv[2]));
         const QByteArray entry(argv[3]);
-        state.profilePath = profilePathForEntry(entry);
-        // Every value is one the user set in the window: none gives way to
-        // what the files hold.
-        state.touched.set();
-        LaunchOptions options;
-        options.sound = true;
-        options.settingsPerGame = true;
-        const LaunchResult result = launchEmulator(settings, state, entry, options);
-        std::fputs(result.error.toLocal8Bit().constData(), stdout);
-        for (const QString& warning : result.warnings)
+        SessionResult result;
+        if (read.config) {
+            result = session.selectGame(entry, false);
+            // Every value is one the user set in the window: none gives way
+            // to what the files hold.
+            EmulatorSettings picks = distinctSettings(100);
+            picks.sound = "1\n";
+            picks.fullscreen = picks.show_fps = picks.boot_from_bootrom = "0\n";
+            pickAll(session, picks);
+        }
+        std::optional<RomCheck> check = session.romCheckFor(entry);
+        if (check) {
+            check->listed = true;
+            check->argument = romArgument(check->romFolder, entry);
+        }
+        const SessionResult launched = session.launch(entry, launchOptions(), check);
+        result.notes << launched.notes;
+        std::fputs(launched.error.toLocal8Bit().constData(), stdout);
+        for (const QString& warning : result.warnings())
             std::printf("\n%s", warning.toLocal8Bit().constData());
-        return int(result.outcome);
+        return int(launched.outcome);
     }
 
     std::fputs("usage: velk_fault_helper launch EMULATOR ENTRY\n", stderr);

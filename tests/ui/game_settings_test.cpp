@@ -179,7 +179,10 @@ void GameSettingsTest::failedRecordKeepsGamesApart() {
         status = launch.exitCode();
         err = launch.readAllStandardError();
     }
-    QVERIFY2(err.contains("last-launch"), err.constData());
+    // A record naming another game goes before vx.ini is written; one that
+    // cannot be written after it is told.
+    if (how == QLatin1String("rename"))
+        QVERIFY2(err.contains("last-launch"), err.constData());
     if (status == 0) {
         QVERIFY(waitForStandinRecord(record).found);
         QCOMPARE(configValue(fx.read("vx.ini"), "width"), QByteArray("800"));

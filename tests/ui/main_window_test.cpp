@@ -15,6 +15,7 @@
 #include "ui/launcher_app.h"
 #include "ui/launcher_window.h"
 #include "ui/layer/list_box.h"
+#include "ui/layer/list_filter_field.h"
 #include "ui/layer/selector.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ private slots:
     void executableThatCannotBeStoredIsReported();
     void newRomDirectoryRefillsListAndDropsPick();
     void includeZippedAndRescanListAgain();
+    void includeZippedClearsRescan();
     void unlistableRomFolderIsTold_data();
     void unlistableRomFolderIsTold();
     void selectorPickStoresItemWithNewline_data();
@@ -425,6 +427,22 @@ void MainWindowTest::includeZippedAndRescanListAgain() {
     QCOMPARE(s.dlg->text(ResId::StatusLine), QString());
 }
 
+// The check box and the button beside it share no pixel: a click on the
+// box's last letter is not Rescan's.
+void MainWindowTest::includeZippedClearsRescan() {
+    UiFixture fx;
+    StartedWindow s(fx);
+    const QRect box = s.dlg->checkBox(ResId::IncludeZipped)->geometry();
+    const QRect rescan = s.dlg->button(ResId::Rescan)->geometry();
+    QVERIFY2(!box.intersects(rescan), qPrintable(QStringLiteral("%1,%2 %3x%4 and %5,%6")
+                                                     .arg(box.x())
+                                                     .arg(box.y())
+                                                     .arg(box.width())
+                                                     .arg(box.height())
+                                                     .arg(rescan.x())
+                                                     .arg(rescan.y())));
+}
+
 void MainWindowTest::unlistableRomFolderIsTold_data() {
     QTest::addColumn<QString>("folder");
     QTest::newRow("no such folder") << "absent";
@@ -443,6 +461,10 @@ void MainWindowTest::unlistableRomFolderIsTold() {
         QStringLiteral("Cannot list '%1': ").arg(QDir::toNativeSeparators(fx.path(folder)));
     QVERIFY2(status.startsWith(told) && status.size() > told.size(), qPrintable(status));
     QCOMPARE(fx.boxes, QStringList());
+    // Filtering an empty list keeps the reason as it is, with no count of names shown.
+    QTest::keyClicks(s.dlg->romFilter(), QStringLiteral("zelda"));
+    QTRY_VERIFY(s.dlg->romFilter()->isFiltering());
+    QCOMPARE(s.dlg->text(ResId::StatusLine), status);
 }
 
 void MainWindowTest::selectorPickStoresItemWithNewline_data() {

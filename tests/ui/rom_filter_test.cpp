@@ -156,17 +156,18 @@ void RomFilterTest::filteringPicksNothing() {
     s.type(QStringLiteral("link awak"));
     QCOMPARE(s.picked(), zelda);
     QCOMPARE(s.roms->text(s.roms->currentRow()), zelda.toUtf8());
-    // Filtered out: nothing picked while it is not shown, and GO! says so.
+    // Filtered out: no row is selected while it is not shown, and the status
+    // line says which game stays picked.
     s.type(QStringLiteral("tetris"));
     QCOMPARE(s.picked(), QString());
     QCOMPARE(s.roms->currentRow(), -1);
-    s.dlg->button(ResId::Go)->click();
-    QCOMPARE(fx.boxes.mid(boxesOfPick.size()),
-             QStringList{box(QStringLiteral("Error"), QStringLiteral("Must select rom image"))});
-    // Listed again: picked again, quietly.
+    QCOMPARE(s.status(), QStringLiteral("Found 5 ROMS, 1 shown; '%1' is picked, hidden by the "
+                                        "filter")
+                             .arg(zelda));
+    // Listed again: selected again, quietly.
     s.type(QStringLiteral("zel"));
     QCOMPARE(s.picked(), zelda);
-    QCOMPARE(fx.boxes.size(), boxesOfPick.size() + 1);
+    QCOMPARE(fx.boxes.size(), boxesOfPick.size());
     QTest::keyClick(s.filter, Qt::Key_Escape);
     QCOMPARE(s.picked(), zelda);
     QCOMPARE(fx.read(QStringLiteral("VELKcfg/The Legend of Zelda - Link's Awakening (USA).pti")),
@@ -277,7 +278,8 @@ void RomFilterTest::rescanKeepsTheFilter() {
     QVERIFY(waitForRomScan(*s.dlg));
     QCOMPARE(s.filter->text(), QStringLiteral("zelda"));
     QCOMPARE(s.shown(), (QStringList{kLibrary[0], kLibrary[1], QStringLiteral("Zelda III.jag")}));
-    QCOMPARE(s.status(), QStringLiteral("Found 6 ROMS, 3 shown"));
+    QCOMPARE(s.status(),
+             QStringLiteral("Found 6 ROMS, 3 shown; 'Tetris.jag' is picked, hidden by the filter"));
     QTest::keyClick(s.filter, Qt::Key_Escape);
     QCOMPARE(s.picked(), kLibrary[4]);
 }

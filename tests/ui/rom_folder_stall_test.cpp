@@ -242,10 +242,13 @@ void RomFolderStallTest::goWaitsForFolderBesideWindow() {
     QVERIFY(dlg.isLaunchPending());
     const int turnsAtGo = turns;
     QVERIFY(QTest::qWaitFor([&] { return turns >= turnsAtGo + 3; }, 400));
-    QVERIFY(dlg.isLaunchPending());
+    QVERIFY2(dlg.isLaunchPending(), qPrintable(fx.boxes.join('\n')));
     QVERIFY(fx.boxes.isEmpty());
 
     if (then == QLatin1String("wait")) {
+        // Another program changes the game's profile while GO! waits: the
+        // window shows it once GO! has given up.
+        fx.write("VELKcfg/two.pti", fx.read("VELKcfg/two.pti") + "height\t\t\t600\n");
         // Refused meanwhile: a box, another ROM, a second GO!.
         QCheckBox* sound = dlg.checkBox(ResId::Sound);
         const bool soundWas = sound->isChecked();
@@ -263,6 +266,7 @@ void RomFolderStallTest::goWaitsForFolderBesideWindow() {
         QTest::mouseClick(sound, Qt::LeftButton);
         QCOMPARE(sound->isChecked(), !soundWas);
         QVERIFY(!waitForStandinRecord(record, 300).found);
+        QTRY_COMPARE(currentText(*dlg.selector(ResId::Height)), QByteArray("600\n"));
     } else if (then == QLatin1String("release")) {
         stall.release();
         QVERIFY(waitForGo(dlg));

@@ -13,6 +13,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
@@ -212,6 +214,22 @@ bool ListBox::pickQuietly(int row) {
     setCurrentRow(row);
     anchor_ = QPersistentModelIndex(names_->index(row, 0));
     return true;
+}
+
+void ListBox::dropPick() {
+    anchor_ = QPersistentModelIndex();
+    clearSelection();
+}
+
+int ListBox::rowHeight() const {
+    if (count() > 0)
+        return std::max(1, sizeHintForRow(0));
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    return std::max(
+        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
 }
 
 int ListBox::currentRow() const {

@@ -60,7 +60,11 @@ public:
     // after a refill that still holds it (while a filter hides it, it is
     // selected once shown). False for no such item.
     bool pickQuietly(int row);
+    // No row picked nor selected any more, quietly.
+    void dropPick();
     int currentRow() const; // selected row, -1 when none
+    // The height of one row, items or not.
+    int rowHeight() const;
     // Row the user picked last; -1 when none since the list was filled, or
     // while a filter hides it.
     int anchorRow() const;
