@@ -24,7 +24,7 @@ constexpr qsizetype kComparedLength = 64;
 
 // The scan lists only .jag and .zip names: four bytes of extension.
 QByteArrayView withoutExtension(QByteArrayView image) {
-    return image.first(image.size() - 4);
+    return image.first(std::max<qsizetype>(0, image.size() - 4));
 }
 
 QString folded(QByteArrayView name) {
@@ -35,7 +35,8 @@ bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// An ASCII name folds to its lower case: whether it is lower, ASCII text.
+// Whether an ASCII name folds to lower, the typed name folded (an ASCII name
+// folds to its lower case).
 bool equalsFolded(QByteArrayView name, QByteArrayView lower) {
     if (name.size() != lower.size())
         return false;
@@ -280,7 +281,7 @@ void RomNameMatcher::State::addCandidate(QByteArrayView image, int row) {
     int distance;
     if (ascii) {
         const int length = int(std::min(image.size(), kComparedLength));
-        const int bare = int(std::min(image.size() - 4, kComparedLength));
+        const int bare = int(std::min(withoutExtension(image).size(), kComparedLength));
         if (std::min(lengthGap(wanted.size(), length), lengthGap(wanted.size(), bare)) > bound)
             return;
         const TwoCounts least = typedLetters.leastEdits(lower.constData(), length, bare);
