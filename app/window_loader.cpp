@@ -46,7 +46,7 @@ const WindowModule* loadWindowModule() {
     // Qt Gui, Qt Widgets and what they bring resolve some 8,000 symbols as
     // they load, each looked for first among every library the launcher
     // holds already, which Qt Core's own make long (some three million
-    // instructions, a thirtieth of the window's start); bound within the
+    // instructions, a twenty-fifth of the window's start); bound within the
     // module's libraries first, each is found at once, where nothing must
     // see the calls on their way (app/program_file.h).
     if (libraryMayBindWithin())

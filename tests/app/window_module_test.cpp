@@ -170,7 +170,9 @@ void WindowModuleTest::brokenModuleIsTold_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << false << QByteArray();
     QTest::newRow("not a library") << true << QByteArray("not a library\n");
-    QTest::newRow("cut short") << true << bytes.left(bytes.size() / 2);
+    // Its headers whole, its code and data not (the debugging sections that
+    // follow them in a debug build are not loaded).
+    QTest::newRow("cut short") << true << bytes.left(64 * 1024);
     QTest::newRow("empty") << true << QByteArray();
 }
 
