@@ -131,6 +131,8 @@ void WindowModuleTest::windowlessNeedsNoModule_data() {
     QTest::newRow("--launch, a miss")
         << QStringList{QStringLiteral("--launch"), QStringLiteral("no such game")} << 5;
     QTest::newRow("not understood") << QStringList{QStringLiteral("--no-such-option")} << 2;
+    QTest::newRow("-C, no such folder")
+        << QStringList{QStringLiteral("-C"), QStringLiteral("no such folder")} << 2;
 }
 
 // With the module in its place, and with none at all: each answers as ever,
