@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_args.h"
 #include "cli/console.h"
+#include "cli/waiter_call.h"
 #include "core/file_size_signal.h"
 #include "services/game_session.h"
 
@@ -28,6 +29,11 @@ int answerWithoutWindow(int& argc, char** argv, const CommandLine& line) {
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
+    // The launcher started again to wait for an emulator: no session, no
+    // window, no window module.
+    if (isWaiterCall(argc, argv))
+        return runWaiterCall(argc, argv);
+    waitForEmulatorInThisProgram();
     const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
     if (line.action != CommandLine::OpenWindow)
         return answerWithoutWindow(argc, argv, line);

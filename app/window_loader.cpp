@@ -3,9 +3,11 @@
 
 #include "app/window_loader.h"
 
-#include "app/program_file.h"
+#include "app/library_file.h"
 #include "cli/console.h"
+#include "core/file_name.h"
 #include "res/version.h"
+#include "services/emulator_process.h"
 #include "services/messages.h"
 
 #include <QDir>
@@ -24,7 +26,7 @@
 namespace {
 
 QString modulePath() {
-    const QString program = programFile();
+    const QString program = fileNameText(thisProgramPath());
     const QString folder =
         program.isEmpty() ? QDir::currentPath() : QFileInfo(program).absolutePath();
     return QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(VELK_WINDOW_MODULE)));
@@ -48,7 +50,7 @@ const WindowModule* loadWindowModule() {
     // holds already, which Qt Core's own make long (some three million
     // instructions, a twenty-fifth of the window's start); bound within the
     // module's libraries first, each is found at once, where nothing must
-    // see the calls on their way (app/program_file.h).
+    // see the calls on their way (app/library_file.h).
     if (libraryMayBindWithin())
         library.setLoadHints(QLibrary::DeepBindHint);
     if (const QString damage = libraryFileDamage(path); !damage.isEmpty())

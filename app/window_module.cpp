@@ -7,6 +7,7 @@
 #include "app/window_module.h"
 
 #include "res/version.h"
+#include "services/emulator_process.h"
 #include "ui/launcher_app.h"
 #include "ui/window_application.h"
 
@@ -19,6 +20,9 @@
 namespace {
 
 int runWindow(int& argc, char** argv, bool stayHere, int statusWithoutDisplay) {
+    // The module holds its own copy of the services: the emulator is started
+    // through this program here as on the command line.
+    setEmulatorWaiter(thisProgramPath());
     // The session the windows work in: zero at start, alive until the
     // application object is gone.
     LauncherApp launcher;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "services/play_history.h"
 
 class FolderLock;
 
@@ -95,3 +96,12 @@ QString startFailedMessage(const QString& program, const IoResult& start);
 // The launcher's window module (app/window_module.h) could not be loaded
 // from path: the window cannot open; --launch needs none of it.
 QString windowModuleNotLoadedMessage(const QString& path, const QString& reason);
+
+// What the program waiting for the emulator could not keep of a run (told on
+// the launcher's standard error).
+QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result);
+QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result);
+// A run that ended at once, failed or was killed (runEndedBadly,
+// play_history.h): how, the last lines it wrote, and the file with the rest.
+QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
+                             const QByteArray& outputPath);

@@ -269,6 +269,9 @@ bool LauncherWindow::showResult(const SessionResult& result) {
         case SessionNote::NoProfile:
             message(note.text, UiText::NoProfile);
             break;
+        case SessionNote::FolderCreated:
+            message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+            break;
         }
     }
     showSettings(result.changed);

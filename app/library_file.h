@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// The running program's own executable file as the system names it, before
-// any application object is made; empty where the system cannot tell.
-QString programFile();
-
 // Why the library at path cannot be loaded safely, where the system's loader
 // would not say so itself but crash (on Linux a library cut short, whose
 // parts the loader maps beyond the file's end); empty where nothing is seen.
