@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The bare dialog takes the size the launcher's window shows at.
+    // The dialogs take the size the launcher's window shows at.
     ChildRun probe;
     if (!runChild(launcher, {}, temp.filePath(QStringLiteral("emu_0")), outFile, probe) ||
         !probe.out.contains("Galedrift Front-End")) {
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
             ChildRun l, c, b;
             if (!runChild(launcher, {}, emu, outFile, l) ||
                 !l.out.contains("Galedrift Front-End") || l.listedMs <= 0 ||
-                !runChild(controls, {}, emu, outFile, c) ||
+                !runChild(controls, bareArgs, emu, outFile, c) ||
                 !c.out.contains("Galedrift Front-End") ||
                 !runChild(bare, bareArgs, emu, outFile, b)) {
                 std::fprintf(stderr, "a child failed at %d entries\n", n);

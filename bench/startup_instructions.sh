@@ -2,7 +2,8 @@
 # Copyright (C) 2026 The VELK developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The instructions the launcher and the controls dialog each take to their
-# window first shown (callgrind, the whole child), over an empty ROM
+# window first shown (callgrind, the whole child), the dialog resizable and
+# at the size the launcher's window opens at, over an empty ROM
 # directory on a virtual display of 1280x1024, ROUNDS rounds in turn, each
 # child in the same environment and under the same rule for the session bus
 # (where none runs, none is asked for), the pointer parked off both windows
@@ -58,19 +59,29 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled:
 unset WAYLAND_DISPLAY
 
-# instructions PROGRAM: the child's instruction count to its first paint.
+# instructions PROGRAM [ARGS]: the child's instruction count to its first paint.
 instructions() {
     xdotool mousemove 5 5
     (cd "$work/emu" && valgrind --tool=callgrind --dump-instr=no \
-        --callgrind-out-file="$work/cg.out" "$1" >/dev/null 2>"$work/cg.err")
+        --callgrind-out-file="$work/cg.out" "$@" >/dev/null 2>"$work/cg.err")
     sed -n 's/.*Collected : //p' "$work/cg.err" | head -n 1
 }
+
+# The dialog opens at the size the launcher's window opens at.
+declare -A sizes
+for build in "${builds[@]}"; do
+    xdotool mousemove 5 5
+    sizes[$build]=$(cd "$work/emu" && "$build/bench/bench_velk_shown" | sed -n 's/^shown \([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+done
 
 declare -A runs
 for round in $(seq "$rounds"); do
     for build in "${builds[@]}"; do
         for child in bench_velk_shown bench_controls_dialog; do
-            count=$(instructions "$build/bench/$child")
+            args=()
+            # shellcheck disable=SC2206 # WIDTH HEIGHT
+            [ "$child" = bench_controls_dialog ] && args=(${sizes[$build]})
+            count=$(instructions "$build/bench/$child" "${args[@]}")
             runs["$build $child"]+="$count "
             echo "round $round: $build/bench/$child $count"
         done
