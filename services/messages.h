@@ -101,6 +101,10 @@ QString cannotStartMessage(const QString& program, const QString& reason);
 // Why program did not start (startEmulatorProcess): none chosen, or the reason.
 QString startFailedMessage(const QString& program, const IoResult& start);
 
+// The launcher's window module (app/window_module.h) could not be loaded
+// from path: the window cannot open; --launch needs none of it.
+QString windowModuleNotLoadedMessage(const QString& path, const QString& reason);
+
 // What the program waiting for the emulator could not keep of a run (told on
 // the launcher's standard error).
 QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result);
