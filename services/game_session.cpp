@@ -131,12 +131,15 @@ void GameSession::leaveGame(SessionResult& result) {
         kept[romPathKey()] = true;
         const TakenIn profile =
             takeInChangesOnDisk(settings_, state_.profileBase, state_.profilePath.bytes(), kept);
-        if (unreadable(profile.read))
+        if (unreadable(profile.read)) {
             warn(result, profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
-        else if (const IoResult written =
-                     saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
-                 !written)
-            warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+        } else {
+            keepHistory(result, nullptr, true);
+            if (const IoResult written =
+                    saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
+                !written)
+                warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+        }
     }
     // The shared settings again: vx.ini as last read or written, and the
     // picks made while no game was selected.
@@ -153,6 +156,7 @@ void GameSession::leaveGame(SessionResult& result) {
     state_.profilePath.clear();
     game_.clear();
     gameKeys_.reset();
+    pendingHistory_.clear();
 }
 
 SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
@@ -370,6 +374,7 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             return;
         }
     }
+    keepHistory(result, &last, profileWritable);
     if (profileWritable) {
         if (const IoResult written = writeGameProfile(settings_, state_); !written)
             warn(result, profileNotWrittenMessage(game, written));

@@ -10,6 +10,7 @@
 #include "services/launch_request.h"
 #include "services/launcher_state.h"
 #include "services/rom_check.h"
+#include "services/settings_history.h"
 #include "services/startup.h"
 
 #include <QByteArray>
@@ -136,6 +137,21 @@ public:
     // The selected game's ROM list entry, empty when none is selected.
     const QByteArray& selectedGame() const { return game_; }
 
+    // Settings brought back (game_session_history.cpp). The selected game's
+    // earlier settings, oldest first: its history file's, then what the
+    // emulator changed after its last GO! (when the record names it), then
+    // what a restore, copy or reset replaced since its profile was saved.
+    SettingsHistory history() const;
+    // Makes values (of keys; the ROM directory stays the list's) the user's
+    // picks for the selected game, as the controls would; nothing is written
+    // now, and the settings held before go into its history at its next
+    // save. Refused with no game selected.
+    SessionResult bringBack(const EmulatorSettings& values, const SettingsKeySet& keys);
+    // The same with another game's settings: its profile over the shared settings.
+    SessionResult copyFromGame(const QByteArray& entry);
+    // The same with the shared settings.
+    SessionResult resetToShared();
+
 private:
     struct TakeIn {
         TakenIn config;
@@ -156,6 +172,13 @@ private:
     void writeAndStart(const QByteArray& entry, const LaunchOptions& options,
                        const std::optional<RomArgument>& argument, SessionResult& result);
 
+    // Before a save of the selected game's profile (writable) or at GO! (last:
+    // the record read then, whose game's emulator change is kept), under the
+    // caller's lock: keeps the version the save replaces in its history. A
+    // history that cannot be kept is a warning, never a stop.
+    void keepHistory(SessionResult& result, const LastLaunch* last, bool writable);
+    EmulatorSettings sharedSettings() const;
+
     EmulatorSettings settings_;
     LauncherState state_;
     QByteArray game_;
@@ -164,4 +187,6 @@ private:
     SettingsKeySet sharedKeys_;
     // The picks made for the selected game since its profile was last written.
     SettingsKeySet gameKeys_;
+    // What a restore, copy or reset replaced, kept at the profile's next save.
+    QList<HistoryVersion> pendingHistory_;
 };
