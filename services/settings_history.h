@@ -47,7 +47,7 @@ struct HistoryVersion {
 };
 
 constexpr int kHistoryVersions = 20;
-constexpr qsizetype kHistoryBytes = 64 * 1024;
+constexpr qsizetype kHistoryBytes = 32 * 1024;
 
 // The history file of the game whose profile is at profilePath.
 QByteArray historyPathForProfile(const QByteArray& profilePath);

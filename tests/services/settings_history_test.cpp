@@ -226,8 +226,9 @@ void SettingsHistoryTest::boundedInVersionsAndBytes() {
             session_->pick(settingsKeyIndex("BootromPath"), path + '\n');
             for (int key = settingsKeyIndex("joypad1_left"); key < kSettingsKeyCount; ++key)
                 session_->pick(key, QByteArray(15, char('A' + i % 26)) + '\n');
-            qputenv("VELK_STANDIN_SAVE", "EepromPath /x" + QByteArray::number(i) + ";joypad1_up Z" +
-                                             QByteArray::number(i));
+            const QByteArray saved = '/' + QByteArray(509, char('z' - i % 26));
+            qputenv("VELK_STANDIN_SAVE", "EepromPath " + saved + ";BootromPath " + saved +
+                                             ";joypad1_up Z" + QByteArray::number(i));
         }
         goWithWidth(QByteArray::number(100 + i));
     }
