@@ -221,3 +221,8 @@ QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to
                                                              : QString();
     return QStringLiteral("%1 %2 \u2192 %3").arg(name, shown(from), shown(to));
 }
+
+QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
+    return QStringLiteral("Cannot read the earlier settings in '%1': %2.")
+        .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
+}

@@ -97,3 +97,4 @@ QString startFailedMessage(const QString& program, const IoResult& start);
 QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& result);
 // One key's change in words, values without their line ends: "Width 640 → 800".
 QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to);
+QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result);

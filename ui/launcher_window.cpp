@@ -18,6 +18,7 @@
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/controller_window.h"
+#include "ui/settings_history_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
@@ -28,6 +29,7 @@
 #include "ui/system_menu.h"
 #include "ui/texts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -174,6 +176,14 @@ void LauncherWindow::bindControls() {
     connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
             &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    // The picked game's earlier settings: from the ROM list's context menu
+    // (the right button, the Menu key) and Ctrl+H anywhere in the window.
+    auto* history = new QAction(QString::fromLatin1(UiText::SettingsHistoryAction), this);
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(history, &QAction::triggered, this, &LauncherWindow::onSettingsHistory);
+    addAction(history);
+    listBox(ResId::RomList)->addAction(history);
+    listBox(ResId::RomList)->setContextMenuPolicy(Qt::ActionsContextMenu);
     // A GO! still waiting for the ROM folder starts nothing once the window is closed.
     connect(this, &QDialog::finished, this, [this] { romCheck_.cancel(); });
 }
@@ -716,4 +726,15 @@ void LauncherWindow::onConfigureControllers() {
         if (picked[key])
             session_.pick(key, settingsValue(edited, key));
     }
+}
+
+void LauncherWindow::onSettingsHistory() {
+    const ListBox* roms = listBox(ResId::RomList);
+    QList<QByteArray> games;
+    for (int row = 0; row < roms->count(); ++row)
+        games << roms->text(row);
+    SettingsHistoryWindow dialog(session_, games);
+    connect(&dialog, &SettingsHistoryWindow::settingsPicked, this,
+            [this](const SettingsKeySet& keys) { showSettings(keys); });
+    dialog.exec();
 }
