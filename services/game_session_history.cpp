@@ -64,11 +64,11 @@ void GameSession::keepHistory(SessionResult& result, const LastLaunch* last, boo
         // The profile's version came before what a restore replaced since,
         // unless that is the same one.
         const HistoryVersion replaced = versionOf(HistoryVersion::Replaced, state_.profileBase);
-        const bool pending = std::any_of(
-            pendingHistory_.cbegin(), pendingHistory_.cend(), [&replaced](HistoryVersion v) {
-                v.kind = replaced.kind;
-                return v == replaced;
-            });
+        const bool pending = std::any_of(pendingHistory_.cbegin(), pendingHistory_.cend(),
+                                         [&replaced](HistoryVersion v) {
+                                             v.kind = replaced.kind;
+                                             return v == replaced;
+                                         });
         if (!pending && differingKeys(savedForm(settings_), replaced.settings).any())
             added[game] << replaced;
         added[game] << pendingHistory_;

@@ -67,9 +67,9 @@ bool parseHeading(QByteArrayView line, HistoryVersion& version) {
         if (inside.size() > words.size() && inside.startsWith(words) &&
             inside.at(words.size()) == ' ') {
             version.kind = kind;
-            version.when = QDateTime::fromString(
-                QString::fromLatin1(inside.sliced(words.size() + 1)),
-                QString::fromLatin1(kTimeFormat));
+            version.when =
+                QDateTime::fromString(QString::fromLatin1(inside.sliced(words.size() + 1)),
+                                      QString::fromLatin1(kTimeFormat));
             version.when.setTimeSpec(Qt::UTC);
             return version.when.isValid();
         }
@@ -83,10 +83,10 @@ bool HistoryVersion::operator==(const HistoryVersion& other) const {
     if (kind != other.kind || keys != other.keys)
         return false;
     for (int key = 0; key < kSettingsKeyCount; ++key) {
-        if (keys[key] && (qstrcmp(settingsValue(settings, key),
-                                  settingsValue(other.settings, key)) != 0 ||
-                          (kind == Emulator && qstrcmp(settingsValue(before, key),
-                                                       settingsValue(other.before, key)) != 0)))
+        if (keys[key] &&
+            (qstrcmp(settingsValue(settings, key), settingsValue(other.settings, key)) != 0 ||
+             (kind == Emulator &&
+              qstrcmp(settingsValue(before, key), settingsValue(other.before, key)) != 0)))
             return false;
     }
     return true;

@@ -53,7 +53,7 @@ constexpr qsizetype kHistoryBytes = 32 * 1024;
 QByteArray historyPathForProfile(const QByteArray& profilePath);
 
 struct SettingsHistory {
-    IoResult read; // missing when the game has none yet
+    IoResult read;                  // missing when the game has none yet
     QList<HistoryVersion> versions; // oldest first
 };
 

@@ -18,7 +18,6 @@
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/controller_window.h"
-#include "ui/settings_history_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
@@ -26,6 +25,7 @@
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
+#include "ui/settings_history_window.h"
 #include "ui/system_menu.h"
 #include "ui/texts.h"
 

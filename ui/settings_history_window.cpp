@@ -88,7 +88,8 @@ void SettingsHistoryWindow::fill() {
     ListBox* list = listBox(ResId::HistoryVersions);
     list->setItems(items);
     if (!history.read && !history.read.isMissing())
-        list->insertItem(0, itemOf(historyUnreadableMessage(session_.state().profilePath.bytes(), history.read)));
+        list->insertItem(0, itemOf(historyUnreadableMessage(session_.state().profilePath.bytes(),
+                                                            history.read)));
     if (versions_.isEmpty() && game)
         list->addItem(itemOf(QString::fromUtf8(UiText::HistoryNone)));
     if (!versions_.isEmpty())

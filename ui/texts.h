@@ -74,7 +74,8 @@ constexpr char ChooseEmulatorFolder[] = "Choose the emulator's folder (it holds 
 // The settings history window and the main window's way to it.
 constexpr char SettingsHistoryAction[] = "Settings &history...";
 constexpr char HistoryOfGame[] = "&Earlier settings of %1:";
-constexpr char HistoryNoGame[] = "Pick a game in the ROM list first: its earlier settings show here.";
+constexpr char HistoryNoGame[] =
+    "Pick a game in the ROM list first: its earlier settings show here.";
 constexpr char HistoryNone[] = "(none kept yet)";
 constexpr char HistorySame[] = "(the same as now)";
 constexpr char HistoryReplaced[] = "%1  used until then";

@@ -157,8 +157,9 @@ void SettingsHistoryTest::emulatorChangeShownAndKept() {
     QVERIFY(!versions.isEmpty());
     const HistoryVersion& change = versions.last();
     QCOMPARE(change.kind, HistoryVersion::Emulator);
-    QCOMPARE(settingsDifferences(change.before, change.settings, change.keys),
-             (QStringList{QStringLiteral("Sound 1 \u2192 0"), QStringLiteral("Width 640 \u2192 800")}));
+    QCOMPARE(
+        settingsDifferences(change.before, change.settings, change.keys),
+        (QStringList{QStringLiteral("Sound 1 \u2192 0"), QStringLiteral("Width 640 \u2192 800")}));
     // Bringing it back undoes the emulator's change.
     QCOMPARE(widthOf(change.restored()), QByteArray("640"));
 
@@ -198,8 +199,7 @@ void SettingsHistoryTest::copyAndResetArePicks() {
     QCOMPARE(widthOf(session_->settings()), width);
     QCOMPARE(QByteArray(session_->settings().sound.bytes()), QByteArray(copy ? "0\n" : "1\n"));
     // The ROM directory stays the one the game was listed in.
-    QCOMPARE(QByteArray(settingsValue(session_->settings(), settingsKeyIndex("ROMpath"))),
-             romPath);
+    QCOMPARE(QByteArray(settingsValue(session_->settings(), settingsKeyIndex("ROMpath"))), romPath);
     QCOMPARE(folder_->read("vx.ini"), config);
     goWithWidth(QByteArray());
     QCOMPARE(configValue(folder_->read("vx.ini"), "width"), width);

@@ -10,10 +10,10 @@
 #include "res/resource_ids.h"
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
-#include "ui/settings_history_window.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
+#include "ui/settings_history_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

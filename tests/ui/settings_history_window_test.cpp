@@ -143,10 +143,9 @@ void SettingsHistoryWindowTest::emulatorChangeShownAfterItsEnd() {
 
     inHistoryWindow(*s.dlg, [&](SettingsHistoryWindow& window) {
         const QStringList versions = shown(*window.listBox(ResId::HistoryVersions));
-        QVERIFY2(!versions.isEmpty() &&
-                     versions.first().endsWith(
-                         QStringLiteral("the emulator changed Sound 1 \u2192 0 and Width 640 "
-                                        "\u2192 800 at its exit")),
+        QVERIFY2(!versions.isEmpty() && versions.first().endsWith(QStringLiteral(
+                                            "the emulator changed Sound 1 \u2192 0 and Width 640 "
+                                            "\u2192 800 at its exit")),
                  qPrintable(versions.join('|')));
         // Bringing it back undoes the emulator's change.
         QCOMPARE(shown(*window.listBox(ResId::HistoryDifferences)),
