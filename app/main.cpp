@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_args.h"
 #include "cli/console.h"
+#include "cli/waiter_call.h"
 #include "core/file_size_signal.h"
 #include "ui/launcher_app.h"
 #include "ui/window_application.h"
@@ -14,6 +15,10 @@
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
+    // The launcher started again to wait for an emulator: no session, no window.
+    if (isWaiterCall(argc, argv))
+        return runWaiterCall(argc, argv);
+    waitForEmulatorInThisProgram();
     // The session the window or the command line works in: zero at start,
     // alive until the program ends.
     LauncherApp launcher;

@@ -28,7 +28,25 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
+// Entry i's name.
+void folderName(char* to, std::size_t room, int i) {
+    const unsigned stem = unsigned(i) * 2654435761u;
+    std::snprintf(to, room, "Game %08x %d%s", stem, i, suffixFor(i));
+}
+
 } // namespace
+
+QList<QByteArray> folderNames(int count) {
+    QList<QByteArray> names;
+    names.reserve(count);
+    char name[64];
+    for (int i = 0; i < count; ++i) {
+        folderName(name, sizeof name, i);
+        names << QByteArray(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool makeRomDirectory(const QString& dir, int count) {
     if (!QDir().mkpath(dir))
@@ -36,9 +54,8 @@ bool makeRomDirectory(const QString& dir, int count) {
     const QByteArray base = QFile::encodeName(dir);
     char path[4096];
     for (int i = 0; i < count; ++i) {
-        const unsigned stem = unsigned(i) * 2654435761u;
-        std::snprintf(path, sizeof path, "%s/Game %08x %d%s", base.constData(), stem, i,
-                      suffixFor(i));
+        const int at = std::snprintf(path, sizeof path, "%s/", base.constData());
+        folderName(path + at, sizeof path - std::size_t(at), i);
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0)
             return false;

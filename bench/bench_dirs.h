@@ -29,6 +29,9 @@ bool makeBenchFolders(const QString& temp, int count);
 // The median of samples (sorted in place).
 double median(std::vector<double>& samples);
 
+// The names makeRomDirectory gives count entries, every one, sorted.
+QList<QByteArray> folderNames(int count);
+
 // count names as a library of images has them, sorted: words, numbers,
 // brackets, region tags, a few accents (about a quarter of the names).
 QList<QByteArray> libraryNames(int count);

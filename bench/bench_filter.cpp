@@ -58,7 +58,11 @@ void typeInto(QLineEdit* field, QListView* list, std::vector<double>& samples, b
         QElapsedTimer timer;
         timer.start();
         QApplication::sendEvent(field, &key);
-        QApplication::processEvents();
+        // A long list is searched over several turns of the event loop.
+        const auto* ours = qobject_cast<const ListFilterField*>(field);
+        do
+            QApplication::processEvents();
+        while (ours && ours->isSearching());
         list->viewport()->repaint();
         if (keep)
             samples.push_back(timer.nsecsElapsed() / 1e6);

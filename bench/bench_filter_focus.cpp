@@ -49,13 +49,16 @@ struct Stall {
     }
 };
 
-// Runs act, then turns the event loop until the list shows what the field
-// asks and every shown row is placed, timing every turn.
-Stall measure(ListBox* list, const std::function<void()>& act) {
+// Runs act, then turns the event loop until the field's search has ended,
+// the list shows what it found and every shown row is placed, timing every turn.
+Stall measure(ListBox* list, const ListFilterField* field, const std::function<void()>& act) {
     LoopStalls stalls;
     act();
     stalls.mark();
-    QApplication::processEvents();
+    // A long list is searched over several turns.
+    do
+        QApplication::processEvents();
+    while (field->isSearching());
     const int shown = list->shownCount();
     const QModelIndex last = list->model()->index(shown - 1, 0);
     while (last.isValid() && list->visualRect(last).isNull())
@@ -66,9 +69,14 @@ Stall measure(ListBox* list, const std::function<void()>& act) {
     return Stall{stalls.wallMs(), stalls.cpuMs()};
 }
 
-void type(QWidget* field, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(field, &press);
+// One keystroke: "\b" Backspace, "\x1b" Escape, any other text typed at once.
+void press(QWidget* field, const char* key) {
+    const QString text = QString::fromLatin1(key);
+    const int code = text == QLatin1String("\b")     ? Qt::Key_Backspace
+                     : text == QLatin1String("\x1b") ? Qt::Key_Escape
+                                                     : 0;
+    QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, code ? QString() : text);
+    QApplication::sendEvent(field, &event);
 }
 
 } // namespace
@@ -96,19 +104,48 @@ int main(int argc, char** argv) {
     elsewhere->setFocusPolicy(Qt::StrongFocus);
     window.show();
 
-    Stall focus, first, further, cleared;
+    // The keystrokes after the focus, each a row of the table: a text typed,
+    // one keystroke per entry ("\b" a Backspace, "\x1b" Escape), starting
+    // from an empty field.
+    // The library's names first, then the names of the benchmarks' ROM
+    // folder ("Game 9e3779b1 1.jag"), a word and a digit in every one.
+    struct Keys {
+        bool folder;
+        const char* row;
+        std::vector<const char*> keys;
+        Stall worst;
+    };
+    std::vector<Keys> cases{
+        {false, "the first keystroke (z)", {"z"}, {}},
+        {false, "the next six (elda l)", {"e", "l", "d", "a", " ", "l"}, {}},
+        {false, "Escape, every row again", {"\x1b"}, {}},
+        {false, "a letter nearly every name holds (e), then Backspace", {"e", "\b"}, {}},
+        {false, "a digit, three times (000)", {"0", "0", "0"}, {}},
+        {false, "Backspace three times, back to empty", {"\b", "\b", "\b"}, {}},
+        {true, "folder names: a digit in every name, three times (000)", {"0", "0", "0"}, {}},
+        {true, "folder names: Backspace three times, back to empty", {"\b", "\b", "\b"}, {}},
+        {true, "folder names: a word and a digit at once (game 1)", {"game 1"}, {}},
+        {true, "folder names: Backspace, then Escape", {"\b", "\x1b"}, {}},
+        {true, "folder names: e, 1, Backspace twice", {"e", "1", "\b", "\b"}, {}},
+    };
+    const NameList folder = NameList::fromList(folderNames(count));
+    Stall focus;
     double baselineWall = 0, baselineCpu = 0;
     qsizetype baselineBytes = 0;
     for (int run = 0; run <= runs; ++run) {
         list->setItems(NameList(prepared));
         elsewhere->setFocus();
-        measure(list, [] {});
-        const Stall f = measure(list, [&] { field->setFocus(Qt::ShortcutFocusReason); });
-        const Stall k = measure(list, [&] { type(field, Qt::Key_Z, QStringLiteral("z")); });
-        Stall more;
-        for (const char* c : {"e", "l", "d", "a", " ", "l"})
-            more.worst(measure(list, [&] { type(field, 0, QString::fromLatin1(c)); }));
-        const Stall back = measure(list, [&] { type(field, Qt::Key_Escape, QString()); });
+        measure(list, field, [] {});
+        const Stall f = measure(list, field, [&] { field->setFocus(Qt::ShortcutFocusReason); });
+        std::vector<Stall> keyed(cases.size());
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            if (cases[c].folder && (c == 0 || !cases[c - 1].folder)) {
+                list->setItems(NameList(folder));
+                measure(list, field, [] {});
+            }
+            for (const char* key : cases[c].keys)
+                keyed[c].worst(measure(list, field, [&] { press(field, key); }));
+        }
 
         // The baseline: every name folded into one buffer, with its offsets.
         QElapsedTimer wall;
@@ -127,15 +164,14 @@ int main(int argc, char** argv) {
         if (run == 0)
             continue;
         focus.worst(f);
-        first.worst(k);
-        further.worst(more);
-        cleared.worst(back);
+        for (std::size_t c = 0; c < cases.size(); ++c)
+            cases[c].worst.worst(keyed[c]);
         baselineWall = std::max(baselineWall, foldWall);
         baselineCpu = std::max(baselineCpu, foldCpu);
         baselineBytes = folded.capacity() + qsizetype(offsets.capacity() * sizeof(quint32));
     }
 
-    const NameList& held = list->items();
+    const NameList& held = prepared;
     const qsizetype heldFolds =
         held.folds().size() + held.foldedNames().size() * 4 + held.foldEnds().size() * 4;
     const double n = double(held.size());
@@ -145,14 +181,19 @@ int main(int argc, char** argv) {
     std::printf("| before: the focus folds every name | %.1f ms | %.1f ms |\n", baselineWall,
                 baselineCpu);
     std::printf("| the field takes the focus | %.1f ms | %.1f ms |\n", focus.wallMs, focus.cpuMs);
-    std::printf("| the first keystroke (z) | %.1f ms | %.1f ms |\n", first.wallMs, first.cpuMs);
-    std::printf("| the next six (elda l) | %.1f ms | %.1f ms |\n", further.wallMs, further.cpuMs);
-    std::printf("| Escape, every row again | %.1f ms | %.1f ms |\n", cleared.wallMs, cleared.cpuMs);
+    Stall slowest;
+    for (const Keys& keys : cases) {
+        std::printf("| %s | %.1f ms | %.1f ms |\n", keys.row, keys.worst.wallMs, keys.worst.cpuMs);
+        slowest.worst(keys.worst);
+    }
     std::printf("\nfocus against before: %.3f\n", focus.wallMs / baselineWall);
     std::printf("memory for matching beyond the list's names and offsets: before %.1f B a name "
                 "(a folded copy of every name), after %.1f B a name (folded forms of the names "
                 "beyond ASCII)\n",
                 double(baselineBytes) / n, double(heldFolds) / n);
-    std::printf("goal: no stall longer than a frame (16 ms)\n");
+    std::printf(
+        "goal: no stall longer than a frame (16 ms): the slowest keystroke %.1f ms (%.1f ms "
+        "in CPU time)\n",
+        slowest.wallMs, slowest.cpuMs);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "bench_window.h"
 
 #include "res/resource_ids.h"
+#include "ui/freed_memory.h"
 #include "ui/layer/list_box.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ constexpr int kEntries = 100000;
 
 int main(int argc, char** argv) {
     drawOffscreenUnlessTold();
+    // As the window application does, before its first blocks.
+    keepFreedBlocksReturnable();
     QApplication app(argc, argv);
     const int runs = countArgument(argc, argv, 1, 9, 1);
 

@@ -19,6 +19,7 @@
 #include "loop_stalls.h"
 
 #include "res/resource_ids.h"
+#include "ui/freed_memory.h"
 #include "ui/layer/list_box.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ Stall measure(const LauncherWindow& dlg, QAbstractButton* button) {
 
 int main(int argc, char** argv) {
     drawOffscreenUnlessTold();
+    // As the window application does, before its first blocks.
+    keepFreedBlocksReturnable();
     QApplication app(argc, argv);
     const int runs = countArgument(argc, argv, 1, 5, 1);
     const int entries = countArgument(argc, argv, 2, 1000000, 0);

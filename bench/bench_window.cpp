@@ -10,11 +10,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 bool BenchWindow::open(const QString& temp, int entries) {
-    if (!makeBenchFolders(temp, entries))
+    return makeBenchFolders(temp, entries) && openPrepared(temp);
+}
+
+bool BenchWindow::openPrepared(const QString& temp) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(temp).filePath(QStringLiteral("config"))));
+    if (!QDir::setCurrent(QDir(temp).filePath(QStringLiteral("emu"))))
         return false;
-    QDir::setCurrent(QDir(temp).filePath(QStringLiteral("emu")));
     records = std::make_unique<LauncherApp>();
     dlg = std::make_unique<LauncherWindow>(records->session);
     dlg->show();

@@ -16,6 +16,8 @@
 struct BenchWindow {
     // False, said on standard error, when the folders cannot be made.
     bool open(const QString& temp, int entries);
+    // The same over folders made before in temp, by this process or another.
+    bool openPrepared(const QString& temp);
 
     std::unique_ptr<LauncherApp> records;
     std::unique_ptr<LauncherWindow> dlg;

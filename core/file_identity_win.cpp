@@ -4,6 +4,7 @@
 #include "core/file_identity.h"
 
 #include "core/file_name.h"
+#include "core/system_handle.h"
 #include "core/system_path_win.h"
 
 #include <QDir>
@@ -24,15 +25,14 @@ struct FileId {
 // The volume and the file's number on it: one folder whatever path leads
 // there.
 std::optional<FileId> folderId(const QString& path) {
-    const HANDLE handle = CreateFileW(systemPath(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    const SystemHandle handle(CreateFileW(
+        systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle.valid())
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
-    const bool ok = GetFileInformationByHandle(handle, &info) &&
+    const bool ok = GetFileInformationByHandle(handle.get(), &info) &&
                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-    CloseHandle(handle);
     if (!ok)
         return std::nullopt;
     return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};

@@ -3,6 +3,8 @@
 
 #include "core/file_open.h"
 
+#include "core/system_handle.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,9 +16,11 @@
 IoResult openForReading(QFile& file, const FilePath& path) {
     // Without blocking: opening a FIFO for reading would wait for a writer
     // for ever. A regular file ignores the flag; it is cleared below anyway.
-    const int fd = ::open(path.bytes().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    SystemHandle opened(
+        ::open(path.bytes().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!opened.valid())
         return IoResult::fromErrno(errno);
+    const int fd = opened.get();
     struct stat st {};
     IoResult result;
     if (::fstat(fd, &st) != 0)
@@ -29,7 +33,7 @@ IoResult openForReading(QFile& file, const FilePath& path) {
         result = IoResult::fromErrno(errno);
     else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         result = IoResult::failure(file.errorString());
-    if (!result)
-        ::close(fd);
+    else
+        opened.release(); // the file closes it
     return result;
 }

@@ -3,6 +3,7 @@
 
 #include "core/file_open.h"
 
+#include "core/system_handle.h"
 #include "core/system_path_win.h"
 
 #include <QFile>
@@ -27,26 +28,23 @@ IoResult openForReading(QFile& file, const FilePath& path) {
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return IoResult::failure(notRegularFileReason());
-    const HANDLE handle = CreateFileW(
+    SystemHandle handle(CreateFileW(
         name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!handle.valid()) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return IoResult::missing();
         return systemFailure(error);
     }
     // A device (CON, a named pipe) reads without end or waits.
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-        CloseHandle(handle);
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK)
         return IoResult::failure(notRegularFileReason());
-    }
     // Binary: the line reader takes CR LF itself.
-    const int fd = _open_osfhandle(intptr_t(handle), _O_RDONLY | _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(handle);
+    const int fd = _open_osfhandle(intptr_t(handle.get()), _O_RDONLY | _O_BINARY);
+    if (fd < 0)
         return IoResult::fromErrno(EMFILE);
-    }
+    handle.release(); // the descriptor closes it
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString reason = file.errorString();
         _close(fd);

@@ -19,14 +19,16 @@
 //   name lasts;
 // - a symbolic link stays a link: the file it points to is replaced; on
 //   Linux and macOS only a link of the user's own (or root's) in a folder no
-//   one else may change is followed, any other refused with that reason;
+//   one else may change is followed, any other refused with that reason; the
+//   same holds for each folder on the way that is a link (checkFolderLinks);
 // - where a new file cannot replace the old one (the folder may not be
 //   written, the file has further hard links, or it belongs to someone else
 //   whose ownership a new file would lose, or the rename is refused), the
 //   file is rewritten in place, on every platform in the same order
 //   (file_save.cpp), so that a kill at any instant leaves the old settings
-//   or the new ones and a write that fails part way is undone; a file larger
-//   than 1 MiB is refused for it.
+//   or the new ones, a reader meanwhile finds each key's old value or its new
+//   one, and a write that fails part way is undone; a file larger than 1 MiB
+//   is refused for it.
 // What a save does with a symbolic link at the path.
 enum class Links {
     FollowTrusted, // as above
@@ -38,6 +40,12 @@ IoResult saveFile(const FilePath& path, const QByteArray& contents,
 
 // The same with the bytes as they are, no newline made a line end: a copy.
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);
+
+// Whether the folders on the way to path may be written through: on Linux and
+// macOS a folder that is a symbolic link is followed only as saveFile follows
+// a link at the file's name; the reason names the link otherwise. For what is
+// changed there without saveFile (a file removed).
+IoResult checkFolderLinks(const FilePath& path);
 
 // Makes folder and the folders above it that are missing, as mkdir -p does;
 // the reason names what stopped it (a file in the way: "Not a directory").

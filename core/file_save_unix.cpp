@@ -4,9 +4,10 @@
 #include "core/file_save.h"
 
 #include "core/file_save_platform.h"
+#include "core/system_handle.h"
 
+#include <QFile>
 #include <QList>
-#include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -24,39 +25,6 @@
 #endif
 
 namespace {
-
-// An open descriptor, closed when it goes out of scope unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    // Closes the descriptor held; errno stays that of the call before.
-    void reset(int fd = -1) {
-        if (fd_ >= 0) {
-            const int error = errno;
-            ::close(fd_);
-            errno = error;
-        }
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAllAt(int fd, const char* data, qsizetype size, off_t offset) {
     while (size > 0) {
@@ -137,11 +105,42 @@ bool isTrustedLink(const QByteArray& path, const struct stat& link) {
     return !(st.st_mode & S_IWOTH) && (!(st.st_mode & S_IWGRP) || isOwnGroup(st.st_gid));
 }
 
+// The reason a link is not followed.
+QString untrustedLinkReason(const QByteArray& link) {
+    const QString what = link.isEmpty()
+                             ? QStringLiteral("it")
+                             : QLatin1Char('\'') + QFile::decodeName(link) + QLatin1Char('\'');
+    return what + QStringLiteral(" is a symbolic link that another user made or could replace, "
+                                 "so it is not followed");
+}
+
+// Refuses a path that leads through a folder that is a symbolic link another
+// user made or could replace (VELKcfg as a link in a shared emulator folder):
+// following it would let them aim the save, and the launch record beside it,
+// at a folder of this user's. The same rule as for a link at the file's own
+// name, for each folder on the way.
+IoResult folderLinksOnTheWay(const QByteArray& path) {
+    for (qsizetype slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        // "/" itself, and the empty part of "a//b", name no link.
+        if (slash == 0 || path[slash - 1] == '/')
+            continue;
+        const QByteArray folder = path.left(slash);
+        struct stat st {};
+        if (::lstat(folder.constData(), &st) != 0)
+            return {}; // the save itself tells what is missing
+        if (S_ISLNK(st.st_mode) && !isTrustedLink(folder, st))
+            return IoResult::failure(untrustedLinkReason(folder));
+    }
+    return {};
+}
+
 // Follows path while it is a symbolic link, to the file the link names (which
 // need not exist yet), where each link on the way may be followed; never
 // when follow says no. Gives up after as many links as the system follows.
 IoResult resolveLinks(QByteArray& path, bool follow) {
     for (int hops = 0; hops < 40; ++hops) {
+        if (IoResult folders = folderLinksOnTheWay(path); !folders)
+            return folders;
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return {};
@@ -149,9 +148,7 @@ IoResult resolveLinks(QByteArray& path, bool follow) {
             return IoResult::failure(QStringLiteral("it is a symbolic link, which the launcher "
                                                     "does not follow for its own files"));
         if (!isTrustedLink(path, st))
-            return IoResult::failure(
-                QStringLiteral("it is a symbolic link that another user made or could "
-                               "replace, so it is not followed"));
+            return IoResult::failure(untrustedLinkReason(QByteArray()));
         QByteArray target(qMax<qsizetype>(st.st_size, PATH_MAX) + 1, Qt::Uninitialized);
         const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (n < 0)
@@ -166,95 +163,8 @@ IoResult resolveLinks(QByteArray& path, bool follow) {
     return IoResult::fromErrno(ELOOP);
 }
 
-const char kTempPrefix[] = ".velk-save-";
-constexpr int kTempLetters = 8;
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray() : path.left(slash + 1);
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A save holds an exclusive lock on its new file from creation to rename, and
-// the kernel drops the lock when the process dies. So a new file of ours that
-// can be locked belongs to a save that was killed before its rename; one
-// still being written by another launcher cannot be locked and is kept.
-void removeKilledSaves(const QByteArray& folder) {
-    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
-    if (!dir)
-        return;
-    const size_t nameLength = sizeof kTempPrefix - 1 + kTempLetters;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strlen(entry->d_name) != nameLength ||
-            std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0)
-            continue;
-        const QByteArray name = folder + entry->d_name;
-        const Descriptor fd(
-            ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd.valid())
-            continue;
-        struct stat held {};
-        struct stat named {};
-        // Removed only while locked, and only while the name is still that file.
-        if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
-            sameFile(held, named))
-            ::unlink(name.constData());
-    }
-    ::closedir(dir);
-}
-
-// A new, empty file in the folder of path, under a name no one else uses,
-// locked for as long as it is open (see removeKilledSaves).
-Descriptor createBeside(const QByteArray& path, QByteArray& created) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray folder = folderOf(path);
-    removeKilledSaves(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Short and hidden: a long ROM name plus a suffix could pass the
-        // longest name the system allows.
-        created = folder + kTempPrefix;
-        for (int i = 0; i < kTempLetters; ++i)
-            created += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        Descriptor fd(::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.valid()) {
-            if (errno == EEXIST)
-                continue;
-            return fd;
-        }
-        // Another launcher's clean-up may have locked the file between its
-        // creation and our lock, to remove it: then it is no longer ours, and
-        // we try again. Any other failure means the file system cannot lock
-        // (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
-        // the file stays unlocked, which keeps it safe from every clean-up.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            continue;
-        // Locked or unlockable, the name is still ours unless it now names
-        // another file; ours is removed on any failure, never left behind.
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd.get(), &held) != 0) {
-            const int error = errno;
-            ::unlink(created.constData());
-            errno = error;
-            return Descriptor();
-        }
-        if (::lstat(created.constData(), &named) == 0) {
-            if (sameFile(held, named))
-                return fd;
-        } else if (errno != ENOENT) {
-            // Made by us a moment ago: not left behind for want of a look at it.
-            const int error = errno;
-            ::unlink(created.constData());
-            errno = error;
-            return Descriptor();
-        }
-    }
-    errno = EEXIST;
-    return Descriptor();
 }
 
 // Makes a rename in folder durable: without this a power cut may bring back
@@ -263,54 +173,10 @@ Descriptor createBeside(const QByteArray& path, QByteArray& created) {
 void syncFolder(QByteArray folder) {
     if (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    const Descriptor fd(
+    const SystemHandle fd(
         ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         (void)::fsync(fd.get());
-}
-
-enum class Replace { Done, Failed, Refused };
-
-struct Replaced {
-    Replace kind;
-    int error = 0;
-};
-
-// Writes contents to a new file and renames it over target, so that target
-// is at every moment either the old file or the whole new one. Refused when
-// the new file cannot be made, cannot keep the old one's owner, or cannot
-// take the old one's place (a file mounted over, as containers do, refuses
-// the rename).
-Replaced replaceWithNewFile(const QByteArray& target, const QByteArray& contents,
-                            const struct stat* old) {
-    QByteArray temp;
-    Descriptor fd = createBeside(target, temp);
-    if (!fd.valid())
-        return {Replace::Refused, errno};
-
-    Replace failure = Replace::Failed;
-    bool ok = true;
-    if (old) {
-        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
-            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
-            failure = Replace::Refused;
-            ok = false;
-        }
-        ok = ok && ::fchmod(fd.get(), old->st_mode & 07777) == 0;
-    }
-    ok = ok && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
-    if (ok && ::rename(temp.constData(), target.constData()) == 0) {
-        fd.reset(); // the bytes are on disk and in place: nothing left to fail
-        syncFolder(folderOf(target));
-        return {Replace::Done};
-    }
-    // Where an old file stands, the rewrite in place is tried for any
-    // refused rename.
-    if (ok && old)
-        failure = Replace::Refused;
-    const int error = errno;
-    ::unlink(temp.constData());
-    return {failure, error};
 }
 
 // Takes the file's own lock for a rewrite in place, waiting up to 5 seconds
@@ -334,33 +200,13 @@ bool lockForRewrite(int fd) {
     }
 }
 
-// Rewrites target where it stands (rewriteOpenFile), opened without following
-// a FIFO's wait or taking a terminal, and under the file's own lock.
-IoResult rewriteInPlace(const QByteArray& target, const QByteArray& contents) {
-    // Its links are resolved already: one put in its place since is not followed.
-    const Descriptor fd(
-        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
-    if (!fd.valid())
-        return IoResult::fromErrno(errno);
-    // Before its size is taken: another rewrite may change it meanwhile.
-    if (!lockForRewrite(fd.get()))
-        return IoResult::failure(QStringLiteral("it is in use by another program"));
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return IoResult::fromErrno(errno);
-    if (!S_ISREG(st.st_mode))
-        return IoResult::failure(notRegularFileReason());
-    // Closed on return: after a good sync a failing close can take nothing back.
-    return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
-}
-
 // Whether the user may not write the file at all. Root may write anything, so
 // for root a file without any write permission counts as write-protected.
 // Anything but a plain refusal (a read-only file system) is no answer here:
 // the save itself then fails with that reason.
-bool isWriteProtected(const QByteArray& target, const struct stat& st) {
+bool isWriteProtected(const QByteArray& target, mode_t mode) {
     if (::geteuid() == 0)
-        return (st.st_mode & 0222) == 0;
+        return (mode & 0222) == 0;
     return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
            (errno == EACCES || errno == EPERM);
 }
@@ -396,38 +242,203 @@ bool hasOwnAttributes(const QByteArray& target) {
 #endif
 }
 
-// Whether the regular file at target holds exactly contents. A save of the
-// same bytes changes nothing a reader could see, and on a network share each
-// fsync it would make is a round trip. Any doubt (a failed read, a file that
-// changed kind) answers no, and the save goes on as usual.
-bool holdsAlready(const QByteArray& target, const struct stat& st, const QByteArray& contents) {
-    if (qsizetype(st.st_size) != contents.size())
-        return false;
-    const Descriptor fd(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+} // namespace
+
+// Refused when the new file cannot be made, cannot keep the old one's owner,
+// or cannot take the old one's place (a file mounted over, as containers do,
+// refuses the rename).
+Replaced replaceWithNewFile(const SaveTarget& found, const QByteArray& contents) {
+    const QByteArray& target = found.name;
+    const bool old = found.kind != SaveTarget::Kind::Missing;
+    QByteArray temp;
+    SystemHandle fd;
+    if (const long error = createBeside(target, temp, fd))
+        return {Replace::Refused, error};
+
+    Replace failure = Replace::Failed;
+    bool ok = true;
+    if (old) {
+        if ((uid_t(found.owner) != ::geteuid() || gid_t(found.group) != ::getegid()) &&
+            ::fchown(fd.get(), uid_t(found.owner), gid_t(found.group)) != 0) {
+            failure = Replace::Refused;
+            ok = false;
+        }
+        ok = ok && ::fchmod(fd.get(), mode_t(found.mode & 07777)) == 0;
+    }
+    ok = ok && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
+    if (ok && ::rename(temp.constData(), target.constData()) == 0) {
+        fd.reset(); // the bytes are on disk and in place: nothing left to fail
+        syncFolder(folderOf(target));
+        return {Replace::Done};
+    }
+    // Where an old file stands, the rewrite in place is tried for any
+    // refused rename.
+    if (ok && old)
+        failure = Replace::Refused;
+    const int error = errno;
+    ::unlink(temp.constData());
+    return {failure, error};
+}
+
+// Opened without following a FIFO's wait or taking a terminal, and under the
+// file's own lock.
+IoResult rewriteInPlace(const SaveTarget& found, const QByteArray& contents) {
+    const QByteArray& target = found.name;
+    // Its links are resolved already: one put in its place since is not followed.
+    const SystemHandle fd(
+        ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    if (!fd.valid())
+        return IoResult::fromErrno(errno);
+    // Before its size is taken: another rewrite may change it meanwhile.
+    if (!lockForRewrite(fd.get()))
+        return IoResult::failure(QStringLiteral("it is in use by another program"));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return IoResult::fromErrno(errno);
+    if (!S_ISREG(st.st_mode))
+        return IoResult::failure(notRegularFileReason());
+    // Closed on return: after a good sync a failing close can take nothing back.
+    return rewriteOpenFile(fd.get(), qint64(st.st_size), contents);
+}
+
+QByteArray folderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : name.left(slash + 1);
+}
+
+QByteArray saveNameOf(const QByteArray& ascii) {
+    return ascii;
+}
+
+QList<QByteArray> namesStartingWith(const QByteArray& folder, const QByteArray& prefix) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A save holds an exclusive lock on its new file from creation to rename, and
+// the kernel drops the lock when the process dies. So a new file of ours that
+// can be locked belongs to a save that was killed before its rename; one
+// still being written by another launcher cannot be locked and is kept.
+void removeIfKilledSave(const QByteArray& name) {
+    const SystemHandle fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd.valid())
+        return;
+    struct stat held {};
+    struct stat named {};
+    // Removed only while locked, and only while the name is still that file.
+    if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &named) == 0 &&
+        sameFile(held, named))
+        ::unlink(name.constData());
+}
+
+// Locked for as long as it is open (see removeIfKilledSave).
+Created createSaveFile(const QByteArray& name, SystemHandle& file, long& error) {
+    SystemHandle fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.valid()) {
+        error = errno;
+        return errno == EEXIST ? Created::Taken : Created::Failed;
+    }
+    // Another launcher's clean-up may have locked the file between its
+    // creation and our lock, to remove it: then it is no longer ours, and
+    // another name is tried. Any other failure means the file system cannot
+    // lock (ENOLCK, EOPNOTSUPP, or EIO on some network and FUSE file systems):
+    // the file stays unlocked, which keeps it safe from every clean-up.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Created::Taken;
+    // Locked or unlockable, the name is still ours unless it now names
+    // another file; ours is removed on any failure, never left behind.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd.get(), &held) != 0) {
+        error = errno;
+        ::unlink(name.constData());
+        return Created::Failed;
+    }
+    if (::lstat(name.constData(), &named) == 0) {
+        if (!sameFile(held, named))
+            return Created::Taken;
+        file = std::move(fd);
+        return Created::Made;
+    }
+    if (errno == ENOENT)
+        return Created::Taken;
+    // Made by us a moment ago: not left behind for want of a look at it.
+    error = errno;
+    ::unlink(name.constData());
+    return Created::Failed;
+}
+
+long nameTakenError() {
+    return EEXIST;
+}
+
+QByteArray platformText(const QByteArray& contents) {
+    return contents;
+}
+
+IoResult findSaveTarget(const FilePath& path, Links links, SaveTarget& target) {
+    target.name = path.bytes();
+    if (target.name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    if (IoResult resolved = resolveLinks(target.name, links == Links::FollowTrusted); !resolved)
+        return resolved;
+    struct stat st {};
+    if (::stat(target.name.constData(), &st) != 0)
+        return errno == ENOENT ? IoResult() : IoResult::fromErrno(errno);
+    target.kind = S_ISDIR(st.st_mode)   ? SaveTarget::Kind::Directory
+                  : S_ISREG(st.st_mode) ? SaveTarget::Kind::Regular
+                                        : SaveTarget::Kind::Other;
+    target.size = qint64(st.st_size);
+    target.names = qint64(st.st_nlink);
+    target.owner = quint32(st.st_uid);
+    target.group = quint32(st.st_gid);
+    target.mode = quint32(st.st_mode);
+    target.device = quint64(st.st_dev);
+    target.node = quint64(st.st_ino);
+    return {};
+}
+
+IoResult writeProtection(const SaveTarget& target) {
+    return isWriteProtected(target.name, mode_t(target.mode)) ? IoResult::writeProtected()
+                                                              : IoResult();
+}
+
+bool readSaveTarget(const SaveTarget& target, qsizetype max, QByteArray& held) {
+    const SystemHandle fd(
+        ::open(target.name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.valid())
         return false;
     struct stat opened {};
-    bool same = ::fstat(fd.get(), &opened) == 0 && sameFile(opened, st) &&
-                S_ISREG(opened.st_mode) && qsizetype(opened.st_size) == contents.size();
-    if (same) {
-        // One byte more than expected shows a file grown since the stat.
-        QByteArray held(contents.size() + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < held.size()) {
-            const ssize_t n = ::read(fd.get(), held.data() + got, size_t(held.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        same = got == contents.size() &&
-               std::memcmp(held.constData(), contents.constData(), size_t(contents.size())) == 0;
+    if (::fstat(fd.get(), &opened) != 0 || quint64(opened.st_dev) != target.device ||
+        quint64(opened.st_ino) != target.node || !S_ISREG(opened.st_mode) ||
+        qint64(opened.st_size) != target.size)
+        return false;
+    held.resize(max);
+    qsizetype got = 0;
+    while (got < held.size()) {
+        const ssize_t n = ::read(fd.get(), held.data() + got, size_t(held.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
     }
-    return same;
+    held.truncate(got);
+    return true;
 }
 
-} // namespace
+bool mayReplace(const SaveTarget& target) {
+    return target.names == 1 && !hasOwnAttributes(target.name);
+}
 
 bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
     return readAllAt(int(file), data, size, off_t(offset));
@@ -479,38 +490,8 @@ IoResult saveFailure(long error, IoResult::Left left) {
     return IoResult::fromErrno(int(error), left);
 }
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
-    QByteArray target = path.bytes();
-    if (target.isEmpty())
-        return IoResult::fromErrno(ENOENT);
-    if (IoResult resolved = resolveLinks(target, links == Links::FollowTrusted); !resolved)
-        return resolved;
-
-    struct stat old {};
-    if (::stat(target.constData(), &old) != 0) {
-        if (errno != ENOENT)
-            return IoResult::fromErrno(errno);
-        const Replaced made = replaceWithNewFile(target, contents, nullptr);
-        return made.kind == Replace::Done ? IoResult() : IoResult::fromErrno(made.error);
-    }
-    if (S_ISDIR(old.st_mode))
-        return IoResult::fromErrno(EISDIR);
-    if (!S_ISREG(old.st_mode))
-        return IoResult::failure(notRegularFileReason());
-    if (isWriteProtected(target, old))
-        return IoResult::writeProtected();
-    if (holdsAlready(target, old, contents))
-        return {};
-    // A file with further names keeps them, and one with an ACL or extended
-    // attributes keeps those: it is rewritten, not replaced.
-    if (old.st_nlink == 1 && !hasOwnAttributes(target)) {
-        const Replaced replaced = replaceWithNewFile(target, contents, &old);
-        if (replaced.kind == Replace::Done)
-            return {};
-        if (replaced.kind == Replace::Failed)
-            return IoResult::fromErrno(replaced.error);
-    }
-    return rewriteInPlace(target, contents);
+IoResult checkFolderLinks(const FilePath& path) {
+    return folderLinksOnTheWay(path.bytes());
 }
 
 IoResult makeFolders(const FilePath& folder) {
@@ -528,9 +509,4 @@ IoResult makeFolders(const FilePath& folder) {
     if (::stat(dir.constData(), &st) != 0)
         return IoResult::fromErrno(errno);
     return S_ISDIR(st.st_mode) ? IoResult() : IoResult::fromErrno(ENOTDIR);
-}
-
-IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
-    // Newlines are the platform's line ends here already.
-    return saveFile(path, bytes);
 }

@@ -4,10 +4,10 @@
 #include "core/file_save.h"
 
 #include "core/file_save_platform.h"
+#include "core/system_handle.h"
 #include "core/system_path_win.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <windows.h>
 
@@ -15,36 +15,12 @@
 
 namespace {
 
-const wchar_t kTempPrefix[] = L".velk-save-";
-constexpr int kTempLetters = 8;
 // How long a replace refused by another program's open handle is tried again
 // before the file is rewritten where it stands: long enough for a reader
 // (a backup tool, a scanner, another launcher) to finish, short enough that
 // GO! does not seem to hang.
 constexpr DWORD kReplaceRetryMs = 1000;
 constexpr DWORD kReplaceRetryStepMs = 50;
-
-class Handle {
-public:
-    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return h_; }
-    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    void reset(HANDLE h) {
-        close();
-        h_ = h;
-    }
-    void close() {
-        if (valid())
-            CloseHandle(h_);
-        h_ = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE h_;
-};
 
 // The file's text with each newline as CR LF, as text mode writes it.
 QByteArray withCrLf(const QByteArray& contents) {
@@ -104,60 +80,6 @@ bool truncateAt(HANDLE h, qint64 size) {
     return SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && SetEndOfFile(h);
 }
 
-std::wstring folderOf(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
-
-// A save holds its new file open, sharing nothing but its rename, while it
-// writes it. So a new file of ours that can be opened alone belongs to a save
-// that was killed before its rename (or to one between its close and its
-// move, which then saves again), and is removed (on its close); one still
-// being written by another launcher cannot be opened.
-void removeKilledSaves(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + kTempPrefix + L'*').c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    const size_t nameLength = wcslen(kTempPrefix) + kTempLetters;
-    do {
-        if (wcslen(found.cFileName) != nameLength ||
-            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        const HANDLE stale =
-            CreateFileW((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (stale != INVALID_HANDLE_VALUE)
-            CloseHandle(stale);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
-// A new, empty file beside target under a short name no one else uses: a
-// suffix on the target's own name could pass the longest name a folder
-// entry may have (a ROM named with 250 characters).
-DWORD createBeside(const std::wstring& target, std::wstring& created, Handle& file) {
-    static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    const std::wstring folder = folderOf(target);
-    removeKilledSaves(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + kTempPrefix;
-        for (int i = 0; i < kTempLetters; ++i)
-            created += letters[QRandomGenerator::global()->bounded(int(wcslen(letters)))];
-        // Shared for its rename only (see removeKilledSaves).
-        const HANDLE h = CreateFileW(created.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            file.reset(h);
-            return ERROR_SUCCESS;
-        }
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            return error;
-    }
-    return ERROR_FILE_EXISTS;
-}
-
 // Errors by which a replace says that someone else holds the target or the
 // folder forbids it, rather than that the disk failed: the rewrite in place
 // is tried for them.
@@ -167,13 +89,6 @@ bool refusal(DWORD error) {
            error == ERROR_NOT_SUPPORTED || error == ERROR_USER_MAPPED_FILE;
 }
 
-enum class Replace { Done, Failed, Refused };
-
-struct Replaced {
-    Replace kind;
-    DWORD error = ERROR_SUCCESS;
-};
-
 // Writes text to a new file and moves it over target, so that target is at
 // every moment either the old file or the whole new one. The new file is
 // closed before the move: a handle of ours left open on it once it is in
@@ -181,14 +96,14 @@ struct Replaced {
 // emulator just started copying vx.ini among them).
 Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool oldExists) {
     std::wstring temp;
-    Handle file;
-    if (const DWORD error = createBeside(target, temp, file); error != ERROR_SUCCESS)
-        return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+    SystemHandle file;
+    if (const long error = createBeside(target, temp, file))
+        return {oldExists && refusal(DWORD(error)) ? Replace::Refused : Replace::Failed, error};
 
     DWORD error = ERROR_SUCCESS;
     if (!writeAllAt(file.get(), text.constData(), text.size(), 0) || !FlushFileBuffers(file.get()))
         error = GetLastError();
-    file.close(); // the bytes are on disk
+    file.reset(); // the bytes are on disk
     if (error == ERROR_SUCCESS) {
         // A program that holds the old file open without sharing its deletion
         // (a backup tool, a scanner, a reader elsewhere) refuses the move for
@@ -205,28 +120,30 @@ Replaced replaceOnce(const std::wstring& target, const QByteArray& text, bool ol
         }
     }
     DeleteFileW(temp.c_str());
-    return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, error};
+    return {oldExists && refusal(error) ? Replace::Refused : Replace::Failed, long(error)};
 }
+
+} // namespace
 
 // Closed, the new file looks like one a killed save left behind: another
 // launcher's save in this folder (where the folder cannot be locked) may
 // remove it before the move. The save is then made again.
-Replaced replaceWithNewFile(const std::wstring& target, const QByteArray& text, bool oldExists) {
-    Replaced replaced;
+Replaced replaceWithNewFile(const SaveTarget& target, const QByteArray& text) {
+    Replaced replaced{Replace::Failed};
     for (int attempt = 0; attempt < 5; ++attempt) {
-        replaced = replaceOnce(target, text, oldExists);
-        if (replaced.error != ERROR_FILE_NOT_FOUND)
+        replaced = replaceOnce(target.name, text, target.kind != SaveTarget::Kind::Missing);
+        if (replaced.error != long(ERROR_FILE_NOT_FOUND))
             break;
     }
     return replaced;
 }
 
-// Rewrites target where it stands (rewriteOpenFile). Opened sharing
-// everything, so that the reader that refused the replace keeps reading.
-IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
-    Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+// Opened sharing everything, so that the reader that refused the replace
+// keeps reading.
+IoResult rewriteInPlace(const SaveTarget& target, const QByteArray& text) {
+    SystemHandle file(CreateFileW(target.name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         return systemFailure(GetLastError());
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
@@ -237,12 +154,15 @@ IoResult rewriteInPlace(const std::wstring& target, const QByteArray& text) {
     return rewriteOpenFile(SaveHandle(file.get()), qint64(length.QuadPart), text);
 }
 
+namespace {
+
 // The file a symbolic link or junction at path leads to, or path itself.
 std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    SystemHandle file(CreateFileW(path.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid())
         return path;
     std::wstring final(MAX_PATH, L'\0');
@@ -259,23 +179,104 @@ std::wstring resolvedTarget(const std::wstring& path, DWORD attributes) {
     }
 }
 
-// Whether the file at target holds exactly text. A save of the same bytes
-// changes nothing a reader could see, and on a network share each flush it
-// would make is a round trip. Any doubt (a failed read, a file another
-// program holds without sharing) answers no, and the save goes on as usual.
-bool holdsAlready(const std::wstring& target, const QByteArray& text) {
-    Handle file(CreateFileW(target.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size;
-    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !GetFileSizeEx(file.get(), &size) || size.QuadPart != text.size())
-        return false;
-    QByteArray held(text.size(), Qt::Uninitialized);
-    return readAllAt(file.get(), held.data(), held.size(), 0) && held == text;
+} // namespace
+
+std::wstring folderOf(const std::wstring& name) {
+    const size_t slash = name.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : name.substr(0, slash + 1);
 }
 
-} // namespace
+std::wstring saveNameOf(const QByteArray& ascii) {
+    return QString::fromLatin1(ascii).toStdWString();
+}
+
+QList<std::wstring> namesStartingWith(const std::wstring& folder, const std::wstring& prefix) {
+    QList<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + prefix + L'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.append(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// A save holds its new file open, sharing nothing but its rename, while it
+// writes it. So a new file of ours that can be opened alone belongs to a save
+// that was killed before its rename (or to one between its close and its
+// move, which then saves again), and is removed (on its close); one still
+// being written by another launcher cannot be opened.
+void removeIfKilledSave(const std::wstring& name) {
+    // Deleted as it closes, on return.
+    const SystemHandle stale(CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                         nullptr));
+}
+
+// Shared for its rename only (see removeIfKilledSave).
+Created createSaveFile(const std::wstring& name, SystemHandle& file, long& error) {
+    file.reset(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.valid())
+        return Created::Made;
+    error = long(GetLastError());
+    return error == long(ERROR_FILE_EXISTS) || error == long(ERROR_ALREADY_EXISTS)
+               ? Created::Taken
+               : Created::Failed;
+}
+
+long nameTakenError() {
+    return long(ERROR_FILE_EXISTS);
+}
+
+QByteArray platformText(const QByteArray& contents) {
+    return withCrLf(contents);
+}
+
+// Links are followed: making one takes a privilege or developer mode.
+IoResult findSaveTarget(const FilePath& path, Links, SaveTarget& target) {
+    const QString name = path.text();
+    if (name.isEmpty())
+        return IoResult::fromErrno(ENOENT);
+    target.name = systemPath(name);
+    const DWORD attributes = GetFileAttributesW(target.name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return {};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        target.kind = SaveTarget::Kind::Directory;
+        return {};
+    }
+    target.kind = SaveTarget::Kind::Regular;
+    target.readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    if (!target.readOnly)
+        target.name = resolvedTarget(target.name, attributes);
+    return {};
+}
+
+// Its owner's decision, which neither a replace nor a rewrite may undo.
+IoResult writeProtection(const SaveTarget& target) {
+    return target.readOnly ? systemFailure(ERROR_ACCESS_DENIED) : IoResult();
+}
+
+// A file another program holds without sharing answers no.
+bool readSaveTarget(const SaveTarget& target, qsizetype max, QByteArray& held) {
+    const SystemHandle file(CreateFileW(target.name.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(file.get(), &size) || size.QuadPart >= max)
+        return false;
+    held.resize(qsizetype(size.QuadPart));
+    return readAllAt(file.get(), held.data(), held.size(), 0);
+}
+
+bool mayReplace(const SaveTarget&) {
+    return true;
+}
 
 bool saveReadAt(SaveHandle file, char* data, qsizetype size, qint64 offset) {
     return readAllAt(HANDLE(file), data, size, offset);
@@ -308,37 +309,10 @@ IoResult saveFailure(long error, IoResult::Left left) {
     return systemFailure(DWORD(error), left);
 }
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
-    Q_UNUSED(links); // links are followed: making one takes a privilege or developer mode
-    return saveFileBytes(path, withCrLf(contents));
-}
-
-IoResult saveFileBytes(const FilePath& path, const QByteArray& text) {
-    const QString name = path.text();
-    if (name.isEmpty())
-        return IoResult::fromErrno(ENOENT);
-    std::wstring target = systemPath(name);
-
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            return IoResult::fromErrno(EISDIR);
-        // Its owner's decision, which neither a replace nor a rewrite may undo.
-        if (attributes & FILE_ATTRIBUTE_READONLY)
-            return systemFailure(ERROR_ACCESS_DENIED);
-        target = resolvedTarget(target, attributes);
-        if (holdsAlready(target, text))
-            return {};
-    }
-    const Replaced replaced = replaceWithNewFile(target, text, exists);
-    if (replaced.kind == Replace::Done)
-        return {};
-    if (replaced.kind == Replace::Failed)
-        return systemFailure(replaced.error);
-    // The folder forbids a new file (a read-only emulator folder), or another
-    // program still holds the old one: rewritten where it stands.
-    return rewriteInPlace(target, text);
+// Who may change a folder here is its access list's, not the owners and
+// permission bits that this rule reads on Linux and macOS: not checked.
+IoResult checkFolderLinks(const FilePath&) {
+    return {};
 }
 
 IoResult makeFolders(const FilePath& folder) {

@@ -3,6 +3,8 @@
 
 #include "core/folder_lock_platform.h"
 
+#include "core/system_handle.h"
+
 #include <QFile>
 #include <QList>
 #include <QThread>
@@ -68,31 +70,30 @@ QString processName(qint64 pid) {
 
 OpenedFolder openFolderToLock(const QString& folder) {
     OpenedFolder opened;
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    SystemHandle fd(::open(QFile::encodeName(folder).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
         return opened;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd.get(), &st) != 0) {
         opened.result = IoResult::fromErrno(errno);
-        ::close(fd);
         return opened;
     }
     opened.opened = true;
     opened.device = quint64(st.st_dev);
     opened.node = quint64(st.st_ino);
-    opened.handle = fd;
+    opened.handle = fd.release();
     return opened;
 }
 
 TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadline) {
-    const int fd = int(folder.handle);
+    SystemHandle fd(int(folder.handle));
     TakenLock taken;
     // Polled rather than blocked on, so that the wait has an end.
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             taken.outcome = TakenLock::Outcome::Held;
-            taken.handle = fd;
+            taken.handle = fd.release();
             return taken;
         }
         const int error = errno;
@@ -114,11 +115,9 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
         }
         QThread::msleep(20);
     }
-    ::close(fd);
     return taken;
 }
 
 void closeLockHandle(LockHandle handle) {
-    if (handle != kNoLockHandle)
-        ::close(int(handle));
+    SystemHandle(int(handle)).reset();
 }

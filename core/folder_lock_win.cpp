@@ -3,6 +3,8 @@
 
 #include "core/folder_lock_platform.h"
 
+#include "core/system_handle.h"
+
 #include <QDir>
 #include <QThread>
 
@@ -50,14 +52,14 @@ qint64 readPid(HANDLE file) {
 OpenedFolder openFolderToLock(const QString& folder) {
     OpenedFolder opened;
     const std::wstring name = QDir::toNativeSeparators(QDir(folder).absolutePath()).toStdWString();
-    HANDLE dir =
-        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (dir == INVALID_HANDLE_VALUE)
+    SystemHandle dir(CreateFileW(name.c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!dir.valid())
         return opened;
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = GetFileInformationByHandle(dir, &info);
-    CloseHandle(dir);
+    const bool known = GetFileInformationByHandle(dir.get(), &info);
+    dir.reset();
     if (!known) {
         opened.result = lastError();
         return opened;
@@ -75,15 +77,15 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
                                   .arg(folder.node, 16, 16, QLatin1Char('0'))));
     const std::wstring lockPath = lockName.toStdWString();
     TakenLock taken;
-    HANDLE file = INVALID_HANDLE_VALUE;
+    SystemHandle file;
     for (;;) {
-        if (file == INVALID_HANDLE_VALUE)
-            file = CreateFileW(
+        if (!file.valid())
+            file.reset(CreateFileW(
                 lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                 FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                nullptr);
-        if (file != INVALID_HANDLE_VALUE && lockByte(file))
+                nullptr));
+        if (file.valid() && lockByte(file.get()))
             break;
         const DWORD error = GetLastError();
         // Busy: the byte is locked, or the file is being deleted by its last
@@ -92,31 +94,24 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
                           error == ERROR_SHARING_VIOLATION;
         if (!busy) {
             taken.result = lastError();
-            if (file != INVALID_HANDLE_VALUE)
-                CloseHandle(file);
             return taken;
         }
         if (deadline.hasExpired()) {
             taken.outcome = TakenLock::Outcome::Busy;
-            taken.holderPid = file != INVALID_HANDLE_VALUE ? readPid(file) : 0;
-            if (file != INVALID_HANDLE_VALUE)
-                CloseHandle(file);
+            taken.holderPid = file.valid() ? readPid(file.get()) : 0;
             return taken;
         }
-        if (file != INVALID_HANDLE_VALUE && error != ERROR_LOCK_VIOLATION) {
-            CloseHandle(file);
-            file = INVALID_HANDLE_VALUE;
-        }
+        if (error != ERROR_LOCK_VIOLATION)
+            file.reset();
         QThread::msleep(20);
     }
-    writePid(file);
+    writePid(file.get());
     taken.outcome = TakenLock::Outcome::Held;
-    taken.handle = LockHandle(file);
+    taken.handle = LockHandle(file.release());
     return taken;
 }
 
 void closeLockHandle(LockHandle handle) {
     // Drops the lock, and the file with its last handle.
-    if (handle != kNoLockHandle)
-        CloseHandle(HANDLE(handle));
+    SystemHandle(HANDLE(handle)).reset();
 }

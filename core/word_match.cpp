@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <numeric>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -274,13 +275,19 @@ private:
 // sought (ByteFinder), and each place it is found is compared whole.
 class WordSearch {
 public:
-    explicit WordSearch(const QByteArray& word)
-        : word_(word), anchor_(0), finder_(word.isEmpty() ? '\0' : word[0]) {
-        for (qsizetype i = 1; i < word_.size(); ++i) {
-            if (rarity(word_[i]) > rarity(word_[anchor_]))
-                anchor_ = i;
+    explicit WordSearch(const QByteArray& word) : WordSearch(word, anchorOf(word)) {}
+    // anchor: anchorOf(word), worked out before.
+    WordSearch(const QByteArray& word, qsizetype anchor)
+        : word_(word), anchor_(anchor), finder_(word.isEmpty() ? '\0' : word[anchor]) {}
+
+    // The place of the word's rarest byte, the one sought.
+    static qsizetype anchorOf(const QByteArray& word) {
+        qsizetype anchor = 0;
+        for (qsizetype i = 1; i < word.size(); ++i) {
+            if (rarity(word[i]) > rarity(word[anchor]))
+                anchor = i;
         }
-        finder_ = ByteFinder(word_[anchor_]);
+        return anchor;
     }
 
     // The first occurrence in [from, to), or to.
@@ -338,23 +345,26 @@ QList<quint32>::const_iterator firstAbove(QList<quint32>::const_iterator first,
     return std::upper_bound(from, to, value);
 }
 
-// Calls hit(k) once for each name k of a buffer of names laid end to end
-// (name k ends at ends[k]) that holds an occurrence of search; one that runs
-// on into the next name counts for neither. Skips from one occurrence to the
-// next rather than starting over in every name.
+// Calls hit(k) once for each name k of names [first, last) of a buffer of
+// names laid end to end (name k ends at ends[k]) that holds an occurrence of
+// search; one that runs on into the next name counts for neither. Skips from
+// one occurrence to the next rather than starting over in every name.
 template <typename Hit>
-void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, const WordSearch& search,
-                     Hit hit) {
+void eachNameHolding(QByteArrayView buffer, const QList<quint32>& ends, qsizetype first,
+                     qsizetype last, const WordSearch& search, Hit hit) {
+    if (first >= last)
+        return;
     const char* const begin = buffer.data();
-    const char* const end = begin + buffer.size();
-    auto nameFrom = ends.begin();
-    for (const char* from = begin; from < end;) {
+    const char* const end = begin + ends[last - 1];
+    auto nameFrom = ends.begin() + first;
+    const auto nameEnd = ends.begin() + last;
+    for (const char* from = begin + (first ? ends[first - 1] : 0); from < end;) {
         const char* at = search.find(from, end);
         if (at == end)
             return;
         const auto offset = quint32(at - begin);
         // The name the occurrence starts in: the first that ends after it.
-        nameFrom = firstAbove(nameFrom, ends.end(), offset);
+        nameFrom = firstAbove(nameFrom, nameEnd, offset);
         const auto name = quint32(nameFrom - ends.begin());
         if (offset + quint32(search.size()) > *nameFrom) {
             from = at + 1;
@@ -373,84 +383,174 @@ constexpr qsizetype kRowsLookedAtAlone = 4;
 
 } // namespace
 
-QByteArrayView NameMatcher::matchedName(int row) const {
-    const quint32 stored = names_.storedAt(row);
+std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
+    SteppedMatch match(names_, words);
+    while (!match.step()) {
+    }
+    return match.takeRows();
+}
+
+std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
+                                            const std::vector<int>& rows) const {
+    SteppedMatch match(names_, words, rows);
+    while (!match.step()) {
+    }
+    return match.takeRows();
+}
+
+SteppedMatch::SteppedMatch(NameList names, QList<QByteArray> words, int namesPerStep)
+    : names_(std::move(names)), words_(std::move(words)), lookAll_(true),
+      perStep_(std::max(1, namesPerStep)) {
+    for (const QByteArray& word : words_)
+        anchors_.push_back(WordSearch::anchorOf(word));
+    if (words_.isEmpty()) {
+        rows_.resize(std::size_t(names_.size()));
+        std::iota(rows_.begin(), rows_.end(), 0);
+        phase_ = Done;
+        return;
+    }
+    held_.assign(std::size_t(names_.ends().size()), 0);
+}
+
+SteppedMatch::SteppedMatch(NameList names, QList<QByteArray> words, std::vector<int> among,
+                           int namesPerStep)
+    : names_(std::move(names)), words_(std::move(words)), among_(std::move(among)), lookAll_(false),
+      perStep_(std::max(1, namesPerStep)) {
+    for (const QByteArray& word : words_)
+        anchors_.push_back(WordSearch::anchorOf(word));
+    const int n = names_.size();
+    among_.erase(
+        std::remove_if(among_.begin(), among_.end(), [n](int row) { return row < 0 || row >= n; }),
+        among_.end());
+    if (words_.isEmpty()) {
+        rows_ = std::move(among_);
+        phase_ = Done;
+        return;
+    }
+    // Many rows: one search through all the names, then only those among
+    // them; few: each looked at alone.
+    if (among_.size() > std::size_t(n) / kRowsLookedAtAlone)
+        held_.assign(std::size_t(names_.ends().size()), 0);
+    else
+        phase_ = AmongAlone;
+}
+
+bool SteppedMatch::step() {
+    switch (phase_) {
+    case Search: {
+        const auto total = names_.ends().size();
+        const qsizetype to = std::min<qsizetype>(total, next_ + perStep_);
+        searchNames(quint32(next_), quint32(to));
+        next_ = to;
+        if (next_ == total) {
+            phase_ = Collect;
+            next_ = 0;
+        }
+        return false;
+    }
+    case Collect: {
+        // Reading one number a row, the rows go four times as fast as a search.
+        const auto all = int(words_.size());
+        const qsizetype total = lookAll_ ? names_.size() : qsizetype(among_.size());
+        const qsizetype to = std::min<qsizetype>(total, next_ + 4 * qsizetype(perStep_));
+        for (; next_ < to; ++next_) {
+            const int row = lookAll_ ? int(next_) : among_[std::size_t(next_)];
+            if (held_[names_.storedAt(row)] == all)
+                rows_.push_back(row);
+        }
+        if (next_ < total)
+            return false;
+        held_ = {};
+        phase_ = Done;
+        return true;
+    }
+    case AmongAlone: {
+        // A row looked at alone costs several names passed over in a search.
+        const qsizetype to =
+            std::min<qsizetype>(qsizetype(among_.size()), next_ + std::max(1, perStep_ / 8));
+        const QList<quint32>& folded = names_.foldedNames();
+        for (; next_ < to; ++next_) {
+            const int row = among_[std::size_t(next_)];
+            auto at = std::lower_bound(folded.begin(), folded.end(), names_.storedAt(row));
+            if (holdsRest(matchedName(names_.storedAt(row), at), 0))
+                rows_.push_back(row);
+        }
+        if (next_ < qsizetype(among_.size()))
+            return false;
+        phase_ = Done;
+        return true;
+    }
+    case Done:
+        break;
+    }
+    return true;
+}
+
+// Marks, in held_, the stored names [from, to) holding every word.
+void SteppedMatch::searchNames(quint32 from, quint32 to) {
     const QList<quint32>& folded = names_.foldedNames();
-    const auto at = std::lower_bound(folded.begin(), folded.end(), stored);
-    if (at != folded.end() && *at == stored) {
-        const auto i = qsizetype(at - folded.begin());
+    const auto foldedFrom = std::lower_bound(folded.begin(), folded.end(), from);
+    const auto foldedTo = std::lower_bound(foldedFrom, folded.end(), to);
+    const qsizetype foldFirst = foldedFrom - folded.begin();
+    const qsizetype foldLast = foldedTo - folded.begin();
+    const auto n = qsizetype(to - from);
+    int w = 0;
+    qsizetype holding = n; // names that hold the words before w
+    // While many names are left, each word is looked for through all of
+    // them at once: the ASCII ones in their own bytes, the others in their
+    // folded forms.
+    for (; w < int(words_.size()) && holding > n / kRowsLookedAtAlone; ++w) {
+        const WordSearch search(words_[w], anchors_[std::size_t(w)]);
+        holding = 0;
+        const auto count = [this, &holding, w](quint32 name) {
+            if (held_[name] == w) {
+                held_[name] = w + 1;
+                ++holding;
+            }
+        };
+        auto nextFolded = foldedFrom;
+        eachNameHolding(names_.bytes(), names_.ends(), from, to, search, [&](quint32 name) {
+            while (nextFolded != foldedTo && *nextFolded < name)
+                ++nextFolded;
+            if (nextFolded == foldedTo || *nextFolded != name)
+                count(name);
+        });
+        eachNameHolding(names_.folds(), names_.foldEnds(), foldFirst, foldLast, search,
+                        [&](quint32 i) { count(folded[i]); });
+    }
+    if (w == int(words_.size()))
+        return;
+    // Few names left: the remaining words are looked for in those alone.
+    auto at = foldedFrom;
+    for (quint32 name = from; name < to; ++name) {
+        if (held_[name] == w && holdsRest(matchedName(name, at), w))
+            held_[name] = int(words_.size());
+    }
+}
+
+// Whether name holds words from from on.
+bool SteppedMatch::holdsRest(QByteArrayView name, int from) const {
+    const char* const to = name.data() + name.size();
+    for (int w = from; w < int(words_.size()); ++w) {
+        if (WordSearch(words_[w], anchors_[std::size_t(w)]).find(name.data(), to) == to)
+            return false;
+    }
+    return true;
+}
+
+// A stored name as matched: its folded form, or its own bytes when it is
+// ASCII. folded is at or before the name's place among the folded names, and
+// is moved on to it.
+QByteArrayView SteppedMatch::matchedName(quint32 stored,
+                                         QList<quint32>::const_iterator& folded) const {
+    const QList<quint32>& names = names_.foldedNames();
+    while (folded != names.end() && *folded < stored)
+        ++folded;
+    if (folded != names.end() && *folded == stored) {
+        const auto i = qsizetype(folded - names.begin());
         const quint32 from = i ? names_.foldEnds()[i - 1] : 0;
         return names_.folds().sliced(from, names_.foldEnds()[i] - from);
     }
     const quint32 from = stored ? names_.ends()[stored - 1] : 0;
     return names_.bytes().sliced(from, names_.ends()[stored] - from);
-}
-
-std::vector<int> NameMatcher::matching(const QList<QByteArray>& words) const {
-    const int n = size();
-    std::vector<int> rows;
-    // Per stored name, how many of the words it holds so far, in the words' order.
-    std::vector<int> held(std::size_t(names_.ends().size()), 0);
-    const QList<quint32>& folded = names_.foldedNames();
-    int w = 0;
-    qsizetype holding = n; // names that hold the words before w
-    // While many names are left, each word is looked for through all the
-    // names at once: the ASCII ones in their own bytes, the others in their
-    // folded forms.
-    for (; w < int(words.size()) && holding > n / kRowsLookedAtAlone; ++w) {
-        const WordSearch search(words[w]);
-        holding = 0;
-        const auto count = [&held, &holding, w](quint32 name) {
-            if (held[name] == w) {
-                held[name] = w + 1;
-                ++holding;
-            }
-        };
-        auto nextFolded = folded.begin();
-        eachNameHolding(names_.bytes(), names_.ends(), search, [&](quint32 name) {
-            while (nextFolded != folded.end() && *nextFolded < name)
-                ++nextFolded;
-            if (nextFolded == folded.end() || *nextFolded != name)
-                count(name);
-        });
-        eachNameHolding(names_.folds(), names_.foldEnds(), search,
-                        [&](quint32 i) { count(folded[i]); });
-    }
-    for (int row = 0; row < n; ++row) {
-        if (held[names_.storedAt(row)] == w)
-            rows.push_back(row);
-    }
-    // Few names left: the remaining words are looked for in those alone.
-    if (w < int(words.size()))
-        return matchingAmong(words.mid(w), rows);
-    return rows;
-}
-
-std::vector<int> NameMatcher::matchingAmong(const QList<QByteArray>& words,
-                                            const std::vector<int>& among) const {
-    // Many rows: one pass through the names, then only those among them.
-    if (among.size() > std::size_t(size()) / kRowsLookedAtAlone) {
-        const std::vector<int> all = matching(words);
-        std::vector<int> rows;
-        std::set_intersection(all.begin(), all.end(), among.begin(), among.end(),
-                              std::back_inserter(rows));
-        return rows;
-    }
-    std::vector<WordSearch> searches;
-    searches.reserve(std::size_t(words.size()));
-    for (const QByteArray& word : words)
-        searches.emplace_back(word);
-    std::vector<int> rows;
-    rows.reserve(among.size());
-    for (int row : among) {
-        if (row < 0 || row >= size())
-            continue;
-        const QByteArrayView name = matchedName(row);
-        const char* to = name.data() + name.size();
-        if (std::all_of(searches.begin(), searches.end(), [&](const WordSearch& search) {
-                return search.find(name.data(), to) != to;
-            }))
-            rows.push_back(row);
-    }
-    return rows;
 }

@@ -59,8 +59,45 @@ public:
                                    const std::vector<int>& rows) const;
 
 private:
-    // A row's name as matched: its folded form, or its own bytes when it is ASCII.
-    QByteArrayView matchedName(int row) const;
-
     const NameList& names_;
+};
+
+// The names of a list looked at in one step of a SteppedMatch: a step takes
+// well under a millisecond.
+constexpr int kNamesPerMatchStep = 65536;
+
+// NameMatcher's search made a step at a time, so that a window searching a
+// long list goes back to its events between steps. It holds its own copy of
+// the list (the list's buffers shared, not copied), so the list it was made
+// from may change or go meanwhile.
+class SteppedMatch {
+public:
+    // Every row of names, or only those among (ascending), holding every word.
+    SteppedMatch(NameList names, QList<QByteArray> words, int namesPerStep = kNamesPerMatchStep);
+    SteppedMatch(NameList names, QList<QByteArray> words, std::vector<int> among,
+                 int namesPerStep = kNamesPerMatchStep);
+
+    // Looks at the next names: true once every one has been looked at.
+    bool step();
+    bool isDone() const { return phase_ == Done; }
+    // Once done: the rows found, in order.
+    std::vector<int> takeRows() { return std::move(rows_); }
+
+private:
+    enum Phase { Search, Collect, AmongAlone, Done };
+
+    void searchNames(quint32 from, quint32 to);
+    bool holdsRest(QByteArrayView name, int from) const;
+    QByteArrayView matchedName(quint32 stored, QList<quint32>::const_iterator& folded) const;
+
+    NameList names_;
+    QList<QByteArray> words_;
+    std::vector<qsizetype> anchors_; // per word, the place of the byte sought
+    std::vector<int> among_;         // the rows to look at; all when lookAll_
+    bool lookAll_;
+    int perStep_;
+    Phase phase_ = Search;
+    qsizetype next_ = 0;    // the next stored name, row or place in among_
+    std::vector<int> held_; // per stored name, how many words in a row it holds
+    std::vector<int> rows_;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/emulator_process_platform.h"
+#include "services/emulator_waiter_platform.h"
 
 #include "core/file_name.h"
 #include "core/system_path_win.h"
@@ -14,8 +15,11 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,9 @@ std::wstring batchArgument(const std::wstring& arg) {
     return out;
 }
 
+#define VELK_WIDE_(text) L##text
+#define VELK_WIDE(text) VELK_WIDE_(text)
+
 bool hasExtension(const std::wstring& path, const wchar_t* extension) {
     const size_t n = wcslen(extension);
     return path.size() > n && _wcsicmp(path.c_str() + path.size() - n, extension) == 0;
@@ -120,6 +127,40 @@ QString batchRefusal(const QString& name) {
              name);
 }
 
+// The handles a started program may have of ours, and no others: a list
+// the system holds the start to (where it cannot, every inheritable one,
+// which only these are at the time).
+class HandleList {
+public:
+    HandleList(HANDLE* handles, DWORD count) {
+        if (count == 0)
+            return;
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        buffer_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size))
+            return;
+        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
+                                       count * sizeof(HANDLE), nullptr, nullptr)) {
+            DeleteProcThreadAttributeList(list);
+            return;
+        }
+        list_ = list;
+    }
+    ~HandleList() {
+        if (list_)
+            DeleteProcThreadAttributeList(list_);
+    }
+    HandleList(const HandleList&) = delete;
+    HandleList& operator=(const HandleList&) = delete;
+    LPPROC_THREAD_ATTRIBUTE_LIST attributes() const { return list_; }
+
+private:
+    std::vector<char> buffer_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 std::wstring systemFolder() {
     wchar_t folder[MAX_PATH] = {};
     const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
@@ -128,8 +169,14 @@ std::wstring systemFolder() {
 
 } // namespace
 
-IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
-                             const QByteArray& switches, const FilePath& workingFolder) {
+namespace {
+
+// Starts the emulator as startCheckedProgram says; with output handles its
+// standard output and error go there (and nothing else of ours is handed
+// on), and with process its handle is kept for the caller.
+IoResult startChecked(const FilePath& programPath, const QByteArray& romName,
+                      const QByteArray& switches, const FilePath& workingFolder, HANDLE out,
+                      HANDLE err, HANDLE* process) {
     const QString program = programPath.text();
     const QString workingDirectory = workingFolder.text();
     // Windows hands a program one command line, which the program splits
@@ -182,20 +229,212 @@ IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romN
                                                 "characters Windows allows a working folder")
                                      .arg(MAX_PATH - 2));
 
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOW;
-    PROCESS_INFORMATION process = {};
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof(startup);
+    startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+    startup.StartupInfo.wShowWindow = SW_SHOW;
+    const bool capture = out && err;
+    HANDLE handed[2] = {out, err};
+    HandleList list(capture ? handed : nullptr, capture ? 2 : 0);
+    if (capture) {
+        startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
+        startup.StartupInfo.hStdOutput = out;
+        startup.StartupInfo.hStdError = err;
+        startup.lpAttributeList = list.attributes();
+        if (list.attributes())
+            creation |= EXTENDED_STARTUPINFO_PRESENT;
+    }
+    PROCESS_INFORMATION started = {};
     // Detached: the emulator keeps running on its own and needs no console of ours.
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, nullptr,
-                        directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
+    if (!CreateProcessW(
+            application.c_str(), commandLine.data(), nullptr, nullptr, capture ? TRUE : FALSE,
+            CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, nullptr,
+            directory.empty() ? nullptr : directory.c_str(), &startup.StartupInfo, &started)) {
         // Some of the system's texts name the file as "%1".
         return IoResult::failure(systemErrorText(GetLastError())
                                      .replace(QLatin1String("%1"), QFileInfo(program).fileName()));
     }
+    CloseHandle(started.hThread);
+    if (process)
+        *process = started.hProcess;
+    else
+        CloseHandle(started.hProcess);
+    return {};
+}
+
+} // namespace
+
+IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
+                             const QByteArray& switches, const FilePath& workingFolder) {
+    return startChecked(programPath, romName, switches, workingFolder, nullptr, nullptr, nullptr);
+}
+
+QByteArray thisProgramPath() {
+    std::wstring path(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    if (n == 0 || n >= path.size())
+        return QByteArray();
+    return fileNameBytes(QString::fromWCharArray(path.c_str(), int(n)));
+}
+
+namespace {
+
+// An inheritable pipe end for a program we start; the other end stays ours.
+bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0))
+        return false;
+    ours = theyWrite ? read : write;
+    theirs = theyWrite ? write : read;
+    SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
+    return true;
+}
+
+HANDLE g_word = nullptr;
+
+// What the waiter's readers of the emulator's output share.
+struct Reading {
+    struct Pipe {
+        HANDLE handle;
+        Reading* reading;
+    };
+    Reading(HANDLE out, HANDLE err, WaitedRun* into) : pipes{{out, this}, {err, this}}, run(into) {}
+    Pipe pipes[2];
+    WaitedRun* run;
+    std::mutex keeping;
+    bool over = false; // kept: what comes later is not
+};
+
+DWORD WINAPI readPipe(void* given) {
+    auto* pipe = static_cast<Reading::Pipe*>(given);
+    char buffer[64 * 1024];
+    DWORD n = 0;
+    while (ReadFile(pipe->handle, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+        const std::lock_guard<std::mutex> hold(pipe->reading->keeping);
+        if (!pipe->reading->over)
+            pipe->reading->run->output.append(buffer, qsizetype(n));
+    }
+    return 0;
+}
+
+void sendWord(const QByteArray& word) {
+    if (!g_word)
+        return;
+    DWORD written = 0;
+    WriteFile(g_word, word.constData(), DWORD(word.size()), &written, nullptr);
+    CloseHandle(g_word);
+    g_word = nullptr;
+}
+
+} // namespace
+
+IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& arguments,
+                            qint64& startedMs, bool& spoke) {
+    spoke = false;
+    HANDLE ours = nullptr;
+    HANDLE theirs = nullptr;
+    if (!pipeFor(ours, theirs, true))
+        return IoResult::failure(systemErrorText(GetLastError()));
+    const std::wstring application = QDir::toNativeSeparators(fileNameText(waiter)).toStdWString();
+    std::wstring commandLine = quotedArgument(application) +
+                               L" " VELK_WIDE(VELK_WAITER_SWITCH) L" " +
+                               std::to_wstring(quintptr(theirs));
+    for (const QByteArray& argument : arguments)
+        commandLine += L' ' + quotedArgument(fileNameText(argument).toStdWString());
+
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof(startup);
+    HANDLE handed[1] = {theirs};
+    HandleList list(handed, 1);
+    startup.lpAttributeList = list.attributes();
+    DWORD creation = CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP;
+    if (list.attributes())
+        creation |= EXTENDED_STARTUPINFO_PRESENT;
+    PROCESS_INFORMATION process = {};
+    const BOOL started =
+        CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE, creation,
+                       nullptr, nullptr, &startup.StartupInfo, &process);
+    const DWORD error = GetLastError();
+    CloseHandle(theirs);
+    if (!started) {
+        CloseHandle(ours);
+        return IoResult::failure(systemErrorText(error));
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {};
+    // Its word ends with the end of the pipe: the waiter closes it once told.
+    QByteArray word;
+    char buffer[1024];
+    DWORD n = 0;
+    while (word.size() <= 64 * 1024 && ReadFile(ours, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        word.append(buffer, qsizetype(n));
+    CloseHandle(ours);
+    return waiterWord(word, startedMs, spoke);
+}
+
+bool becomeWaiter(const QByteArray& reportHandle) {
+    bool ok = false;
+    const quintptr value = reportHandle.toULongLong(&ok);
+    if (!ok || value == 0)
+        return false;
+    g_word = reinterpret_cast<HANDLE>(value);
+    // The launcher's own handle, which nothing we start may keep.
+    SetHandleInformation(g_word, HANDLE_FLAG_INHERIT, 0);
+    return true;
+}
+
+bool runEmulatorChild(const QByteArray& program, const QByteArray& romName,
+                      const QByteArray& switches, const QByteArray& dir, WaitedRun& run,
+                      const std::function<void(const WaitedRun&)>& ended) {
+    HANDLE outOurs = nullptr;
+    HANDLE outTheirs = nullptr;
+    HANDLE errOurs = nullptr;
+    HANDLE errTheirs = nullptr;
+    if (!pipeFor(outOurs, outTheirs, true) || !pipeFor(errOurs, errTheirs, true)) {
+        sendWord(waiterFailedWord(IoResult::failure(systemErrorText(GetLastError()))));
+        return false;
+    }
+    run.startedMs = wallClockMs();
+    HANDLE process = nullptr;
+    const IoResult started =
+        startChecked(program, romName, switches, dir, outTheirs, errTheirs, &process);
+    CloseHandle(outTheirs);
+    CloseHandle(errTheirs);
+    if (!started) {
+        CloseHandle(outOurs);
+        CloseHandle(errOurs);
+        sendWord(waiterFailedWord(started));
+        return false;
+    }
+    sendWord(waiterStartedWord(run.startedMs));
+
+    // One reader per pipe; what they read is kept whole, under one lock.
+    // Left to the end of the process: a reader still held up by a program
+    // the emulator started may wake after this returns.
+    Reading& reading = *new Reading(outOurs, errOurs, &run);
+    HANDLE readers[2] = {CreateThread(nullptr, 0, readPipe, &reading.pipes[0], 0, nullptr),
+                         CreateThread(nullptr, 0, readPipe, &reading.pipes[1], 0, nullptr)};
+    WaitForSingleObject(process, INFINITE);
+    run.endedMs = wallClockMs();
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    run.end.signalled = false;
+    run.end.code = int(code);
+    // The pipes end with the emulator, unless a program it started holds
+    // them: that one is not waited for beyond a second, and what it writes
+    // later is not kept.
+    const qint64 until = wallClockMs() + 1000;
+    for (HANDLE thread : readers) {
+        if (thread)
+            WaitForSingleObject(thread, DWORD(std::max<qint64>(0, until - wallClockMs())));
+    }
+    {
+        const std::lock_guard<std::mutex> hold(reading.keeping);
+        reading.over = true;
+        ended(run);
+    }
+    return true;
 }

@@ -384,8 +384,10 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
         !written) {
         // Failing that, no record is left: whose settings vx.ini holds is unknown.
-        if (otherGame && !restoreLastLaunch(last))
-            forgetLastLaunch(QByteArray());
+        if (otherGame && !restoreLastLaunch(last)) {
+            if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
+                warn(result, lastLaunchNotWrittenMessage(forgotten));
+        }
         fail(result, LaunchOutcome::ConfigNotWritten,
              configNotWrittenMessage(configFileName(), written));
         return;
@@ -396,7 +398,8 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     if (const IoResult recorded = recordLaunch(game, state_.configBase); !recorded) {
         // An older record of this game would vouch for what vx.ini no longer holds.
         warn(result, lastLaunchNotWrittenMessage(recorded));
-        forgetLastLaunch(QByteArray());
+        if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
+            warn(result, lastLaunchNotWrittenMessage(forgotten));
     }
 
     const QString romFolder = emulatorRomFolder(settings_);
@@ -406,8 +409,9 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             : romArgument(romFolder, entry);
     if (!rom.warning.isEmpty())
         warn(result, rom.warning);
-    const IoResult start = startEmulatorProcess(state_.exePath.bytes(), rom.name,
-                                                state_.switches.bytes(), QByteArray());
+    const IoResult start =
+        startEmulatorProcess(state_.exePath.bytes(), rom.name, state_.switches.bytes(),
+                             QByteArray(), entry, &result.runStartedMs);
     if (!start)
         fail(result, LaunchOutcome::StartFailed,
              startFailedMessage(fileNameText(state_.exePath.bytes()), start));

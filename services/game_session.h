@@ -49,6 +49,9 @@ struct SessionResult {
     // vx.ini and the game's profile were read (and maybe written): what they
     // hold now is what the session holds as their bases.
     bool filesRead = false;
+    // A game started through the waiter: its run's start as the play history
+    // records it (checkRun, play_history.h); 0 when no run is recorded.
+    qint64 runStartedMs = 0;
 
     QStringList warnings() const;
 };

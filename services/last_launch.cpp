@@ -99,6 +99,9 @@ IoResult forgetLastLaunch(const QByteArray& profilePath) {
     };
     if (harmless(readLastLaunch()))
         return {};
+    // Not through a settings folder another user could have linked elsewhere.
+    if (IoResult folders = checkFolderLinks(lastLaunchPath()); !folders)
+        return folders;
     QFile record(QFile::decodeName(lastLaunchPath()));
     if (!record.remove() && !harmless(readLastLaunch()))
         return IoResult::failure(record.errorString());

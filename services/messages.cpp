@@ -237,3 +237,33 @@ QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& 
     return QStringLiteral("Cannot read the earlier settings in '%1': %2.")
         .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
 }
+
+QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result) {
+    return QStringLiteral("The emulator's output could not be kept in '%1': %2.")
+        .arg(QDir::toNativeSeparators(fileNameText(path)), result.reason());
+}
+
+QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result) {
+    return QStringLiteral("The game's run could not be added to '%1': %2.")
+        .arg(QDir::toNativeSeparators(fileNameText(path)), result.reason());
+}
+
+QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
+                             const QByteArray& outputPath) {
+    QString how;
+    if (run.end.signalled)
+        how = QStringLiteral("was ended by signal %1").arg(run.end.code);
+    else if (run.end.code != 0)
+        how = QStringLiteral("ended with status %1").arg(run.end.code);
+    else
+        how = QStringLiteral("ended");
+    const qint64 seconds = run.durationMs() / 1000;
+    QString text = seconds < 1
+                       ? QStringLiteral("The emulator %1 at once.").arg(how)
+                       : QStringLiteral("The emulator %1 after %2 s.").arg(how).arg(seconds);
+    if (!lastLines.isEmpty())
+        text += QStringLiteral(" It wrote: ") + lastLines.join(QStringLiteral(" / "));
+    text += QStringLiteral(" (all of it in '%1')")
+                .arg(QDir::toNativeSeparators(fileNameText(outputPath)));
+    return text;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "services/play_history.h"
 
 class FolderLock;
 
@@ -98,3 +99,12 @@ QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& res
 // One key's change in words, values without their line ends: "Width 640 → 800".
 QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to);
 QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result);
+
+// What the program waiting for the emulator could not keep of a run (told on
+// the launcher's standard error).
+QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result);
+QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result);
+// A run that ended at once, failed or was killed (runEndedBadly,
+// play_history.h): how, the last lines it wrote, and the file with the rest.
+QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
+                             const QByteArray& outputPath);

@@ -4,16 +4,14 @@
 #pragma once
 
 #include "core/file_path.h"
+#include "services/detached_call.h"
 #include "services/rom_argument.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QObject;
 
 // GO!'s question before a start: is the picked ROM image still in the ROM
 // directory? A game deleted since it was listed is not started under its old
@@ -36,25 +34,17 @@ RomCheck answerRomCheck(RomCheck check);
 // the context object's thread, through its event loop, so that a ROM folder
 // on a share that stopped answering cannot hold that thread. After waitMs
 // without an answer, done gets the check unanswered, and the answer, when it
-// comes, is dropped; so is one still out at cancel() or the runner's end.
-// The thread, left blocked on a stalled share, is detached and ends on its
-// own or with the process. One check at a time: start() answers false,
+// comes, is dropped; so is one still out at cancel() or the runner's end
+// (services/detached_call.h). One check at a time: start() answers false,
 // doing nothing, while one is out.
 class RomCheckRunner {
 public:
-    explicit RomCheckRunner(QObject* context);
-    ~RomCheckRunner();
-    RomCheckRunner(const RomCheckRunner&) = delete;
-    RomCheckRunner& operator=(const RomCheckRunner&) = delete;
+    explicit RomCheckRunner(QObject* context) : call_(context) {}
 
     bool start(const RomCheck& check, int waitMs, std::function<void(const RomCheck&)> done);
-    void cancel();
-    bool isRunning() const { return bool(current_); }
+    void cancel() { call_.cancel(); }
+    bool isRunning() const { return call_.isRunning(); }
 
 private:
-    struct Ticket;
-    void finish(const std::shared_ptr<Ticket>& ticket, const RomCheck& answer);
-
-    QObject* context_;
-    std::shared_ptr<Ticket> current_;
+    DetachedCall<RomCheck> call_;
 };

@@ -3,14 +3,12 @@
 
 #pragma once
 
+#include "services/detached_call.h"
 #include "services/rom_scan.h"
 
 #include <QByteArray>
 
 #include <functional>
-#include <memory>
-
-class QObject;
 
 // Runs ROM scans on a thread of their own, so that a large or unanswering
 // folder never holds up the thread that asked. A result is handed to done on
@@ -21,17 +19,12 @@ class QObject;
 // end of the process either.
 class RomScanRunner {
 public:
-    explicit RomScanRunner(QObject* context);
-    ~RomScanRunner();
-    RomScanRunner(const RomScanRunner&) = delete;
-    RomScanRunner& operator=(const RomScanRunner&) = delete;
+    explicit RomScanRunner(QObject* context) : call_(context) {}
 
     void start(const QByteArray& romDir, bool includeZip, std::function<void(RomScan)> done);
-    void cancel();
-    bool isRunning() const;
+    void cancel() { call_.cancel(); }
+    bool isRunning() const { return call_.isRunning(); }
 
 private:
-    struct Ticket;
-    QObject* context_;
-    std::shared_ptr<Ticket> current_;
+    DetachedCall<RomScan> call_;
 };

@@ -8,61 +8,31 @@
 #include "res/resource_ids.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
+#include "ui/main_selectors.h"
 #include "ui/option_selector.h"
 #include "ui/texts.h"
 
 #include <QPushButton>
 
-#include <array>
+#include <utility>
 
-namespace {
-
-struct PadSelector {
-    int id;
-    TextField<16> EmulatorSettings::*field;
-};
-
-// In fill order. The ids do not follow the labels: this table binds them.
-const std::array<PadSelector, 19> kPadSelectors = {{
-    {ResId::PadUp, &EmulatorSettings::joypad1_up},
-    {ResId::PadDown, &EmulatorSettings::joypad1_down},
-    {ResId::PadLeft, &EmulatorSettings::joypad1_left},
-    {ResId::PadRight, &EmulatorSettings::joypad1_right},
-    {ResId::PadA, &EmulatorSettings::joypad1_a},
-    {ResId::PadB, &EmulatorSettings::joypad1_b},
-    {ResId::PadC, &EmulatorSettings::joypad1_c},
-    {ResId::PadOption, &EmulatorSettings::joypad1_option},
-    {ResId::PadPause, &EmulatorSettings::joypad1_pause},
-    {ResId::Pad1, &EmulatorSettings::joypad1_1},
-    {ResId::Pad2, &EmulatorSettings::joypad1_2},
-    {ResId::Pad3, &EmulatorSettings::joypad1_3},
-    {ResId::Pad4, &EmulatorSettings::joypad1_4},
-    {ResId::Pad5, &EmulatorSettings::joypad1_5},
-    {ResId::Pad6, &EmulatorSettings::joypad1_6},
-    {ResId::Pad7, &EmulatorSettings::joypad1_7},
-    {ResId::Pad8, &EmulatorSettings::joypad1_8},
-    {ResId::Pad9, &EmulatorSettings::joypad1_9},
-    {ResId::Pad0, &EmulatorSettings::joypad1_0},
-}};
-
-} // namespace
-
-ControllerWindow::ControllerWindow(EmulatorSettings& settings, QWidget* owner,
-                                   SettingsKeySet* touched)
-    : TemplateDialog(controllerWindowTemplate(), owner), settings_(settings) {
+ControllerWindow::ControllerWindow(const EmulatorSettings& shown, Pick pick, QWidget* owner)
+    : TemplateDialog(controllerWindowTemplate(), owner), pick_(std::move(pick)) {
     connect(button(ResId::ControllerOk), &QPushButton::clicked, this, &QDialog::accept);
-    // Every notification of a selector stores its item: a pick, and focus in or out.
-    // A pick makes the key the user's; so does a focus change that stores
-    // another value than the one held.
-    for (const PadSelector& pad : kPadSelectors) {
-        Selector* list = selector(pad.id);
-        const FieldRef field = (settings_.*pad.field).ref();
-        const int key = settingsFieldIndex(settings_, field);
-        const auto store = [list, field, key, touched](bool picked) {
-            const QByteArray before = field.bytes();
-            storeSelectorPick(*list, field);
-            if (touched && (picked || field.bytes() != before))
-                touched->set(key);
+    // Every notification of a selector stores its item: a pick, and focus in
+    // or out. A pick is the user's; so is a focus change that stores another
+    // value than the one held.
+    for (std::size_t i = 0; i < padSelectors().size(); ++i) {
+        const SettingsSelector& row = padSelectors()[i];
+        held_[i] = settingsValue(shown, row.key);
+        Selector* list = selector(row.id);
+        const auto store = [this, list, row, i](bool picked) {
+            const QByteArray value = selectorPick(*list, row.width);
+            if (value.isEmpty() || (!picked && value == held_[i]))
+                return;
+            held_[i] = value;
+            if (pick_)
+                pick_(row.key, value);
         };
         connect(list, &ListBox::selectionChangedByUser, this, [store] { store(true); });
         connect(list, &ListBox::focusEntered, this, [store] { store(false); });
@@ -77,9 +47,14 @@ ControllerWindow::ControllerWindow(EmulatorSettings& settings, QWidget* owner,
                        QString::fromLatin1(UiText::Warning));
         return;
     }
-    for (const PadSelector& pad : kPadSelectors)
-        fillOptionSelector(*selector(pad.id), list.entries, (settings_.*pad.field).bytes(),
-                           TextField<16>::width);
+    for (const SettingsSelector& row : padSelectors())
+        fillOptionSelector(*selector(row.id), list.entries, settingsValue(shown, row.key),
+                           row.width);
+}
+
+ControllerWindow::~ControllerWindow() {
+    for (const SettingsSelector& row : padSelectors())
+        disconnect(selector(row.id), nullptr, this, nullptr);
 }
 
 void ControllerWindow::reject() {}

@@ -4,24 +4,33 @@
 #pragma once
 
 #include "core/emulator_settings.h"
-#include "core/settings_merge.h"
 #include "ui/layer/template_dialog.h"
 
-// The controller configuration window: 19 selectors, one per joypad 1 key,
-// each writing its pick straight into the settings and, when given, marking
-// the key as the user's in touched. Only "OK" ends it. It reads "controls.lst"
-// afresh when it is built and fills the selectors from it; run it with exec().
+#include <QByteArray>
+
+#include <array>
+#include <functional>
+
+// The controller configuration window: 19 selectors, one per joypad 1 key
+// (padSelectors, ui/main_selectors.h), showing the values of shown. Each
+// pick goes to pick as the main window's selectors' picks go to the
+// session. Only "OK" ends it. It reads "controls.lst" afresh when it is
+// built and fills the selectors from it; run it with exec().
 class ControllerWindow : public TemplateDialog {
     Q_OBJECT
 
 public:
-    explicit ControllerWindow(EmulatorSettings& settings, QWidget* owner = nullptr,
-                              SettingsKeySet* touched = nullptr);
+    using Pick = std::function<void(int key, const QByteArray& value)>;
+
+    ControllerWindow(const EmulatorSettings& shown, Pick pick, QWidget* owner = nullptr);
+    // The selectors lose the focus as the window goes: no pick is made then.
+    ~ControllerWindow() override;
 
 public slots:
     // Escape and the close box give the cancel command, which this window ignores.
     void reject() override;
 
 private:
-    EmulatorSettings& settings_;
+    Pick pick_;
+    std::array<QByteArray, 19> held_; // each selector's value as last shown or picked
 };

@@ -148,16 +148,13 @@ void LauncherWindow::bindControls() {
             &LauncherWindow::onChooseEepromDirectory);
     connect(button(ResId::ChooseBootrom), &QPushButton::clicked, this,
             &LauncherWindow::onChooseBootrom);
-    // A selector change stores the picked item; nothing is written to disk.
+    // A selector change is a pick of its key; nothing is written to disk.
     // The key is the user's from now on, whatever its value.
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const Selector* list = selector(row.id);
-        const MainSelector pick = row;
-        connect(list, &ListBox::selectionChangedByUser, this, [this, list, pick] {
-            EmulatorSettings picked = session_.settings();
-            const FieldRef field = (picked.*pick.field).ref();
-            storeSelectorPick(*list, field);
-            session_.pick(settingsFieldIndex(picked, field), field.bytes());
+        connect(list, &ListBox::selectionChangedByUser, this, [this, list, row] {
+            if (const QByteArray value = selectorPick(*list, row.width); !value.isEmpty())
+                session_.pick(row.key, value);
         });
     }
     // A click on a box that a value stores makes that value the user's.
@@ -256,8 +253,8 @@ void LauncherWindow::showSettings(const SettingsKeySet& keys) {
         return;
     const EmulatorSettings& settings = session_.settings();
     // A selector with no matching item keeps its selection; an unset value matches none.
-    for (const MainSelector& row : mainSelectors())
-        selectStoredValue(*selector(row.id), (settings.*row.field).bytes(), TextField<8>::width);
+    for (const SettingsSelector& row : mainSelectors())
+        selectStoredValue(*selector(row.id), settingsValue(settings, row.key), row.width);
     // Each box shows the value held, on or off: the next GO! writes what the
     // box shows.
     for (const auto& [id, key] : valueBoxes()) {
@@ -281,6 +278,9 @@ bool LauncherWindow::showResult(const SessionResult& result) {
             break;
         case SessionNote::NoProfile:
             message(note.text, UiText::NoProfile);
+            break;
+        case SessionNote::FolderCreated:
+            message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
             break;
         }
     }
@@ -349,11 +349,11 @@ void LauncherWindow::takeInChanges() {
 }
 
 void LauncherWindow::fillOptionSelectors() {
-    for (const MainSelector& row : mainSelectors()) {
+    for (const SettingsSelector& row : mainSelectors()) {
         const OptionList list = readOptionList(QString::fromLatin1(row.listFile));
         if (list.read)
             fillOptionSelector(*selector(row.id), list.entries,
-                               (session_.settings().*row.field).bytes(), TextField<8>::width);
+                               settingsValue(session_.settings(), row.key), row.width);
         else
             message(optionListWarning(row.warning, list.read), UiText::Warning);
     }
@@ -716,16 +716,11 @@ void LauncherWindow::onChooseBootrom() {
 }
 
 void LauncherWindow::onConfigureControllers() {
-    // The window edits a copy; its picks go to the session as the main
-    // window's own do.
-    EmulatorSettings edited = session_.settings();
-    SettingsKeySet picked;
-    ControllerWindow dialog(edited, nullptr, &picked);
+    // Its picks go to the session as the main window's own do.
+    ControllerWindow dialog(session_.settings(), [this](int key, const QByteArray& value) {
+        session_.pick(key, value);
+    });
     dialog.exec();
-    for (int key = 0; key < kSettingsKeyCount; ++key) {
-        if (picked[key])
-            session_.pick(key, settingsValue(edited, key));
-    }
 }
 
 void LauncherWindow::onSettingsHistory() {

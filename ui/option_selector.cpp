@@ -39,10 +39,9 @@ int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fiel
     return -1;
 }
 
-void storeSelectorPick(const ListBox& selector, FieldRef field) {
+QByteArray selectorPick(const ListBox& selector, std::size_t fieldWidth) {
     const int index = selector.currentRow();
-    if (index >= 0)
-        field.assign(storedValue(selector.text(index), field.width(), false));
+    return index >= 0 ? storedValue(selector.text(index), fieldWidth, false) : QByteArray();
 }
 
 QString optionListWarning(const char* warning, const IoResult& read) {

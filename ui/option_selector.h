@@ -27,11 +27,11 @@ void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QBy
 // selection as it was.
 int selectStoredValue(ListBox& selector, QByteArrayView stored, std::size_t fieldWidth);
 
-// Stores the selector's selected item in the field it edits as a read of the
-// saved file would give it back (storedValue): as a rule the item's exact
-// bytes, newline included, cut to the field. Without a selected item the
-// field keeps its value.
-void storeSelectorPick(const ListBox& selector, FieldRef field);
+// The value a pick of the selector's selected item stores in a field of
+// fieldWidth, as a read of the saved file would give it back (storedValue):
+// as a rule the item's exact bytes, newline included, cut to the field.
+// Empty without a selected item.
+QByteArray selectorPick(const ListBox& selector, std::size_t fieldWidth);
 
 // The warning of a list that could not be read: its own words for a list
 // that is not there, with the reason added for any other failure.

@@ -4,6 +4,7 @@
 #include "ui/window_application.h"
 
 #include "ui/app_icon.h"
+#include "ui/freed_memory.h"
 #include "ui/layer/template_font.h"
 #include "ui/session_bus.h"
 
@@ -51,6 +52,8 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 std::unique_ptr<QApplication> makeWindowApplication(int& argc, char** argv,
                                                     int statusWithoutDisplay) {
     exitWithoutDisplay = statusWithoutDisplay;
+    // Before the toolkit's first blocks: the window refills lists of any length.
+    keepFreedBlocksReturnable();
     refuseSessionBusOnDemand();
     QList<HeldMessage> held;
     heldMessages = &held;

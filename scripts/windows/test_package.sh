@@ -54,3 +54,11 @@ for file in vx.ini "VELKcfg/Asteroid Miner.pti"; do
     head -n 1 "$emu/$file" | grep -q $'\r$' || fail "$file was not written with CR LF line ends"
 done
 echo "velk.exe --launch started the demo's game: $(grep '^arg ' "$emu/record" | tr '\n' ' ')"
+# The waiter, velk.exe again, recorded the stand-in's run once it ended.
+for _ in $(seq 50); do
+    grep -q $'\texit 0\tAsteroid Miner.jag' "$emu/VELKcfg/play-history" 2>/dev/null && break
+    sleep 0.2
+done
+grep -q $'\texit 0\tAsteroid Miner.jag' "$emu/VELKcfg/play-history" 2>/dev/null ||
+    fail "the run was not recorded: $(cat "$emu/VELKcfg/play-history" 2>&1)"
+echo "velk.exe recorded the run: $(grep -v '^#' "$emu/VELKcfg/play-history" | tr -d '\r')"

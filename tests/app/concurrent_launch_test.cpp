@@ -130,9 +130,15 @@ public:
         return process;
     }
 
+    // Once the waiter it started has recorded the game's end too, so that
+    // its saves are done when the files are looked at.
     FaultRun launchWith(const Game& game, const Fault& fault) const {
-        return runWithFault({launcher(), "--launch", game.rom}, path("emu"),
-                            environment(path("out/record")), fault, path("out/report"));
+        FaultRun run = runWithFault({launcher(), "--launch", game.rom}, path("emu"),
+                                    environment(path("out/record")), fault, path("out/report"));
+        if (!waitForProgramsWith("VELK_STANDIN_RECORD=" + QFile::encodeName(path("out/record")),
+                                 30000))
+            run.finished = false;
+        return run;
     }
 
     struct Run {

@@ -14,7 +14,9 @@
 
 #include "fault_run.h"
 #include "ordinary_user.h"
+#include "services/emulator_process.h"
 #include "services/location_store.h"
+#include "services/play_history.h"
 #include "standin.h"
 #include "test_files.h"
 
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,8 +124,14 @@ public:
             // is there to be rewritten in place, as the settings are.
             if (!withHistory)
                 put("emu/VELKcfg/last-launch", "VELKcfg/my game.pti");
-            for (const QString& file : {QStringLiteral("emu/vx.ini"), kProfile,
-                                        QStringLiteral("emu/VELKcfg/last-launch"), kHistory})
+            // Played before too: the waiter's history and output are
+            // rewritten in place.
+            put("emu/VELKcfg/play-history", QByteArray());
+            put("emu/VELKcfg/my game.log", QByteArray());
+            for (const QString& file :
+                 {QStringLiteral("emu/vx.ini"), kProfile, QStringLiteral("emu/VELKcfg/last-launch"),
+                  QStringLiteral("emu/VELKcfg/play-history"),
+                  QStringLiteral("emu/VELKcfg/my game.log"), kHistory})
                 ::chmod(QFile::encodeName(path(file)).constData(), 0666);
             for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
                 ::chmod(QFile::encodeName(path(dir)).constData(), 0555);
@@ -164,7 +173,17 @@ public:
                 QString(faultPreload()).replace(library, usableByAnyone(library, path("bin")));
             command = commandAsOrdinaryUser(command).value_or(QStringList());
         }
-        return runWithFault(command, path("emu"), env, used, path("out/report"));
+        return waitedFor(runWithFault(command, path("emu"), env, used, path("out/report")));
+    }
+
+    // The run once the waiter it started has recorded the game's end (the
+    // stand-in ends at once), so that its saves are done when files are
+    // looked at.
+    FaultRun waitedFor(FaultRun run) const {
+        if (!waitForProgramsWith("VELK_STANDIN_RECORD=" + QFile::encodeName(path("out/record")),
+                                 30000))
+            run.finished = false;
+        return run;
     }
 
     // The new files of saves still lying about, the location store's too.
@@ -191,8 +210,8 @@ public:
         env.insert("VELK_DRIVE", drive);
         env.insert("VELK_DRIVE_CHOOSE", choose.join('|'));
         env.insert("VELK_DRIVE_ANSWER", "1");
-        return runWithFault({QStringLiteral(VELK_WINDOW_DRIVER)}, path(workDir), env, fault,
-                            path("out/report"));
+        return waitedFor(runWithFault({QStringLiteral(VELK_WINDOW_DRIVER)}, path(workDir), env,
+                                      fault, path("out/report")));
     }
 
 private:
@@ -250,6 +269,8 @@ private slots:
     void undoneRewriteOfGrowingFileIsTheOldFile();
     void windowSweep_data();
     void windowSweep();
+    void historySweep_data();
+    void historySweep();
 };
 
 void FaultSweepTest::sweep_data() {
@@ -432,14 +453,15 @@ void FaultSweepTest::singleFaults_data() {
         << "open" << 3 << EACCES << false << 1 << 3
         << QStringList{"Cannot read 'vx.ini'", eacces, "It was not written over"} << Expect::Old
         << Expect::Old;
-    QTest::newRow("rewrite in place: short head write, the undo fails too")
+    // The rewrite's second write is the first over the old lines.
+    QTest::newRow("rewrite in place: short write over the old lines, the undo fails too")
         << Setup::HardLinked << comments << "vx.ini"
-        << "write" << 1 << ENOSPC << true << 0 << 6
+        << "write" << 2 << ENOSPC << true << 0 << 6
         << QStringList{"Cannot write 'vx.ini'", enospc, "may be damaged", "'vx.ini.BAK'"}
         << Expect::Damaged << Expect::New;
-    QTest::newRow("rewrite in place: short head write, undone")
+    QTest::newRow("rewrite in place: short write over the old lines, undone")
         << Setup::HardLinked << comments << "vx.ini"
-        << "write" << 1 << ENOSPC << true << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc}
+        << "write" << 2 << ENOSPC << true << 1 << 6 << QStringList{"Cannot write 'vx.ini'", enospc}
         << Expect::Old << Expect::New;
     QTest::newRow("rewrite in place: final sync fails")
         << Setup::HardLinked << QByteArray() << "vx.ini"
@@ -912,3 +934,93 @@ void FaultSweepTest::windowSweep() {
 
 QTEST_GUILESS_MAIN(FaultSweepTest)
 #include "fault_sweep_test.moc"
+
+void FaultSweepTest::historySweep_data() {
+    QTest::addColumn<QString>("kill"); // "", or killed before or after the call
+    QTest::newRow("each call failing") << QString();
+    QTest::newRow("killed before each call") << QStringLiteral("before");
+    QTest::newRow("killed after each call") << QStringLiteral("after");
+}
+
+// The waiter's record of the run and its keeping of the emulator's output,
+// with each of its calls on them failing in turn, or the waiter killed there:
+// the history holds its old runs or those and the new one, never part of a
+// line; the output file is whole or not there; every failure is told.
+void FaultSweepTest::historySweep() {
+    QFETCH(QString, kill);
+    const QString history = QStringLiteral("emu/VELKcfg/play-history");
+    const QString output = QStringLiteral("emu/VELKcfg/my game.log");
+    const QByteArray old =
+        "2026-12-01T10:00:00.000Z\t2026-12-01T11:00:00.000Z\texit 0\tother.jag\n";
+    qputenv("VELK_STANDIN_PRINT", "a line");
+    const auto cleanup = qScopeGuard([] { qunsetenv("VELK_STANDIN_PRINT"); });
+    Fault count;
+    count.files = QStringLiteral("play-history:*.log:.velk-save-*:emu");
+    count.in = QStringLiteral(VELK_WAITER_SWITCH);
+    QMap<QString, long> calls;
+    {
+        const Scene scene(Setup::Plain);
+        scene.put(history, old);
+        const FaultRun run = scene.launch(count);
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(readBytes(scene.path(output)), QByteArray("a line\n"));
+        calls = run.calls;
+    }
+    QVERIFY(calls.value("write") > 0);
+    QVERIFY(calls.value("rename") > 0);
+
+    int runs = 0;
+    int hit = 0;
+    QStringList lost;
+    for (const QString& call : faultCallKinds()) {
+        for (long nth = 1; nth <= calls.value(call); ++nth) {
+            const Scene scene(Setup::Plain);
+            scene.put(history, old);
+            Fault fault = count;
+            fault.call = call;
+            fault.nth = int(nth);
+            fault.error = call == "write" || call == "fallocate" ? ENOSPC : EIO;
+            fault.kill = kill;
+            const FaultRun run = scene.launch(fault);
+            ++runs;
+            const QByteArray now = readBytes(scene.path(history));
+            const PlayHistory read = readPlayHistory(QFile::encodeName(scene.path("emu/VELKcfg")));
+            const bool isOld = now == old;
+            const bool isNew =
+                now.endsWith('\n') && now.contains(old) &&
+                now.count('\n') - now.count("\n#") - (now.startsWith('#') ? 1 : 0) == 2 &&
+                read.games.value("other.jag").runs == 1 &&
+                read.games.value("my game.jag").runs == 1;
+            const bool outputKept = readBytes(scene.path(output)) == "a line\n";
+            hit += isNew && outputKept ? 0 : 1;
+            QStringList wrong;
+            if (!run.finished || run.status != 0)
+                wrong << "the launch did not end well";
+            if (!isOld && !isNew)
+                wrong << "history torn";
+            if (QFileInfo::exists(scene.path(output)) && !outputKept)
+                wrong << "output torn";
+            if (kill.isEmpty()) {
+                const bool told = run.err.contains(errorText(fault.error).toLocal8Bit());
+                if ((!isNew || !outputKept) && !told)
+                    wrong << "failure untold";
+                if (!scene.leftovers().isEmpty())
+                    wrong << "left " + scene.leftovers().join(", ");
+            }
+            if (!wrong.isEmpty())
+                lost << QStringLiteral("%1 #%2: %3 (%4)")
+                            .arg(call)
+                            .arg(nth)
+                            .arg(wrong.join("; "), QString::fromLocal8Bit(run.err.trimmed()));
+        }
+    }
+    qInfo().noquote() << QStringLiteral("history sweep, %1: %2 runs, %3 faults kept the run out, "
+                                        "%4 lost")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()))
+                             .arg(runs)
+                             .arg(hit)
+                             .arg(lost.size());
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    QVERIFY(runs > 0);
+}

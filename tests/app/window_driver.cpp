@@ -17,6 +17,7 @@
 //   show SEL    prints "SEL V", the value the selector shows
 //   touch FILE  makes FILE, for another process waiting on it
 //   wait FILE   handles events until FILE exists (10 s at most)
+//   hold        prints "holding" and keeps the window open until killed
 //
 // VELK_DRIVE_CHOOSE: the answers of the choosers in turn, separated by '|'
 // (none left: cancelled). VELK_DRIVE_ANSWER=1: every question is accepted,
@@ -125,6 +126,10 @@ void runSteps(LauncherWindow& window) {
             settle.start();
             while (settle.elapsed() < 500)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        } else if (step == QLatin1String("hold")) {
+            say(QStringLiteral("holding"));
+            for (;;)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
     say(QStringLiteral("done"));

@@ -26,6 +26,7 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -175,6 +176,8 @@ private slots:
     void windowRunsInTheFolderItIsGiven();
     void utf16ProfileIsNotWrittenOver();
     void profileFailureToldOnce();
+    void settingsFolderLinkFollowedOnlyWhereTrusted_data();
+    void settingsFolderLinkFollowedOnlyWhereTrusted();
     void messagesGoOutInUtf8_data();
     void messagesGoOutInUtf8();
     void deepFolderStartsThereOrNowhere();
@@ -630,6 +633,71 @@ void LaunchCommandTest::profileFailureToldOnce() {
     const QString profileFailure = "Cannot write '" + nativePath("VELKcfg/my game.pti") + "'";
     QCOMPARE(err.count(profileFailure), 1);
     QVERIFY(waitForStandinRecord(folder.path("record")).found);
+}
+
+void LaunchCommandTest::settingsFolderLinkFollowedOnlyWhereTrusted_data() {
+    QTest::addColumn<bool>("othersLink"); // else the launcher's user's, in a folder of theirs
+    QTest::newRow("another user's link in a shared emulator folder") << true;
+    QTest::newRow("own link in an own closed folder") << false;
+}
+
+// VELKcfg as a link to a folder of the launcher's user: made by another user
+// in a shared emulator folder (mode 777), it would aim the profile and the
+// launch record at that folder, so neither is written there and each refusal
+// is told; the user's own link in their own folder is followed.
+void LaunchCommandTest::settingsFolderLinkFollowedOnlyWhereTrusted() {
+    QFETCH(bool, othersLink);
+#ifdef Q_OS_WIN
+    Q_UNUSED(othersLink);
+    QSKIP("the owners and permission bits of this rule are Linux's and macOS's");
+#else
+    if (::geteuid() != 0)
+        QSKIP("needs root to give links and folders to other users");
+    constexpr uid_t launcherUser = 65534; // as commandAsOrdinaryUser runs it
+    LaunchScratch folder;
+    QVERIFY(QDir().mkdir(folder.path("bin")));
+    const QString standin = usableByAnyone(standinPath(), folder.path("bin"));
+    QVERIFY(!standin.isEmpty());
+    folder.storeLocation(standin);
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder.path("emu/vx.ini")).constData(), 0666) == 0);
+    const QByteArray victimBytes = "width\t\t\t640\n";
+    QVERIFY(QDir().mkdir(folder.path("victim")));
+    folder.write("victim/my game.pti", victimBytes);
+    for (const QString& mine : {folder.path("victim"), folder.path("victim/my game.pti")})
+        QVERIFY(::chown(QFile::encodeName(mine).constData(), launcherUser, launcherUser) == 0);
+    QVERIFY(QFile::link(folder.path("victim"), folder.path("emu/VELKcfg")));
+    const uid_t linkOwner = othersLink ? 4321 : launcherUser;
+    QVERIFY(::lchown(QFile::encodeName(folder.path("emu/VELKcfg")).constData(), linkOwner,
+                     linkOwner) == 0);
+    QVERIFY(::chown(QFile::encodeName(folder.path("emu")).constData(),
+                    othersLink ? 0 : launcherUser, othersLink ? 0 : launcherUser) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder.path("emu")).constData(), othersLink ? 0777 : 0755) ==
+            0);
+    const std::optional<QStringList> command =
+        commandAsOrdinaryUser({QStringLiteral(VELK_EXE_PATH), "--launch", "my game.jag"});
+    if (!command)
+        QSKIP("directory permissions cannot be made to bind here");
+
+    const Run run = runIn(folder, *command);
+
+    QCOMPARE(run.status, 0);
+    QVERIFY(waitForStandinRecord(folder.path("record")).found);
+    const QString err = QString::fromLocal8Bit(run.err);
+    if (!othersLink) {
+        QCOMPARE(err, QString());
+        QVERIFY(folder.read("victim/my game.pti") != victimBytes);
+        QVERIFY(folder.exists("victim/last-launch"));
+        return;
+    }
+    const QString refused = QStringLiteral(
+        "': 'VELKcfg' is a symbolic link that another user made or could replace, so it is not "
+        "followed.");
+    QVERIFY2(err.contains("Cannot write 'VELKcfg/my game.pti" + refused), qPrintable(err));
+    QVERIFY2(err.contains("Cannot write 'VELKcfg/last-launch" + refused), qPrintable(err));
+    QCOMPARE(folder.read("victim/my game.pti"), victimBytes);
+    QVERIFY(!folder.exists("victim/last-launch"));
+#endif
 }
 
 // A file or a pipe gets every message in UTF-8, whatever script the names

@@ -19,7 +19,10 @@
 #include <sys/xattr.h>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 // How a save treats what it finds at the file's name: a symbolic link, a
 // file with further hard links, a directory, permissions of its own. Each
@@ -32,6 +35,8 @@ private slots:
     void init();
     void symbolicLinkStaysALink_data();
     void symbolicLinkStaysALink();
+    void folderLinkIsFollowedOnlyWhereTrusted_data();
+    void folderLinkIsFollowedOnlyWhereTrusted();
     void hardLinkedFileIsRewrittenForEveryName();
     void failedRewriteInPlaceKeepsOldFile_data();
     void failedRewriteInPlaceKeepsOldFile();
@@ -44,6 +49,8 @@ private slots:
     void aclAndAttributesAreKept();
     void hugeFileIsNotReadWhole_data();
     void hugeFileIsNotReadWhole();
+    void readerOfARewriteSeesOldOrNewValues_data();
+    void readerOfARewriteSeesOldOrNewValues();
 
 private:
     QString path(const QString& relative) const { return dir_.filePath(relative); }
@@ -136,6 +143,46 @@ void FileSaveTest::symbolicLinkStaysALink() {
     EmulatorSettings read;
     QVERIFY(readEmulatorIni(read, path("emu/vx.ini")));
     QCOMPARE(QByteArray(read.width.c_str()), QByteArray(settings_.width.c_str()));
+}
+
+void FileSaveTest::folderLinkIsFollowedOnlyWhereTrusted_data() {
+    QTest::addColumn<bool>("othersLink"); // made by another user, not the saving one
+    QTest::addColumn<int>("folderMode");  // of the folder holding the link
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("own link in a closed folder") << false << 0755 << true;
+    QTest::newRow("own link in a folder others may write") << false << 0777 << false;
+    QTest::newRow("another user's link") << true << 0755 << false;
+    // A sticky folder keeps a link from being replaced, not from being made.
+    QTest::newRow("another user's link in a sticky folder") << true << 01777 << false;
+}
+
+// A settings folder that is a link (VELKcfg in a shared emulator folder) is
+// followed by the rule of a link at the file's own name: otherwise whoever
+// made it aims the save at a folder of the saving user's.
+void FileSaveTest::folderLinkIsFollowedOnlyWhereTrusted() {
+    QFETCH(bool, othersLink);
+    QFETCH(int, folderMode);
+    QFETCH(bool, followed);
+    if (othersLink && ::geteuid() != 0)
+        QSKIP("needs root to give a link to another user");
+    const QString link = path("emu/VELKcfg");
+    QVERIFY(QFile::link(path("dotfiles"), link));
+    if (othersLink)
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), 4321, 4321) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path("emu")).constData(), mode_t(folderMode)) == 0);
+
+    const IoResult result = writeEmulatorIni(settings_, path("emu/VELKcfg/demo.pti"));
+
+    QCOMPARE(bool(result), followed);
+    if (followed) {
+        QCOMPARE(readBytes(path("dotfiles/demo.pti")), expected_);
+        return;
+    }
+    QCOMPARE(result.reason(), "'" + link +
+                                  "' is a symbolic link that another user made or could "
+                                  "replace, so it is not followed");
+    QCOMPARE(entries("dotfiles"), QStringList());
 }
 
 // A hard-linked vx.ini stays one file under both names, as with an editor
@@ -358,6 +405,75 @@ void FileSaveTest::hugeFileIsNotReadWhole() {
     QCOMPARE(readBytes(path("emu/vx.ini")), hardLinked ? old : expected_);
     if (hardLinked)
         QCOMPARE(result.reason(), tooLargeReason());
+}
+
+void FileSaveTest::readerOfARewriteSeesOldOrNewValues_data() {
+    QTest::addColumn<bool>("emptyPath"); // one file leaves EepromPath without a value
+    QTest::newRow("every key valued in both") << false;
+    QTest::newRow("a key only one file gives a value") << true;
+}
+
+// A reader that reads a hard-linked vx.ini while it is rewritten in place,
+// over and over, growing and shrinking by hundreds of bytes, finds for each
+// key the value one of the two files holds, never a line half of each.
+void FileSaveTest::readerOfARewriteSeesOldOrNewValues() {
+    QFETCH(bool, emptyPath);
+    EmulatorSettings shorter = distinctSettings(0, "s");
+    EmulatorSettings longer = distinctSettings(50, "L");
+    const std::string longPath = "/media/" + std::string(300, 'p') + "/roms\n";
+    longer.ROMpath.assign(longPath.c_str());
+    longer.BootromPath.assign(("/b" + longPath).c_str());
+    if (emptyPath)
+        shorter.EepromPath.assign("");
+    QVERIFY(writeEmulatorIni(shorter, path("emu/vx.ini")));
+    QVERIFY(::link(QFile::encodeName(path("emu/vx.ini")),
+                   QFile::encodeName(path("dotfiles/vx.ini"))) == 0);
+
+    // What a reader starting from its own record reads from each file alone.
+    const EmulatorSettings start = distinctSettings(90, "r");
+    EmulatorSettings fromShorter = start;
+    EmulatorSettings fromLonger = start;
+    QVERIFY(writeEmulatorIni(shorter, path("shorter.ini")) &&
+            readEmulatorIni(fromShorter, path("shorter.ini")));
+    QVERIFY(writeEmulatorIni(longer, path("longer.ini")) &&
+            readEmulatorIni(fromLonger, path("longer.ini")));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> rewrites{0};
+    std::atomic<bool> writeFailed{false};
+    std::thread writer([&] {
+        while (!stop) {
+            const EmulatorSettings& next = rewrites % 2 ? shorter : longer;
+            if (!writeEmulatorIni(next, path("emu/vx.ini")))
+                writeFailed = true;
+            ++rewrites;
+        }
+    });
+    int reads = 0;
+    QString mixed;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (mixed.isEmpty() && std::chrono::steady_clock::now() < until) {
+        EmulatorSettings read = start;
+        if (!readEmulatorIni(read, path("emu/vx.ini"))) {
+            mixed = QStringLiteral("a read failed");
+            break;
+        }
+        ++reads;
+        for (int i = 0; i < kSettingsKeyCount && mixed.isEmpty(); ++i) {
+            const QByteArray value = settingsValue(read, i);
+            if (value != settingsValue(fromShorter, i) && value != settingsValue(fromLonger, i))
+                mixed = QStringLiteral("read %1: %2 = '%3'")
+                            .arg(reads)
+                            .arg(settingsKeys()[i].name, QString::fromLatin1(value));
+        }
+    }
+    stop = true;
+    writer.join();
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed));
+    QVERIFY(!writeFailed);
+    QVERIFY2(rewrites > 100 && reads > 100,
+             qPrintable(QStringLiteral("%1 rewrites, %2 reads").arg(rewrites).arg(reads)));
+    QCOMPARE(int(statOf(path("emu/vx.ini")).st_nlink), 2);
 }
 
 QTEST_GUILESS_MAIN(FileSaveTest)

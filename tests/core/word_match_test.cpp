@@ -135,6 +135,9 @@ void WordMatchTest::matcherFindsRowsOfTheList() {
     // Among the rows given, in their order, and only those.
     QCOMPARE(matcher.matchingAmong(matchWords(u"raider"), {4, 5}), std::vector<int>{5});
     QCOMPARE(matcher.matchingAmong(matchWords(u"pokemon b"), {1, 2}), std::vector<int>{2});
+    // A row looked at alone, shorter than the sixteen bytes compared at once,
+    // in capitals.
+    QCOMPARE(matcher.matchingAmong(matchWords(u"raid"), {4}), std::vector<int>{4});
     // Names added later are matched as well.
     list.insert(0, "Zz Top \xc3\x89"
                    "dition.jag");
@@ -197,6 +200,19 @@ void WordMatchTest::largeListMatchesAsEachName() {
             expected.push_back(row);
     }
     QCOMPARE(matcher.matching(typedWords), expected);
+    // Step by step, a few names a step, stopping anywhere in the list.
+    int steps = 0;
+    const auto stepped = [&steps](SteppedMatch match) {
+        steps = 1;
+        while (!match.step())
+            ++steps;
+        // Done stays done.
+        if (!match.isDone() || !match.step())
+            steps = -1;
+        return match.takeRows();
+    };
+    QCOMPARE(stepped(SteppedMatch(list, typedWords, 37)), expected);
+    QVERIFY(steps > 800 / 37);
     // Among a few rows and among most of them.
     const std::vector<int> few{5, 102, 199, 300, 301};
     std::vector<int> most;
@@ -207,6 +223,8 @@ void WordMatchTest::largeListMatchesAsEachName() {
         std::set_intersection(expected.begin(), expected.end(), among.begin(), among.end(),
                               std::back_inserter(inAmong));
         QCOMPARE(matcher.matchingAmong(typedWords, among), inAmong);
+        QCOMPARE(stepped(SteppedMatch(list, typedWords, among, 3)), inAmong);
+        QVERIFY(steps > 0);
     }
 }
 

@@ -79,15 +79,6 @@ bool containsLines(const QByteArray& file, const QByteArray& lines) {
     return true;
 }
 
-// A file without write permission, or the read-only attribute on Windows:
-// the user's way of keeping it as it is.
-bool setWriteProtected(const QString& path, bool on) {
-    const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser |
-                                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    return QFile::setPermissions(
-        path, on ? read : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 } // namespace
 
 void LaunchTest::init() {

@@ -174,34 +174,44 @@ void PermissionTest::foreignLinksAreNotFollowed_data() {
     QTest::addColumn<QString>("link");    // below the emulator folder
     QTest::addColumn<int>("linkOwner");   // of the link itself
     QTest::addColumn<int>("folderOwner"); // of the folder holding the link
+    QTest::addColumn<int>("folderGroup");
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<bool>("followed");
     QTest::addColumn<LaunchOutcome>("outcome");
 
     // Another user's link in a shared folder would aim the save at any file
     // of the launcher's user.
-    QTest::newRow("another user's profile link")
-        << "VELKcfg/demo.pti" << int(kOtherUser) << 0 << 0777 << false << LaunchOutcome::Started;
+    QTest::newRow("another user's profile link") << "VELKcfg/demo.pti" << int(kOtherUser) << 0 << 0
+                                                 << 0777 << false << LaunchOutcome::Started;
     QTest::newRow("own profile link in a folder others may write")
-        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << 0777 << false
-        << LaunchOutcome::Started;
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << int(kLauncherUser)
+        << 0777 << false << LaunchOutcome::Started;
     QTest::newRow("own profile link in another user's folder")
-        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kOtherUser) << 0755 << false
-        << LaunchOutcome::Started;
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kOtherUser) << int(kOtherUser) << 0755
+        << false << LaunchOutcome::Started;
     QTest::newRow("own profile link in an own closed folder")
-        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << 0755 << true
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << int(kLauncherUser)
+        << 0755 << true << LaunchOutcome::Started;
+    // In a sticky folder (/tmp) no one else may replace the user's link, but
+    // anyone may make one of their own.
+    QTest::newRow("another user's profile link in a sticky folder")
+        << "VELKcfg/demo.pti" << int(kOtherUser) << 0 << 0 << 01777 << false
         << LaunchOutcome::Started;
+    // The folder's group is another user's, who may replace the link.
+    QTest::newRow("own profile link in a folder another group may write")
+        << "VELKcfg/demo.pti" << int(kLauncherUser) << int(kLauncherUser) << int(kOtherUser) << 0775
+        << false << LaunchOutcome::Started;
     QTest::newRow("root's profile link in a sticky folder")
-        << "VELKcfg/demo.pti" << 0 << 0 << 01777 << true << LaunchOutcome::Started;
-    QTest::newRow("another user's vx.ini link")
-        << "vx.ini" << int(kOtherUser) << 0 << 0777 << false << LaunchOutcome::ConfigNotWritten;
+        << "VELKcfg/demo.pti" << 0 << 0 << 0 << 01777 << true << LaunchOutcome::Started;
+    QTest::newRow("another user's vx.ini link") << "vx.ini" << int(kOtherUser) << 0 << 0 << 0777
+                                                << false << LaunchOutcome::ConfigNotWritten;
     QTest::newRow("own vx.ini link in an own closed folder")
-        << "vx.ini" << int(kLauncherUser) << int(kLauncherUser) << 0755 << true
-        << LaunchOutcome::Started;
+        << "vx.ini" << int(kLauncherUser) << int(kLauncherUser) << int(kLauncherUser) << 0755
+        << true << LaunchOutcome::Started;
     // The launcher's own record: never followed, whoever made the link.
     QTest::newRow("own link at the launch record")
-        << "VELKcfg/last-launch" << int(kLauncherUser) << int(kLauncherUser) << 0755 << false
-        << LaunchOutcome::Started;
+        << "VELKcfg/last-launch" << int(kLauncherUser) << int(kLauncherUser) << int(kLauncherUser)
+        << 0755 << false << LaunchOutcome::Started;
 }
 
 // The file a link points to belongs to the launcher's user; the save writes
@@ -210,6 +220,7 @@ void PermissionTest::foreignLinksAreNotFollowed() {
     QFETCH(QString, link);
     QFETCH(int, linkOwner);
     QFETCH(int, folderOwner);
+    QFETCH(int, folderGroup);
     QFETCH(int, folderMode);
     QFETCH(bool, followed);
     QFETCH(LaunchOutcome, outcome);
@@ -229,7 +240,7 @@ void PermissionTest::foreignLinksAreNotFollowed() {
     QVERIFY(::lchown(linkPath.constData(), uid_t(linkOwner), uid_t(linkOwner)) == 0);
     const QString folder = QFileInfo(emu(link)).path();
     QVERIFY(::chown(QFile::encodeName(folder).constData(), uid_t(folderOwner),
-                    uid_t(folderOwner)) == 0);
+                    gid_t(folderGroup)) == 0);
     QVERIFY(setMode(folder, folderMode));
 
     const UserRun run = runAsOrdinaryUser(helper_, {"launch", standin_, "demo.jag"}, emu());

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/emulator_process.h"
+#include "services/play_history.h"
 #include "standin.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
@@ -14,11 +18,13 @@
 
 // The emulator starts clean whatever the launcher inherited: started from a
 // script that ignores SIGPIPE, as a background job that ignores SIGINT and
-// SIGQUIT, with a signal blocked and descriptors leaked by its parent.
+// SIGQUIT, with a signal blocked and descriptors leaked by its parent;
+// started directly or by the waiter, which holds more descriptors of its own.
 class ProcessInheritanceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void emulatorStartsWithDefaults_data();
     void emulatorStartsWithDefaults();
 };
 
@@ -31,9 +37,20 @@ quint64 bit(int signal) {
 
 } // namespace
 
+void ProcessInheritanceTest::emulatorStartsWithDefaults_data() {
+    QTest::addColumn<bool>("waiter");
+    QTest::newRow("started directly") << false;
+    QTest::newRow("started by the waiter") << true;
+}
+
 void ProcessInheritanceTest::emulatorStartsWithDefaults() {
+    QFETCH(bool, waiter);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // The waiter records the run in VELKcfg of the current folder.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    setEmulatorWaiter(waiter ? waiterHostPath() : QString());
     const QString record = dir.filePath("record");
     qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
 
@@ -55,7 +72,9 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     QCOMPARE(::dup2(leaked, 10), 10);
     QCOMPARE(::dup2(leaked, 251), 251);
 
-    const IoResult start = startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path());
+    qint64 startedMs = -1;
+    const IoResult start = startEmulatorProcess(standinPath(), "game.jag", " -sound", dir.path(),
+                                                "game.jag", &startedMs);
 
     ::close(251);
     ::close(10);
@@ -65,7 +84,16 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
         ::sigaction(ignored[i], &saved[i], nullptr);
 
     QVERIFY2(start.ok(), qPrintable(start.reason()));
+    QCOMPARE(startedMs > 0, waiter);
     const StandinRecord r = waitForStandinRecord(record);
+    if (waiter) {
+        QDeadlineTimer deadline(5000);
+        while (!endedRun(readPlayHistory(), "game.jag", startedMs) && !deadline.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(endedRun(readPlayHistory(), "game.jag", startedMs));
+    }
+    setEmulatorWaiter(QString());
+    QVERIFY(QDir::setCurrent(previous));
     QVERIFY(r.found);
     QVERIFY(r.inheritanceRecorded);
     QCOMPARE(r.descriptors, (QList<int>{0, 1, 2}));

@@ -34,6 +34,9 @@
  *   VELK_FAULT_REPORT  a file that gets one line per kind at exit:
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
+ *   VELK_FAULT_IN      the first argument of the program that acts, when it
+ *                      is not the first to load us: "--wait-for-emulator"
+ *                      for the launcher's waiter, which the launcher starts
  *   VELK_FAULT_SITES   "1": the report also gets a line per call on the
  *                      chosen files, "site <kind> <nth> <site>", where site
  *                      is a hash of the file's last name (or of the pattern
@@ -260,6 +263,17 @@ __attribute__((constructor)) static void setUp(void) {
     const char* owner = getenv("VELK_FAULT_OWNER");
     if (owner && strcmp(owner, self) != 0)
         return;
+    const char* in = getenv("VELK_FAULT_IN");
+    if (in && *in) {
+        char args[4096] = {0};
+        const int fd = real_open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC, 0);
+        ssize_t n = fd >= 0 ? real_read(fd, args, sizeof args - 1) : -1;
+        if (fd >= 0)
+            real_close(fd);
+        const size_t first = n > 0 ? strlen(args) + 1 : 0;
+        if (n <= 0 || first >= (size_t)n || strcmp(args + first, in) != 0)
+            return;
+    }
     setenv("VELK_FAULT_OWNER", self, 1);
     g_active = 1;
 

@@ -5,9 +5,12 @@
 
 #include "process_end.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 
 QStringList faultCallKinds() {
     return {"open",   "read",      "write",     "fsync", "fdatasync", "close", "rename", "fchown",
@@ -33,6 +36,7 @@ QProcessEnvironment withFault(QProcessEnvironment env, const Fault& fault,
     env.insert(QStringLiteral("VELK_FAULT_SITES"), fault.sites ? "1" : "0");
     env.insert(QStringLiteral("VELK_FAULT_DELAY"), QString::number(fault.delayMs));
     env.insert(QStringLiteral("VELK_FAULT_MARK"), fault.mark);
+    env.insert(QStringLiteral("VELK_FAULT_IN"), fault.in);
     env.remove(QStringLiteral("VELK_FAULT_OWNER"));
     return env;
 }
@@ -44,6 +48,13 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir,
     QProcess process;
     process.setProcessEnvironment(withFault(env, fault, reportPath));
     process.setWorkingDirectory(workDir);
+    // What the programs it starts write after it has ended goes to files.
+    const QString outPath = reportPath + QStringLiteral(".out");
+    const QString errPath = reportPath + QStringLiteral(".err");
+    if (!fault.in.isEmpty()) {
+        process.setStandardOutputFile(outPath);
+        process.setStandardErrorFile(errPath);
+    }
     process.start(command.first(), command.mid(1));
     FaultRun run;
     if (!waitForEnd(process, 30000)) {
@@ -54,8 +65,19 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir,
     run.finished = process.exitStatus() == QProcess::NormalExit;
     run.killed = process.exitStatus() == QProcess::CrashExit;
     run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    if (fault.in.isEmpty()) {
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+    } else {
+        if (!waitForProgramsWith("VELK_FAULT_REPORT=" + QFile::encodeName(reportPath), 30000))
+            run.finished = false;
+        QFile out(outPath);
+        QFile err(errPath);
+        if (out.open(QIODevice::ReadOnly))
+            run.out = out.readAll();
+        if (err.open(QIODevice::ReadOnly))
+            run.err = err.readAll();
+    }
 
     QFile report(reportPath);
     if (report.open(QIODevice::ReadOnly)) {
@@ -72,6 +94,28 @@ FaultRun runWithFault(const QStringList& command, const QString& workDir,
         }
     }
     return run;
+}
+
+bool waitForProgramsWith(const QByteArray& environmentEntry, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        bool found = false;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            if (pid.isEmpty() || !pid.at(0).isDigit())
+                continue;
+            QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (environ.open(QIODevice::ReadOnly) &&
+                environ.readAll().split('\0').contains(environmentEntry)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 QList<FaultSite> firstCallAtEachSite(const QList<FaultSite>& sites) {

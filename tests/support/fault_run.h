@@ -41,6 +41,11 @@ struct Fault {
     bool sites = false;      // report the place of every call (FaultRun::sites)
     int delayMs = 0;         // the chosen calls are made this much later, not failed
     QString mark;            // a file made when the first chosen call fails or waits
+    // The first argument of the program that acts, one the command starts
+    // ("--wait-for-emulator": the launcher's waiter), not the command itself.
+    // The run then lasts until every program it started has ended, and its
+    // out and err are what all of them wrote.
+    QString in;
 };
 
 // One call on the chosen files: its kind, its number among that kind's calls,
@@ -79,6 +84,10 @@ QString faultPreload();
 FaultRun runWithFault(const QStringList& command, const QString& workDir,
                       const QProcessEnvironment& env, const Fault& fault,
                       const QString& reportPath);
+
+// Waits for every program whose environment holds environmentEntry
+// ("NAME=value") to end; false when one still runs after timeoutMs.
+bool waitForProgramsWith(const QByteArray& environmentEntry, int timeoutMs);
 
 // env with the library preloaded and fault in force, for a program the
 // caller starts itself (several at once, say).

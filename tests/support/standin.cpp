@@ -14,6 +14,10 @@ QString standinPath() {
     return QStringLiteral(VELK_STANDIN_PATH);
 }
 
+QString waiterHostPath() {
+    return QStringLiteral(VELK_WAITER_HOST_PATH);
+}
+
 StandinRecord waitForStandinRecord(const QString& recordPath, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     for (;;) {

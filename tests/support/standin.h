@@ -40,6 +40,8 @@ struct StandinRecord {
 
 // Full path of the stand-in executable.
 QString standinPath();
+// Full path of a program that runs the launcher's waiter (setEmulatorWaiter).
+QString waiterHostPath();
 
 // Waits up to timeoutMs for the record at recordPath, then parses it.
 StandinRecord waitForStandinRecord(const QString& recordPath, int timeoutMs = 5000);

@@ -22,9 +22,16 @@
 // saves its settings as an emulator does on exit: ./vx.ini is rewritten with
 // those keys' lines given the new values (a key the file lacks is added),
 // before the record appears.
+//
+// Then, as an emulator might: VELK_STANDIN_PRINT is written as a line to its
+// standard output and VELK_STANDIN_PRINT_ERR to its standard error, it runs
+// for VELK_STANDIN_SLEEP_MS milliseconds, and it ends with the status
+// VELK_STANDIN_EXIT, or by the signal VELK_STANDIN_RAISE.
 
 #include "standin_args.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +42,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #if defined(__linux__)
 #include <dirent.h>
@@ -100,6 +108,27 @@ std::string inheritance() {
     return text;
 }
 
+int envNumber(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : 0;
+}
+
+int runAsAnEmulator() {
+    if (const char* line = std::getenv("VELK_STANDIN_PRINT"); line && *line) {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
+    if (const char* line = std::getenv("VELK_STANDIN_PRINT_ERR"); line && *line)
+        std::fprintf(stderr, "%s\n", line);
+    if (const int ms = envNumber("VELK_STANDIN_SLEEP_MS"); ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (const int sig = envNumber("VELK_STANDIN_RAISE"); sig > 0) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    return envNumber("VELK_STANDIN_EXIT");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,5 +168,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     std::filesystem::rename(partPath, finalPath, ec);
-    return ec ? 3 : 0;
+    if (ec)
+        return 3;
+    return runAsAnEmulator();
 }

@@ -22,6 +22,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size();
 }
 
+bool setWriteProtected(const QString& path, bool on) {
+    const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return QFile::setPermissions(
+        path, on ? read : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
 QByteArray configValue(const QByteArray& ini, const QByteArray& key) {
     for (QByteArray line : ini.split('\n')) {
         if (line.endsWith('\r'))

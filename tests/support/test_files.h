@@ -15,6 +15,9 @@ QByteArray readBytes(const QString& path);
 // Replaces the file with bytes, making its folder when missing; false unless
 // every byte was written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+// Takes the write permission off the file (on), or gives it back: on Windows
+// its read-only attribute. The user's way of keeping a file as it is.
+bool setWriteProtected(const QString& path, bool on);
 
 // The value of key in a written vx.ini or profile: what follows the last tab
 // of the key's line, whichever line end the file uses; "<missing>" without it.

@@ -65,7 +65,7 @@ struct OpenWindow {
             dlg = history.get();
         } else {
             fx.writeOptionLists();
-            controller = std::make_unique<ControllerWindow>(settings);
+            controller = std::make_unique<ControllerWindow>(settings, nullptr);
             controller->show();
             if (!QTest::qWaitForWindowActive(controller.get()))
                 qFatal("controller window not shown");

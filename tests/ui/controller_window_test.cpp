@@ -42,6 +42,13 @@ QList<QByteArray> allValues(const EmulatorSettings& settings) {
     return values;
 }
 
+// Picks stored straight into settings, as the session stores them.
+ControllerWindow::Pick into(EmulatorSettings& settings) {
+    return [&settings](int key, const QByteArray& value) {
+        settingsField(settings, key).assign(value);
+    };
+}
+
 // A scratch directory with the fixture's option lists.
 struct ListsFixture : UiFixture {
     ListsFixture() { writeOptionLists(); }
@@ -55,7 +62,7 @@ struct OpenedController {
     ListsFixture fx;
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
-    ControllerWindow dlg{settings};
+    ControllerWindow dlg{settings, into(settings)};
 };
 
 } // namespace
@@ -140,7 +147,7 @@ void ControllerWindowTest::missingControlsListWarnsWithoutOwner() {
     EmulatorSettings settings = padSettings();
     const QList<QByteArray> before = allValues(settings);
     QWidget owner;
-    ControllerWindow dlg(settings, &owner);
+    ControllerWindow dlg(settings, into(settings), &owner);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -184,7 +191,7 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     fx.write("controls.lst", "KEY_UP\nKEY_PAGE_UP_OR_WHATEVER\nKEY_PAGE_UP\n");
     EmulatorSettings settings = padSettings();
     {
-        ControllerWindow dlg(settings);
+        ControllerWindow dlg(settings, into(settings));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Selector* up = dlg.selector(ResId::PadUp);
@@ -196,7 +203,7 @@ void ControllerWindowTest::overLongPickPreselectedAtNextOpening() {
     QVERIFY(writeEmulatorIni(settings, fx.path("vx.ini")));
     EmulatorSettings next;
     QVERIFY(readEmulatorIni(next, fx.path("vx.ini")));
-    ControllerWindow dlg(next);
+    ControllerWindow dlg(next, into(next));
     QCOMPARE(dlg.selector(ResId::PadUp)->currentRow(), 1);
     QCOMPARE(dlg.selector(ResId::PadDown)->currentRow(), -1); // k2 is in no entry
 }

@@ -4,6 +4,7 @@
 // The size the main window first opens at, before its user gave it one.
 
 #include "modal_watch.h"
+#include "screen_main.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -59,19 +60,9 @@ void FirstWindowTest::showsAboutTwentyRows() {
     QVERIFY(screen.contains(frame));
 }
 
-// A screen taller than 20 rows need, set before the application exists.
+// A screen taller than 20 rows need.
 int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (!screens.open())
-        return 1;
-    screens.write(R"({"screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920,
-                      "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.flush();
-    const QString config = QDir::current().relativeFilePath(screens.fileName());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication app(argc, argv);
-    FirstWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnScreen<FirstWindowTest>(argc, argv, 1920, 1200);
 }
 
 #include "first_window_test.moc"

@@ -26,15 +26,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// A profile of every key as vx.ini's, with these lines after them.
-QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
-    return completeConfig(fx.romDir()) + lines;
-}
-
-} // namespace
-
 class GameSettingsTest : public QObject {
     Q_OBJECT
 

@@ -110,7 +110,7 @@ void FillOptionSelectorTest::pickStoredAsTheFileReadsIt() {
 
     EmulatorSettings settings;
     settings.joypad1_a = QByteArrayView("old\n");
-    storeSelectorPick(selector, settings.joypad1_a.ref());
+    settings.joypad1_a = selectorPick(selector, TextField<16>::width);
     QCOMPARE(settings.joypad1_a.bytes(), stored);
 
     QTemporaryDir dir;

@@ -192,6 +192,11 @@ void RomFilterTest::keysReachAndLeaveTheField() {
     QVERIFY(s.roms->hasFocus());
     QCOMPARE(s.picked(), QString());
     QCOMPARE(fx.boxes, QStringList());
+    // The keypad's Down as well.
+    s.filter->setFocus();
+    QTest::keyClick(s.filter, Qt::Key_Down, Qt::KeypadModifier);
+    QVERIFY(s.roms->hasFocus());
+    QCOMPARE(s.picked(), QString());
     // In the tab order the field comes right before the list.
     s.dlg->button(ResId::ChooseRomDirectory)->setFocus();
     QTest::keyClick(s.dlg->button(ResId::ChooseRomDirectory), Qt::Key_Tab);

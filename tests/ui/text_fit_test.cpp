@@ -208,7 +208,7 @@ private slots:
         UiFixture fx;
         fx.writeOptionLists();
         EmulatorSettings settings;
-        ControllerWindow window(settings);
+        ControllerWindow window(settings, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList cut = cutTexts(&window);

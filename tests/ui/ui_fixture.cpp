@@ -44,6 +44,10 @@ void UiFixture::blockLocationStore() const {
     store().block();
 }
 
+QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
+    return completeConfig(fx.romDir()) + lines;
+}
+
 QString box(const QString& caption, const QString& text) {
     return caption + QStringLiteral(" | ") + text;
 }

@@ -47,6 +47,10 @@ public:
 // One box as the fixture records it.
 QString box(const QString& caption, const QString& text);
 
+// A game's profile as the launcher writes one over the fixture's vx.ini
+// (completeConfig), lines (of "key value") after it.
+QByteArray profileWith(const UiFixture& fx, const QByteArray& lines);
+
 // The box of a start that finds no stored emulator in the fixture's store:
 // on Linux and macOS it names the settings file, a notice where none exists
 // yet, an "Error" where it cannot be read; Windows names its registry key.

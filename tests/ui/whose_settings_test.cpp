@@ -32,17 +32,6 @@
 
 namespace {
 
-QByteArray profileWith(const UiFixture& fx, const QByteArray& lines) {
-    return completeConfig(fx.romDir()) + lines;
-}
-
-bool setWriteProtected(const QString& path, bool on) {
-    const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadUser |
-                                          QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    return QFile::setPermissions(
-        path, on ? read : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 QByteArray pickedText(const ListBox& roms) {
     return roms.pickedRow() >= 0 ? roms.text(roms.pickedRow()) : QByteArray();
 }

@@ -36,7 +36,7 @@ private slots:
         // The controller window tells that this folder has no controls.lst.
         setMessageBoxHandler([](const MessageBoxRecord&) {});
         EmulatorSettings settings;
-        ControllerWindow controller(settings);
+        ControllerWindow controller(settings, nullptr);
         setMessageBoxHandler(nullptr);
         QCOMPARE(pictureOf(controller.windowIcon()), launcher);
         QMessageBox box;

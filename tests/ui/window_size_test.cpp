@@ -8,6 +8,7 @@
 // window at its template's size does not fit.
 
 #include "modal_watch.h"
+#include "screen_main.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -175,23 +176,9 @@ void WindowSizeTest::reopensWhereItWasLeft() {
     QCOMPARE(fx.read("vx.ini"), config);
 }
 
-// The screen is set before the application exists: 1280 x 900 pixels at
-// twice the scale, through the offscreen platform's configuration file.
+// 1280 x 900 pixels at twice the scale.
 int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (!screens.open())
-        return 1;
-    screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280,
-                      "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.flush();
-    // Relative: the platform's options are parted at colons, which a
-    // Windows path holds after its drive.
-    const QString config = QDir::current().relativeFilePath(screens.fileName());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    WindowSizeTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnScreen<WindowSizeTest>(argc, argv, 1280, 900, "2");
 }
 
 #include "window_size_test.moc"

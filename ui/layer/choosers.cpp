@@ -8,16 +8,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QUrl>
 
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -82,9 +82,34 @@ void nameComboBoxesByTheirLabels(QFileDialog& dialog) {
 std::optional<QString> runDialog(const ChooserRequest& request) {
     if (handler())
         return handler()(request);
+    // The toolkit's chooser is first put where the last one was left (its
+    // settings' "lastVisited", or the process's last chooser's folder), and
+    // reads that folder whole even as it moves on to the one asked for: a
+    // ROM folder of a million entries, left there once, would hold the
+    // window. So it is left, and remembered, where it opened.
+    {
+        QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        const QString key = QStringLiteral("FileDialog/lastVisited");
+        const QString start = QUrl::fromLocalFile(request.startDirectory).toString();
+        // Written (and synced) only when it changes.
+        if (qtSettings.childGroups().contains(QLatin1String("FileDialog")) &&
+            qtSettings.value(key).toString() != start)
+            qtSettings.setValue(key, start);
+    }
     QFileDialog dialog(request.owner, request.title, request.startDirectory);
-    if (!request.selectedFile.isEmpty())
-        dialog.selectFile(request.selectedFile);
+    const struct LeftWhereOpened {
+        QFileDialog& dialog;
+        QString folder;
+        ~LeftWhereOpened() { dialog.setDirectory(folder); }
+    } leftWhereOpened{dialog, request.startDirectory};
+    if (!request.selectedFile.isEmpty()) {
+        // An entry of the folder is selected in the list. One deeper is named
+        // from the folder, as the file name typed would be: selecting it
+        // would open (and list) the folder holding it.
+        const QString relative =
+            QDir(request.startDirectory).relativeFilePath(request.selectedFile);
+        dialog.selectFile(relative.contains(QLatin1Char('/')) ? relative : request.selectedFile);
+    }
     // Without an owner the chooser is modal over the whole application, so a
     // second chooser cannot be opened on top of it.
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -153,82 +178,61 @@ void setChooserHandler(Handler replacement) {
     handler() = std::move(replacement);
 }
 
+namespace {
+
+// Whether folder holds more than limit entries, read no further than that.
+bool holdsMoreThan(const QString& folder, int limit) {
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int seen = 0; entries.hasNext(); ++seen) {
+        if (seen == limit)
+            return true;
+        entries.next();
+    }
+    return false;
+}
+
+// The chooser opens in folder, with shown selected there, unless folder is
+// too long to list: then in the nearest folder above it that is not, with
+// folder (or shown, within it) named there.
+ChooserStart startAt(QString folder, QString shown) {
+    while (holdsMoreThan(folder, kChooserListedEntries)) {
+        QDir above(folder);
+        if (!above.cdUp())
+            break;
+        if (shown.isEmpty())
+            shown = folder;
+        folder = above.absolutePath();
+    }
+    return {folder, shown};
+}
+
+} // namespace
+
 ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current) {
     if (!current.isEmpty()) {
         // Where the value is, the user most likely wants to look first.
         const QFileInfo held(current);
         if (kind == ChooserRequest::Folder && held.isDir())
-            return {held.absoluteFilePath(), {}};
+            return startAt(held.absoluteFilePath(), {});
         if (kind == ChooserRequest::File && held.isFile())
-            return {held.absolutePath(), held.absoluteFilePath()};
+            return startAt(held.absolutePath(), held.absoluteFilePath());
         if (kind == ChooserRequest::File && QFileInfo(held.absolutePath()).isDir())
-            return {held.absolutePath(), {}};
+            return startAt(held.absolutePath(), {});
     }
     return {startDirectory(), {}};
 }
 
-// One lookup's link back to the object that asked. The lookup's thread holds
-// it as long as it runs; the object lets go of it once answered, timed out or
-// destroyed.
-struct ChooserStartLookup::Ticket {
-    std::mutex lock;                     // guards owner against the object's end
-    ChooserStartLookup* owner = nullptr; // null once the answer is not wanted
-};
-
-ChooserStartLookup::ChooserStartLookup(QObject* parent)
-    : QObject(parent), timer_(new QTimer(this)) {
-    timer_->setSingleShot(true);
-    timer_->setInterval(kChooserStartWaitMs);
-    // The folder has not answered: the chooser opens where nothing can stall.
-    connect(timer_, &QTimer::timeout, this, [this] { finish({QDir::homePath(), {}}); });
-}
-
-ChooserStartLookup::~ChooserStartLookup() {
-    if (ticket_) {
-        const std::lock_guard<std::mutex> hold(ticket_->lock);
-        ticket_->owner = nullptr;
-    }
-}
-
 bool ChooserStartLookup::start(ChooserRequest::Kind kind, const QString& current,
                                std::function<void(const ChooserStart&)> done) {
-    if (ticket_)
+    if (call_.isRunning())
         return false;
-    auto ticket = std::make_shared<Ticket>();
-    ticket->owner = this;
-    ticket_ = ticket;
-    done_ = std::move(done);
-    timer_->start();
-    std::thread([ticket, kind, current] {
-        const ChooserStart found = chooserStartFor(kind, current);
-        const std::lock_guard<std::mutex> hold(ticket->lock);
-        if (!ticket->owner)
-            return;
-        // Queued to the owner's thread; the owner cannot end before this
-        // is posted (it takes the lock), and an event for it is dropped with it.
-        ChooserStartLookup* owner = ticket->owner;
-        QMetaObject::invokeMethod(
-            owner,
-            [owner, ticket, found] {
-                if (owner->ticket_ == ticket)
-                    owner->finish(found);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // The folder has not answered: the chooser opens where nothing can stall.
+    call_.start(
+        [kind, current](const std::atomic<bool>&) { return chooserStartFor(kind, current); },
+        kChooserStartWaitMs, ChooserStart{QDir::homePath(), {}},
+        [done = std::move(done)](const ChooserStart& start) { done(start); });
     return true;
-}
-
-void ChooserStartLookup::finish(const ChooserStart& start) {
-    timer_->stop();
-    {
-        const std::lock_guard<std::mutex> hold(ticket_->lock);
-        ticket_->owner = nullptr;
-    }
-    ticket_.reset();
-    // Taken first: done may open a chooser, and a lookup may start again within it.
-    const std::function<void(const ChooserStart&)> done = std::move(done_);
-    done_ = nullptr;
-    done(start);
 }
 
 ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& extension,
@@ -247,6 +251,10 @@ ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& ex
 
 ChooserAnswer chooseFolder(QWidget* owner, const QString& title, int capacity,
                            const ChooserStart& start) {
-    const QString folder = start.folder.isEmpty() ? startDirectory() : start.folder;
-    return choose({ChooserRequest::Folder, owner, title, {}, folder, false, {}}, capacity);
+    if (start.folder.isEmpty())
+        return choose({ChooserRequest::Folder, owner, title, {}, startDirectory(), false, {}},
+                      capacity);
+    return choose(
+        {ChooserRequest::Folder, owner, title, {}, start.folder, false, start.selectedFile},
+        capacity);
 }

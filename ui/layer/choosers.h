@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/detached_call.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
 class QWidget;
 
 // The room the callers give a chosen path: 511 bytes and the newline a path
@@ -40,19 +41,30 @@ struct ChooserAnswer {
     bool isPicked() const { return outcome == Picked; }
 };
 
-// Where a chooser opens: a folder, and in a file chooser the file shown
-// selected there. An empty folder means the usual start.
+// Where a chooser opens: a folder, and the file or folder shown selected
+// there (one deeper is named from the folder, not selected). An empty folder
+// means the usual start.
 struct ChooserStart {
     QString folder;
     QString selectedFile;
 };
 
+// The entries a chooser lists at most where it opens. The toolkit's chooser
+// takes in every entry of the folder it shows on the window's thread (about
+// 25 us an entry, folders only or not): 250 entries and the chooser's own
+// making stay within a frame, where a ROM folder of a million entries would
+// hold the window for half a minute.
+constexpr int kChooserListedEntries = 250;
+
 // The start of a chooser for the path its caller holds (current): a folder
 // chooser opens in current when it is a folder; a file chooser in current's
 // folder with current selected when it is a file, else in that folder when it
-// exists; anything else, the user's desktop (or home). This looks at the file
-// system, and a folder on a share that stopped answering blocks whoever asks:
-// a window asks through ChooserStartLookup.
+// exists; anything else, the user's desktop (or home). A folder of more than
+// kChooserListedEntries entries is not opened: the chooser opens in the
+// folder above it, with that folder selected (or the file named within it,
+// "roms/jagboot.rom", so that the chooser's Open takes it). This looks at the
+// file system, and a folder on a share that stopped answering blocks whoever
+// asks: a window asks through ChooserStartLookup.
 ChooserStart chooserStartFor(ChooserRequest::Kind kind, const QString& current);
 
 // How long a window waits for chooserStartFor's answer, beside its event
@@ -63,27 +75,20 @@ constexpr int kChooserStartWaitMs = 500;
 // Runs chooserStartFor on a thread of its own and hands the start to done on
 // this object's thread, through its event loop; after kChooserStartWaitMs
 // without an answer done gets the home folder, and the answer, when it comes,
-// is dropped. A thread left blocked on a stalled share is detached and ends on
-// its own, or with the process. One lookup at a time: start() answers false,
-// doing nothing, while one is under way.
+// is dropped (services/detached_call.h). One lookup at a time: start()
+// answers false, doing nothing, while one is under way.
 class ChooserStartLookup : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChooserStartLookup(QObject* parent = nullptr);
-    ~ChooserStartLookup() override;
+    explicit ChooserStartLookup(QObject* parent = nullptr) : QObject(parent), call_(this) {}
 
     bool start(ChooserRequest::Kind kind, const QString& current,
                std::function<void(const ChooserStart&)> done);
-    bool isRunning() const { return bool(ticket_); }
+    bool isRunning() const { return call_.isRunning(); }
 
 private:
-    struct Ticket;
-    void finish(const ChooserStart& start);
-
-    std::shared_ptr<Ticket> ticket_;
-    QTimer* timer_;
-    std::function<void(const ChooserStart&)> done_;
+    DetachedCall<ChooserStart> call_;
 };
 
 // Picks an existing file; the first filter is the type given by extension and

@@ -5,8 +5,18 @@
 
 #include "ui/layer/list_box.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// How long a turn of the event loop searches: with the step under way and
+// the list's own update, a keystroke stays within a frame (16 ms).
+constexpr qint64 kSearchTurnMs = 5;
+
+} // namespace
 
 ListFilterField::ListFilterField(ListBox* list)
     : QLineEdit(list->parentWidget()), list_(list), rows_(list->viewport()) {
@@ -16,30 +26,24 @@ ListFilterField::ListFilterField(ListBox* list)
     QWidget::setTabOrder(this, list_);
     list_->installEventFilter(this);
     rows_->installEventFilter(this);
+    searchTurn_ = new QTimer(this);
+    searchTurn_->setSingleShot(true);
+    searchTurn_->setInterval(0);
+    connect(searchTurn_, &QTimer::timeout, this, &ListFilterField::searchOn);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!text().isEmpty())
             addClearButton();
         const QList<QByteArray> before = words_;
         words_ = matchWords(text());
-        if (words_ == before)
-            return;
-        // Typed further, the words keep only rows the earlier ones kept (a
-        // refill filters again at once, so those are rows of this list).
-        // Only the words the earlier ones do not hold are looked for: a word
-        // within an earlier one leaves the rows as they are.
-        if (!before.isEmpty() && wordsNarrow(before, words_)) {
-            const QList<QByteArray> beyond = wordsBeyond(before, words_);
-            if (!beyond.isEmpty()) {
-                shownRows_ = NameMatcher(list_->items()).matchingAmong(beyond, shownRows_);
-                list_->showOnlyRows(shownRows_);
-            }
-            emit filterApplied();
-            return;
-        }
-        applyWords();
+        if (words_ != before)
+            applyWords();
     });
     connect(list_, &ListBox::itemsChanged, this, [this] {
-        if (isFiltering())
+        // The list shows all its new rows: the rows shown are no longer a
+        // narrower filter's to start from.
+        shownWords_.clear();
+        shownRows_.clear();
+        if (!words_.isEmpty())
             applyWords();
     });
     place();
@@ -60,13 +64,47 @@ void ListFilterField::focusInEvent(QFocusEvent* event) {
 }
 
 void ListFilterField::applyWords() {
+    search_.reset();
+    searchTurn_->stop();
     if (words_.isEmpty()) {
+        shownWords_.clear();
         shownRows_.clear();
         list_->showAllRows();
-    } else {
-        shownRows_ = NameMatcher(list_->items()).matching(words_);
-        list_->showOnlyRows(shownRows_);
+        emit filterApplied();
+        return;
     }
+    // Typed further, the words keep only rows the earlier ones kept. Only
+    // the words the earlier ones do not hold are looked for: a word within
+    // an earlier one leaves the rows as they are.
+    if (!shownWords_.isEmpty() && wordsNarrow(shownWords_, words_)) {
+        const QList<QByteArray> beyond = wordsBeyond(shownWords_, words_);
+        if (beyond.isEmpty()) {
+            shownWords_ = words_;
+            emit filterApplied();
+            return;
+        }
+        search_ = std::make_unique<SteppedMatch>(list_->items(), beyond, shownRows_);
+    } else {
+        search_ = std::make_unique<SteppedMatch>(list_->items(), words_);
+    }
+    searchOn();
+}
+
+void ListFilterField::searchOn() {
+    if (!search_)
+        return;
+    QElapsedTimer spent;
+    spent.start();
+    while (!search_->step()) {
+        if (spent.elapsed() >= kSearchTurnMs) {
+            searchTurn_->start();
+            return;
+        }
+    }
+    shownRows_ = search_->takeRows();
+    search_.reset();
+    shownWords_ = words_;
+    list_->showOnlyRows(shownRows_);
     emit filterApplied();
 }
 

@@ -7,6 +7,10 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
+class QTimer;
+
 class ListBox;
 
 // A field that narrows a list box, as it is typed, to the names holding
@@ -14,15 +18,20 @@ class ListBox;
 // over its rows, and comes before the list in the tab order. Filtering picks
 // nothing: the list's pick stays picked while it is shown. Down moves into
 // the list; Escape clears the field (in an empty field it is the window's).
-// A list refilled is filtered again by the same words.
+// A list refilled is filtered again by the same words. A long list is
+// searched over several turns of the event loop, so that no keystroke holds
+// the window longer than a frame; the list shows what the last search found
+// until the next one ends.
 class ListFilterField : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit ListFilterField(ListBox* list);
 
-    // Whether words are typed, so that the list shows only the names holding them.
-    bool isFiltering() const { return !words_.isEmpty(); }
+    // Whether the list shows only the names holding the words typed.
+    bool isFiltering() const { return !shownWords_.isEmpty(); }
+    // Whether a search of the list is under way.
+    bool isSearching() const { return bool(search_); }
 
 signals:
     // What the list shows changed: new words, or the list refilled while filtering.
@@ -37,11 +46,16 @@ private:
     // The clear button, made at the field's first focus or text.
     void addClearButton();
     void applyWords();
+    // Searches on until the turn's time is spent, then in the next turn.
+    void searchOn();
     void place();
 
     ListBox* list_;
-    QWidget* rows_;           // the list's viewport
-    QList<QByteArray> words_; // the words the list is filtered by now
+    QWidget* rows_;                // the list's viewport
+    QList<QByteArray> words_;      // the words typed
+    QList<QByteArray> shownWords_; // the words the list shows the names of
     std::vector<int> shownRows_;
+    std::unique_ptr<SteppedMatch> search_; // for words_, while under way
+    QTimer* searchTurn_;
     int reservedTop_ = -1;
 };

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Every chooser asked while installed is recorded and answered with answer.
 class ChooserScript {
@@ -44,6 +46,22 @@ QByteArray answer(const ChooserAnswer& answer) {
         break;
     }
     return kNone;
+}
+
+bool makeFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+// Makes folder (and those above it) holding count empty files more.
+bool fillFolder(const QString& folder, int count) {
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!makeFile(QDir(folder).filePath(QStringLiteral("game %1.jag").arg(i))))
+            return false;
+    }
+    return true;
 }
 
 bool onWindows() {
@@ -294,7 +312,8 @@ private slots:
 
     // A chooser given the value its caller holds opens where that value is:
     // a folder that exists, a file's folder with the file selected; a value
-    // that is not there leaves the usual start.
+    // that is not there leaves the usual start. "@TOP@" is the folder above
+    // all of them.
     void startsWhereTheCurrentValueIs_data() {
         QTest::addColumn<bool>("folder"); // folder chooser, else file chooser
         QTest::addColumn<QString>("current");
@@ -318,6 +337,23 @@ private slots:
         QTest::newRow("file and folder missing") << false << "gone/x.rom"
                                                  << "@DEFAULT@"
                                                  << "";
+        // A folder too long to list opens in the one above it, itself (or
+        // the file within it) selected there.
+        QTest::newRow("folder too long to list") << true << "big"
+                                                 << "@TOP@"
+                                                 << "big";
+        QTest::newRow("file in a folder too long to list") << false << "big/jagboot.rom"
+                                                           << "@TOP@"
+                                                           << "big/jagboot.rom";
+        QTest::newRow("missing file in a folder too long to list") << false << "big/other.rom"
+                                                                   << "@TOP@"
+                                                                   << "big";
+        QTest::newRow("a folder too long in another") << true << "big/bigger"
+                                                      << "@TOP@"
+                                                      << "big/bigger";
+        QTest::newRow("folder just short enough") << true << "full"
+                                                  << "full"
+                                                  << "";
     }
 
     void startsWhereTheCurrentValueIs() {
@@ -331,8 +367,15 @@ private slots:
         QFile rom(dir.filePath(QStringLiteral("boot/jagboot.rom")));
         QVERIFY(rom.open(QIODevice::WriteOnly));
         rom.close();
+        // "big" and "big/bigger" one entry over the list's length, "full" at it.
+        QVERIFY(fillFolder(dir.filePath(QStringLiteral("big/bigger")), kChooserListedEntries + 1));
+        QVERIFY(fillFolder(dir.filePath(QStringLiteral("big")), kChooserListedEntries - 1));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("big/jagboot.rom"))));
+        QVERIFY(fillFolder(dir.filePath(QStringLiteral("full")), kChooserListedEntries));
         const auto placed = [&](const QString& relative) {
-            return relative.isEmpty() ? QString() : dir.filePath(relative);
+            return relative.isEmpty()                   ? QString()
+                   : relative == QLatin1String("@TOP@") ? dir.path()
+                                                        : dir.filePath(relative);
         };
         ChooserScript script(std::nullopt);
         if (folder) {
@@ -354,14 +397,27 @@ private slots:
         QCOMPARE(script.requests[1].selectedFile, QString());
     }
 
-    // The real dialog opens in the file's folder with the file selected.
-    void realFileDialogOpensAtTheFile() {
+    // The real dialog opens where the start says, with the held file or
+    // folder selected or named there, and accepted as it opened it answers
+    // the value held.
+    void realDialogOpensAtTheValue_data() {
+        QTest::addColumn<bool>("folder"); // folder chooser, else file chooser
+        QTest::addColumn<int>("entries"); // empty files besides, in "boot"
+        QTest::addColumn<QString>("opensIn");
+        QTest::newRow("file") << false << 0 << "boot";
+        QTest::newRow("file in a folder too long to list") << false << kChooserListedEntries << "";
+        QTest::newRow("folder too long to list") << true << kChooserListedEntries << "";
+    }
+
+    void realDialogOpensAtTheValue() {
+        QFETCH(bool, folder);
+        QFETCH(int, entries);
+        QFETCH(QString, opensIn);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("boot")));
+        QVERIFY(fillFolder(dir.filePath(QStringLiteral("boot")), entries));
         const QString file = dir.filePath(QStringLiteral("boot/jagboot.rom"));
-        QFile rom(file);
-        QVERIFY(rom.open(QIODevice::WriteOnly));
-        rom.close();
+        QVERIFY(makeFile(file));
+        const QString held = folder ? dir.filePath(QStringLiteral("boot")) : file;
         QString directory;
         QStringList selected;
         whenModalOpens([&](QWidget* modal) {
@@ -374,14 +430,40 @@ private slots:
             selected = dialog->selectedFiles();
             static_cast<QDialog*>(dialog)->accept();
         });
+        const ChooserStart start =
+            chooserStartFor(folder ? ChooserRequest::Folder : ChooserRequest::File, held);
         const ChooserAnswer out =
-            chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
-                       QStringLiteral("rom"), QStringLiteral("bootrom file"), 260,
-                       chooserStartFor(ChooserRequest::File, file));
-        QCOMPARE(directory, dir.filePath(QStringLiteral("boot")));
-        QCOMPARE(selected, QStringList{file});
-        // Accepted as it opened: the file held is the answer.
-        QCOMPARE(answer(out), nativePath(file).toUtf8());
+            folder ? chooseFolder(nullptr, QStringLiteral("Choose rom directory"), 260, start)
+                   : chooseFile(nullptr, QStringLiteral("Choose bootrom file (i.e. jagboot.rom)"),
+                                QStringLiteral("rom"), QStringLiteral("bootrom file"), 260, start);
+        QCOMPARE(directory, opensIn.isEmpty() ? dir.path() : dir.filePath(opensIn));
+        QCOMPARE(selected, QStringList{held});
+        QCOMPARE(answer(out), nativePath(held).toUtf8());
+    }
+
+    // A chooser is first put where the last one was left, and reads that
+    // folder whole: each is left where it opened, however far the user went.
+    void realDialogIsLeftWhereItOpened() {
+        QTemporaryDir dir;
+        const QString opened = dir.filePath(QStringLiteral("opened"));
+        const QString visited = dir.filePath(QStringLiteral("visited"));
+        QVERIFY(QDir().mkpath(opened) && QDir().mkpath(visited));
+        QString first;
+        for (int i = 0; i < 2; ++i) {
+            whenModalOpens([&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    if (first.isEmpty())
+                        first = dialog->directory().absolutePath();
+                    dialog->setDirectory(visited);
+                }
+                modal->close();
+            });
+            QCOMPARE(answer(chooseFolder(nullptr, QStringLiteral("t"), 260, {opened, {}})), kNone);
+        }
+        QCOMPARE(first, opened);
+        const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QCOMPARE(qtSettings.value(QStringLiteral("FileDialog/lastVisited")).toString(),
+                 QUrl::fromLocalFile(opened).toString());
     }
 
     void realFolderDialogCancelled() {

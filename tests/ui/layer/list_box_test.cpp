@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/layer/list_box.h"
+#include "ui/layer/list_filter_field.h"
 #include "ui_fixture.h"
 
 #include <QAbstractItemModel>
@@ -337,6 +338,54 @@ private slots:
         QVERIFY(box.isShowingAll());
         QCOMPARE(box.shownCount(), 2);
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A list longer than a search's step is searched over turns of the
+    // event loop: keys typed meanwhile start again from what the list shows,
+    // and the list ends showing the names holding every word typed.
+    void filterOverALongList() {
+        QWidget window;
+        auto* box = new ListBox(&window);
+        auto* field = new ListFilterField(box);
+        QList<QByteArray> names;
+        for (int i = 0; i < 3 * kNamesPerMatchStep; ++i)
+            names << "Game " + QByteArray::number(i) + ".jag";
+        box->setItems(names);
+        window.show();
+        const auto holding = [&](std::initializer_list<const char*> words) {
+            QStringList found;
+            for (const QByteArray& name : names) {
+                if (std::all_of(words.begin(), words.end(),
+                                [&](const char* word) { return name.contains(word); }))
+                    found << QString::fromLatin1(name);
+            }
+            return found;
+        };
+        const auto shown = [&] {
+            QStringList rows;
+            for (int i = 0; i < box->model()->rowCount(); ++i)
+                rows << box->model()->index(i, 0).data().toString();
+            return rows;
+        };
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QTRY_VERIFY(!field->isSearching());
+        QVERIFY(field->isFiltering());
+        QCOMPARE(shown(), holding({"12"}));
+        // Backspace, then a word more typed at once, then another letter.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral(" 3"));
+        QTRY_VERIFY(!field->isSearching());
+        QCOMPARE(shown(), holding({"1", "3"}));
+        QTest::keyClicks(field, QStringLiteral("4"));
+        QTRY_VERIFY(!field->isSearching());
+        QCOMPARE(shown(), holding({"1", "34"}));
+        // Cleared while a search is under way: every row, and no search left.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->isSearching());
+        QVERIFY(!field->isFiltering());
+        QCOMPARE(box->shownCount(), names.size());
     }
 };
 
