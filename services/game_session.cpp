@@ -134,11 +134,13 @@ void GameSession::leaveGame(SessionResult& result) {
         if (unreadable(profile.read)) {
             warn(result, profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
         } else {
-            keepHistory(result, nullptr, true);
+            const EmulatorSettings replaced = state_.profileBase;
             if (const IoResult written =
                     saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
                 !written)
                 warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+            else
+                keepHistory(result, historyAdditions(nullptr, &replaced));
         }
     }
     // The shared settings again: vx.ini as last read or written, and the
@@ -374,11 +376,15 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             return;
         }
     }
-    keepHistory(result, &last, profileWritable);
+    const EmulatorSettings replaced = state_.profileBase;
+    bool profileWritten = false;
     if (profileWritable) {
         if (const IoResult written = writeGameProfile(settings_, state_); !written)
             warn(result, profileNotWrittenMessage(game, written));
+        else
+            profileWritten = true;
     }
+    const HistoryAdditions history = historyAdditions(&last, profileWritten ? &replaced : nullptr);
     // Starting the emulator over a stale vx.ini would run it with other
     // settings than the ones shown, so a failed write stops the launch.
     if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
@@ -401,6 +407,7 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
         if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
             warn(result, lastLaunchNotWrittenMessage(forgotten));
     }
+    keepHistory(result, history);
 
     const QString romFolder = emulatorRomFolder(settings_);
     const RomArgument rom =

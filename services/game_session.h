@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -175,11 +176,16 @@ private:
     void writeAndStart(const QByteArray& entry, const LaunchOptions& options,
                        const std::optional<RomArgument>& argument, SessionResult& result);
 
-    // Before a save of the selected game's profile (writable) or at GO! (last:
-    // the record read then, whose game's emulator change is kept), under the
-    // caller's lock: keeps the version the save replaces in its history. A
-    // history that cannot be kept is a warning, never a stop.
-    void keepHistory(SessionResult& result, const LastLaunch* last, bool writable);
+    // What goes into the histories once a save of the selected game's
+    // profile replaced the version replaced (none: not saved), and at GO!
+    // (last: the record read then) what the emulator changed after the launch
+    // it names, in that game's; taken before vx.ini is written over.
+    using HistoryAdditions = QMap<QByteArray, QList<HistoryVersion>>;
+    HistoryAdditions historyAdditions(const LastLaunch* last, const EmulatorSettings* replaced);
+    // Saves them under the caller's lock, after the settings' own writes, so
+    // that a history never takes the room or the time they need. A history
+    // that cannot be kept is a warning, never a stop.
+    void keepHistory(SessionResult& result, const HistoryAdditions& added);
     EmulatorSettings sharedSettings() const;
 
     EmulatorSettings settings_;

@@ -10,8 +10,6 @@
 #include "services/game_session.h"
 #include "services/messages.h"
 
-#include <QMap>
-
 #include <algorithm>
 
 namespace {
@@ -48,9 +46,10 @@ EmulatorSettings GameSession::sharedSettings() const {
     return shared;
 }
 
-void GameSession::keepHistory(SessionResult& result, const LastLaunch* last, bool writable) {
+GameSession::HistoryAdditions
+GameSession::historyAdditions(const LastLaunch* last, const EmulatorSettings* replacedVersion) {
     // One save per history file, each for its own game.
-    QMap<QByteArray, QList<HistoryVersion>> added;
+    HistoryAdditions added;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // vx.ini holds what the last GO! wrote and what the emulator saved after
     // it: the difference is that game's, whichever game starts now.
@@ -60,10 +59,10 @@ void GameSession::keepHistory(SessionResult& result, const LastLaunch* last, boo
             added[last->game] << *change;
     }
     const QByteArray game = state_.profilePath.bytes();
-    if (writable && !game_.isEmpty() && !game.isEmpty()) {
+    if (replacedVersion && !game_.isEmpty() && !game.isEmpty()) {
         // The profile's version came before what a restore replaced since,
         // unless that is the same one.
-        const HistoryVersion replaced = versionOf(HistoryVersion::Replaced, state_.profileBase);
+        const HistoryVersion replaced = versionOf(HistoryVersion::Replaced, *replacedVersion);
         const bool pending = std::any_of(pendingHistory_.cbegin(), pendingHistory_.cend(),
                                          [&replaced](HistoryVersion v) {
                                              v.kind = replaced.kind;
@@ -74,6 +73,10 @@ void GameSession::keepHistory(SessionResult& result, const LastLaunch* last, boo
         added[game] << pendingHistory_;
         pendingHistory_.clear();
     }
+    return added;
+}
+
+void GameSession::keepHistory(SessionResult& result, const HistoryAdditions& added) {
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
         if (const IoResult kept = keepSettingsHistory(it.key(), it.value()); !kept)
             result.notes << SessionNote{SessionNote::Warning,
