@@ -8,7 +8,9 @@
 #include "services/last_launch.h"
 #include "services/settings_history.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -107,6 +109,24 @@ QString folderNotAnsweringMessage(const QString& folder) {
 
 QString romFolderNotListedMessage(const QString& romDir, const QString& reason) {
     return QStringLiteral("Cannot list '%1': %2").arg(romDir, reason);
+}
+
+QString playedMessage(int runs, qint64 totalMs, qint64 lastStartedMs) {
+    if (runs <= 0)
+        return QString();
+    const qint64 minutes = totalMs / 60000;
+    QString time;
+    if (minutes >= 60)
+        time = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    else if (minutes > 0)
+        time = QStringLiteral("%1 min").arg(minutes);
+    else
+        time = QStringLiteral("%1 s").arg(totalMs / 1000);
+    const QString when = QLocale::system().toString(
+        QDateTime::fromMSecsSinceEpoch(lastStartedMs).date(), QLocale::ShortFormat);
+    const QString count =
+        runs == 1 ? QStringLiteral("Played once") : QStringLiteral("Played %1 times").arg(runs);
+    return QStringLiteral("%1, %2, last on %3").arg(count, time, when);
 }
 
 QString gameStartedMessage(const QByteArray& entry) {

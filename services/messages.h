@@ -82,6 +82,10 @@ QString folderNotAnsweringMessage(const QString& folder);
 // was started.
 QString romFolderNotListedMessage(const QString& romDir, const QString& reason);
 QString gameStartedMessage(const QByteArray& entry);
+// How often and how long a game was played, and when last, the date in the
+// system's short format: "Played 12 times, 5 h 20 min, last on 03/01/2027".
+// Empty for a game never played.
+QString playedMessage(int runs, qint64 totalMs, qint64 lastStartedMs);
 
 // vx.ini or the selected game's profile changed on disk and could not be
 // read then (the window tells it in its status line).

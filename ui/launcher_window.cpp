@@ -6,6 +6,7 @@
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/option_list.h"
+#include "core/product_names.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -13,6 +14,7 @@
 #include "services/last_launch.h"
 #include "services/location_store.h"
 #include "services/messages.h"
+#include "services/play_history.h"
 #include "services/rom_scan.h"
 #include "services/startup.h"
 #include "ui/about_box.h"
@@ -297,12 +299,16 @@ void LauncherWindow::watchFiles() {
     // A save replaces the file by a rename, which ends the watch of the old
     // one: the names are watched again each time, and their folders, so a
     // file made anew is seen too.
-    QStringList paths = {configFileName(), QDir::currentPath()};
+    // The settings folder too: a profile made there, and the play history
+    // a started game's end is recorded in.
+    QStringList paths = {configFileName(), QDir::currentPath(),
+                         QDir(QString::fromLatin1(VELK_SETTINGS_DIR)).absolutePath()};
     const QByteArray profile = session_.state().profilePath.bytes();
     if (!profile.isEmpty()) {
         paths << fileNameText(profile);
         paths << QFileInfo(fileNameText(profile)).absolutePath();
     }
+    paths.removeDuplicates();
     QStringList stale = watcher_.files() + watcher_.directories();
     for (const QString& path : paths)
         stale.removeAll(path);
@@ -335,6 +341,7 @@ void LauncherWindow::takeInChanges() {
         return;
     }
     watchFiles();
+    checkStartedRun();
     // The launcher's own saves (and a folder's other files) change nothing here.
     const QStringList marks = fileMarks();
     if (marks == marks_)
@@ -346,6 +353,35 @@ void LauncherWindow::takeInChanges() {
     unreadableTold_ = result.unreadable;
     showResult(result);
     emit changesTakenIn();
+}
+
+void LauncherWindow::showPlayed() {
+    const QByteArray& game = session_.selectedGame();
+    played_.clear();
+    if (!game.isEmpty()) {
+        const PlayHistory history = readPlayHistory();
+        if (const auto it = history.games.constFind(game); it != history.games.constEnd())
+            played_ = playedMessage(it->runs, it->totalMs, it->lastStartedMs);
+    }
+    if (!isScanningRoms())
+        showRomCount();
+}
+
+void LauncherWindow::checkStartedRun() {
+    if (runStartedMs_ == 0)
+        return;
+    const RunCheck run = checkRun(runGame_, runStartedMs_);
+    if (run.state == RunCheck::Running)
+        return;
+    runStartedMs_ = 0;
+    // The player waits for a game that never came: told where they look,
+    // and kept in the status line.
+    if (run.state == RunCheck::EndedBadly) {
+        setText(ResId::StatusLine, run.message);
+        message(run.message, UiText::Error);
+    } else {
+        showPlayed();
+    }
 }
 
 void LauncherWindow::fillOptionSelectors() {
@@ -468,6 +504,8 @@ void LauncherWindow::showRomScan(RomScan scan) {
             // That game's settings, its profile's picks since that GO! among
             // them; no box shows.
             showResult(session_.resumeGame(scan.names.at(pick).toByteArray(), last));
+            played_.clear();
+            showPlayedAfterScan_ = true;
             marks_ = fileMarks();
             watchFiles();
         }
@@ -483,6 +521,10 @@ void LauncherWindow::showRomScan(RomScan scan) {
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
     romCountIsCount_ = scan.failure.isEmpty();
+    if (showPlayedAfterScan_) {
+        showPlayedAfterScan_ = false;
+        showPlayed();
+    }
     showRomCount();
     emit romScanFinished();
 }
@@ -518,6 +560,9 @@ void LauncherWindow::showRomCount() {
             status = QString::fromLatin1(UiText::PickHidden)
                          .arg(status, fileNameText(roms->textView(roms->pickedRow())));
     }
+    if (!played_.isEmpty())
+        status = status.isEmpty() ? played_
+                                  : QString::fromLatin1(UiText::WithPlayed).arg(status, played_);
     setText(ResId::StatusLine, status);
 }
 
@@ -574,6 +619,9 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     if (result.outcome == LaunchOutcome::Started) {
         lastStart_.start();
         setText(ResId::StatusLine, gameStartedMessage(*romEntry));
+        // Its end is recorded in the settings folder, which is watched.
+        runGame_ = *romEntry;
+        runStartedMs_ = result.runStartedMs;
     } else {
         // The status line no longer claims an earlier start.
         showRomCount();
@@ -613,6 +661,7 @@ void LauncherWindow::loadSelectedProfile() {
     result.changed = all;
     showResult(result);
     watchFiles();
+    showPlayed();
 }
 
 std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,

@@ -108,6 +108,11 @@ private:
     // wrote them: a change event that finds them so is its own save.
     QStringList fileMarks() const;
     void takeInChanges();
+    // Tells of the game GO! started once its end is recorded, when it ended
+    // at once, failing or by a signal.
+    void checkStartedRun();
+    // The picked game's play (the play history) after the count in the status line.
+    void showPlayed();
     // The list picks the game the session holds, quietly (none: no pick).
     void repickSelectedGame();
     void fillOptionSelectors();
@@ -133,11 +138,15 @@ private:
     QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
     QTimer scanStallTimer_;    // tells the user the folder has not answered yet
     QFileSystemWatcher watcher_;
-    QTimer changeTimer_;      // a burst of writes is taken in once
-    QTimer changeDeadline_;   // and a long one every so often
-    QString unreadableTold_;  // the status line's last "cannot be read", told once
-    QElapsedTimer lastStart_; // a second GO! this soon after a start starts nothing
-    QStringList marks_;       // fileMarks() as last read or written
+    QTimer changeTimer_;    // a burst of writes is taken in once
+    QTimer changeDeadline_; // and a long one every so often
+    QByteArray runGame_;    // the game the last GO! started, and when, until its end is told
+    qint64 runStartedMs_ = 0;
+    QString played_;                   // the picked game's play, for the status line
+    bool showPlayedAfterScan_ = false; // the game picked at start, once listed
+    QString unreadableTold_;           // the status line's last "cannot be read", told once
+    QElapsedTimer lastStart_;          // a second GO! this soon after a start starts nothing
+    QStringList marks_;                // fileMarks() as last read or written
     ListFilterField* romFilter_ = nullptr;
     QString romCount_;              // the last scan's status line
     bool romCountIsCount_ = true;   // and it is a count, not why the folder was not listed

@@ -51,6 +51,8 @@ constexpr char RomsShown[] = "%1, %2 shown";
 constexpr char OnlyRomsShown[] = "%1 shown";
 // The filter hides the picked game, which stays picked: GO! starts it, and
 // the settings shown are its own.
+// The status line with the picked game's play after it.
+constexpr char WithPlayed[] = "%1. %2";
 constexpr char PickHidden[] = "%1; '%2' is picked, hidden by the filter";
 
 // A chosen path that vx.ini cannot store.

@@ -26,6 +26,8 @@ std::unique_ptr<QProcess> startWindow(const ScratchFolder& fx, const QString& st
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("VELK_DRIVE", steps);
+    // The game plays on past the windows' ends: none is told it ended at once.
+    env.insert("VELK_STANDIN_SLEEP_MS", "3000");
     window->setProcessEnvironment(env);
     window->setWorkingDirectory(fx.path());
     window->start(QStringLiteral(VELK_WINDOW_DRIVER), {});

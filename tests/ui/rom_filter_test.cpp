@@ -130,11 +130,14 @@ void RomFilterTest::typingNarrowsTheList() {
     s.type(typed);
     QCOMPARE(s.shown(), shown);
     QCOMPARE(s.status(), QStringLiteral("Found 5 ROMS, %1 shown").arg(shown.size()));
-    // Escape clears the field, the list shows all again, and the window stays.
+    // Escape clears the field, the list shows all again, and the window stays,
+    // also at a second Escape in the empty field.
     QTest::keyClick(s.filter, Qt::Key_Escape);
     QCOMPARE(s.filter->text(), QString());
     QCOMPARE(s.shown(), all);
     QCOMPARE(s.status(), QStringLiteral("Found 5 ROMS"));
+    QVERIFY(s.dlg->isVisible());
+    QTest::keyClick(s.filter, Qt::Key_Escape);
     QVERIFY(s.dlg->isVisible());
 }
 

@@ -114,7 +114,9 @@ void ListFilterField::keyPressEvent(QKeyEvent* event) {
             list_->setFocus(Qt::TabFocusReason);
             return;
         }
-        if (event->key() == Qt::Key_Escape && !text().isEmpty()) {
+        // Never the window's Cancel: a second Escape, meant for the field,
+        // would close the window and drop every pick not yet saved.
+        if (event->key() == Qt::Key_Escape) {
             clear();
             return;
         }
