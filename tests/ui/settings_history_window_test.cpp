@@ -17,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -133,13 +132,13 @@ void SettingsHistoryWindowTest::emulatorChangeShownAfterItsEnd() {
     pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
     pickItem(*s.dlg->selector(ResId::Width), "640\n");
     qputenv("VELK_STANDIN_SAVE", "sound 0;width 800");
-    QSignalSpy takenIn(s.dlg.get(), &LauncherWindow::changesTakenIn);
     const bool started = goAndRecord(*s.dlg, record).found;
     qunsetenv("VELK_STANDIN_SAVE");
     QVERIFY(started);
-    // The window sees what the emulator saved at its end.
-    QVERIFY(takenIn.wait(5000));
-    QCOMPARE(currentText(*s.dlg->selector(ResId::Width)), QByteArray("800\n"));
+    // The window sees what the emulator saved at its end (perhaps already
+    // while GO! waited for the stand-in's record).
+    QTRY_COMPARE_WITH_TIMEOUT(currentText(*s.dlg->selector(ResId::Width)), QByteArray("800\n"),
+                              5000);
 
     inHistoryWindow(*s.dlg, [&](SettingsHistoryWindow& window) {
         const QStringList versions = shown(*window.listBox(ResId::HistoryVersions));
