@@ -33,5 +33,6 @@ QString exitStatusHelp() {
         "  5  NAME is not a ROM image in the ROM directory\n"
         "  6  vx.ini could not be written; the emulator was not started\n"
         "  7  the emulator could not be started\n"
-        "  8  the window needs a display and none can be reached (--launch needs none)");
+        "  8  the window needs a display and none can be reached (--launch needs none)\n"
+        "  9  the window's library cannot be loaded (--launch needs none)");
 }

@@ -17,6 +17,7 @@ enum ExitStatus {
     ExitConfigNotWritten = 6, // vx.ini could not be written
     ExitStartFailed = 7,      // the emulator could not be started
     ExitNoDisplay = 8,        // the window was asked for and no display can be reached
+    ExitNoWindow = 9,         // the window was asked for and its module cannot be loaded
 };
 
 ExitStatus exitStatusOf(CommandLineOutcome outcome);

@@ -2,39 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/exit_status.h"
+#include "app/window_loader.h"
 #include "cli/command_line.h"
 #include "cli/command_line_args.h"
 #include "cli/console.h"
 #include "cli/waiter_call.h"
 #include "core/file_size_signal.h"
-#include "ui/launcher_app.h"
-#include "ui/window_application.h"
+#include "services/game_session.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+
+namespace {
+
+// Everything but the window is answered on the command line, which needs no
+// display: no GUI application is made for it, and the window's module, with
+// Qt Gui and Qt Widgets, is never loaded.
+int answerWithoutWindow(int& argc, char** argv, const CommandLine& line) {
+    // The session the command line works in: zero at start, alive until the
+    // program ends.
+    GameSession session;
+    QCoreApplication app(argc, argv);
+    return exitStatusOf(runCommandLine(session, line, exitStatusHelp()));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The launcher started again to wait for an emulator: no session, no window.
+    // The launcher started again to wait for an emulator: no session, no
+    // window, no window module.
     if (isWaiterCall(argc, argv))
         return runWaiterCall(argc, argv);
     waitForEmulatorInThisProgram();
-    // The session the window or the command line works in: zero at start,
-    // alive until the program ends.
-    LauncherApp launcher;
     const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
-    // Everything but the window is answered on the command line, which needs no
-    // display: no GUI application is made for it, so no window system is asked for.
-    if (line.action != CommandLine::OpenWindow) {
-        QCoreApplication app(argc, argv);
-        return exitStatusOf(runCommandLine(launcher.session, line, exitStatusHelp()));
-    }
+    if (line.action != CommandLine::OpenWindow)
+        return answerWithoutWindow(argc, argv, line);
     if (!enterRequestedDirectory(line)) {
         tellUnseenErrors();
         return ExitUsage;
     }
-    const auto app = makeWindowApplication(argc, argv, ExitNoDisplay);
-    launcher.runWindow(line.directory.isEmpty() ? LauncherApp::FindEmulatorFolder
-                                                : LauncherApp::StayHere);
-    return 0;
+    const WindowModule* window = loadWindowModule();
+    if (!window) {
+        tellUnseenErrors();
+        return ExitNoWindow;
+    }
+    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay);
 }

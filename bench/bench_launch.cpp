@@ -3,7 +3,12 @@
 
 // `velk --launch NAME` against bench_launch_work, a C program doing the same
 // file work by hand (read vx.ini; save the profile and vx.ini, each synced;
-// start /bin/true), in an emulator folder whose stored emulator is /bin/true.
+// start /bin/true), in an emulator folder whose stored emulator is /bin/true;
+// and against bench_empty_core, a Qt program that makes its QCoreApplication
+// and ends, the floor of any Qt command-line program. The same launch is run
+// a second time over the files the first left, as a script starting the
+// same game again does: nothing is then saved (goal: within 1.6x the empty
+// program).
 // Runs alternate; each time is the median of RUNS after one warm-up each.
 // Every run starts from the same files: vx.ini as prepared, no profile and no
 // launch record. Where strace is on the PATH, one more run of each under it
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
     const QString binDir = QCoreApplication::applicationDirPath();
     const QString velk = QDir(binDir).filePath(QStringLiteral("../app/velk"));
     const QString work = QDir(binDir).filePath(QStringLiteral("bench_launch_work"));
+    const QString emptyCore = QDir(binDir).filePath(QStringLiteral("bench_empty_core"));
 
     QTemporaryDir temp;
     const QString emu = temp.filePath(QStringLiteral("emu"));
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
         config.close();
     };
 
-    std::vector<double> velkMs, workMs;
+    std::vector<double> velkMs, againMs, workMs, coreMs;
     for (int run = 0; run <= runs; ++run) {
         reset();
         QElapsedTimer timer;
@@ -118,6 +124,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         const double v = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        if (QProcess::execute(velk, velkArgs) != 0) {
+            std::fprintf(stderr, "velk --launch failed\n");
+            return 2;
+        }
+        const double a = timer.nsecsElapsed() / 1e6;
         reset();
         QProcess worker;
         worker.setWorkingDirectory(emu);
@@ -128,13 +140,23 @@ int main(int argc, char** argv) {
             return 2;
         }
         const double w = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        if (QProcess::execute(emptyCore, {}) != 0) {
+            std::fprintf(stderr, "bench_empty_core failed\n");
+            return 2;
+        }
+        const double c = timer.nsecsElapsed() / 1e6;
         if (run > 0) {
             velkMs.push_back(v);
+            againMs.push_back(a);
             workMs.push_back(w);
+            coreMs.push_back(c);
         }
     }
     const double v = median(velkMs);
+    const double a = median(againMs);
     const double w = median(workMs);
+    const double c = median(coreMs);
 
     Counts velkCalls, workCalls;
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -150,7 +172,10 @@ int main(int argc, char** argv) {
     std::printf("| | wall time | system calls | syncs |\n|---|---:|---:|---:|\n");
     std::printf("| `velk --launch` | %.1f ms | %ld | %ld |\n", v, velkCalls.calls, velkCalls.syncs);
     std::printf("| C program | %.1f ms | %ld | %ld |\n", w, workCalls.calls, workCalls.syncs);
-    std::printf("| ratio | %.2f | | |\n", v / w);
+    std::printf("| velk / C program | %.2f | | |\n", v / w);
+    std::printf("| `velk --launch` again, nothing to save | %.1f ms | | |\n", a);
+    std::printf("| empty QCoreApplication program | %.1f ms | | |\n", c);
+    std::printf("| velk again / empty QCoreApplication program | %.2f | | |\n", a / c);
     // The calls velk makes most beyond the C program's.
     std::vector<std::pair<long, QByteArray>> extra;
     for (auto it = velkCalls.byName.cbegin(); it != velkCalls.byName.cend(); ++it)
@@ -162,5 +187,8 @@ int main(int argc, char** argv) {
             std::printf(" %s %+ld%s", extra[i].second.constData(), extra[i].first,
                         i + 1 < extra.size() && i < 9 ? "," : "\n");
     }
+    std::printf("\ngoal: velk --launch within 1.6x the empty QCoreApplication program: %.2fx "
+                "(%.2fx with its saves)\n",
+                a / c, v / c);
     return 0;
 }

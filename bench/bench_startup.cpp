@@ -15,10 +15,12 @@
 //   xvfb-run -a bench_startup [RUNS [LARGEST]]
 //
 // The children are bench_velk_shown (the launcher's own main),
-// bench_controls_dialog and bench_bare_dialog, each ending once done.
+// bench_controls_dialog and bench_bare_dialog, each ending once done, all in
+// the same environment and under the same rule for the session bus.
 
 #include "bench_dirs.h"
 #include "monotonic_ns.h"
+#include "ui/session_bus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,6 +129,11 @@ int main(int argc, char** argv) {
     QFile::setPermissions(runtime,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // Every child under the launcher's own rule for the session bus: where
+    // none runs, none is asked for. The launcher applies it to itself; a
+    // dialog left without it would start a bus on demand (dbus-launch), be
+    // timed for it and leave it running, with its files in ~/.dbus.
+    refuseSessionBusOnDemand();
     const QString configHome = temp.filePath(QStringLiteral("config"));
     const QString outFile = temp.filePath(QStringLiteral("child.out"));
     std::vector<int> sizes;
@@ -145,7 +152,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The bare dialog takes the size the launcher's window shows at.
+    // The dialogs take the size the launcher's window shows at.
     ChildRun probe;
     if (!runChild(launcher, {}, temp.filePath(QStringLiteral("emu_0")), outFile, probe) ||
         !probe.out.contains("Galedrift Front-End")) {
@@ -166,7 +173,7 @@ int main(int argc, char** argv) {
             ChildRun l, c, b;
             if (!runChild(launcher, {}, emu, outFile, l) ||
                 !l.out.contains("Galedrift Front-End") || l.listedMs <= 0 ||
-                !runChild(controls, {}, emu, outFile, c) ||
+                !runChild(controls, bareArgs, emu, outFile, c) ||
                 !c.out.contains("Galedrift Front-End") ||
                 !runChild(bare, bareArgs, emu, outFile, b)) {
                 std::fprintf(stderr, "a child failed at %d entries\n", n);

@@ -4,13 +4,16 @@
 // The start-up benchmark's second baseline: what showing the main window
 // costs in Qt alone. The main window's own template (its 41 controls, texts
 // and fonts), the filter field over its ROM list (which the launcher adds to
-// the template) and its icon, run modally as the launcher runs it, with none
-// of its logic: nothing is read, scanned or stored.
+// the template) and its icon, resizable as the main window is and opened at
+// the size the main window opens at (WIDTH HEIGHT, which the benchmark takes
+// from the launcher), run modally as the launcher runs it, with none of its
+// logic: nothing is read, scanned or stored.
 //
-//   bench_controls_dialog [--no-filter]
+//   bench_controls_dialog [--no-filter] [WIDTH HEIGHT]
 //
 // --no-filter leaves the filter field out: the dialog as it was before the
-// launcher had one, for comparison with older figures.
+// launcher had one, for comparison with older figures. Without a size it
+// opens at its template's.
 
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -21,12 +24,14 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool withFilter = !(argc > 1 && std::strcmp(argv[1], "--no-filter") == 0);
-    TemplateDialog dialog(mainWindowTemplate());
+    const int sizeAt = withFilter ? 1 : 2;
+    TemplateDialog dialog(mainWindowTemplate(), nullptr, TemplateDialog::Resizable);
     if (withFilter) {
         // The same field, placeholder and place as the launcher's.
         auto* filter = new ListFilterField(dialog.listBox(ResId::RomList));
@@ -34,6 +39,9 @@ int main(int argc, char** argv) {
         filter->setAccessibleName(QString::fromLatin1(UiText::FilterName));
     }
     dialog.setWindowIcon(loadAppIcon(48));
+    // As the launcher gives its window its first size before it shows.
+    if (argc > sizeAt + 1)
+        dialog.resize(std::atoi(argv[sizeAt]), std::atoi(argv[sizeAt + 1]));
     dialog.exec();
     return 0;
 }

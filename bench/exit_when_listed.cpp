@@ -1,12 +1,12 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Linked into bench_velk_shown only, never into the launcher itself: once the
-// main window has been exposed and painted it prints
+// Linked into the window module of bench_velk_shown only, which the
+// launcher's own main loads as it loads its own, never into the launcher
+// itself: once the main window has been exposed and painted it prints
 // "shown WIDTHxHEIGHT NS TITLE"; once its ROM list holds the scan's names and
 // is painted, "listed NS ROWS BYTES" (NS: monotonicNs() then; the names it
-// holds and their bytes); then it ends the process
-// on the spot.
+// holds and their bytes); then it ends the process on the spot.
 
 #include "first_shown.h"
 #include "monotonic_ns.h"

@@ -35,6 +35,12 @@ velk_release_date(VELK_RELEASE_DATE)
 install(TARGETS velk
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
+# The window module, where the launcher looks for it (app/CMakeLists.txt).
+if(APPLE)
+    install(TARGETS velk_window LIBRARY DESTINATION velk.app/Contents/MacOS)
+else()
+    install(TARGETS velk_window LIBRARY DESTINATION ${VELK_WINDOW_MODULE_DIR})
+endif()
 
 if(UNIX AND NOT APPLE)
     set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)

@@ -4,7 +4,7 @@
 #include "core/name_list.h"
 
 #include "core/ascii_case.h"
-#include "core/word_match.h"
+#include "core/text_fold.h"
 
 #include <cstring>
 

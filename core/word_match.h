@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/name_list.h"
+#include "core/text_fold.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,13 +18,6 @@
 // "The Legend of Zelda - Link's Awakening (USA).jag", "pokemon" finds
 // "Pokémon"). The ROM list's filter and the suggestions of `--launch` both
 // go by it.
-
-// Text folded for matching, as UTF-8: case folded, accents and other
-// combining marks dropped (after compatibility decomposition, so "ﬁ" is "fi"
-// and "Ｚ" is "z").
-QByteArray foldForMatching(QStringView text);
-// A name in the file system's bytes, folded the same way.
-QByteArray foldNameForMatching(QByteArrayView name);
 
 // The words typed, each folded; blanks and tabs part them.
 QList<QByteArray> matchWords(QStringView typed);

@@ -22,6 +22,13 @@ fail() {
 }
 
 [ -x "$stage/usr/bin/velk" ] || fail "no executable usr/bin/velk"
+# The window's code, which the launcher loads only to open its window.
+modules=$(find "$stage/usr" -name 'velk-window.so')
+[ "$(wc -w <<<"$modules")" -eq 1 ] || fail "expected one window module, found: ${modules:-none}"
+case "$modules" in
+"$stage"/usr/lib*/velk/velk-window.so) ;;
+*) fail "the window module is not in the launcher's library folder: $modules" ;;
+esac
 
 shopt -s nullglob
 entries=("$share"/applications/*.desktop)

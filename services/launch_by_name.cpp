@@ -94,7 +94,11 @@ RomNameMatch findRomEntries(const QByteArray& romDir, const QByteArray& name) {
         if (!match.images.isEmpty())
             return match;
     }
-    return matchRomName(scanRomDirectory(romDir, true).names.toList(), entry);
+    // Each name looked at as the folder is read, none kept, the few found put
+    // in the list's order: no list of the folder is made or sorted.
+    RomNameMatcher matcher(entry, RomNamesOrder::Unsorted);
+    visitRomDirectory(romDir, true, [&](QByteArrayView image) { matcher.add(image); });
+    return matcher.result();
 }
 
 // Why no image was found, where the folder cannot be listed at all.

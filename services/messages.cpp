@@ -258,6 +258,12 @@ QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& 
         .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
 }
 
+QString windowModuleNotLoadedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("velk: the window cannot open: its library '%1' cannot be loaded (%2). "
+                          "Install velk again; 'velk --launch NAME' starts a game without it.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result) {
     return QStringLiteral("The emulator's output could not be kept in '%1': %2.")
         .arg(QDir::toNativeSeparators(fileNameText(path)), result.reason());

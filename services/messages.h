@@ -104,6 +104,10 @@ QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& res
 QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to);
 QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result);
 
+// The launcher's window module (app/window_module.h) could not be loaded
+// from path: the window cannot open; --launch needs none of it.
+QString windowModuleNotLoadedMessage(const QString& path, const QString& reason);
+
 // What the program waiting for the emulator could not keep of a run (told on
 // the launcher's standard error).
 QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result);

@@ -100,3 +100,15 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
     scan.names = std::move(found);
     return scan;
 }
+
+void visitRomDirectory(const QByteArray& romDir, bool includeZip,
+                       const std::function<void(QByteArrayView name)>& visit) {
+    directoryEntries(
+        romDir.isEmpty() ? QByteArray("/") : romDir,
+        [&](QByteArrayView name) {
+            if (isRomImageName(name, includeZip))
+                visit(name);
+            return false;
+        },
+        nullptr, nullptr);
+}

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 // What one scan of the ROM directory found.
 struct RomScan {
@@ -33,3 +34,9 @@ bool isRomImageName(QByteArrayView name, bool includeZip);
 // stops at the next entry; what it answers then is of no use.
 RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
                          const std::atomic<bool>* cancelled = nullptr);
+
+// The same listing, each name it would list handed to visit as it is read
+// and none kept, for a caller that looks at each once (--launch looking for
+// a name in a library of a million).
+void visitRomDirectory(const QByteArray& romDir, bool includeZip,
+                       const std::function<void(QByteArrayView name)>& visit);

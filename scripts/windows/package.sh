@@ -2,7 +2,8 @@
 # Copyright (C) 2026 The VELK developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes velk-VERSION-win64.zip from a Windows build (test.sh or configure.sh):
-# velk.exe and the DLLs it needs, Qt's and the compiler's, with the Windows
+# velk.exe, its window module velk-window.dll (loaded only to open the
+# window) and the DLLs they need, Qt's and the compiler's, with the Windows
 # platform plugin and the native style, all stripped, and beside them a
 # README.txt, the launcher's licence and the licences and notices of what
 # the DLLs hold. A Windows user unpacks the folder anywhere and starts
@@ -23,7 +24,7 @@ trap 'rm -rf "$stage"' EXIT
 dest="$stage/$name"
 mkdir -p "$dest/platforms" "$dest/styles"
 
-cp "$build/app/velk.exe" "$dest/"
+cp "$build/app/velk.exe" "$build/app/velk-window.dll" "$dest/"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
 
@@ -37,7 +38,8 @@ find_dll() {
     done
     return 1
 }
-pending=("$dest/velk.exe" "$dest/platforms/qwindows.dll" "$dest/styles/qwindowsvistastyle.dll")
+pending=("$dest/velk.exe" "$dest/velk-window.dll" "$dest/platforms/qwindows.dll"
+    "$dest/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
     file="${pending[0]}"
     pending=("${pending[@]:1}")

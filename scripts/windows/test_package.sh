@@ -4,7 +4,9 @@
 # Checks the zip of package.sh as a Windows user gets it: unpacked into a new
 # wine prefix with nothing else on the DLL search path, velk.exe answers
 # --version, and --launch starts a game of the demo's emulator folder (with
-# the build's stand-in emulator, which records how it was started).
+# the build's stand-in emulator, which records how it was started). The
+# window module lies beside velk.exe, and velk.exe itself needs neither Qt Gui
+# nor Qt Widgets.
 #
 #   scripts/windows/test_package.sh ZIP BUILD_DIR
 set -euo pipefail
@@ -26,6 +28,14 @@ drive="$WINEPREFIX/drive_c"
 unzip -q "$zip" -d "$drive"
 app="$(basename "$zip" .zip)"
 [ -f "$drive/$app/velk.exe" ] || fail "no $app/velk.exe in the zip"
+[ -f "$drive/$app/velk-window.dll" ] || fail "no $app/velk-window.dll (the window) in the zip"
+imports="$(x86_64-w64-mingw32-objdump -p "$drive/$app/velk.exe" | sed -n 's/^\s*DLL Name: //p')"
+if grep -qi -e '^Qt6Gui' -e '^Qt6Widgets' <<<"$imports"; then
+    fail "velk.exe links the window's libraries: $(tr '\n' ' ' <<<"$imports")"
+fi
+for dll in Qt6Gui.dll Qt6Widgets.dll; do
+    [ -f "$drive/$app/$dll" ] || fail "no $app/$dll, which the window module needs, in the zip"
+done
 
 version="$(wine "C:\\$app\\velk.exe" --version | tr -d '\r')"
 echo "velk.exe --version: $version"

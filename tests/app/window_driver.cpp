@@ -1,10 +1,11 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Linked into velk_window_driver only: the launcher's own main, driven as a
-// user would, for tests that run the window in a process of its own (under
-// the fault library, tests/support/fault_inject.c). Every message box and
-// question is answered at once and printed to stdout as
+// Linked into the window module of velk_window_driver only, which the
+// launcher's own main loads: the window driven as a user would, for tests
+// that run it in a process of its own (under the fault library,
+// tests/support/fault_inject.c). Every message box and question is answered
+// at once and printed to stdout as
 // "box CAPTION | TEXT" (line breaks in TEXT as blanks); choosers answer from
 // the environment. Once the main window shows, it runs the steps of
 // VELK_DRIVE, separated by ';', then cancels the window:

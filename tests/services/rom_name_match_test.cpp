@@ -6,7 +6,11 @@
 
 #include "services/rom_name_match.h"
 
+#include "core/name_order.h"
+
 #include <QtTest>
+
+#include <algorithm>
 
 using Names = QList<QByteArray>;
 
@@ -53,6 +57,18 @@ void RomNameMatchTest::match_data() {
     QTest::newRow("ties in list order")
         << Names{"b.jag", "a.jag", "c.jag", "d.jag"} << QByteArray("x") << Names{}
         << Names{"b.jag", "a.jag", "c.jag"};
+    // Once three names are kept, a name is counted only up to the edits of
+    // the last one kept: one as near and earlier in the list ("axxxxb", four
+    // letters put in, its count as large as its difference in length) still
+    // takes its place, though it comes last (the names' bytes lie in reverse).
+    QTest::newRow("as near as the most edits counted")
+        << Names{"axxxxb.jag", "wxyz.jag", "qrst.jag", "klmn.jag"} << QByteArray("ab") << Names{}
+        << Names{"axxxxb.jag", "wxyz.jag", "qrst.jag"};
+    QTest::newRow("as near as the most edits counted, beyond ASCII")
+        << Names{"\xc3\xa9xxxxb.jag", "wxyz.jag", "qrst.jag", "klmn.jag"}
+        << QByteArray("\xc3\xa9"
+                      "b")
+        << Names{} << Names{"\xc3\xa9xxxxb.jag", "wxyz.jag", "qrst.jag"};
     QTest::newRow("fewer than three")
         << Names{"one.jag"} << QByteArray("two") << Names{} << Names{"one.jag"};
     QTest::newRow("empty directory") << Names{} << QByteArray("game") << Names{} << Names{};
@@ -81,14 +97,43 @@ void RomNameMatchTest::match_data() {
         << Names{"Wild Raider.zip", "Wild Raiders.jag", "Raider Wild Deluxe Edition.jag"};
 }
 
+namespace {
+
+// The names as a sorted scan holds them: their rows in another order than
+// their bytes (here the reverse), so that a rule going by where a name lies
+// rather than by its row shows.
+NameList listOf(const Names& names) {
+    NameList list = NameList::fromList(Names(names.rbegin(), names.rend()));
+    QList<quint32> order;
+    for (qsizetype row = names.size() - 1; row >= 0; --row)
+        order << quint32(row);
+    list.reorder(order);
+    return list;
+}
+
+} // namespace
+
 void RomNameMatchTest::match() {
     QFETCH(Names, names);
     QFETCH(QByteArray, typed);
     QFETCH(Names, images);
     QFETCH(Names, closest);
-    const RomNameMatch match = matchRomName(names, typed);
+    const NameList list = listOf(names);
+    QCOMPARE(list.toList(), names);
+    const RomNameMatch match = matchRomName(list, typed);
     QCOMPARE(match.images, images);
     QCOMPARE(match.closest, closest);
+
+    // The names as the directory gives them, unsorted (--launch): the same
+    // images and suggestions as the list sorted gives.
+    Names sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QByteArray& a, const QByteArray& b) { return compareNames(a, b) < 0; });
+    const RomNameMatch fromSorted = matchRomName(listOf(sorted), typed);
+    const RomNameMatch unsorted =
+        matchRomName(NameList::fromList(names), typed, RomNamesOrder::Unsorted);
+    QCOMPARE(unsorted.images, fromSorted.images);
+    QCOMPARE(unsorted.closest, fromSorted.closest);
 }
 
 // Among thousands of long names, the one nearly typed comes first.
@@ -98,7 +143,7 @@ void RomNameMatchTest::missInALargeLibrary() {
         names << QByteArray("A very long name of a game in a large library, number ") +
                      QByteArray::number(i) + ".jag";
     names << "Wolfenstein 3D.jag";
-    const RomNameMatch match = matchRomName(names, "wolfenstien 3d");
+    const RomNameMatch match = matchRomName(listOf(names), "wolfenstien 3d");
     QCOMPARE(match.images, Names{});
     QCOMPARE(match.closest.size(), 3);
     QCOMPARE(match.closest.first(), QByteArray("Wolfenstein 3D.jag"));

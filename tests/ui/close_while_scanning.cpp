@@ -1,10 +1,10 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Linked into velk_close_while_scanning only: the launcher's own main, and
-// once its main window is shown, a user who closes it at once. Prints
-// "closing scanning" (or "closing idle" when the ROM scan has ended already)
-// the moment before the close.
+// Linked into the window module of velk_close_while_scanning only, which the
+// launcher's own main loads: once its main window is shown, a user who
+// closes it at once. Prints "closing scanning" (or "closing idle" when the
+// ROM scan has ended already) the moment before the close.
 
 #include "first_shown.h"
 #include "ui/launcher_window.h"
