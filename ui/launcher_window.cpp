@@ -462,6 +462,17 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
+        // Enter in the filter plays the row it keeps current: selected first,
+        // with its boxes, as a click would, when it is not the picked one.
+        if (watched == romFilter_ && !key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            ListBox* roms = listBox(ResId::RomList);
+            const int row = roms->currentRow();
+            if (romFilter_->isFiltering() && row >= 0 && row != roms->pickedRow())
+                roms->pickRow(row);
+            launchSelectedRom();
+            return true;
+        }
         if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             widget && (widget == this || isAncestorOf(widget)))
             return true;

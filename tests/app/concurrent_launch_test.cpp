@@ -218,6 +218,14 @@ void ConcurrentLaunchTest::launchesAtOnceLoseNothing() {
         for (int i = 0; i < launchers; ++i)
             running.push_back(scene.start(kGames[i]));
         wrong << waitForLaunches(running, round, 30000);
+        // The waiters they started save the games' ends too: done before the
+        // files are looked at and the next round begins.
+        for (int i = 0; i < launchers; ++i) {
+            if (!waitForProgramsWith("VELK_STANDIN_RECORD=" + QFile::encodeName(scene.path(
+                                                                  "out/record-" + kGames[i].rom)),
+                                     30000))
+                wrong << QStringLiteral("round %1: a waiter did not end").arg(round);
+        }
 
         const RaceRound checked = checkRaceRound(scene.path("."), launchers, base, round);
         torn += checked.torn;

@@ -146,7 +146,8 @@ void RomFilterTest::filteringPicksNothing() {
     Library s(fx);
     s.type(QStringLiteral("link"));
     QCOMPARE(s.picked(), QString());
-    QCOMPARE(s.roms->currentRow(), -1);
+    // The first row shown is the current one, picked by nothing but Enter.
+    QCOMPARE(s.roms->currentRow(), s.roms->shownRow(0));
     clickItem(*s.roms, 1); // "The Legend of Zelda - Link's Awakening (USA)"
     const QString zelda = kLibrary[0];
     QCOMPARE(s.picked(), zelda);
@@ -159,11 +160,11 @@ void RomFilterTest::filteringPicksNothing() {
     s.type(QStringLiteral("link awak"));
     QCOMPARE(s.picked(), zelda);
     QCOMPARE(s.roms->text(s.roms->currentRow()), zelda.toUtf8());
-    // Filtered out: no row is selected while it is not shown, and the status
-    // line says which game stays picked.
+    // Filtered out: the row shown is current, and the status line says
+    // which game stays picked.
     s.type(QStringLiteral("tetris"));
     QCOMPARE(s.picked(), QString());
-    QCOMPARE(s.roms->currentRow(), -1);
+    QCOMPARE(s.roms->text(s.roms->currentRow()), QByteArray("Tetris.jag"));
     QCOMPARE(s.status(), QStringLiteral("Found 5 ROMS, 1 shown; '%1' is picked, hidden by the "
                                         "filter")
                              .arg(zelda));
@@ -189,17 +190,27 @@ void RomFilterTest::keysReachAndLeaveTheField() {
     QTest::keyClick(s.dlg->button(ResId::Go), Qt::Key_Slash);
     QVERIFY(s.filter->hasFocus());
     QCOMPARE(s.filter->text(), QString());
-    // Down goes into the list, picking nothing.
-    QTest::keyClicks(s.filter, QStringLiteral("zelda"));
+    // With an empty field Down goes into the list, picking nothing; the
+    // keypad's Down as well.
     QTest::keyClick(s.filter, Qt::Key_Down);
     QVERIFY(s.roms->hasFocus());
-    QCOMPARE(s.picked(), QString());
-    QCOMPARE(fx.boxes, QStringList());
-    // The keypad's Down as well.
     s.filter->setFocus();
     QTest::keyClick(s.filter, Qt::Key_Down, Qt::KeypadModifier);
     QVERIFY(s.roms->hasFocus());
+    // Typed, Down and Up move the current row among those shown, the
+    // keypad's as well, picking nothing.
+    s.filter->setFocus();
+    QTest::keyClicks(s.filter, QStringLiteral("zelda"));
+    QCOMPARE(s.roms->currentRow(), s.roms->shownRow(0));
+    QTest::keyClick(s.filter, Qt::Key_Down);
+    QCOMPARE(s.roms->currentRow(), s.roms->shownRow(1));
+    QTest::keyClick(s.filter, Qt::Key_Down, Qt::KeypadModifier);
+    QCOMPARE(s.roms->currentRow(), s.roms->shownRow(1)); // the last shown stays
+    QTest::keyClick(s.filter, Qt::Key_Up, Qt::KeypadModifier);
+    QCOMPARE(s.roms->currentRow(), s.roms->shownRow(0));
+    QVERIFY(s.filter->hasFocus());
     QCOMPARE(s.picked(), QString());
+    QCOMPARE(fx.boxes, QStringList());
     // In the tab order the field comes right before the list.
     s.dlg->button(ResId::ChooseRomDirectory)->setFocus();
     QTest::keyClick(s.dlg->button(ResId::ChooseRomDirectory), Qt::Key_Tab);

@@ -56,6 +56,8 @@ private slots:
     void endlessWritesAreFollowed();
     void goneRomIsNotTakenForALongerName();
     void profileUnreadableAtItsSelectionStaysUnwritten();
+    void enterInTheFilterPlays_data();
+    void enterInTheFilterPlays();
 };
 
 // GO! one; a pick for it saved when moving on; the emulator's own save. At
@@ -366,6 +368,43 @@ void WhoseSettingsTest::profileUnreadableAtItsSelectionStaysUnwritten() {
     pickItem(*s.dlg->selector(ResId::Width), "800\n");
     pickItem(*s.dlg->listBox(ResId::RomList), "two.jag");
     QCOMPARE(fx.read("VELKcfg/one.pti"), mended);
+}
+
+void WhoseSettingsTest::enterInTheFilterPlays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("the one game shown") << "two" << 0 << "two.jag";
+    QTest::newRow("the second of two shown") << "jag" << 1 << "two.jag";
+    QTest::newRow("the first of two shown") << "jag" << 0 << "one.jag";
+}
+
+// Typed in the filter, Enter selects the current row shown, with its boxes,
+// and starts it; Down moves to the next one first.
+void WhoseSettingsTest::enterInTheFilterPlays() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, started);
+    UiFixture fx;
+    const QString record = fx.standinRecord();
+    StartedWindow s(fx);
+    chooseStandin(fx, *s.dlg);
+    ListBox* roms = s.dlg->listBox(ResId::RomList);
+    s.dlg->romFilter()->setFocus();
+    QTest::keyClicks(s.dlg->romFilter(), typed);
+    QTRY_VERIFY(s.dlg->romFilter()->isFiltering() && !s.dlg->romFilter()->isSearching());
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(s.dlg->romFilter(), Qt::Key_Down);
+    QCOMPARE(pickedText(*roms), QByteArray());
+    fx.boxes.clear();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10);
+    QTest::keyClick(s.dlg->romFilter(), Qt::Key_Return);
+    QVERIFY(waitForGo(*s.dlg));
+    const StandinRecord r = waitForStandinRecord(record);
+    QVERIFY(r.found);
+    QCOMPARE(r.arguments.first(), started);
+    QCOMPARE(pickedText(*roms), started.toUtf8());
+    QVERIFY2(fx.boxes.join('\n').contains("VELKcfg"), qPrintable(fx.boxes.join('\n')));
 }
 
 QTEST_MAIN(WhoseSettingsTest)

@@ -289,11 +289,24 @@ bool ListBox::isRowShown(int row) const {
     return shown_->viewRow(row) >= 0;
 }
 
+int ListBox::shownRow(int position) const {
+    if (position < 0 || position >= shownCount())
+        return -1;
+    return rowOf(shown_->index(position, 0));
+}
+
+int ListBox::shownPosition(int row) const {
+    return row >= 0 && row < count() ? shown_->viewRow(row) : -1;
+}
+
 void ListBox::afterShownRowsChanged() {
     // The view lost its selection with the rows it showed; the pick comes back
-    // where it is shown, without being picked anew.
+    // where it is shown, without being picked anew. Narrowed, the list shows
+    // its first row current, picking nothing.
     if (anchor_.isValid() && isRowShown(anchor_.row()))
         selectRow(anchor_.row());
+    else if (!isShowingAll() && shownCount() > 0)
+        selectRow(shownRow(0));
     else
         scrollToTop();
 }

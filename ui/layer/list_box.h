@@ -79,12 +79,19 @@ public:
 
     // Shows only these rows (ascending), or all again; the items stay. The
     // pick is selected again, quietly, and scrolled into view while it is
-    // shown. A refill (setItems, clear) shows all.
+    // shown; else the first row shown is, as the one Enter would take. A
+    // refill (setItems, clear) shows all.
     void showOnlyRows(std::vector<int> rows);
     void showAllRows();
     bool isShowingAll() const;
     int shownCount() const;
     bool isRowShown(int row) const;
+    // The row shown at position (0: the top), -1 for none; a row's position
+    // among those shown, -1 when it is not shown.
+    int shownRow(int position) const;
+    int shownPosition(int row) const;
+    // Picks row as the user would (selectionChangedByUser follows).
+    void pickRow(int row) { pickByUser(row); }
     // Keeps the given height free at the top, inside the frame and above
     // the rows, for a control that works on the list (its filter field).
     void reserveTop(int pixels);

@@ -110,6 +110,14 @@ void ListFilterField::searchOn() {
 
 void ListFilterField::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        // While it narrows the list, Up and Down move the row Enter takes.
+        if (isFiltering() && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+            const int at = list_->shownPosition(list_->currentRow());
+            const int next = at + (event->key() == Qt::Key_Down ? 1 : -1);
+            if (list_->shownCount() > 0)
+                list_->setCurrentRow(list_->shownRow(qBound(0, next, list_->shownCount() - 1)));
+            return;
+        }
         if (event->key() == Qt::Key_Down) {
             list_->setFocus(Qt::TabFocusReason);
             return;

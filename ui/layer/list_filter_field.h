@@ -16,8 +16,10 @@ class ListBox;
 // A field that narrows a list box, as it is typed, to the names holding
 // every typed word (core/word_match.h). It sits inside the list's own area,
 // over its rows, and comes before the list in the tab order. Filtering picks
-// nothing: the list's pick stays picked while it is shown. Down moves into
-// the list; Escape clears the field, and is never the window's.
+// nothing: the list's pick stays picked while it is shown, and else its
+// first row shown is current. While it narrows the list, Up and Down move
+// the current row (ListBox::currentRow); else Down moves into the list.
+// Escape clears the field, and is never the window's.
 // A list refilled is filtered again by the same words. A long list is
 // searched over several turns of the event loop, so that no keystroke holds
 // the window longer than a frame; the list shows what the last search found

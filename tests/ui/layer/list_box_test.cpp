@@ -313,7 +313,8 @@ private slots:
         box.showOnlyRows({1});
         QCOMPARE(box.anchorRow(), -1);
         QCOMPARE(box.pickedRow(), 3);
-        QCOMPARE(box.currentRow(), -1);
+        // The first row shown is current in its place, picked by no one.
+        QCOMPARE(box.currentRow(), 1);
         box.showAllRows();
         QCOMPARE(box.anchorRow(), 3);
         QCOMPARE(box.currentRow(), 3);
