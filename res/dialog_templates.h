@@ -5,7 +5,8 @@
 
 #include "res/dialog_template.h"
 
-// The launcher's three windows, as dialog templates.
+// The launcher's windows, as dialog templates.
 const DialogTemplate& aboutBoxTemplate();
 const DialogTemplate& mainWindowTemplate();
 const DialogTemplate& controllerWindowTemplate();
+const DialogTemplate& settingsHistoryTemplate();

@@ -67,6 +67,17 @@ constexpr int Pad0 = 1090;
 constexpr int PadOption = 1091;
 constexpr int PadPause = 1092;
 
+// Settings history window (template 130).
+constexpr int SettingsHistoryWindow = 130;
+constexpr int HistoryVersionsLabel = 1200;
+constexpr int HistoryVersions = 1201;
+constexpr int HistoryDifferences = 1202;
+constexpr int HistoryRestore = 1203;
+constexpr int HistoryReset = 1204;
+constexpr int HistoryGames = 1205;
+constexpr int HistoryCopy = 1206;
+constexpr int HistoryClose = 1207;
+
 // About box (template 100).
 constexpr int AboutVersionText = 1;
 constexpr int AboutCreditText = 2;

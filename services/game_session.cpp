@@ -131,12 +131,17 @@ void GameSession::leaveGame(SessionResult& result) {
         kept[romPathKey()] = true;
         const TakenIn profile =
             takeInChangesOnDisk(settings_, state_.profileBase, state_.profilePath.bytes(), kept);
-        if (unreadable(profile.read))
+        if (unreadable(profile.read)) {
             warn(result, profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
-        else if (const IoResult written =
-                     saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
-                 !written)
-            warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+        } else {
+            const EmulatorSettings replaced = state_.profileBase;
+            if (const IoResult written =
+                    saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
+                !written)
+                warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+            else
+                keepHistory(result, historyAdditions(nullptr, &replaced));
+        }
     }
     // The shared settings again: vx.ini as last read or written, and the
     // picks made while no game was selected.
@@ -153,6 +158,7 @@ void GameSession::leaveGame(SessionResult& result) {
     state_.profilePath.clear();
     game_.clear();
     gameKeys_.reset();
+    pendingHistory_.clear();
 }
 
 SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
@@ -370,10 +376,15 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             return;
         }
     }
+    const EmulatorSettings replaced = state_.profileBase;
+    bool profileWritten = false;
     if (profileWritable) {
         if (const IoResult written = writeGameProfile(settings_, state_); !written)
             warn(result, profileNotWrittenMessage(game, written));
+        else
+            profileWritten = true;
     }
+    const HistoryAdditions history = historyAdditions(&last, profileWritten ? &replaced : nullptr);
     // Starting the emulator over a stale vx.ini would run it with other
     // settings than the ones shown, so a failed write stops the launch.
     if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
@@ -396,6 +407,7 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
         if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
             warn(result, lastLaunchNotWrittenMessage(forgotten));
     }
+    keepHistory(result, history);
 
     const QString romFolder = emulatorRomFolder(settings_);
     const RomArgument rom =

@@ -10,10 +10,12 @@
 #include "services/launch_request.h"
 #include "services/launcher_state.h"
 #include "services/rom_check.h"
+#include "services/settings_history.h"
 #include "services/startup.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -139,6 +141,21 @@ public:
     // The selected game's ROM list entry, empty when none is selected.
     const QByteArray& selectedGame() const { return game_; }
 
+    // Settings brought back (game_session_history.cpp). The selected game's
+    // earlier settings, oldest first: its history file's, then what the
+    // emulator changed after its last GO! (when the record names it), then
+    // what a restore, copy or reset replaced since its profile was saved.
+    SettingsHistory history() const;
+    // Makes values (of keys; the ROM directory stays the list's) the user's
+    // picks for the selected game, as the controls would; nothing is written
+    // now, and the settings held before go into its history at its next
+    // save. Refused with no game selected.
+    SessionResult bringBack(const EmulatorSettings& values, const SettingsKeySet& keys);
+    // The same with another game's settings: its profile over the shared settings.
+    SessionResult copyFromGame(const QByteArray& entry);
+    // The same with the shared settings.
+    SessionResult resetToShared();
+
 private:
     struct TakeIn {
         TakenIn config;
@@ -159,6 +176,18 @@ private:
     void writeAndStart(const QByteArray& entry, const LaunchOptions& options,
                        const std::optional<RomArgument>& argument, SessionResult& result);
 
+    // What goes into the histories once a save of the selected game's
+    // profile replaced the version replaced (none: not saved), and at GO!
+    // (last: the record read then) what the emulator changed after the launch
+    // it names, in that game's; taken before vx.ini is written over.
+    using HistoryAdditions = QMap<QByteArray, QList<HistoryVersion>>;
+    HistoryAdditions historyAdditions(const LastLaunch* last, const EmulatorSettings* replaced);
+    // Saves them under the caller's lock, after the settings' own writes, so
+    // that a history never takes the room or the time they need. A history
+    // that cannot be kept is a warning, never a stop.
+    void keepHistory(SessionResult& result, const HistoryAdditions& added);
+    EmulatorSettings sharedSettings() const;
+
     EmulatorSettings settings_;
     LauncherState state_;
     QByteArray game_;
@@ -167,4 +196,6 @@ private:
     SettingsKeySet sharedKeys_;
     // The picks made for the selected game since its profile was last written.
     SettingsKeySet gameKeys_;
+    // What a restore, copy or reset replaced, kept at the profile's next save.
+    QList<HistoryVersion> pendingHistory_;
 };

@@ -6,6 +6,7 @@
 #include "core/file_name.h"
 #include "core/folder_lock.h"
 #include "services/last_launch.h"
+#include "services/settings_history.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -224,6 +225,44 @@ QString cannotStartMessage(const QString& program, const QString& reason) {
 QString startFailedMessage(const QString& program, const IoResult& start) {
     return program.isEmpty() ? noEmulatorChosenMessage()
                              : cannotStartMessage(program, start.reason());
+}
+
+QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& result) {
+    return QStringLiteral("Cannot keep the earlier settings in '%1': %2.")
+        .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
+}
+
+QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to) {
+    // The names the window's controls give these settings.
+    static const char* const names[kSettingsKeyCount] = {"ROM directory",   "Eprom directory",
+                                                         "Bootrom",         "Sound",
+                                                         "Sound timers",    "Sound output",
+                                                         "Frame limit",     "Fullscreen",
+                                                         "Width",           "Height",
+                                                         "Show FPS",        "Boot from bootrom",
+                                                         "Sound frequency", "Sound buffer size",
+                                                         "Sound latency",   "Pad left",
+                                                         "Pad right",       "Pad up",
+                                                         "Pad down",        "Pad A",
+                                                         "Pad B",           "Pad C",
+                                                         "Pad pause",       "Pad option",
+                                                         "Pad 0",           "Pad 1",
+                                                         "Pad 2",           "Pad 3",
+                                                         "Pad 4",           "Pad 5",
+                                                         "Pad 6",           "Pad 7",
+                                                         "Pad 8",           "Pad 9",
+                                                         "Pad *",           "Pad #"};
+    const auto shown = [](const QByteArray& value) {
+        return value.isEmpty() ? QStringLiteral("(none)") : QString::fromUtf8(value);
+    };
+    const QString name =
+        key >= 0 && key < kSettingsKeyCount ? QString::fromLatin1(names[key]) : QString();
+    return QStringLiteral("%1 %2 \u2192 %3").arg(name, shown(from), shown(to));
+}
+
+QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
+    return QStringLiteral("Cannot read the earlier settings in '%1': %2.")
+        .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
 }
 
 QString windowModuleNotLoadedMessage(const QString& path, const QString& reason) {

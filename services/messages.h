@@ -101,6 +101,13 @@ QString cannotStartMessage(const QString& program, const QString& reason);
 // Why program did not start (startEmulatorProcess): none chosen, or the reason.
 QString startFailedMessage(const QString& program, const IoResult& start);
 
+// A game's settings history (settings_history.h) could not be kept: the
+// profile's path and why. GO! goes on.
+QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& result);
+// One key's change in words, values without their line ends: "Width 640 → 800".
+QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to);
+QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result);
+
 // The launcher's window module (app/window_module.h) could not be loaded
 // from path: the window cannot open; --launch needs none of it.
 QString windowModuleNotLoadedMessage(const QString& path, const QString& reason);

@@ -27,9 +27,11 @@
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
+#include "ui/settings_history_window.h"
 #include "ui/system_menu.h"
 #include "ui/texts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -173,6 +175,14 @@ void LauncherWindow::bindControls() {
     connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
             &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+    // The picked game's earlier settings: from the ROM list's context menu
+    // (the right button, the Menu key) and Ctrl+H anywhere in the window.
+    auto* history = new QAction(QString::fromLatin1(UiText::SettingsHistoryAction), this);
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(history, &QAction::triggered, this, &LauncherWindow::onSettingsHistory);
+    addAction(history);
+    listBox(ResId::RomList)->addAction(history);
+    listBox(ResId::RomList)->setContextMenuPolicy(Qt::ActionsContextMenu);
     // A GO! still waiting for the ROM folder starts nothing once the window is closed.
     connect(this, &QDialog::finished, this, [this] { romCheck_.cancel(); });
 }
@@ -770,5 +780,16 @@ void LauncherWindow::onConfigureControllers() {
     ControllerWindow dialog(session_.settings(), [this](int key, const QByteArray& value) {
         session_.pick(key, value);
     });
+    dialog.exec();
+}
+
+void LauncherWindow::onSettingsHistory() {
+    const ListBox* roms = listBox(ResId::RomList);
+    QList<QByteArray> games;
+    for (int row = 0; row < roms->count(); ++row)
+        games << roms->text(row);
+    SettingsHistoryWindow dialog(session_, games);
+    connect(&dialog, &SettingsHistoryWindow::settingsPicked, this,
+            [this](const SettingsKeySet& keys) { showSettings(keys); });
     dialog.exec();
 }

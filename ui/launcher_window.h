@@ -82,6 +82,8 @@ private slots:
     void onChooseEepromDirectory();
     void onChooseBootrom();
     void onConfigureControllers();
+    // The picked game's earlier settings (ui/settings_history_window.h).
+    void onSettingsHistory();
 
 private:
     void bindControls();

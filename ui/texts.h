@@ -73,4 +73,17 @@ constexpr char ChooseEepromDirectory[] = "Choose Eprom directory";
 constexpr char ChooseBootrom[] = "Choose bootrom file (i.e. jagboot.rom)";
 constexpr char ChooseEmulatorFolder[] = "Choose the emulator's folder (it holds vx.ini)";
 
+// The settings history window and the main window's way to it.
+constexpr char SettingsHistoryAction[] = "Settings &history...";
+constexpr char HistoryOfGame[] = "&Earlier settings of %1:";
+constexpr char HistoryNoGame[] =
+    "Pick a game in the ROM list first: its earlier settings show here.";
+constexpr char HistoryNone[] = "(none kept yet)";
+constexpr char HistorySame[] = "(the same as now)";
+constexpr char HistoryReplaced[] = "%1  used until then";
+constexpr char HistoryBeforeChange[] = "%1  held before a restore, copy or reset";
+constexpr char HistoryEmulator[] = "%1  the emulator changed %2 at its exit";
+constexpr char HistoryAnd[] = " and ";
+constexpr char HistoryDateFormat[] = "yyyy-MM-dd HH:mm";
+
 } // namespace UiText

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -318,12 +319,19 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     }
     const Scene scene(hardLinked);
     QVERIFY(scene.ready());
-    const QString chosen = QStringLiteral("vx.ini:*.pti:.velk-save-*");
+    const QString chosen = QStringLiteral("vx.ini:*.pti:*.history:.velk-save-*");
+    // The game's settings history gains what the emulator changed after the
+    // last launch, which the record names: it wrote sound 0 where vx.ini has 1.
+    QString history = game.profile;
+    history.replace(QStringLiteral(".pti"), QStringLiteral(".history"));
+    const QByteArray oldHistory = "[used until 2027-01-01 10:00:00 UTC]\nwidth\t\t\t123\n";
     // Every launch starts from the same files: a launch record that named
     // the game already would not be written again, and the counts would differ.
     const auto reset = [&] {
         scene.reset(old, profile);
-        QFile::remove(scene.path("emu/VELKcfg/last-launch"));
+        QVERIFY(writeBytes(scene.path("emu/VELKcfg/last-launch"),
+                           QFile::encodeName(game.profile.mid(4)) + '\0' + old + "sound\t\t0\n"));
+        QVERIFY(writeBytes(scene.path(history), oldHistory));
     };
 
     reset();
@@ -337,6 +345,16 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
     const EmulatorSettings oldProfile = parsed(profile, scratch);
     const EmulatorSettings newProfile = parsed(readBytes(scene.path(game.profile)), scratch);
     QVERIFY(!sameSettings(oldConfig, newConfig));
+    // Each launch keeps its own time in the headings.
+    const auto timeless = [](QByteArray text) {
+        return QString::fromUtf8(text).replace(
+            QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")),
+            QStringLiteral("TIME"));
+    };
+    const QString newHistory = timeless(readBytes(scene.path(history)));
+    QVERIFY2(newHistory.startsWith(QStringLiteral("# ")) &&
+                 newHistory.contains(QStringLiteral("[changed by the emulator")),
+             qPrintable(newHistory));
     QCOMPARE(old.size() > readBytes(scene.path("emu/vx.ini")).size(), oldLonger);
 
     int kills = 0;
@@ -368,9 +386,13 @@ void ConcurrentLaunchTest::killAtEachWriteLeavesOldOrNew() {
                     sameSettings(config, oldConfig) || sameSettings(config, newConfig);
                 const bool profileWhole =
                     sameSettings(profile, oldProfile) || sameSettings(profile, newProfile);
-                if (!configWhole || !profileWhole) {
+                const QString kept = timeless(readBytes(scene.path(history)));
+                const bool historyWhole = kept == timeless(oldHistory) || kept == newHistory;
+                if (!configWhole || !profileWhole || !historyWhole) {
                     ++torn;
-                    wrong << at + (configWhole ? ": profile torn" : ": vx.ini torn");
+                    wrong << at + (!configWhole    ? ": vx.ini torn"
+                                   : !profileWhole ? ": profile torn"
+                                                   : ": history torn");
                 }
             }
         }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,7 +45,19 @@ const QString kGame = QStringLiteral("my game.jag");
 const QString kProfile = QStringLiteral("emu/VELKcfg/my game.pti");
 // Every file of the emulator folder that a launch reads or writes, the new
 // files of its saves, and the folder itself, which a launch locks.
-const QString kChosenFiles = QStringLiteral("vx.ini:*.pti:.velk-save-*:.");
+const QString kChosenFiles = QStringLiteral("vx.ini:*.pti:*.history:.velk-save-*:.");
+// The game's settings history, which a launch adds to when the record names
+// the game and vx.ini holds what its emulator changed since.
+const QString kHistory = QStringLiteral("emu/VELKcfg/my game.history");
+const QByteArray kOldHistory = "[used until 2027-01-01 10:00:00 UTC]\nwidth\t\t\t123\n";
+
+// A history's text with every heading's time alike: each launch keeps its own.
+QByteArray timeless(const QByteArray& text) {
+    return QString::fromUtf8(text)
+        .replace(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")),
+                 QStringLiteral("TIME"))
+        .toUtf8();
+}
 
 enum class Setup {
     Plain,
@@ -65,7 +78,12 @@ QString launcher() {
 // open to all for the stand-in's record and the fault report.
 class Scene {
 public:
-    explicit Scene(Setup setup, const QByteArray& extraConfig = QByteArray()) : setup_(setup) {
+    // withHistory: the record names the game, with what its last launch
+    // wrote (width 1024, which vx.ini no longer holds), and the game has a
+    // settings history.
+    explicit Scene(Setup setup, const QByteArray& extraConfig = QByteArray(),
+                   bool withHistory = false)
+        : setup_(setup) {
         ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
         QDir(root_.path()).mkpath("emu/roms");
         QDir(root_.path()).mkpath("emu/VELKcfg");
@@ -88,6 +106,11 @@ public:
         stored_ = !emulator.isEmpty() && saveEmulatorLocation(QFile::encodeName(emulator)).ok();
         qputenv("XDG_CONFIG_HOME", previous);
 
+        if (withHistory) {
+            put("emu/VELKcfg/last-launch",
+                QByteArray("VELKcfg/my game.pti") + '\0' + config_ + "width\t\t\t1024\n");
+            put(kHistory, kOldHistory);
+        }
         if (setup == Setup::HardLinked) {
             link("emu/vx.ini", "links/vx.ini");
             link(kProfile, "links/profile");
@@ -99,7 +122,8 @@ public:
         if (setup == Setup::ReadOnlyFolder) {
             // Launched once before the folder was closed: the launch record
             // is there to be rewritten in place, as the settings are.
-            put("emu/VELKcfg/last-launch", "VELKcfg/my game.pti");
+            if (!withHistory)
+                put("emu/VELKcfg/last-launch", "VELKcfg/my game.pti");
             // Played before too: the waiter's history and output are
             // rewritten in place.
             put("emu/VELKcfg/play-history", QByteArray());
@@ -107,7 +131,7 @@ public:
             for (const QString& file :
                  {QStringLiteral("emu/vx.ini"), kProfile, QStringLiteral("emu/VELKcfg/last-launch"),
                   QStringLiteral("emu/VELKcfg/play-history"),
-                  QStringLiteral("emu/VELKcfg/my game.log")})
+                  QStringLiteral("emu/VELKcfg/my game.log"), kHistory})
                 ::chmod(QFile::encodeName(path(file)).constData(), 0666);
             for (const QString& dir : {QStringLiteral("emu"), QStringLiteral("emu/VELKcfg")})
                 ::chmod(QFile::encodeName(path(dir)).constData(), 0555);
@@ -266,9 +290,10 @@ void FaultSweepTest::sweep() {
 
     QByteArray newConfig;
     QByteArray newProfile;
+    QByteArray newHistory;
     QMap<QString, long> calls;
     {
-        const Scene scene(setup);
+        const Scene scene(setup, QByteArray(), true);
         QVERIFY(scene.ready());
         Fault count;
         count.files = kChosenFiles;
@@ -277,6 +302,8 @@ void FaultSweepTest::sweep() {
         QVERIFY2(run.err.isEmpty(), run.err.constData());
         newConfig = readBytes(scene.path("emu/vx.ini"));
         newProfile = readBytes(scene.path(kProfile));
+        newHistory = timeless(readBytes(scene.path(kHistory)));
+        QVERIFY2(newHistory.contains("[changed by the emulator"), newHistory.constData());
         QVERIFY(newConfig != scene.config());
         QVERIFY(newProfile != Scene::profileBytes());
         calls = run.calls;
@@ -308,7 +335,7 @@ void FaultSweepTest::sweep() {
     QStringList lost;
     for (const Kind& kind : kinds) {
         for (long nth = 1; nth <= calls.value(kind.call); ++nth) {
-            const Scene scene(setup);
+            const Scene scene(setup, QByteArray(), true);
             Fault fault;
             fault.files = kChosenFiles;
             fault.call = kind.call;
@@ -335,6 +362,10 @@ void FaultSweepTest::sweep() {
             if (profile != Scene::profileBytes() && !savedAs(profile, newProfile) &&
                 !run.err.contains("may be damaged"))
                 wrong << "profile mixed";
+            const QByteArray history = timeless(readBytes(scene.path(kHistory)));
+            const bool historyNew = savedAs(history, newHistory);
+            if (history != timeless(kOldHistory) && !historyNew)
+                wrong << "history mixed";
             if (setup == Setup::HardLinked && (readBytes(scene.path("links/vx.ini")) != config ||
                                                readBytes(scene.path("links/profile")) != profile))
                 wrong << "a hard link parted";
@@ -347,7 +378,7 @@ void FaultSweepTest::sweep() {
             if ((run.status != 0 || !run.err.isEmpty()) && !told)
                 wrong << "failure told without its reason";
             if (run.status == 0 && run.err.isEmpty() &&
-                (!savedAs(config, newConfig) || !savedAs(profile, newProfile)))
+                (!savedAs(config, newConfig) || !savedAs(profile, newProfile) || !historyNew))
                 wrong << "a failure went untold";
             if (!wrong.isEmpty())
                 lost << QStringLiteral("%1 #%2%3: %4 (status %5, %6)")

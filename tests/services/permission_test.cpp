@@ -135,10 +135,12 @@ void PermissionTest::launchAsOrdinaryUser() {
     // Nothing is left beside either file, and vx.ini is the same file. The
     // launch is recorded where the settings folder may be written.
     QStringList settingsAfter = settingsBefore;
-    // The record follows vx.ini, so only a launch that wrote it records.
+    // The record follows vx.ini, so only a launch that wrote it records; and
+    // keeps the profile's old settings in the game's history.
     if (settingsMode == 0777)
-        settingsAfter = outcome == LaunchOutcome::Started ? QStringList{"demo.pti", "last-launch"}
-                                                          : QStringList{"demo.pti"};
+        settingsAfter = outcome == LaunchOutcome::Started
+                            ? QStringList{"demo.history", "demo.pti", "last-launch"}
+                            : QStringList{"demo.pti"};
     QCOMPARE(entries(emu()), folderBefore);
     QCOMPARE(entries(emu("VELKcfg")), settingsAfter);
     const struct stat iniAfter = statOf(emu("vx.ini"));

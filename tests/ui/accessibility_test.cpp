@@ -13,6 +13,7 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
+#include "ui/settings_history_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -52,6 +53,16 @@ struct OpenWindow {
             if (!QTest::qWaitForWindowExposed(about.get()))
                 qFatal("About box not shown");
             dlg = about.get();
+        } else if (which == QLatin1String("history")) {
+            main = std::make_unique<StartedWindow>(fx);
+            pickItem(*main->dlg->listBox(ResId::RomList), "one.jag");
+            fx.boxes.clear();
+            history = std::make_unique<SettingsHistoryWindow>(
+                main->app.session, QList<QByteArray>{"one.jag", "two.jag", "three.zip"});
+            history->show();
+            if (!QTest::qWaitForWindowActive(history.get()))
+                qFatal("settings history window not shown");
+            dlg = history.get();
         } else {
             fx.writeOptionLists();
             controller = std::make_unique<ControllerWindow>(settings, nullptr);
@@ -67,6 +78,7 @@ struct OpenWindow {
     EmulatorSettings settings;
     std::unique_ptr<ControllerWindow> controller;
     std::unique_ptr<AboutBox> about;
+    std::unique_ptr<SettingsHistoryWindow> history;
     TemplateDialog* dlg = nullptr;
 };
 
@@ -94,6 +106,7 @@ void AccessibilityTest::everyControlIsNamed_data() {
     QTest::newRow("main window") << QStringLiteral("main") << 41;
     QTest::newRow("controller window") << QStringLiteral("controller") << 60;
     QTest::newRow("About box") << QStringLiteral("about") << 2;
+    QTest::newRow("settings history window") << QStringLiteral("history") << 10;
 }
 
 // Walks the window's accessible children, as a screen reader's review does,
@@ -176,6 +189,12 @@ void AccessibilityTest::namesAreThePlatforms_data() {
     row("pad 1", "controller", ResId::Pad1, "1");
     row("pad 5", "controller", ResId::Pad5, "5");
     row("pad 0", "controller", ResId::Pad0, "0");
+    row("history versions", "history", ResId::HistoryVersions, "Earlier settings of one.jag:");
+    row("history differences", "history", ResId::HistoryDifferences,
+        "What bringing it back changes:");
+    row("history games", "history", ResId::HistoryGames, "Copy from another game:");
+    row("history restore", "history", ResId::HistoryRestore, "Restore");
+    row("history reset", "history", ResId::HistoryReset, "Reset to shared settings");
 }
 
 void AccessibilityTest::namesAreThePlatforms() {
@@ -226,6 +245,7 @@ void AccessibilityTest::focusLandsOnTheNamedObject_data() {
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << QStringLiteral("main");
     QTest::newRow("controller window") << QStringLiteral("controller");
+    QTest::newRow("settings history window") << QStringLiteral("history");
 }
 
 // Tabbing through the window: the object that holds the focus, the one a
@@ -244,9 +264,16 @@ void AccessibilityTest::focusLandsOnTheNamedObject() {
         QCOMPARE(problemWith(nameOf(focused)), QString());
     }
     const QList<Selector*> selectors = open.dlg->findChildren<Selector*>();
-    QCOMPARE(selectors.size(), window == QLatin1String("main") ? 5 : 19);
+    const bool history = window == QLatin1String("history");
+    QCOMPARE(selectors.size(), window == QLatin1String("main") ? 5 : history ? 0 : 19);
     for (Selector* selector : selectors)
         QVERIFY(reached.contains(selector));
+    // The history window's lists and buttons are each reached by the keyboard.
+    if (history) {
+        for (const int id : {ResId::HistoryVersions, ResId::HistoryDifferences, ResId::HistoryReset,
+                             ResId::HistoryGames, ResId::HistoryCopy, ResId::HistoryClose})
+            QVERIFY2(reached.contains(open.dlg->control(id)), qPrintable(QString::number(id)));
+    }
 }
 
 void AccessibilityTest::messageBoxShowsCaptionAndText() {
