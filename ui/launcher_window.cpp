@@ -6,7 +6,6 @@
 #include "core/file_identity.h"
 #include "core/file_name.h"
 #include "core/option_list.h"
-#include "core/product_names.h"
 #include "core/value_number.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
@@ -299,10 +298,10 @@ void LauncherWindow::watchFiles() {
     // A save replaces the file by a rename, which ends the watch of the old
     // one: the names are watched again each time, and their folders, so a
     // file made anew is seen too.
-    // The settings folder too: a profile made there, and the play history
-    // a started game's end is recorded in.
-    QStringList paths = {configFileName(), QDir::currentPath(),
-                         QDir(QString::fromLatin1(VELK_SETTINGS_DIR)).absolutePath()};
+    // With a game selected, the settings folder too: its profile made anew
+    // there, and the play history its run's end is recorded in. Not before:
+    // on Windows a folder watched cannot go while the window is open.
+    QStringList paths = {configFileName(), QDir::currentPath()};
     const QByteArray profile = session_.state().profilePath.bytes();
     if (!profile.isEmpty()) {
         paths << fileNameText(profile);
