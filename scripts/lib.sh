@@ -130,3 +130,37 @@ velk_test_summaries() {
     grep -h '^QINFO' "$log" | grep -E 'fault sweep, |race, |kill test, ' |
         sed -E 's/^QINFO +: [^ ]+\([^)]*\) /  /' || true
 }
+
+# velk_require_tool COMMAND WHY
+# Ends the script with the apt-get line to run when COMMAND is missing.
+velk_require_tool() {
+    command -v "$1" >/dev/null && return 0
+    echo "$1 is needed $2: apt-get install $1" >&2
+    exit 1
+}
+
+# velk_screenshot_demo BUILD_DIR
+# A scratch copy of the demo for a screenshot script, removed when the
+# script ends: sets scratch (its folder) and emulator (the emulator's).
+velk_screenshot_demo() {
+    scratch=$(mktemp -d -t velk.XXXXXX)
+    trap 'rm -rf "$scratch"' EXIT
+    bash scripts/prepare_demo.sh "$scratch/demo" "$1/tools/vx/vx"
+    emulator="$scratch/demo/emulator"
+}
+
+# velk_capture_on_display SIZE SCRIPT ARG...
+# Runs SCRIPT --capture ARG... in the demo's emulator folder on a virtual X
+# display of SIZE (as 1280x1024), with the demo's own settings store.
+velk_capture_on_display() {
+    local size=$1 script=$2
+    shift 2
+    mkdir -p docs
+    (
+        cd "$emulator"
+        TMPDIR="$scratch" XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
+            ASAN_OPTIONS=detect_leaks=0 \
+            xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 ${size}x24" \
+            bash "$script" --capture "$@"
+    )
+}

@@ -57,19 +57,11 @@ fi
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
-command -v openbox >/dev/null || {
-    echo "openbox is needed: apt-get install openbox" >&2
-    exit 1
-}
-command -v xdotool >/dev/null || {
-    echo "xdotool is needed to press Ctrl+H: apt-get install xdotool" >&2
-    exit 1
-}
+. scripts/lib.sh
+velk_require_tool openbox "for the window's frame"
+velk_require_tool xdotool "to press Ctrl+H"
 
-scratch=$(mktemp -d -t velk.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
-bash scripts/prepare_demo.sh "$scratch/demo" "$build/tools/vx/vx"
-emulator="$scratch/demo/emulator"
+velk_screenshot_demo "$build"
 game="Asteroid Miner"
 # Three earlier versions, as three GO!s leave them, and the record of the
 # last GO!, whose copy of vx.ini the emulator changed at its exit.
@@ -87,14 +79,7 @@ version() {
 printf 'VELKcfg/%s.pti\0%s\n' "$game" "$(cat "$emulator/vx.ini")" >"$emulator/VELKcfg/last-launch"
 sed -i -e 's/^sound\t.*/sound\t\t\t0/' -e 's/^width\t.*/width\t\t\t800/' "$emulator/vx.ini"
 
-mkdir -p docs
-(
-    cd "$emulator"
-    TMPDIR="$scratch" XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
-        ASAN_OPTIONS=detect_leaks=0 \
-        xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x1024x24" \
-        bash "$root/scripts/screenshot_history.sh" --capture \
-        "$root/docs/settings-history.png" "$root/docs/settings-history-screen.png" \
-        "$(cd "$root" && realpath "$build/app/velk")"
-)
+velk_capture_on_display 1280x1024 "$root/scripts/screenshot_history.sh" \
+    "$root/docs/settings-history.png" "$root/docs/settings-history-screen.png" \
+    "$(cd "$root" && realpath "$build/app/velk")"
 echo "Wrote docs/settings-history.png and docs/settings-history-screen.png"

@@ -63,19 +63,11 @@ build=${1:-build}
 filter_words=${2:-}
 picture=docs/main-window-maximised.png
 [ -z "$filter_words" ] || picture=docs/main-window-filter.png
-command -v openbox >/dev/null || {
-    echo "openbox is needed: apt-get install openbox" >&2
-    exit 1
-}
-[ -z "$filter_words" ] || command -v xdotool >/dev/null || {
-    echo "xdotool is needed to type the filter: apt-get install xdotool" >&2
-    exit 1
-}
+. scripts/lib.sh
+velk_require_tool openbox "for the window's frame"
+[ -z "$filter_words" ] || velk_require_tool xdotool "to type the filter"
 
-scratch=$(mktemp -d -t velk.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
-bash scripts/prepare_demo.sh "$scratch/demo" "$build/tools/vx/vx"
-emulator="$scratch/demo/emulator"
+velk_screenshot_demo "$build"
 # 504 ROM images, and nothing else, in the ROM folder that the demo's vx.ini names.
 romdir=$(awk -F'\t+' '$1 == "ROMpath" { print $2 }' "$emulator/vx.ini")
 case "$romdir" in /*) ;; *) romdir="$emulator/$romdir" ;; esac
@@ -89,13 +81,6 @@ for i in $(seq 1 504); do
 done
 ls "$romdir" | grep -c '\.jag$' | sed 's/^/ROM images: /'
 
-mkdir -p docs
-(
-    cd "$emulator"
-    TMPDIR="$scratch" XDG_CONFIG_HOME="$scratch/demo/config" QT_QPA_PLATFORM=xcb \
-        ASAN_OPTIONS=detect_leaks=0 \
-        xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1920x1080x24" \
-        bash "$root/scripts/screenshot_maximised.sh" --capture \
-        "$root/$picture" "$(cd "$root" && realpath "$build/app/velk")" "$filter_words"
-)
+velk_capture_on_display 1920x1080 "$root/scripts/screenshot_maximised.sh" \
+    "$root/$picture" "$(cd "$root" && realpath "$build/app/velk")" "$filter_words"
 echo "Wrote $picture"
