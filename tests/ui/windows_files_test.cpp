@@ -190,7 +190,9 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
         QVERIFY2(folder.err.startsWith("Cannot write 'vx.ini': "), folder.err.constData());
         QCOMPARE(ini, folder.config());
     }
-    QCOMPARE(leftovers(folder), QStringList());
+    // The waiter saves the run's end once the game ends: a new file of that
+    // save may lie beside the history for a moment, never for good.
+    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 5000);
 }
 
 // Other programs read vx.ini and the profile whenever they like: launch
