@@ -358,10 +358,16 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& a
     DWORD creation = CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP;
     if (list.attributes())
         creation |= EXTENDED_STARTUPINFO_PRESENT;
+    // The waiter is told every path it needs, and starts in its own folder:
+    // the launcher's may be deeper than a working folder can be, which the
+    // emulator's start refuses with its reason, but which wine cannot even
+    // hand a new process.
+    const std::wstring waiterFolder =
+        QDir::toNativeSeparators(QFileInfo(fileNameText(waiter)).absolutePath()).toStdWString();
     PROCESS_INFORMATION process = {};
     const BOOL started =
         CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE, creation,
-                       nullptr, nullptr, &startup.StartupInfo, &process);
+                       nullptr, waiterFolder.c_str(), &startup.StartupInfo, &process);
     const DWORD error = GetLastError();
     CloseHandle(theirs);
     if (!started) {
