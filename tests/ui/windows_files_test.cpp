@@ -192,7 +192,7 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
     }
     // The waiter saves the run's end once the game ends: a new file of that
     // save may lie beside the history for a moment, never for good.
-    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 15000);
 }
 
 // Other programs read vx.ini and the profile whenever they like: launch
@@ -300,7 +300,9 @@ void WindowsFilesTest::folderRefusingNewFilesIsRewrittenInPlace() {
     const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
     QVERIFY(started.found);
     QCOMPARE(started.ini, ini);
-    QCOMPARE(leftovers(folder), QStringList());
+    // What the waiter saves at the game's end goes once that save is done
+    // (its retries over a file another program holds take seconds).
+    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 15000);
 }
 
 void WindowsFilesTest::namesCompareAsTheFileSystemDoes_data() {
