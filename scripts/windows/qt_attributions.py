@@ -18,6 +18,7 @@ ATTRIBUTIONS is the folder qt.sh keeps of the Qt source, holding each
 qt_attribution.json at its place in the source with the licence files beside.
 """
 import json
+import fnmatch
 import pathlib
 import re
 import sys
@@ -32,17 +33,24 @@ def entries(root):
     return found
 
 
-def decisions(list_file):
+def decisions(list_file, found):
+    """Each Id of found decided in list_file, by its name or by a pattern
+    (fnmatch, as "vulkan-*") covering a family of entries; a line that
+    decides no entry of found, or an entry decided twice, is a problem."""
     decided = {}
-    twice = []
+    problems = []
     for line in pathlib.Path(list_file).read_text(encoding="utf-8").splitlines():
         words = line.split(None, 2)
         if not words or words[0].startswith("#"):
             continue
-        if words[0] in decided:
-            twice.append(words[0])
-        decided[words[0]] = words[1]
-    return decided, twice
+        matched = [i for i in found if fnmatch.fnmatchcase(i, words[0])]
+        if not matched:
+            problems.append(f"{words[0]}: named in {list_file}, not in Qt's attribution list")
+        for entry_id in matched:
+            if entry_id in decided:
+                problems.append(f"{entry_id}: decided twice in {list_file}")
+            decided[entry_id] = words[1]
+    return decided, problems
 
 
 def licence_text(folder, entry):
@@ -95,7 +103,7 @@ def main(argv):
         sys.exit(__doc__)
     _, command, root, list_file, target = argv
     found = entries(root)
-    decided, twice = decisions(list_file)
+    decided, problems = decisions(list_file, found)
     if not found:
         sys.exit(f"no qt_attribution.json under {root}")
     if command == "notices":
@@ -109,7 +117,6 @@ def main(argv):
                         out.write(notice(pathlib.Path(root), folder, entry))
         return
     shipped = squeezed(pathlib.Path(target).read_text(encoding="utf-8", errors="replace"))
-    problems = [f"{entry_id}: named twice in {list_file}" for entry_id in twice]
     for entry_id in sorted(found):
         if entry_id not in decided:
             problems.append(f"{entry_id}: in Qt's attribution list, not decided in {list_file}")
@@ -119,8 +126,6 @@ def main(argv):
                                    ("licence text", licence_text(folder, entry))):
                     if squeezed(text) not in shipped:
                         problems.append(f"{entry_id}: its {what} is not in the zip's notices")
-    for entry_id in sorted(set(decided) - set(found)):
-        problems.append(f"{entry_id}: named in {list_file}, not in Qt's attribution list")
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
