@@ -145,11 +145,7 @@ void GameSession::leaveGame(SessionResult& result) {
     }
     // The shared settings again: vx.ini as last read or written, and the
     // picks made while no game was selected.
-    settings_ = state_.configBase;
-    for (int key = 0; key < kSettingsKeyCount; ++key) {
-        if (sharedKeys_[key])
-            settingsField(settings_, key).assign(settingsValue(sharedPicks_, key));
-    }
+    settings_ = sharedSettings();
     if (state_.configRead)
         settings_.ROMpath = state_.romDir.bytes() + '\n';
     state_.touched = sharedKeys_;
