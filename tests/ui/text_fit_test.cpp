@@ -1,30 +1,41 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// No text is cut: in every window, each label's, button's, check box's and
-// frame's text, as wrapped, lies within the rectangle its style draws it in,
-// measured with the font the control paints with. Text that overflows that
-// rectangle is clipped at its edge. Runs at the screen's own resolution and,
-// as a second test, at one and a half times it (a 144 DPI desktop).
+// No text is cut, in English, in a made-up language 40 % longer and in each
+// language the build translates to: in every window, each label's, button's,
+// check box's and frame's text, as wrapped, lies within the rectangle its
+// style draws it in, measured with the font the control paints with; no
+// control grown for its text lies over another, and none lies beyond its
+// window. Text that overflows that rectangle is clipped at its edge. Runs at
+// the screen's own resolution and, as a second test, at one and a half times
+// it (a 144 DPI desktop).
 
 #include "modal_watch.h"
+#include "pseudo_translator.h"
 #include "ui_fixture.h"
 
 #include "core/emulator_settings.h"
+#include "res/resource_ids.h"
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
+#include "ui/layer/list_box.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/template_dialog.h"
+#include "ui/settings_history_window.h"
 #include "ui/texts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -55,6 +66,15 @@ QRect inkOf(const QFontMetrics& metrics, const QRect& room, int flags, const QSt
     return QRect(QPoint(block.left(), top), QPoint(block.right(), bottom));
 }
 
+// Text is drawn clipped to its rectangle only where its lines' boxes do not
+// fit there; where they do, an accent reaching above the box still shows, up
+// to the control's own edges.
+TextPlace clippedAsDrawn(const QWidget* control, const QFontMetrics& metrics, const QRect& room,
+                         int flags, const QString& text) {
+    const bool linesFit = room.contains(metrics.boundingRect(room, flags, text));
+    return {linesFit ? control->rect() : room, inkOf(metrics, room, flags, text)};
+}
+
 TextPlace placeOfLabel(const QLabel* label) {
     if (label->text().isEmpty() || !label->isVisibleTo(label->window()))
         return {};
@@ -65,7 +85,7 @@ TextPlace placeOfLabel(const QLabel* label) {
         flags |= Qt::TextWordWrap;
     if (label->buddy())
         flags |= Qt::TextShowMnemonic;
-    return {room, inkOf(label->fontMetrics(), room, flags, label->text())};
+    return clippedAsDrawn(label, label->fontMetrics(), room, flags, label->text());
 }
 
 TextPlace placeOfButton(const QAbstractButton* button) {
@@ -89,7 +109,7 @@ TextPlace placeOfButton(const QAbstractButton* button) {
         room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         flags |= Qt::AlignCenter;
     }
-    return {room, inkOf(button->fontMetrics(), room, flags, button->text())};
+    return clippedAsDrawn(button, button->fontMetrics(), room, flags, button->text());
 }
 
 TextPlace placeOfFrame(const QGroupBox* group) {
@@ -181,55 +201,198 @@ QStringList overlapsTaken(const TemplateDialog& dialog) {
     return taken;
 }
 
+// The controls that lie, wholly or in part, beyond the surface that holds
+// them: a window grown for its texts holds every control it moved.
+QStringList outsideWindow(const TemplateDialog& dialog) {
+    const std::vector<ControlTemplate>& controls = dialog.dialogTemplate().controls;
+    QStringList outside;
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const QWidget* control = dialog.controlAt(int(row));
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            outside << QStringLiteral("'%1' at %2,%3 %4x%5 beyond %6x%7")
+                           .arg(QLatin1String(controls[row].text))
+                           .arg(control->x())
+                           .arg(control->y())
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(control->parentWidget()->width())
+                           .arg(control->parentWidget()->height());
+    }
+    return outside;
+}
+
+void verifyLaidOut(const TemplateDialog& dialog) {
+    const QStringList cut = cutTexts(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    const QStringList taken = overlapsTaken(dialog);
+    QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+    const QStringList outside = outsideWindow(dialog);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+}
+
+// The languages the build translates to: its velk_CODE.qm files.
+QStringList builtLanguages() {
+    QStringList codes;
+    const QDir built(QStringLiteral(VELK_QM_DIR));
+    for (const QString& name :
+         built.entryList({QStringLiteral("velk_*.qm")}, QDir::Files, QDir::Name))
+        codes << name.mid(5, name.size() - 8);
+    return codes;
+}
+
+// A row per language: English, the made-up one, and each one built; while
+// none is built, one row that says so.
+void languageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("pseudo") << QStringLiteral("pseudo");
+    const QStringList built = builtLanguages();
+    if (built.isEmpty())
+        QTest::newRow("shipped") << QStringLiteral("none");
+    for (const QString& code : built)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// The row's language, installed for as long as it lives.
+class Language {
+public:
+    explicit Language(const QString& code) {
+        if (code.isEmpty())
+            return;
+        if (code == QLatin1String("pseudo")) {
+            translators_.push_back(std::make_unique<PseudoTranslator>());
+        } else {
+            auto own = std::make_unique<QTranslator>();
+            if (!own->load(QStringLiteral("velk_") + code, QStringLiteral(VELK_QM_DIR)))
+                return;
+            translators_.push_back(std::move(own));
+            // Qt's own texts (the boxes' buttons) where the system has them.
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                translators_.push_back(std::move(qt));
+        }
+        for (const auto& translator : translators_)
+            QCoreApplication::installTranslator(translator.get());
+        installed_ = true;
+    }
+    ~Language() {
+        for (const auto& translator : translators_)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    bool failed(const QString& code) const { return !code.isEmpty() && !installed_; }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+    bool installed_ = false;
+};
+
+QString uiText(const char* text) {
+    return QCoreApplication::translate("UiText", text);
+}
+
 } // namespace
+
+// Installs the row's language, or skips the row where the build has none.
+#define VELK_IN_LANGUAGE(name)                                                                     \
+    QFETCH(QString, language);                                                                     \
+    if (language == QLatin1String("none"))                                                         \
+        QSKIP("no translation built");                                                             \
+    const Language name(language);                                                                 \
+    QVERIFY2(!name.failed(language), qPrintable(QStringLiteral("velk_%1.qm").arg(language)))
 
 class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void mainWindow_data() { languageRows(); }
     void mainWindow() {
+        VELK_IN_LANGUAGE(in);
         UiFixture fx;
         StartedWindow started(fx);
-        const QStringList cut = cutTexts(started.dlg.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        const QStringList taken = overlapsTaken(*started.dlg);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+        verifyLaidOut(*started.dlg);
     }
 
+    void aboutBox_data() { languageRows(); }
     void aboutBox() {
+        VELK_IN_LANGUAGE(in);
         AboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QStringList cut = cutTexts(&box);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        verifyLaidOut(box);
     }
 
+    void controllerWindow_data() { languageRows(); }
     void controllerWindow() {
+        VELK_IN_LANGUAGE(in);
         UiFixture fx;
         fx.writeOptionLists();
         EmulatorSettings settings;
         ControllerWindow window(settings, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList cut = cutTexts(&window);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        const QStringList taken = overlapsTaken(window);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+        verifyLaidOut(window);
     }
 
-    void firstStartBox() {
-        QStringList cut;
+    // Opened over the main window with a game picked, its caption naming it.
+    void settingsHistoryWindow_data() { languageRows(); }
+    void settingsHistoryWindow() {
+        VELK_IN_LANGUAGE(in);
+        UiFixture fx;
+        StartedWindow started(fx);
+        clickItem(*started.dlg->listBox(ResId::RomList), 0);
         bool seen = false;
         whenModalOpens([&](QWidget* modal) {
+            auto* window = qobject_cast<SettingsHistoryWindow*>(modal);
+            QVERIFY(window);
             seen = true;
-            cut = cutTexts(modal);
+            verifyLaidOut(*window);
             closeModal(modal);
         });
-        askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
-                        QString::fromLatin1(UiText::FirstStartCaption),
-                        QString::fromLatin1(UiText::FirstStartChoose));
+        QTest::keyClick(started.dlg.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(seen);
+    }
+
+    // The boxes wrap their text within the screen.
+    void messageBoxes_data() { languageRows(); }
+    void messageBoxes() {
+        VELK_IN_LANGUAGE(in);
+        QStringList cut;
+        QRect frame;
+        QRect screen;
+        int seen = 0;
+        whenModalOpens([&](QWidget* modal) {
+            ++seen;
+            cut = cutTexts(modal);
+            frame = modal->frameGeometry();
+            screen = modal->screen()->availableGeometry();
+            closeModal(modal);
+        });
+        askInMessageBox(nullptr, uiText(UiText::FirstStartQuestion),
+                        uiText(UiText::FirstStartCaption), uiText(UiText::FirstStartChoose));
+        QCOMPARE(seen, 1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        whenModalOpens([&](QWidget* modal) {
+            ++seen;
+            cut = cutTexts(modal);
+            frame = modal->frameGeometry();
+            closeModal(modal);
+        });
+        showMessageBox(nullptr,
+                       uiText(UiText::NotEmulatorFolder)
+                           .arg(QStringLiteral("/home/player/games/emulators/vx/builds/latest")),
+                       uiText(UiText::Warning));
+        QCOMPARE(seen, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY(screen.contains(frame));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/layer/selector.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,12 @@ int captionRow(const std::vector<ControlTemplate>& controls, std::size_t row) {
 }
 
 } // namespace
+
+QString templateText(const char* text) {
+    if (!text || !*text)
+        return QString();
+    return QCoreApplication::translate("Templates", text);
+}
 
 QWidget* buildControl(const ControlTemplate& control, QWidget* parent) {
     const unsigned style = control.style;

@@ -88,6 +88,11 @@ private:
     // The surface, or the scroll area holding it, fills the dialog.
     void placeSurface();
     void fitTexts();
+    // Room put into the layout where translated texts need more than the
+    // template gives them.
+    void growForTexts();
+    std::vector<QString> itemTexts() const;
+    QSize textGap() const;
     QSize leastSize() const;
     // A resizable dialog fitted, frame and all, to its screen's available area.
     void fitToScreen();

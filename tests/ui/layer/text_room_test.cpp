@@ -192,15 +192,33 @@ private slots:
         }
     }
 
-    void noRoomKeepsThePlace() {
+    // With no free room beside it, the label's text still shows whole: what
+    // lies beyond its right edge moves across by what it lacks, what spans
+    // that edge (a field below it, the frame around both) widens with it, the
+    // dialog too, and what lies before it stays.
+    void noFreeRoomMovesWhatLiesBeyond() {
         const Units u;
         const int width = u.labelWidth - 10;
-        const TemplateDialog dialog(dialogOf({
+        TemplateDialog dialog(dialogOf({
             {1, ControlKind::PushButton, "A", 4, 8, 20, 14, TabStop},
             {2, ControlKind::Label, kLabelText, 25, 10, width, 8, StyleNone},
             {3, ControlKind::PushButton, "B", 26 + width, 8, 20, 14, TabStop},
+            {4, ControlKind::EditField, "", 25, 30, width + 21, 12, StyleNone},
+            {5, ControlKind::GroupBox, "Frame", 2, 2, width + 48, 44, StyleNone},
         }));
-        QCOMPARE(dialog.label(2)->geometry(), dialog.dialogUnitsToPixels(25, 10, width, 8));
+        const QLabel* label = dialog.label(2);
+        QVERIFY(labelFits(label));
+        const int moved =
+            dialog.button(3)->x() - dialog.dialogUnitsToPixels(26 + width, 8, 20, 14).x();
+        QVERIFY(moved > 0);
+        QCOMPARE(dialog.button(1)->geometry(), dialog.dialogUnitsToPixels(4, 8, 20, 14));
+        QVERIFY(label->geometry().right() < dialog.button(3)->geometry().left());
+        QCOMPARE(dialog.editField(4)->geometry(),
+                 dialog.dialogUnitsToPixels(25, 30, width + 21, 12).adjusted(0, 0, moved, 0));
+        QCOMPARE(dialog.control(5)->geometry(),
+                 dialog.dialogUnitsToPixels(2, 2, width + 48, 44).adjusted(0, 0, moved, 0));
+        QCOMPARE(dialog.size(),
+                 dialog.dialogUnitsToPixels(0, 0, 400, 120).size() + QSize(moved, 0));
     }
 };
 
