@@ -262,8 +262,10 @@ void growControl(std::size_t row, LayoutGrowth& growth, TextRoomInput& in, QSize
     if (text.isEmpty() ||
         fitsAsShown(widget, control, text, roomFor(place, row, in).size() - QSize(covered, 0)))
         return;
+    // Room is put in to the right: the free room to the left is left alone,
+    // so that a column of labels keeps its left edge.
     const Free free = freeAround(place, row, in);
-    const int freeWidth = free.right - free.left;
+    const int freeWidth = free.right - place.x();
     // A button takes all the free room down as well; anything else keeps its height.
     const bool button = control.kind == ControlKind::PushButton;
     int freeHeight = button ? free.bottom - free.top : place.height();
