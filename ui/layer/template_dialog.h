@@ -32,7 +32,13 @@ class Selector;
 // it. A Resizable dialog can be resized and maximised: the template's size is
 // its least, each control follows the edges its row is anchored to, and where
 // the screen is smaller than the template the dialog fits the screen and its
-// controls scroll. A FixedSize one keeps the template's size.
+// controls scroll. A FixedSize one keeps the template's size. Texts are those
+// of the user's language (templateText); where one needs more room than its
+// control and the free room beside it give, the layout makes room: the
+// controls beyond it move, what spans the room grows, and so do the template's
+// size and the dialog's least size (growForTexts in text_room.h). That is
+// done for the texts the dialog opens with; one set once it is shown takes
+// only the free room.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
