@@ -129,8 +129,23 @@ QSize TemplateDialog::textGap() const {
     return QSize(mulDiv(2, units.x, 4), mulDiv(2, units.y, 8));
 }
 
+bool TemplateDialog::isTranslated() const {
+    if (templateText(tmpl_.caption) != QString::fromUtf8(tmpl_.caption))
+        return true;
+    for (const ControlTemplate& control : tmpl_.controls) {
+        if (control.text && templateText(control.text) != QString::fromUtf8(control.text))
+            return true;
+    }
+    return false;
+}
+
 void TemplateDialog::growForTexts() {
     layout_->setGrowth({});
+    // The templates are drawn for their English texts: in English a window
+    // keeps their layout, where a face set wider than the one they name as well.
+    translated_ = isTranslated();
+    if (!translated_)
+        return;
     std::vector<QRect> places;
     places.reserve(rows_.size());
     for (const ControlTemplate& control : tmpl_.controls)
@@ -153,7 +168,8 @@ void TemplateDialog::fitTexts() {
         const ControlTemplate& control = tmpl_.controls[row];
         if (control.kind == ControlKind::Label) {
             fitLabelWrap(static_cast<QLabel*>(rows_[row]));
-            fitLabelInk(static_cast<QLabel*>(rows_[row]));
+            if (translated_)
+                fitLabelInk(static_cast<QLabel*>(rows_[row]));
         }
         if (control.style & Multiline)
             applyText(rows_[row], control, texts[row]);

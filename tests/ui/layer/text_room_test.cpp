@@ -6,11 +6,13 @@
 // room it keeps its place. The templates are made from the measured font, so
 // that the text is too wide by a known amount in any font.
 
+#include "pseudo_translator.h"
 #include "ui/layer/dialog_units.h"
 #include "ui/layer/template_dialog.h"
 #include "ui/layer/template_font.h"
 #include "ui/layer/text_room.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,25 +194,37 @@ private slots:
         }
     }
 
-    // With no free room beside it, the label's text still shows whole: what
-    // lies beyond its right edge moves across by what it lacks, what spans
-    // that edge (a field below it, the frame around both) widens with it, the
-    // dialog too, and what lies before it stays.
+    // Translated, with no free room beside it, the label's text still shows
+    // whole: what lies beyond its right edge moves across by what it lacks,
+    // what spans that edge (a field below it, the frame around both) widens
+    // with it, the dialog too, and what lies before it stays. In English the
+    // template's places hold, the text cut.
+    void noFreeRoomMovesWhatLiesBeyond_data() {
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("translated") << true;
+        QTest::newRow("English") << false;
+    }
+
     void noFreeRoomMovesWhatLiesBeyond() {
+        QFETCH(bool, translated);
+        PseudoTranslator pseudo;
+        if (translated)
+            QCoreApplication::installTranslator(&pseudo);
         const Units u;
         const int width = u.labelWidth - 10;
-        TemplateDialog dialog(dialogOf({
+        const TemplateDialog dialog(dialogOf({
             {1, ControlKind::PushButton, "A", 4, 8, 20, 14, TabStop},
             {2, ControlKind::Label, kLabelText, 25, 10, width, 8, StyleNone},
             {3, ControlKind::PushButton, "B", 26 + width, 8, 20, 14, TabStop},
             {4, ControlKind::EditField, "", 25, 30, width + 21, 12, StyleNone},
             {5, ControlKind::GroupBox, "Frame", 2, 2, width + 48, 44, StyleNone},
         }));
+        QCoreApplication::removeTranslator(&pseudo);
         const QLabel* label = dialog.label(2);
-        QVERIFY(labelFits(label));
         const int moved =
             dialog.button(3)->x() - dialog.dialogUnitsToPixels(26 + width, 8, 20, 14).x();
-        QVERIFY(moved > 0);
+        QCOMPARE(labelFits(label), translated);
+        QCOMPARE(moved > 0, translated);
         QCOMPARE(dialog.button(1)->geometry(), dialog.dialogUnitsToPixels(4, 8, 20, 14));
         QVERIFY(label->geometry().right() < dialog.button(3)->geometry().left());
         QCOMPARE(dialog.editField(4)->geometry(),
