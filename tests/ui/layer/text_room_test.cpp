@@ -197,8 +197,9 @@ private slots:
     // Translated, with no free room beside it, the label's text still shows
     // whole: what lies beyond its right edge moves across by what it lacks,
     // what spans that edge (a field below it, the frame around both) widens
-    // with it, the dialog too, and what lies before it stays. In English the
-    // template's places hold, the text cut.
+    // with it, the dialog too, and what lies before it stays (the buttons
+    // have no text of their own to grow for). In English the template's
+    // places hold, the text cut.
     void noFreeRoomMovesWhatLiesBeyond_data() {
         QTest::addColumn<bool>("translated");
         QTest::newRow("translated") << true;
@@ -213,9 +214,9 @@ private slots:
         const Units u;
         const int width = u.labelWidth - 10;
         const TemplateDialog dialog(dialogOf({
-            {1, ControlKind::PushButton, "A", 4, 8, 20, 14, TabStop},
+            {1, ControlKind::PushButton, "", 4, 8, 20, 14, TabStop},
             {2, ControlKind::Label, kLabelText, 25, 10, width, 8, StyleNone},
-            {3, ControlKind::PushButton, "B", 26 + width, 8, 20, 14, TabStop},
+            {3, ControlKind::PushButton, "", 26 + width, 8, 20, 14, TabStop},
             {4, ControlKind::EditField, "", 25, 30, width + 21, 12, StyleNone},
             {5, ControlKind::GroupBox, "Frame", 2, 2, width + 48, 44, StyleNone},
         }));
