@@ -77,9 +77,8 @@ QMargins inkBeyondLines(const QFontMetrics& metrics, const QString& text) {
 void fitLabelInk(QLabel* label) {
     const int above =
         label->wordWrap() ? 0 : inkBeyondLines(label->fontMetrics(), label->text()).top();
-    const int before = label->contentsMargins().top();
-    if (above == before)
-        return;
-    label->setContentsMargins(0, above, 0, 0);
-    label->setGeometry(label->geometry().adjusted(0, before - above, 0, 0));
+    if (label->contentsMargins().top() != above)
+        label->setContentsMargins(0, above, 0, 0);
+    if (above > 0)
+        label->setGeometry(label->geometry().adjusted(0, -above, 0, 0));
 }

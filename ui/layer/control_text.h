@@ -46,6 +46,6 @@ void fitLabelWrap(QLabel* label);
 // font's ascent, where a control the height of its lines would cut it.
 QMargins inkBeyondLines(const QFontMetrics& metrics, const QString& text);
 
-// A one-line label whose glyphs rise above its top reaches up by as much, its
-// text staying where it was.
+// A one-line label just placed whose glyphs rise above its top reaches up by
+// as much, its text staying where it was.
 void fitLabelInk(QLabel* label);

@@ -259,9 +259,15 @@ void growControl(std::size_t row, LayoutGrowth& growth, TextRoomInput& in, QSize
     const QRect place = widget->geometry();
     const int covered =
         control.kind == ControlKind::PushButton ? 0 : coveredFromRight(place, row, in);
-    if (text.isEmpty() ||
-        fitsAsShown(widget, control, text, roomFor(place, row, in).size() - QSize(covered, 0)))
+    if (text.isEmpty())
         return;
+    const QRect room = roomFor(place, row, in);
+    if (fitsAsShown(widget, control, text, room.size() - QSize(covered, 0))) {
+        // Room it would take to its left is put in to its right instead.
+        if (room.left() < place.left())
+            putIn(growth, true, {place.x() + place.width(), place.left() - room.left()}, in);
+        return;
+    }
     // Room is put in to the right: the free room to the left is left alone,
     // so that a column of labels keeps its left edge.
     const Free free = freeAround(place, row, in);
