@@ -256,11 +256,11 @@ void growControl(std::size_t row, LayoutGrowth& growth, TextRoomInput& in, QSize
     const ControlTemplate& control = (*in.controls)[row];
     QWidget* widget = (*in.rows)[row];
     const QString& text = (*in.texts)[row];
+    if (text.isEmpty())
+        return;
     const QRect place = widget->geometry();
     const int covered =
         control.kind == ControlKind::PushButton ? 0 : coveredFromRight(place, row, in);
-    if (text.isEmpty())
-        return;
     const QRect room = roomFor(place, row, in);
     if (fitsAsShown(widget, control, text, room.size() - QSize(covered, 0))) {
         // Room it would take to its left is put in to its right instead.

@@ -235,6 +235,26 @@ private slots:
         QCOMPARE(dialog.size(),
                  dialog.dialogUnitsToPixels(0, 0, 400, 120).size() + QSize(moved, 0));
     }
+
+    // Translated, a button lower than its text's line, with no free room
+    // above or below, pushes what lies below it down by what it lacks.
+    void buttonTooLowPushesWhatLiesBelow() {
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const TemplateDialog dialog(dialogOf({
+            {1, ControlKind::PushButton, "OK", 10, 2, 60, 5, TabStop},
+            {2, ControlKind::EditField, "", 10, 9, 100, 12, StyleNone},
+        }));
+        QCoreApplication::removeTranslator(&pseudo);
+        const QPushButton* button = dialog.button(1);
+        QVERIFY(buttonFits(button));
+        const QRect field = dialog.dialogUnitsToPixels(10, 9, 100, 12);
+        const int moved = dialog.editField(2)->y() - field.y();
+        QVERIFY(moved > 0);
+        QCOMPARE(dialog.editField(2)->geometry(), field.translated(0, moved));
+        QVERIFY(button->geometry().bottom() < dialog.editField(2)->geometry().top());
+        QCOMPARE(dialog.height(), dialog.dialogUnitsToPixels(0, 0, 400, 120).height() + moved);
+    }
 };
 
 QTEST_MAIN(TextRoomTest)
