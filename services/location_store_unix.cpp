@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <QCoreApplication>
 #include <cctype>
 
 namespace {
@@ -113,7 +114,8 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
+    return QCoreApplication::translate(
+               "Messages", "Unable to get settings file %1. Please select vx.exe manually")
         .arg(QDir::toNativeSeparators(storeFile()));
 }
 
@@ -123,6 +125,6 @@ QString locationUnreadableCaption() {
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QStringLiteral("Unable to save settings file '%1' (%2)")
+    return QCoreApplication::translate("Messages", "Unable to save settings file '%1' (%2)")
         .arg(QDir::toNativeSeparators(storeFile()), saved.reason());
 }

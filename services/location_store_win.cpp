@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,8 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Messages",
         "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
 }
 
@@ -142,6 +144,7 @@ QString locationUnreadableCaption() {
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QStringLiteral("Unable to save registry key 'software/VELK/exe_path' (%1)")
+    return QCoreApplication::translate("Messages",
+                                       "Unable to save registry key 'software/VELK/exe_path' (%1)")
         .arg(saved.reason());
 }
