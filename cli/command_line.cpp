@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -101,6 +102,41 @@ void printError(const QString& text) {
     printText(stderr, text + QLatin1Char('\n'));
 }
 
+// The parser's message, translated, with the arguments it quotes kept as
+// they were given: the arguments' own words are found in it and left alone.
+QString parserError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QString text = parser.errorText();
+    QStringList quoted;
+    for (const QString& word : parser.unknownOptionNames() + arguments.mid(1)) {
+        const bool ascii =
+            std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii)
+            quoted << word;
+    }
+    std::sort(quoted.begin(), quoted.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString shown;
+    QString own;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto at = std::find_if(quoted.cbegin(), quoted.cend(), [&](const QString& word) {
+            return QStringView(text).mid(i).startsWith(word);
+        });
+        if (at == quoted.cend()) {
+            own += text[i++];
+            continue;
+        }
+        shown += asArgumentText(own) + *at;
+        own.clear();
+        i += at->size();
+    }
+    return shown + asArgumentText(own);
+}
+
+// A refusal of the program's own, its arguments put in afterwards.
+QString refusalText(const char* text) {
+    return asArgumentText(QCoreApplication::translate("CommandLine", text));
+}
+
 CommandLine refusal(const QString& text) {
     CommandLine line;
     line.action = CommandLine::Refuse;
@@ -138,7 +174,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     Options options;
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments))
-        return refusal(parser.errorText());
+        return refusal(parserError(parser, arguments));
     CommandLine line;
     if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
         line.action = CommandLine::Help;
@@ -149,21 +185,21 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+        return refusal(refusalText(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                            .arg(parser.positionalArguments().constFirst()));
     const QStringList directories = parser.values(options.directory);
     if (directories.size() > 1)
-        return refusal(QCoreApplication::translate("CommandLine", "Only one -C DIR at a time."));
+        return refusal(refusalText(QT_TRANSLATE_NOOP("CommandLine", "Only one -C DIR at a time.")));
     line.directory = directories.value(0);
     line.dsp = parser.isSet(options.dsp);
     const QStringList names = parser.values(options.launch);
     if (names.size() > 1)
         return refusal(
-            QCoreApplication::translate("CommandLine", "Only one --launch NAME at a time."));
+            refusalText(QT_TRANSLATE_NOOP("CommandLine", "Only one --launch NAME at a time.")));
     if (names.isEmpty()) {
         if (line.dsp)
             return refusal(
-                QCoreApplication::translate("CommandLine", "--dsp goes with --launch NAME."));
+                refusalText(QT_TRANSLATE_NOOP("CommandLine", "--dsp goes with --launch NAME.")));
         return line;
     }
     line.action = CommandLine::Launch;
@@ -207,7 +243,7 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
         QString help = options.parser.helpText();
         help.replace(0, help.indexOf(QLatin1Char('\n')),
                      QCoreApplication::translate("CommandLine", "Usage: velk [options]"));
-        printParserText(stdout, help);
+        printText(stdout, help);
         return CommandLineOutcome::Done;
     }
     case CommandLine::Version:
@@ -215,12 +251,12 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return CommandLineOutcome::Done;
     case CommandLine::Refuse:
-        printParserText(stderr, line.error + usageHint() + QLatin1Char('\n'));
+        printParserText(stderr, line.error + asArgumentText(usageHint()) + QLatin1Char('\n'));
         return CommandLineOutcome::NotUnderstood;
     case CommandLine::OpenWindow:
-        printParserText(stderr, QCoreApplication::translate(
-                                    "CommandLine", "Nothing to do without --launch NAME.") +
-                                    usageHint() + QLatin1Char('\n'));
+        printText(stderr, QCoreApplication::translate("CommandLine",
+                                                      "Nothing to do without --launch NAME.") +
+                              usageHint() + QLatin1Char('\n'));
         return CommandLineOutcome::NotUnderstood;
     case CommandLine::Launch:
         break;

@@ -33,6 +33,11 @@ QStringList commandLineArguments(int, char**) {
     return arguments;
 }
 
+// Arguments are held as the system gives them, UTF-16, as every text is.
+QString asArgumentText(const QString& text) {
+    return text;
+}
+
 QString strayQuoteHint(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i].contains(QLatin1Char('"')))

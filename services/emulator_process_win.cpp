@@ -125,7 +125,7 @@ QString batchRefusal(const QString& name) {
                "Messages", "cmd, which runs a batch file, would read the %1 of '%2' as part of a "
                            "command; choose the emulator's program (vx.exe) to start this game")
         .arg(name.contains(QLatin1Char('%'))
-                 ? QStringLiteral("% signs")
+                 ? QCoreApplication::translate("Messages", "% signs")
                  : QCoreApplication::translate("Messages", "line break"),
              name);
 }
