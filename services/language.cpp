@@ -82,13 +82,20 @@ QString useLanguage(const QString& asked) {
         for (const QString& name : candidates(language)) {
             if (isEnglish(name))
                 return QStringLiteral("en");
+            // By its whole name: the translator's own search would take
+            // "velk_de" for "de_AT" and call it "de_AT".
+            const QString file = QString::fromLatin1(kOwnTranslations) + QStringLiteral("/velk_") +
+                                 name + QStringLiteral(".qm");
+            if (!QFileInfo::exists(file))
+                continue;
             auto* own = new QTranslator(QCoreApplication::instance());
-            if (own->load(QStringLiteral("velk_") + name, QString::fromLatin1(kOwnTranslations))) {
-                QCoreApplication::installTranslator(own);
-                installQtTranslation(name);
-                return name;
+            if (!own->load(file)) {
+                delete own;
+                continue;
             }
-            delete own;
+            QCoreApplication::installTranslator(own);
+            installQtTranslation(name);
+            return name;
         }
     }
     return QStringLiteral("en");
