@@ -904,6 +904,14 @@ void LaunchCommandTest::speaksTheRunsLanguage_data() {
                                       << QStringLiteral("Aufruf: velk [Optionen]\n");
     QTest::newRow("--lang=fr --help") << QStringList{"--lang=fr", "--help"} << Variables{} << 0
                                       << QStringLiteral("Affiche les informations de version.");
+    QTest::newRow("VELK_LANG before the system")
+        << missing << Variables{{"VELK_LANG", "de"}, {"LANG", "fr_FR.UTF-8"}} << 5
+        << QStringLiteral("Kein ROM-Abbild 'missing.jag'");
+    QTest::newRow("--lang before VELK_LANG")
+        << QStringList{"--launch", "missing.jag", "--lang", "fr"} << Variables{{"VELK_LANG", "de"}}
+        << 5 << QStringLiteral("Aucune image ROM 'missing.jag'");
+#ifndef Q_OS_WIN
+    // Linux's variables; Windows has the user's display language instead.
     QTest::newRow("LANG German, --help") << help << Variables{{"LANG", "de_DE.UTF-8"}} << 0
                                          << QStringLiteral("Zeigt die Versionsinformationen.");
     QTest::newRow("LANG German, --launch")
@@ -916,20 +924,16 @@ void LaunchCommandTest::speaksTheRunsLanguage_data() {
     QTest::newRow("LC_ALL before LANG")
         << missing << Variables{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << 5
         << QStringLiteral("Aucune image ROM 'missing.jag'");
-    QTest::newRow("VELK_LANG before the system")
-        << missing << Variables{{"VELK_LANG", "de"}, {"LANG", "fr_FR.UTF-8"}} << 5
-        << QStringLiteral("Kein ROM-Abbild 'missing.jag'");
-    QTest::newRow("--lang before VELK_LANG")
-        << QStringList{"--launch", "missing.jag", "--lang", "fr"} << Variables{{"VELK_LANG", "de"}}
-        << 5 << QStringLiteral("Aucune image ROM 'missing.jag'");
     QTest::newRow("English first") << missing << Variables{{"LANGUAGE", "en:de"}, {"LANG", "de_DE"}}
                                    << 5 << QStringLiteral("No ROM image 'missing.jag'");
     QTest::newRow("no translation") << missing << Variables{{"LANG", "pt_BR.UTF-8"}} << 5
                                     << QStringLiteral("No ROM image 'missing.jag'");
-    // The parser's refusal: Qt's own words, then the launcher's.
+    // The parser's refusal: Qt's own words, then the launcher's (Windows has
+    // Qt's beside the packaged program: scripts/windows/test_package.sh).
     QTest::newRow("refused in German")
         << QStringList{"--lang", "de", "--bogus-\u00e9"} << Variables{} << 2
         << QStringLiteral("Unbekannte Option 'bogus-\u00e9'.\n'velk --help' zeigt mehr dazu.");
+#endif
     QTest::newRow("refused in French")
         << QStringList{"--lang", "fr", "--launch", "a", "--launch", "b"} << Variables{} << 2
         << QStringLiteral("Un seul --launch NAME à la fois.\n'velk --help' en dit plus.");

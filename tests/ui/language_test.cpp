@@ -50,6 +50,9 @@ private slots:
 
     // The choosers' and boxes' own buttons come from Qt's translation.
     void qtsOwnWordsInGerman() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's translations lie beside the packaged program alone (test_package.sh)");
+#endif
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Abbrechen"));
     }
