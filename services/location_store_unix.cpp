@@ -121,7 +121,8 @@ QString locationUnreadableMessage() {
 
 QString locationUnreadableCaption() {
     // A store that exists and cannot be read is an error; none at all is a first start.
-    return QFileInfo::exists(storeFile()) ? QStringLiteral("Error") : QStringLiteral("NOTICE");
+    return QFileInfo::exists(storeFile()) ? QCoreApplication::translate("Messages", "Error")
+                                          : QCoreApplication::translate("Messages", "NOTICE");
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {

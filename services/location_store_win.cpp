@@ -140,7 +140,7 @@ QString locationUnreadableMessage() {
 }
 
 QString locationUnreadableCaption() {
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("Messages", "Error");
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {

@@ -678,6 +678,14 @@ Starten Sie velk im Ordner des Emulators, dem Ordner mit der vx.ini, oder nennen
         <source>% signs</source>
         <translation>die %-Zeichen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>NOTICE</source>
+        <translation>HINWEIS</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

@@ -679,6 +679,14 @@ Lancez velk dans le dossier de l&apos;émulateur, celui qui contient vx.ini, ou 
         <source>% signs</source>
         <translation>les signes %</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>NOTICE</source>
+        <translation>AVIS</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
