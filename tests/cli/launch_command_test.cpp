@@ -934,6 +934,10 @@ void LaunchCommandTest::speaksTheRunsLanguage_data() {
         << QStringList{"--lang", "de", "--bogus-\u00e9"} << Variables{} << 2
         << QStringLiteral("Unbekannte Option 'bogus-\u00e9'.\n'velk --help' zeigt mehr dazu.");
 #endif
+    // Refused before the window would open, with no window code loaded.
+    QTest::newRow("window's folder refused in French")
+        << QStringList{"--lang", "fr", "-C", "no-such-folder"} << Variables{} << 2
+        << QStringLiteral("no-such-folder'\u00a0: il n'existe pas.");
     QTest::newRow("refused in French")
         << QStringList{"--lang", "fr", "--launch", "a", "--launch", "b"} << Variables{} << 2
         << QStringLiteral("Un seul --launch NAME à la fois.\n'velk --help' en dit plus.");
