@@ -953,6 +953,12 @@ void LaunchCommandTest::speaksTheRunsLanguage() {
     QCOMPARE(run.status, status);
     const QString shown = QString::fromUtf8(run.out + run.err);
     QVERIFY2(shown.contains(placed(expected, folder)), qPrintable(shown));
+    // Nothing told in English as well.
+    if (!expected.startsWith(QLatin1String("No ROM image"))) {
+        for (const char* english :
+             {"Cannot run in", "No ROM image", "Unknown option", "Try 'velk --help'", "Usage: "})
+            QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown));
+    }
     // An 80-column console shows a line of 80 characters with a blank one after it.
     for (const QString& line : shown.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80 || !args.contains(QStringLiteral("--help")), qPrintable(line));
