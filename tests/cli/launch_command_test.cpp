@@ -951,7 +951,8 @@ void LaunchCommandTest::speaksTheRunsLanguage() {
     const LaunchScratch folder;
     const Run run = velkWith(folder, args, variables);
     QCOMPARE(run.status, status);
-    const QString shown = QString::fromUtf8(run.out + run.err);
+    // Lines end as they do on the platform: compared without their CR.
+    const QString shown = QString::fromUtf8(run.out + run.err).remove(QLatin1Char('\r'));
     QVERIFY2(shown.contains(placed(expected, folder)), qPrintable(shown));
     // Nothing told in English as well.
     if (!expected.startsWith(QLatin1String("No ROM image"))) {
