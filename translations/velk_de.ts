@@ -795,7 +795,7 @@ Starten Sie velk im Ordner des Emulators, dem Ordner mit der vx.ini, oder nennen
     </message>
     <message>
         <source>include zipped roms </source>
-        <translation>auch gezippte ROMs </translation>
+        <translation>ZIP-ROMs anzeigen </translation>
     </message>
     <message>
         <source>Rescan</source>

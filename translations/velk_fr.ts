@@ -527,87 +527,87 @@ Lancez velk dans le dossier de l&apos;émulateur, celui qui contient vx.ini, ou 
     </message>
     <message>
         <source>Pad left</source>
-        <translation>Manette gauche</translation>
+        <translation>Pad gauche</translation>
     </message>
     <message>
         <source>Pad right</source>
-        <translation>Manette droite</translation>
+        <translation>Pad droite</translation>
     </message>
     <message>
         <source>Pad up</source>
-        <translation>Manette haut</translation>
+        <translation>Pad haut</translation>
     </message>
     <message>
         <source>Pad down</source>
-        <translation>Manette bas</translation>
+        <translation>Pad bas</translation>
     </message>
     <message>
         <source>Pad A</source>
-        <translation>Manette A</translation>
+        <translation>Pad A</translation>
     </message>
     <message>
         <source>Pad B</source>
-        <translation>Manette B</translation>
+        <translation>Pad B</translation>
     </message>
     <message>
         <source>Pad C</source>
-        <translation>Manette C</translation>
+        <translation>Pad C</translation>
     </message>
     <message>
         <source>Pad pause</source>
-        <translation>Manette pause</translation>
+        <translation>Pad pause</translation>
     </message>
     <message>
         <source>Pad option</source>
-        <translation>Manette option</translation>
+        <translation>Pad option</translation>
     </message>
     <message>
         <source>Pad 0</source>
-        <translation>Manette 0</translation>
+        <translation>Pad 0</translation>
     </message>
     <message>
         <source>Pad 1</source>
-        <translation>Manette 1</translation>
+        <translation>Pad 1</translation>
     </message>
     <message>
         <source>Pad 2</source>
-        <translation>Manette 2</translation>
+        <translation>Pad 2</translation>
     </message>
     <message>
         <source>Pad 3</source>
-        <translation>Manette 3</translation>
+        <translation>Pad 3</translation>
     </message>
     <message>
         <source>Pad 4</source>
-        <translation>Manette 4</translation>
+        <translation>Pad 4</translation>
     </message>
     <message>
         <source>Pad 5</source>
-        <translation>Manette 5</translation>
+        <translation>Pad 5</translation>
     </message>
     <message>
         <source>Pad 6</source>
-        <translation>Manette 6</translation>
+        <translation>Pad 6</translation>
     </message>
     <message>
         <source>Pad 7</source>
-        <translation>Manette 7</translation>
+        <translation>Pad 7</translation>
     </message>
     <message>
         <source>Pad 8</source>
-        <translation>Manette 8</translation>
+        <translation>Pad 8</translation>
     </message>
     <message>
         <source>Pad 9</source>
-        <translation>Manette 9</translation>
+        <translation>Pad 9</translation>
     </message>
     <message>
         <source>Pad *</source>
-        <translation>Manette *</translation>
+        <translation>Pad *</translation>
     </message>
     <message>
         <source>Pad #</source>
-        <translation>Manette #</translation>
+        <translation>Pad #</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -800,7 +800,7 @@ Lancez velk dans le dossier de l&apos;émulateur, celui qui contient vx.ini, ou 
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Relire</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Command line options</source>
