@@ -16,6 +16,7 @@
 
 #include "core/emulator_settings.h"
 #include "res/resource_ids.h"
+#include "services/language.h"
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
 #include "ui/layer/list_box.h"
@@ -25,7 +26,6 @@
 #include "ui/texts.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,8 +34,6 @@
 #include <QStyleOption>
 #include <QTranslator>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -230,55 +228,44 @@ void verifyLaidOut(const TemplateDialog& dialog) {
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
-// The languages the build translates to: its velk_CODE.qm files.
-QStringList builtLanguages() {
-    QStringList codes;
-    const QDir built(QStringLiteral(VELK_QM_DIR));
-    for (const QString& name :
-         built.entryList({QStringLiteral("velk_*.qm")}, QDir::Files, QDir::Name))
-        codes << name.mid(5, name.size() - 8);
-    return codes;
-}
-
-// A row per language: English, the made-up one, and each one built; while
-// none is built, one row that says so.
+// A row per language: English, the made-up one, and each one shipped;
+// while none is, one row that says so.
 void languageRows() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
     QTest::newRow("pseudo") << QStringLiteral("pseudo");
-    const QStringList built = builtLanguages();
-    if (built.isEmpty())
+    const QStringList shipped =
+        QStringLiteral(VELK_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (shipped.isEmpty())
         QTest::newRow("shipped") << QStringLiteral("none");
-    for (const QString& code : built)
+    for (const QString& code : shipped)
         QTest::newRow(qPrintable(code)) << code;
 }
 
-// The row's language, installed for as long as it lives.
+// The row's language, installed for as long as it lives: a shipped one as
+// the launcher installs it, with Qt's own texts where the system has them.
 class Language {
 public:
     explicit Language(const QString& code) {
         if (code.isEmpty())
             return;
         if (code == QLatin1String("pseudo")) {
-            translators_.push_back(std::make_unique<PseudoTranslator>());
-        } else {
-            auto own = std::make_unique<QTranslator>();
-            if (!own->load(QStringLiteral("velk_") + code, QStringLiteral(VELK_QM_DIR)))
-                return;
-            translators_.push_back(std::move(own));
-            // Qt's own texts (the boxes' buttons) where the system has them.
-            auto qt = std::make_unique<QTranslator>();
-            if (qt->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                translators_.push_back(std::move(qt));
+            QCoreApplication::installTranslator(&pseudo_);
+            pseudo_installed_ = true;
+        } else if (useLanguage(code) != code) {
+            return;
         }
-        for (const auto& translator : translators_)
-            QCoreApplication::installTranslator(translator.get());
         installed_ = true;
     }
     ~Language() {
-        for (const auto& translator : translators_)
-            QCoreApplication::removeTranslator(translator.get());
+        if (pseudo_installed_)
+            QCoreApplication::removeTranslator(&pseudo_);
+        // The launcher's translators belong to the application.
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
@@ -286,13 +273,10 @@ public:
     bool failed(const QString& code) const { return !code.isEmpty() && !installed_; }
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> translators_;
+    PseudoTranslator pseudo_;
+    bool pseudo_installed_ = false;
     bool installed_ = false;
 };
-
-QString uiText(const char* text) {
-    return QCoreApplication::translate("UiText", text);
-}
 
 } // namespace
 
@@ -302,7 +286,8 @@ QString uiText(const char* text) {
     if (language == QLatin1String("none"))                                                         \
         QSKIP("no translation built");                                                             \
     const Language name(language);                                                                 \
-    QVERIFY2(!name.failed(language), qPrintable(QStringLiteral("velk_%1.qm").arg(language)))
+    QVERIFY2(!name.failed(language),                                                               \
+             qPrintable(QStringLiteral("no translation to %1").arg(language)))
 
 class TextFitTest : public QObject {
     Q_OBJECT
@@ -371,8 +356,9 @@ private slots:
             screen = modal->screen()->availableGeometry();
             closeModal(modal);
         });
-        askInMessageBox(nullptr, uiText(UiText::FirstStartQuestion),
-                        uiText(UiText::FirstStartCaption), uiText(UiText::FirstStartChoose));
+        askInMessageBox(nullptr, UiText::tr(UiText::FirstStartQuestion),
+                        UiText::tr(UiText::FirstStartCaption),
+                        UiText::tr(UiText::FirstStartChoose));
         QCOMPARE(seen, 1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -387,9 +373,9 @@ private slots:
             closeModal(modal);
         });
         showMessageBox(nullptr,
-                       uiText(UiText::NotEmulatorFolder)
+                       UiText::tr(UiText::NotEmulatorFolder)
                            .arg(QStringLiteral("/home/player/games/emulators/vx/builds/latest")),
-                       uiText(UiText::Warning));
+                       UiText::tr(UiText::Warning));
         QCOMPARE(seen, 2);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QVERIFY(screen.contains(frame));

@@ -5,6 +5,7 @@
 
 #include "core/long_words.h"
 #include "ui/layer/control_text.h"
+#include "ui/texts.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -78,7 +79,7 @@ bool askInMessageBox(QWidget* owner, const QString& text, const QString& caption
     QMessageBox box(shownOwner(owner));
     setUpBox(box, text, caption);
     QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(UiText::tr(UiText::Cancel), QMessageBox::RejectRole);
     box.setDefaultButton(accept);
     box.setEscapeButton(cancel);
     box.exec();
