@@ -4,7 +4,8 @@
 # Takes a picture of the launcher on the demo in a language (VELK_LANG=CODE), on
 # a 1280x800 virtual X display with a window manager (openbox), the whole
 # screen: the main window, or with X,Y whatever clicking there opens (the
-# "Configure Controllers" button: the controller window). --first-start
+# "Configure Controllers" button: the controller window), trimmed to the
+# windows. --first-start
 # starts it outside the emulator's folder with nothing stored, for the first
 # start's question. Run it again after the windows or their texts change.
 #
@@ -26,7 +27,8 @@ capture() {
             xdotool mousemove "${click%,*}" "${click#*,}" click 1
             sleep 2
         fi
-        import -window root "$out" || status=$?
+        # The screen, less the empty desktop around the windows.
+        import -window root "$out" && convert "$out" -trim +repage "$out" || status=$?
     else
         echo "No window appeared." >&2
         status=1
