@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Copyright (C) 2026 The VELK developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes a picture of the launcher on the demo in a language (VELK_LANG=CODE), on
-# a 1280x800 virtual X display with a window manager (openbox), the whole
-# screen: the main window, or with X,Y whatever clicking there opens (the
-# "Configure Controllers" button: the controller window), trimmed to the
-# windows. --first-start
-# starts it outside the emulator's folder with nothing stored, for the first
-# start's question. Run it again after the windows or their texts change.
+# Takes a picture of the launcher on the demo in a language (VELK_LANG=CODE),
+# on a 1280x800 virtual X display with a window manager (openbox): the whole
+# screen, trimmed to the windows, with the main window, or with X,Y whatever
+# clicking there opens (the "Configure Controllers" button: the controller
+# window). --first-start starts it outside the emulator's folder with nothing
+# stored, for the first start's question. Run it again after the windows or
+# their texts change.
 #
 #   scripts/screenshot_language.sh [--first-start] BUILD_DIR CODE OUT.png [X,Y]
 set -euo pipefail
