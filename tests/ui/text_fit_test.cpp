@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // No text is cut, in English, in a made-up language 40 % longer and in each
-// language the build translates to: in every window, each label's, button's,
-// check box's and frame's text, as wrapped, lies within the rectangle its
-// style draws it in, measured with the font the control paints with; no
-// control grown for its text lies over another, and none lies beyond its
-// window. Text that overflows that rectangle is clipped at its edge. Runs at
-// the screen's own resolution and, as a second test, at one and a half times
-// it (a 144 DPI desktop).
+// language shipped: in every window, each label's, button's, check box's and
+// frame's text, as wrapped, lies within the rectangle its style draws it in,
+// measured with the font the control paints with; no control grown for its
+// text lies over another, and none lies beyond its window. Text that
+// overflows that rectangle is clipped at its edge. Runs at the screen's own
+// resolution and, as a second test, at one and a half times it (a 144 DPI
+// desktop).
 
 #include "modal_watch.h"
 #include "pseudo_translator.h"
@@ -251,14 +251,14 @@ public:
             return;
         if (code == QLatin1String("pseudo")) {
             QCoreApplication::installTranslator(&pseudo_);
-            pseudo_installed_ = true;
+            pseudoInstalled_ = true;
         } else if (useLanguage(code) != code) {
             return;
         }
         installed_ = true;
     }
     ~Language() {
-        if (pseudo_installed_)
+        if (pseudoInstalled_)
             QCoreApplication::removeTranslator(&pseudo_);
         // The launcher's translators belong to the application.
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
@@ -274,17 +274,17 @@ public:
 
 private:
     PseudoTranslator pseudo_;
-    bool pseudo_installed_ = false;
+    bool pseudoInstalled_ = false;
     bool installed_ = false;
 };
 
 } // namespace
 
-// Installs the row's language, or skips the row where the build has none.
+// Installs the row's language, or skips the row while no language is shipped.
 #define VELK_IN_LANGUAGE(name)                                                                     \
     QFETCH(QString, language);                                                                     \
     if (language == QLatin1String("none"))                                                         \
-        QSKIP("no translation built");                                                             \
+        QSKIP("no language shipped");                                                              \
     const Language name(language);                                                                 \
     QVERIFY2(!name.failed(language),                                                               \
              qPrintable(QStringLiteral("no translation to %1").arg(language)))
