@@ -22,7 +22,13 @@ int answerWithoutWindow(int& argc, char** argv, const CommandLine& line) {
     // program ends.
     GameSession session;
     QCoreApplication app(argc, argv);
-    return exitStatusOf(runCommandLine(session, line, exitStatusHelp()));
+    if (line.action == CommandLine::Help) {
+        useParentConsole();
+        printArgumentText(stdout, helpWithExitStatuses());
+        tellUnseenErrors(true);
+        return ExitStarted;
+    }
+    return exitStatusOf(runCommandLine(session, line));
 }
 
 } // namespace
