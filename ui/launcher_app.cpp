@@ -27,9 +27,9 @@ bool askForEmulatorFolder(GameSession& session) {
                            QString::fromLatin1(UiText::FirstStartChoose))) {
         const ChooserAnswer chosen = chooseFolder(
             nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
-        if (chosen.outcome == ChooserAnswer::Refused)
+        if (chosen.outcome == ChooserOutcome::Refused)
             showMessageBox(nullptr, chosen.reason, QString::fromLatin1(UiText::Error));
-        if (!chosen.isPicked())
+        if (!chosen.ok())
             continue;
         const QString folder = fileNameText(chosen.path);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
@@ -45,7 +45,7 @@ bool askForEmulatorFolder(GameSession& session) {
             const ChooserAnswer picked = chooseFile(
                 nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
                 QStringLiteral("executable file"), kChosenPathCapacity);
-            if (picked.outcome == ChooserAnswer::Refused)
+            if (picked.outcome == ChooserOutcome::Refused)
                 showMessageBox(nullptr, picked.reason, QString::fromLatin1(UiText::Error));
             emulator = picked.path;
         }

@@ -675,9 +675,9 @@ void LauncherWindow::loadSelectedProfile() {
 
 std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
                                                      bool forSettings) {
-    if (answer.outcome == ChooserAnswer::Refused)
+    if (answer.outcome == ChooserOutcome::Refused)
         message(answer.reason, UiText::Error);
-    if (!answer.isPicked())
+    if (!answer.ok())
         return std::nullopt;
     return forSettings ? settingsPath(answer.path) : std::optional<QByteArray>(answer.path);
 }
