@@ -482,6 +482,10 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
         QVERIFY2(help.out.contains(line), line);
+    // The statuses come after the description and before the options, a blank line on each side.
+    for (const char* seam :
+         {"in that directory.\n\nExit status:\n  0  ", "(--launch needs none)\n\nOptions:\n  -h"})
+        QVERIFY2(help.out.contains(withNativeLineEnds(seam)), seam);
     // An 80-column console shows a line of 80 characters with a blank one after it.
     for (const QByteArray& line : help.out.split('\n'))
         QVERIFY2(line.trimmed().size() < 80, line.constData());
