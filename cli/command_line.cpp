@@ -136,9 +136,10 @@ bool enterRequestedDirectory(const CommandLine& line) {
         return true;
     // By its bytes: a folder whose name is not UTF-8 is entered as it is.
     const QByteArray dir = argumentBytes(line.directory);
-    const int error = enterFolder(dir);
-    if (error == 0)
+    const IoResult entered = enterFolder(dir);
+    if (entered)
         return true;
+    const int error = entered.systemError();
     const char* why = error == ENOENT    ? "it does not exist"
                       : error == ENOTDIR ? "it is not a folder"
                                          : "it cannot be entered";
