@@ -316,6 +316,9 @@ void LaunchCommandTest::refusalsAndFailures_data() {
     QTest::newRow("folder that does not exist")
         << QStringList{"-C", "@ROOT@/nowhere", "--launch", "my game.jag"} << "" << 2
         << "Cannot run in '@SHOWN@/nowhere': it does not exist." << QStringList();
+    QTest::newRow("folder that is a file")
+        << QStringList{"-C", "@ROOT@/emu/vx.ini", "--launch", "my game.jag"} << "" << 2
+        << "Cannot run in '@SHOWN@/emu/vx.ini': it is not a folder." << QStringList();
     const QString noConfig = QStringLiteral(
         "Can't open 'vx.ini' in '@SHOWN@/emu'... (No such file or directory)\nRun velk in the "
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
