@@ -43,8 +43,9 @@ struct CommandLine {
 CommandLine readCommandLine(const QStringList& arguments);
 
 // Makes the folder named by -C current, if any. Prints why on standard error
-// and answers false when that folder cannot be entered.
-bool enterRequestedDirectory(const CommandLine& line);
+// (unless tellWhy is false) and answers false when that folder cannot be
+// entered.
+bool enterRequestedDirectory(const CommandLine& line, bool tellWhy = true);
 
 // The help --help prints, in the two parts between which the program puts
 // its own section (its exit statuses): the usage and the description, then
