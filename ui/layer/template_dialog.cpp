@@ -362,12 +362,12 @@ void TemplateDialog::setText(int id, const QString& text) {
             continue;
         const bool same = rows_[row]->property(kItemText).toString() == text;
         applyText(rows_[row], control, text);
-        // A window is laid out for the texts it opens with; once open, a
-        // new text takes only the free room and the window keeps its size.
+        // A translated window is laid out for the texts it opens with; once
+        // open, a new text takes only the free room and the window keeps its size.
         const bool grows =
             control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
             control.kind == ControlKind::PushButton || control.kind == ControlKind::GroupBox;
-        if (grows && !same && !isVisible())
+        if (grows && !same && translated_ && !isVisible())
             layoutControls();
         return;
     }
