@@ -29,11 +29,12 @@ int answerWithoutWindow(int& argc, char** argv, const CommandLine& line) {
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The launcher started again to wait for an emulator: no session, no
-    // window, no window module.
-    if (isWaiterCall(argc, argv))
-        return runWaiterCall(argc, argv);
-    waitForEmulatorInThisProgram();
+    // The launcher started again to record a run of the emulator: no
+    // session, no window, no window module.
+    if (isRecordCall(argc, argv))
+        return runRecordCall(argc, argv);
+    const QByteArray waiter = waiterProgramPath();
+    waitForEmulatorThrough(waiter);
     const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
     if (line.action != CommandLine::OpenWindow)
         return answerWithoutWindow(argc, argv, line);
@@ -46,5 +47,5 @@ int main(int argc, char** argv) {
         tellUnseenErrors();
         return ExitNoWindow;
     }
-    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay);
+    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay, waiter.constData());
 }

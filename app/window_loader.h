@@ -5,9 +5,15 @@
 
 #include "app/window_module.h"
 
+#include <QByteArray>
+
 // Loads the window module (app/window_module.h) from where the build puts it
 // for this executable (beside it, or its library folder on Linux), the first
 // time it is asked. Answers nullptr where the module is missing, broken or of
 // another build, after saying so on standard error: the window then cannot
 // open, and --launch, which needs none of it, is named instead.
 const WindowModule* loadWindowModule();
+
+// The waiter (velk-waiter) the build puts beside this executable (on Linux
+// in its library folder), which starts the emulator.
+QByteArray waiterProgramPath();

@@ -956,7 +956,7 @@ void FaultSweepTest::historySweep() {
     const auto cleanup = qScopeGuard([] { qunsetenv("VELK_STANDIN_PRINT"); });
     Fault count;
     count.files = QStringLiteral("play-history:*.log:.velk-save-*:emu");
-    count.in = QStringLiteral(VELK_WAITER_SWITCH);
+    count.in = QStringLiteral(VELK_RECORD_SWITCH);
     QMap<QString, long> calls;
     {
         const Scene scene(Setup::Plain);
