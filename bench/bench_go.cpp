@@ -16,6 +16,7 @@
 //   bench_go [RUNS [ENTRIES]]
 
 #include "bench_args.h"
+#include "bench_dirs.h"
 #include "bench_window.h"
 #include "loop_stalls.h"
 
