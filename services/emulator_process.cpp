@@ -88,3 +88,8 @@ WaiterWord readWaiterWord(const QByteArray& line) {
     }
     return word;
 }
+
+IoResult waiterSaidNothing() {
+    return IoResult::failure(
+        QStringLiteral("the program that waits for the emulator said nothing"));
+}

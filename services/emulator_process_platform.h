@@ -25,6 +25,8 @@ struct WaiterWord {
     QList<Attempt> attempts; // Refused: each attempt's failure, in turn
 };
 WaiterWord readWaiterWord(const QByteArray& word);
+// Why nothing started when the waiter gave no word.
+IoResult waiterSaidNothing();
 
 // Starts waiter with fixed (the recorder, the settings folder, the game and
 // the working folder) and the platform's way to start program, and waits for

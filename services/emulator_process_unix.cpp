@@ -339,8 +339,7 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& f
     case WaiterWord::Silent:
         break;
     }
-    return IoResult::failure(
-        QStringLiteral("the program that waits for the emulator said nothing"));
+    return waiterSaidNothing();
 }
 
 QByteArray thisProgramPath() {

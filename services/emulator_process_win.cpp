@@ -369,8 +369,7 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& f
     case WaiterWord::Silent:
         break;
     }
-    return IoResult::failure(
-        QStringLiteral("the program that waits for the emulator said nothing"));
+    return waiterSaidNothing();
 }
 
 QByteArray readStandardInput(qsizetype most) {
