@@ -12,7 +12,8 @@
 // time it is asked. Answers nullptr where the module is missing, broken or of
 // another build, after saying so on standard error: the window then cannot
 // open, and --launch, which needs none of it, is named instead.
-const WindowModule* loadWindowModule();
+// With tellWhy false nothing is said.
+const WindowModule* loadWindowModule(bool tellWhy = true);
 
 // The waiter (velk-waiter) the build puts beside this executable (on Linux
 // in its library folder), which starts the emulator.

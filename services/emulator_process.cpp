@@ -7,6 +7,7 @@
 #include "core/folder_path.h"
 #include "core/product_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,13 +17,13 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QByteArray& program) {
     if (program.isEmpty())
-        return QStringLiteral("no emulator executable has been chosen");
+        return QCoreApplication::translate("Messages", "no emulator executable has been chosen");
     const QString shown = fileNameText(program);
     if (isFolderAt(program))
-        return QStringLiteral("it is a directory");
+        return QCoreApplication::translate("Messages", "it is a directory");
     // A Windows shortcut whose program is gone is there itself: its start says what is missing.
     if (!isFileAt(program) && !QFileInfo(shown).exists() && !QFileInfo(shown).isShortcut())
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("Messages", "the file does not exist");
     return QString();
 }
 
@@ -90,6 +91,6 @@ WaiterWord readWaiterWord(const QByteArray& line) {
 }
 
 IoResult waiterSaidNothing() {
-    return IoResult::failure(
-        QStringLiteral("the program that waits for the emulator said nothing"));
+    return IoResult::failure(QCoreApplication::translate(
+        "Messages", "the program that waits for the emulator said nothing"));
 }

@@ -25,6 +25,7 @@
 #include <mach-o/dyld.h>
 #endif
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -54,7 +55,7 @@ struct StartFailure {
 QString failureText(const StartFailure& failure, const QByteArray& dir) {
     const QString reason = qt_error_string(failure.error);
     if (failure.step == int(StartStep::EnterFolder))
-        return QStringLiteral("cannot enter the folder '%1': %2")
+        return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
             .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
     return reason;
 }
@@ -202,14 +203,15 @@ StartPlan planStart(const QByteArray& program, const QByteArray& romName,
 IoResult planFailure(const StartPlan& plan, const QList<StartFailure>& failures,
                      const QByteArray& dir) {
     qsizetype at = 0;
-    QString error = plan.executable ? failureText(failures.value(at++), dir)
-                                    : QStringLiteral("the file is not executable");
+    QString error = plan.executable
+                        ? failureText(failures.value(at++), dir)
+                        : QCoreApplication::translate("Messages", "the file is not executable");
     if (plan.windowsBuild) {
         if (!plan.wineFound)
-            error += QStringLiteral(", and no 'wine' was found to run it");
+            error += QCoreApplication::translate("Messages", ", and no 'wine' was found to run it");
         else
-            error +=
-                QStringLiteral(", and 'wine' failed too: ") + failureText(failures.value(at), dir);
+            error += QCoreApplication::translate("Messages", ", and 'wine' failed too: ") +
+                     failureText(failures.value(at), dir);
     }
     return IoResult::failure(error);
 }

@@ -120,8 +120,7 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     scanStallTimer_.setSingleShot(true);
     scanStallTimer_.setInterval(kScanStallMs);
     connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
-        setText(ResId::StatusLine,
-                QString::fromLatin1(UiText::RomFolderNotAnswering).arg(romFolderText()));
+        setText(ResId::StatusLine, UiText::tr(UiText::RomFolderNotAnswering).arg(romFolderText()));
     });
     startUp();
     watchFiles();
@@ -176,7 +175,7 @@ void LauncherWindow::bindControls() {
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     // The picked game's earlier settings: from the ROM list's context menu
     // (the right button, the Menu key) and Ctrl+H anywhere in the window.
-    auto* history = new QAction(QString::fromLatin1(UiText::SettingsHistoryAction), this);
+    auto* history = new QAction(UiText::tr(UiText::SettingsHistoryAction), this);
     history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(history, &QAction::triggered, this, &LauncherWindow::onSettingsHistory);
     addAction(history);
@@ -202,7 +201,7 @@ void LauncherWindow::startUp() {
     SessionResult prepared = session_.prepareFolder();
     if (!prepared.notes.isEmpty() &&
         prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
-        message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+        message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
         prepared.notes.removeFirst();
     }
     if (!read.config)
@@ -281,7 +280,7 @@ bool LauncherWindow::showResult(const SessionResult& result) {
             message(note.text, UiText::NoProfile);
             break;
         case SessionNote::FolderCreated:
-            message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+            message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
             break;
         }
     }
@@ -403,7 +402,7 @@ void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, bool
 }
 
 void LauncherWindow::message(const QString& text, const char* caption) {
-    showMessageBox(this, text, QString::fromLatin1(caption));
+    showMessageBox(this, text, UiText::tr(caption));
 }
 
 bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
@@ -497,7 +496,7 @@ void LauncherWindow::startRomScan(bool keepPick) {
         pickAfterScan_ = roms->text(roms->pickedRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
     roms->clear();
-    setText(ResId::StatusLine, QString::fromLatin1(UiText::ScanningRomFolder).arg(romFolderText()));
+    setText(ResId::StatusLine, UiText::tr(UiText::ScanningRomFolder).arg(romFolderText()));
     scanStallTimer_.start();
     romScan_.start(session_.state().romDir.bytes(), isChecked(ResId::IncludeZipped),
                    [this](RomScan scan) { showRomScan(std::move(scan)); });
@@ -544,8 +543,8 @@ void LauncherWindow::addRomFilter() {
     roms->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     romFilter_ = new ListFilterField(roms);
     romFilter_->setObjectName(QStringLiteral("romFilterField"));
-    romFilter_->setPlaceholderText(QString::fromLatin1(UiText::FilterPlaceholder));
-    romFilter_->setAccessibleName(QString::fromLatin1(UiText::FilterName));
+    romFilter_->setPlaceholderText(UiText::tr(UiText::FilterPlaceholder));
+    romFilter_->setAccessibleName(UiText::tr(UiText::FilterName));
     connect(romFilter_, &ListFilterField::filterApplied, this, [this] {
         if (!isScanningRoms())
             showRomCount();
@@ -563,16 +562,15 @@ void LauncherWindow::showRomCount() {
     // A folder that could not be listed shows nothing to filter: its reason stands alone.
     if (romFilter_->isFiltering() && romCountIsCount_) {
         const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
-        status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
-                                  : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
+        status = status.isEmpty() ? UiText::tr(UiText::OnlyRomsShown).arg(shown)
+                                  : UiText::tr(UiText::RomsShown).arg(status, shown);
         const ListBox* roms = listBox(ResId::RomList);
         if (roms->pickedRow() >= 0 && !roms->isRowShown(roms->pickedRow()))
-            status = QString::fromLatin1(UiText::PickHidden)
+            status = UiText::tr(UiText::PickHidden)
                          .arg(status, fileNameText(roms->textView(roms->pickedRow())));
     }
     if (!played_.isEmpty())
-        status = status.isEmpty() ? played_
-                                  : QString::fromLatin1(UiText::WithPlayed).arg(status, played_);
+        status = status.isEmpty() ? played_ : UiText::tr(UiText::WithPlayed).arg(status, played_);
     setText(ResId::StatusLine, status);
 }
 
@@ -686,16 +684,16 @@ std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer
 std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
     const QString path = fileNameText(chosen);
     if (holdsLineBreak(chosen)) {
-        message(QString::fromLatin1(UiText::PathWithLineBreak).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathWithLineBreak).arg(path), UiText::Error);
         return std::nullopt;
     }
     if (endsInBlank(chosen)) {
-        message(QString::fromLatin1(UiText::PathEndingInBlank).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathEndingInBlank).arg(path), UiText::Error);
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = settingsPathBytes(path);
     if (!bytes)
-        message(QString::fromLatin1(UiText::PathOutsideCodePage).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathOutsideCodePage).arg(path), UiText::Error);
     return bytes;
 }
 
@@ -712,10 +710,10 @@ void LauncherWindow::onAbout() {
 
 void LauncherWindow::onChooseExecutable() {
     // Opens in the emulator's folder, the current one: nothing to look up.
-    const std::optional<QByteArray> path = takeChosen(
-        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                   QStringLiteral("executable file"), kChosenPathCapacity),
-        false);
+    const std::optional<QByteArray> path =
+        takeChosen(chooseFile(nullptr, UiText::tr(UiText::ChooseExecutable), QStringLiteral("exe"),
+                              UiText::tr(UiText::ExecutableFileType), kChosenPathCapacity),
+                   false);
     if (!path)
         return;
     session_.setEmulator(*path);
@@ -729,9 +727,8 @@ void LauncherWindow::onChooseRomDirectory() {
     chooserStart_->start(
         ChooserRequest::Folder, heldPath(session_.state().romDir.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> romDir =
-                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory),
-                                        kChosenPathCapacity, start));
+            const std::optional<QByteArray> romDir = takeChosen(chooseFolder(
+                nullptr, UiText::tr(UiText::ChooseRomDirectory), kChosenPathCapacity, start));
             if (!romDir)
                 return;
             // A new list: the game picked is left, its picks saved with it.
@@ -750,9 +747,8 @@ void LauncherWindow::onChooseEepromDirectory() {
     chooserStart_->start(
         ChooserRequest::Folder, heldPath(session_.settings().EepromPath.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> eepromDir =
-                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
-                                        kChosenPathCapacity, start));
+            const std::optional<QByteArray> eepromDir = takeChosen(chooseFolder(
+                nullptr, UiText::tr(UiText::ChooseEepromDirectory), kChosenPathCapacity, start));
             if (!eepromDir)
                 return;
             session_.pick(settingsKeyIndex("EepromPath"), withNewline(*eepromDir));
@@ -764,9 +760,9 @@ void LauncherWindow::onChooseBootrom() {
     chooserStart_->start(
         ChooserRequest::File, heldPath(session_.settings().BootromPath.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> bootrom = takeChosen(chooseFile(
-                nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                QStringLiteral("bootrom file"), kChosenPathCapacity, start));
+            const std::optional<QByteArray> bootrom = takeChosen(
+                chooseFile(nullptr, UiText::tr(UiText::ChooseBootrom), QStringLiteral("rom"),
+                           UiText::tr(UiText::BootromFileType), kChosenPathCapacity, start));
             if (!bootrom)
                 return;
             session_.pick(settingsKeyIndex("BootromPath"), withNewline(*bootrom));
