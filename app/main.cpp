@@ -27,7 +27,13 @@ int answerWithoutWindow(int& argc, char** argv, const QStringList& arguments) {
     useLanguage(language);
     // Read again now that its refusals can be told in the run's language.
     const CommandLine line = readCommandLine(arguments);
-    return exitStatusOf(runCommandLine(session, line, exitStatusHelp()));
+    if (line.action == CommandLine::Help) {
+        useParentConsole();
+        printText(stdout, helpWithExitStatuses());
+        tellUnseenErrors(true);
+        return ExitStarted;
+    }
+    return exitStatusOf(runCommandLine(session, line));
 }
 
 // A refusal before the window's start is told in the run's language too:

@@ -199,8 +199,7 @@ void LauncherWindow::startUp() {
     // backup under the folder's lock, whose failure is told once the window
     // is filled.
     SessionResult prepared = session_.prepareFolder();
-    if (!prepared.notes.isEmpty() &&
-        prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
+    if (!prepared.notes.isEmpty() && prepared.notes.constFirst().kind == Note::FolderCreated) {
         message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
         prepared.notes.removeFirst();
     }
@@ -268,18 +267,18 @@ void LauncherWindow::showSettings(const SettingsKeySet& keys) {
 }
 
 bool LauncherWindow::showResult(const SessionResult& result) {
-    for (const SessionNote& note : result.notes) {
+    for (const Note& note : result.notes) {
         switch (note.kind) {
-        case SessionNote::Warning:
+        case Note::Warning:
             message(note.text, UiText::Warning);
             break;
-        case SessionNote::LoadingProfile:
+        case Note::LoadingProfile:
             message(note.text, UiText::LoadingProfile);
             break;
-        case SessionNote::NoProfile:
+        case Note::NoProfile:
             message(note.text, UiText::NoProfile);
             break;
-        case SessionNote::FolderCreated:
+        case Note::FolderCreated:
             message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
             break;
         }
@@ -529,7 +528,7 @@ void LauncherWindow::showRomScan(RomScan scan) {
         roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
                        QAbstractItemView::PositionAtCenter);
     romCount_ = scan.status;
-    romCountIsCount_ = scan.failure.isEmpty();
+    romCountIsCount_ = scan.ok();
     if (showPlayedAfterScan_) {
         showPlayedAfterScan_ = false;
         showPlayed();
@@ -633,7 +632,7 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     } else {
         // The status line no longer claims an earlier start.
         showRomCount();
-        message(result.error, UiText::Error);
+        message(result.reason, UiText::Error);
         // The list shows what the folder holds now.
         if (result.outcome == LaunchOutcome::RomGone)
             startRomScan(true);
@@ -674,9 +673,9 @@ void LauncherWindow::loadSelectedProfile() {
 
 std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
                                                      bool forSettings) {
-    if (answer.outcome == ChooserAnswer::Refused)
+    if (answer.outcome == ChooserOutcome::Refused)
         message(answer.reason, UiText::Error);
-    if (!answer.isPicked())
+    if (!answer.ok())
         return std::nullopt;
     return forSettings ? settingsPath(answer.path) : std::optional<QByteArray>(answer.path);
 }

@@ -175,8 +175,8 @@ void LaunchWineTest::notStarted() {
 
     const SessionResult result = goAnswered(*session_, "demo.jag", launchOptions(false));
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
-    QVERIFY2(result.error.contains(exePath), qPrintable(result.error));
-    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY2(result.reason.contains(exePath), qPrintable(result.reason));
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 

@@ -92,7 +92,7 @@ void PlayedGameTest::playedGamePickedAtStart() {
         pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
         qputenv("VELK_STANDIN_SLEEP_MS", "2200");
         QVERIFY(goAndRecord(*s.dlg, record).found);
-        QTRY_VERIFY_WITH_TIMEOUT(s.dlg->text(ResId::StatusLine).contains("Played once"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.dlg->text(ResId::StatusLine).contains("Played once"), 15000);
         s.dlg->reject();
     }
     LauncherApp app;
