@@ -51,11 +51,12 @@ struct RefusalTexts {
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The launcher started again to wait for an emulator: no session, no
-    // window, no window module.
-    if (isWaiterCall(argc, argv))
-        return runWaiterCall(argc, argv);
-    waitForEmulatorInThisProgram();
+    // The launcher started again to record a run of the emulator: no
+    // session, no window, no window module.
+    if (isRecordCall(argc, argv))
+        return runRecordCall(argc, argv);
+    const QByteArray waiter = waiterProgramPath();
+    waitForEmulatorThrough(waiter);
     const QStringList arguments = commandLineArguments(argc, argv);
     const CommandLine line = readCommandLine(arguments);
     if (line.action != CommandLine::OpenWindow)
@@ -74,5 +75,5 @@ int main(int argc, char** argv) {
         tellUnseenErrors();
         return ExitNoWindow;
     }
-    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay);
+    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay, waiter.constData());
 }

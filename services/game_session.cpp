@@ -117,8 +117,8 @@ void GameSession::leaveGame(SessionResult& result) {
             result.warn(profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
         } else {
             const EmulatorSettings replaced = state_.profileBase;
-            if (const IoResult written =
-                    saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
+            if (const IoResult written = saveSettings(settings_, state_.profileBase,
+                                                      state_.profilePath.bytes(), profile.held());
                 !written)
                 result.warn(profileNotWrittenMessage(state_.profilePath.bytes(), written));
             else
@@ -355,7 +355,9 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     const EmulatorSettings replaced = state_.profileBase;
     bool profileWritten = false;
     if (profileWritable) {
-        if (const IoResult written = writeGameProfile(settings_, state_); !written)
+        if (const IoResult written = writeGameProfile(
+                settings_, state_, taken.profile ? taken.profile->held() : nullptr);
+            !written)
             result.warn(profileNotWrittenMessage(game, written));
         else
             profileWritten = true;
@@ -363,7 +365,9 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     const HistoryAdditions history = historyAdditions(&last, profileWritten ? &replaced : nullptr);
     // Starting the emulator over a stale vx.ini would run it with other
     // settings than the ones shown, so a failed write stops the launch.
-    if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
+    // Each file is read once at GO!: its save compares with the bytes read.
+    if (const IoResult written =
+            saveSettings(settings_, state_.configBase, configFileName(), taken.config.held());
         !written) {
         // Failing that, no record is left: whose settings vx.ini holds is unknown.
         if (otherGame && !restoreLastLaunch(last)) {
@@ -377,7 +381,11 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     // Both files now hold what the window holds: nothing of it is pending.
     state_.touched.reset();
     state_.fromProfile.reset();
-    if (const IoResult recorded = recordLaunch(game, state_.configBase); !recorded) {
+    // A record read whole and not removed since is what the save compares with.
+    const bool lastHeld = last.read.ok() && !otherGame;
+    if (const IoResult recorded =
+            recordLaunch(game, state_.configBase, lastHeld ? &last.contents : nullptr);
+        !recorded) {
         // An older record of this game would vouch for what vx.ini no longer holds.
         result.warn(lastLaunchNotWrittenMessage(recorded));
         if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)

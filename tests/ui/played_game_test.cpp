@@ -21,9 +21,9 @@ class PlayedGameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setEmulatorWaiter(waiterHostPath()); }
+    void init() { setEmulatorWaiter(waiterPath(), recorderHostPath()); }
     void cleanup() {
-        setEmulatorWaiter(QString());
+        setEmulatorWaiter(QString(), QString());
         for (const char* name :
              {"VELK_STANDIN_PRINT", "VELK_STANDIN_EXIT", "VELK_STANDIN_SLEEP_MS"})
             qunsetenv(name);
