@@ -3,6 +3,8 @@
 
 #include "core/emulator_settings.h"
 
+#include <cstring>
+
 const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys() {
     static const std::array<SettingsKey, kSettingsKeyCount> keys = {{
 #define VELK_KEY_ROW(key, width, tabs) {#key, width, tabs},
@@ -13,9 +15,16 @@ const std::array<SettingsKey, kSettingsKeyCount>& settingsKeys() {
 }
 
 int settingsKeyIndex(QByteArrayView name) {
-    const auto& keys = settingsKeys();
+    // Each name's length known beforehand: every line of every file read
+    // looks its key up here.
+    static const std::array<QByteArrayView, kSettingsKeyCount> names = {{
+#define VELK_KEY_NAME(key, width, tabs) QByteArrayView(#key, qsizetype(sizeof #key - 1)),
+        VELK_SETTINGS_KEYS(VELK_KEY_NAME)
+#undef VELK_KEY_NAME
+    }};
     for (int i = 0; i < kSettingsKeyCount; ++i) {
-        if (name == QByteArrayView(keys[i].name))
+        if (name.size() == names[i].size() &&
+            std::memcmp(name.data(), names[i].data(), std::size_t(name.size())) == 0)
             return i;
     }
     return -1;

@@ -17,6 +17,16 @@ QByteArrayView withoutTrailing(QByteArrayView text, bool pathValue) {
     return text;
 }
 
+// The value's bytes are body and, with newline, a newline after it. A newline
+// that ends them is set apart before their end is trimmed, and kept.
+void trimEnd(QByteArrayView& body, bool& newline, bool pathValue) {
+    if (!newline && body.endsWith('\n')) {
+        body.chop(1);
+        newline = true;
+    }
+    body = withoutTrailing(body, pathValue);
+}
+
 } // namespace
 
 qsizetype skipSeparators(QByteArrayView text, qsizetype pos) {
@@ -31,27 +41,42 @@ qsizetype tokenEnd(QByteArrayView text, qsizetype pos) {
     return pos;
 }
 
-QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue) {
+StoredValueView storedValueView(QByteArrayView text, bool lineEnded, std::size_t width,
+                                bool pathValue) {
     const qsizetype start = skipSeparators(text, 0);
     const qsizetype stop = pathValue ? text.size() : tokenEnd(text, start);
-    QByteArrayView raw = text.sliced(start, stop - start);
-    if (const qsizetype nul = raw.indexOf('\0'); nul >= 0)
-        raw = raw.first(nul);
+    QByteArrayView body = text.sliced(start, stop - start);
+    // The line end belongs to the value when the value runs to it.
+    bool newline = lineEnded && stop == text.size();
+    if (const qsizetype nul = body.indexOf('\0'); nul >= 0) {
+        body = body.first(nul);
+        newline = false;
+    }
+    trimEnd(body, newline, pathValue);
+    if (width < 2 || (body.isEmpty() && !newline))
+        return {};
 
-    const bool hasNewline = raw.endsWith('\n');
-    if (hasNewline)
-        raw.chop(1);
-    QByteArray value = withoutTrailing(raw, pathValue).toByteArray();
-    if (hasNewline)
-        value.append('\n');
+    // Cut to the field as fitToField cuts (core/text_field.h); a cut can
+    // leave a CR or a blank at the new end.
+    const qsizetype room = qsizetype(width) - 1;
+    if (body.size() + (newline ? 1 : 0) > room) {
+        if (newline && body.size() == room)
+            newline = false;
+        else
+            body = body.first(newline ? room - 1 : room);
+    }
+    trimEnd(body, newline, pathValue);
+    return {body, newline};
+}
 
-    // A cut can leave a CR or a blank at the new end.
-    value = fitToField(value, width);
-    const bool keptNewline = value.endsWith('\n');
-    if (keptNewline)
-        value.chop(1);
-    value.truncate(withoutTrailing(value, pathValue).size());
-    if (keptNewline)
-        value.append('\n');
-    return value;
+QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue) {
+    const bool lineEnded = text.endsWith('\n');
+    const StoredValueView value =
+        storedValueView(lineEnded ? text.chopped(1) : text, lineEnded, width, pathValue);
+    QByteArray bytes;
+    bytes.reserve(value.body.size() + 1);
+    bytes.append(value.body);
+    if (value.newline)
+        bytes.append('\n');
+    return bytes;
 }

@@ -20,6 +20,17 @@
 // when the text names no value at all.
 QByteArray storedValue(QByteArrayView text, std::size_t width, bool pathValue);
 
+// The same value without a copy, of a line's text without its line end
+// (lineEnded: it had one): the value's bytes, a view into text, and whether
+// it ends in a newline. Empty with no newline when storedValue is empty.
+struct StoredValueView {
+    QByteArrayView body;
+    bool newline = false;
+    bool isEmpty() const { return body.isEmpty() && !newline; }
+};
+StoredValueView storedValueView(QByteArrayView text, bool lineEnded, std::size_t width,
+                                bool pathValue);
+
 // The line's tokens are separated by blanks and tabs: the position of the
 // first byte at or after pos that is not one, and of the first that is.
 qsizetype skipSeparators(QByteArrayView text, qsizetype pos);

@@ -31,3 +31,12 @@ void FieldRef::assign(QByteArrayView value) {
     if (!kept.isEmpty())
         std::memcpy(data_, kept.constData(), std::size_t(kept.size()));
 }
+
+void FieldRef::assignFitted(QByteArrayView body, bool newline) {
+    Q_ASSERT(std::size_t(body.size()) + (newline ? 1 : 0) < width_);
+    std::memset(data_, 0, width_);
+    if (!body.isEmpty())
+        std::memcpy(data_, body.data(), std::size_t(body.size()));
+    if (newline)
+        data_[body.size()] = '\n';
+}

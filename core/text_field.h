@@ -31,6 +31,9 @@ public:
     bool isEmpty() const { return data_[0] == '\0'; }
 
     void assign(QByteArrayView value);
+    // A value already cut to the field (body and a newline at most width - 1
+    // bytes, no NUL), as storedValueView gives it: assign without a copy.
+    void assignFitted(QByteArrayView body, bool newline);
     void clear() { std::memset(data_, 0, width_); }
 
 private:

@@ -55,14 +55,54 @@ bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep) {
     return true;
 }
 
-IoResult readByteOrderMark(QIODevice& device) {
-    const QByteArray head = device.peek(3);
+bool nextTextLine(QByteArrayView text, qsizetype& pos, qsizetype keep, TextLine& line) {
+    const qsizetype size = text.size();
+    if (pos >= size)
+        return false;
+    const char* const data = text.data();
+    const char* const start = data + pos;
+    const char* const end = data + size;
+    const char* const stop =
+        std::find_if(start, end, [](char c) { return c == '\n' || c == '\r'; });
+    line.kept =
+        QByteArrayView(start, std::min(qsizetype(stop - start), std::max(keep, qsizetype(0))));
+    line.hasNewline = false;
+    pos = qsizetype(stop - data);
+    if (stop == end)
+        return true;
+    if (*stop == '\n') {
+        ++pos;
+        line.hasNewline = true;
+        return true;
+    }
+    // A run of CRs, read as readTextLine reads it.
+    while (pos < size && data[pos] == '\r')
+        ++pos;
+    if (pos < size) {
+        if (data[pos] == '\n')
+            ++pos;
+        line.hasNewline = true;
+    }
+    return true;
+}
+
+IoResult readByteOrderMark(QByteArrayView text, qsizetype& pos) {
+    const QByteArrayView head = text.sliced(pos).first(std::min(text.size() - pos, qsizetype(3)));
     if (head == QByteArrayView("\xEF\xBB\xBF", 3)) {
-        device.skip(3);
+        pos += 3;
         return {};
     }
     // FF FE is also the start of UTF-32 LE's mark: as unreadable here.
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
         return IoResult::failure(utf16Reason());
     return {};
+}
+
+IoResult readByteOrderMark(QIODevice& device) {
+    const QByteArray head = device.peek(3);
+    qsizetype pos = 0;
+    const IoResult mark = readByteOrderMark(head, pos);
+    if (pos > 0)
+        device.skip(pos);
+    return mark;
 }

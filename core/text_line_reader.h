@@ -6,6 +6,7 @@
 #include "core/io_result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 class QIODevice;
 
@@ -19,6 +20,19 @@ class QIODevice;
 // (a CR LF cut short). Returns false at the end of the file or on a read error.
 bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep);
 
+// A line as nextTextLine finds it in bytes held whole: its first keep bytes
+// (a view into the bytes, the line end left out) and whether a line end
+// ended it.
+struct TextLine {
+    QByteArrayView kept;
+    bool hasNewline = false;
+};
+
+// The line at pos in text, read as readTextLine reads it from a file of
+// those bytes, with pos moved past its line end; false at the end of text.
+// Nothing is copied: a file read whole is split into its lines in place.
+bool nextTextLine(QByteArrayView text, qsizetype& pos, qsizetype keep, TextLine& line);
+
 // Reads the byte order mark at the device's position, the start of a file,
 // before the first line. A UTF-8 one (Notepad's "UTF-8 with BOM", PowerShell
 // 5's Out-File -Encoding utf8) is skipped: read as part of the first line, it
@@ -27,3 +41,5 @@ bool readTextLine(QIODevice& device, QByteArray& line, qsizetype keep);
 // bytes, and read as such the file would hold no settings, which a save would
 // then write over the user's.
 IoResult readByteOrderMark(QIODevice& device);
+// The same for text held whole: pos is moved past a UTF-8 mark.
+IoResult readByteOrderMark(QByteArrayView text, qsizetype& pos);
