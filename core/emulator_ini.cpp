@@ -26,7 +26,8 @@ constexpr qsizetype kLineKept = 1024;
 void applyLine(EmulatorSettings& settings, QByteArrayView line, bool lineEnded) {
     const qsizetype keyStart = skipSeparators(line, 0);
     const qsizetype keyStop = tokenEnd(line, keyStart);
-    if (keyStop == keyStart)
+    // A key alone on its line runs into the line end, and names no key.
+    if (keyStop == keyStart || (lineEnded && keyStop == line.size()))
         return;
     const int index = settingsKeyIndex(line.sliced(keyStart, keyStop - keyStart));
     if (index < 0)

@@ -6,6 +6,7 @@
 
 #include "core_test_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -106,6 +107,11 @@ void EmulatorIniReadTest::overlay_data() {
     QTest::newRow("over-long value cut, newline kept")
         << QByteArray("sound\t\t\t123456789\njoypad1_up\t\tKEY_PAGE_UP_OR_WHATEVER\n")
         << FieldValues{{"sound", "123456\n"}, {"joypad1_up", "KEY_PAGE_UP_OR\n"}};
+    QTest::newRow("value filling its field loses its newline")
+        << QByteArray("sound\t\t\t1234567\nwidth\t\t\t64\r\n")
+        << FieldValues{{"sound", "1234567"}, {"width", "64\n"}};
+    QTest::newRow("CRs at the end of the file") << QByteArray("width\t\t\t640\rsound\t\t\t1\r\r")
+                                                << FieldValues{{"width", "640\n"}, {"sound", "1"}};
     QTest::newRow("over-long value without newline cut")
         << QByteArray("sound\t\t\t123456789") << FieldValues{{"sound", "1234567"}};
     // Notepad's "UTF-8 with BOM": the mark is no part of the first key.
@@ -149,6 +155,19 @@ void EmulatorIniReadTest::overlay() {
     EmulatorSettings settings = before;
     QVERIFY(readEmulatorIni(settings, path));
     compareFields(settings, changed);
+
+    // A file held whole is split in place; the lines must be the ones the
+    // file's reader reads.
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QByteArray read;
+    qsizetype pos = 0;
+    TextLine line;
+    while (readTextLine(device, read, 1024)) {
+        QVERIFY(nextTextLine(file, pos, 1024, line));
+        QCOMPARE(line.kept.toByteArray() + (line.hasNewline ? "\n" : ""), read);
+    }
+    QVERIFY(!nextTextLine(file, pos, 1024, line));
 }
 
 void EmulatorIniReadTest::unreadablePath_data() {
