@@ -1,0 +1,81 @@
+// Copyright (C) 2026 The VELK developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/name_list.h"
+#include "services/rom_scan_runner.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class GameSession;
+class ListBox;
+class ListFilterField;
+
+// The main window's ROM list: the template's list box with its filter field
+// over it, filled by a scan of the session's ROM folder, and the status
+// line's text of what it shows. It says which entry the user picks (picked)
+// and when a pick is to start (startRequested); what a pick loads is the
+// window's.
+class RomList : public QObject {
+    Q_OBJECT
+
+public:
+    RomList(ListBox* list, GameSession& session, QObject* parent = nullptr);
+
+    ListBox* listBox() const { return list_; }
+    ListFilterField* filter() const { return filter_; }
+
+    // A rescan lists the ROM folder on a thread of its own: the list is empty
+    // and the status line says so until the scan ends, and a scan still
+    // running is dropped. keepPick: the ROM picked is picked again, quietly,
+    // when the new list holds it.
+    void startScan(bool keepPick, bool includeZipped);
+    bool isScanning() const { return scan_.isRunning(); }
+    // The next scan that finds no pick to keep picks the row choose gives
+    // (-1: none), quietly; once, and not after a scan that keeps no pick.
+    void pickAtNextScan(std::function<int(const NameList&)> choose);
+
+    // The entry picked, also while the filter hides it; nothing when none.
+    std::optional<QByteArray> pickedEntry() const;
+    // Picks the game the session holds, quietly (none: no pick).
+    void repick();
+    // Every entry, in the folder's order.
+    QList<QByteArray> entries() const;
+
+    // Words after the count in the status line (the picked game's play); shown at once.
+    void setPlayed(const QString& played);
+    // The status line after a scan: its count, how many are shown while
+    // filtering, and the picked game's play.
+    void showStatus();
+
+signals:
+    // The user picked an entry (pickedEntry).
+    void picked();
+    // The user asked for the picked entry to start (a double-click on it).
+    void startRequested();
+    // The list holds the latest scan's names.
+    void scanFinished();
+    void statusChanged(const QString& text);
+
+private:
+    void showScan(RomScan scan);
+    QString folderText() const;
+
+    ListBox* list_;
+    GameSession& session_;
+    ListFilterField* filter_;
+    RomScanRunner scan_{this};
+    QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
+    std::function<int(const NameList&)> pickAtNextScan_;
+    QTimer stallTimer_;        // tells the user the folder has not answered yet
+    QString count_;            // the last scan's status line
+    bool countIsCount_ = true; // and it is a count, not why the folder was not listed
+    QString played_;
+};
