@@ -94,6 +94,8 @@ LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     romList_ = new RomList(listBox(ResId::RomList), session_, this);
     connect(romList_, &RomList::statusChanged, this,
             [this](const QString& text) { setText(ResId::StatusLine, text); });
+    connect(romList_, &RomList::failed, this,
+            [this](const QString& text) { message(text, UiText::Error); });
     connect(romList_, &RomList::scanFinished, this, [this] {
         if (showPlayedAfterScan_) {
             showPlayedAfterScan_ = false;
@@ -345,6 +347,7 @@ void LauncherWindow::checkStartedRun() {
     } else {
         showPlayed();
     }
+    romList_->playChanged();
 }
 
 void LauncherWindow::fillOptionSelectors() {
@@ -475,6 +478,9 @@ int LauncherWindow::pickLastLaunched(const NameList& names) {
 }
 
 void LauncherWindow::launchSelectedRom() {
+    // A click's pick still waiting for a double-click is made first, with its boxes.
+    if (!isLaunchPending())
+        listBox(ResId::RomList)->settlePick();
     // A double-click on GO!, or Enter pressed twice, is one start: two
     // emulators of one game would write one EEPROM save.
     if (isLaunchPending() ||
@@ -663,6 +669,7 @@ void LauncherWindow::onConfigureControllers() {
 }
 
 void LauncherWindow::onSettingsHistory() {
+    listBox(ResId::RomList)->settlePick();
     SettingsHistoryWindow dialog(session_, romList_->entries());
     connect(&dialog, &SettingsHistoryWindow::settingsPicked, this,
             [this](const SettingsKeySet& keys) { showSettings(keys); });

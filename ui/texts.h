@@ -54,6 +54,21 @@ constexpr char OnlyRomsShown[] = "%1 shown";
 // The status line with the picked game's play after it.
 constexpr char WithPlayed[] = "%1. %2";
 constexpr char PickHidden[] = "%1; '%2' is picked, hidden by the filter";
+constexpr char PickNotFavourite[] = "%1; '%2' is picked, not a favourite";
+
+// The ROM list's order and view, under its filter field.
+constexpr char OrderLabel[] = "&Order:";
+constexpr char OrderName[] = "Order of the ROM list";
+constexpr char OrderByName[] = "Name";
+constexpr char OrderByLastPlayed[] = "Last played";
+constexpr char OrderByMostPlayed[] = "Most played";
+constexpr char FavouritesOnly[] = "&Favourites only";
+constexpr char FavouritesOnlyName[] = "Favourites only";
+// A favourite: the list's context menu and Ctrl+D mark or unmark the game,
+// whose row then shows a star.
+constexpr char FavouriteAction[] = "Favourite";
+constexpr char FavouriteMark[] = "Favourite";
+constexpr char FavouriteNotSaved[] = "'%1' could not be marked or unmarked as a favourite: %2";
 
 // A chosen path that vx.ini cannot store.
 constexpr char PathWithLineBreak[] =

@@ -4,14 +4,26 @@
 #include "ui/rom_list/rom_list.h"
 
 #include "core/file_name.h"
+#include "services/favourites.h"
 #include "services/game_session.h"
 #include "services/rom_scan.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
 #include "ui/texts.h"
+#include "ui/window_place_store.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
+
+#include <cmath>
 
 #include <utility>
 
@@ -20,6 +32,32 @@ namespace {
 // A local folder of a million entries lists in well under this; a network
 // share that keeps a scan longer has most likely stopped answering.
 constexpr int kScanStallMs = 3000;
+
+// The orders as the user's store keeps them, in the order box's order.
+constexpr const char* kOrderWords[] = {"name", "last-played", "most-played"};
+constexpr char kFavouritesWord[] = "favourites";
+
+// A five-pointed star in the palette's highlight colour.
+QIcon starIcon(const QColor& colour, int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    const double centre = size / 2.0;
+    for (int point = 0; point < 10; ++point) {
+        const double radius = point % 2 == 0 ? size * 0.48 : size * 0.2;
+        const double angle = -M_PI / 2 + point * M_PI / 5;
+        const QPointF at(centre + radius * std::cos(angle), centre + radius * std::sin(angle));
+        if (point == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
+    }
+    star.closeSubpath();
+    painter.fillPath(star, colour);
+    return QIcon(picture);
+}
 
 } // namespace
 
@@ -45,6 +83,8 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     // A double-click on the picked ROM starts it, as GO! does.
     list_->setDoubleClickable(true);
     connect(list_, &ListBox::pickDoubleClicked, this, &RomList::startRequested);
+
+    addViewControls();
 
     stallTimer_.setSingleShot(true);
     stallTimer_.setInterval(kScanStallMs);
@@ -82,6 +122,11 @@ void RomList::showScan(RomScan scan) {
     // The scan sorts in the list's own order, so its names become the list's
     // rows in one step.
     list_->setItems(std::move(scan.names));
+    favourites_ = readFavourites().games;
+    list_->setMarkedRows(rowsOfGames(list_->items(), favourites_));
+    if (order_ != RomOrder::Name)
+        history_ = readPlayHistory();
+    arrange();
     // The game did not change: no profile is loaded and no box shows.
     if (pick >= 0 && list_->pickQuietly(pick) && list_->currentRow() >= 0)
         list_->scrollTo(list_->model()->index(list_->currentRow(), 0),
@@ -119,13 +164,16 @@ void RomList::setPlayed(const QString& played) {
 void RomList::showStatus() {
     QString status = count_;
     // A folder that could not be listed shows nothing to filter: its reason stands alone.
-    if (filter_->isFiltering() && countIsCount_) {
+    if ((filter_->isFiltering() || favouritesOnly_) && countIsCount_) {
         const QString shown = QString::number(list_->shownCount());
         status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
                                   : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
-        if (list_->pickedRow() >= 0 && !list_->isRowShown(list_->pickedRow()))
-            status = QString::fromLatin1(UiText::PickHidden)
-                         .arg(status, fileNameText(list_->textView(list_->pickedRow())));
+        const int picked = list_->pickedRow();
+        if (picked >= 0 && !list_->isRowShown(picked))
+            status = QString::fromLatin1(favouritesOnly_ && !list_->isRowMarked(picked)
+                                             ? UiText::PickNotFavourite
+                                             : UiText::PickHidden)
+                         .arg(status, fileNameText(list_->textView(picked)));
     }
     if (!played_.isEmpty())
         status = status.isEmpty() ? played_
@@ -137,4 +185,129 @@ QString RomList::folderText() const {
     const QByteArray& dir = session_.state().romDir.bytes();
     // An empty ROM directory is the root, as the scan takes it.
     return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
+}
+
+void RomList::addViewControls() {
+    auto* bar = new QWidget(list_->parentWidget());
+    bar->setObjectName(QStringLiteral("romListView"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QString::fromLatin1(UiText::OrderLabel), bar);
+    orderBox_ = new QComboBox(bar);
+    orderBox_->setObjectName(QStringLiteral("romOrder"));
+    orderBox_->setAccessibleName(QString::fromLatin1(UiText::OrderName));
+    for (const char* text :
+         {UiText::OrderByName, UiText::OrderByLastPlayed, UiText::OrderByMostPlayed})
+        orderBox_->addItem(QString::fromLatin1(text));
+    label->setBuddy(orderBox_);
+    favouritesBox_ = new QCheckBox(QString::fromLatin1(UiText::FavouritesOnly), bar);
+    favouritesBox_->setObjectName(QStringLiteral("favouritesOnly"));
+    favouritesBox_->setAccessibleName(QString::fromLatin1(UiText::FavouritesOnlyName));
+    row->addWidget(label);
+    row->addWidget(orderBox_);
+    row->addWidget(favouritesBox_);
+    row->addStretch(1);
+    filter_->setBar(bar);
+    // After the filter field, before the list.
+    QWidget::setTabOrder(filter_, orderBox_);
+    QWidget::setTabOrder(orderBox_, favouritesBox_);
+    QWidget::setTabOrder(favouritesBox_, list_);
+
+    // As the user last left them.
+    const QList<QByteArray> words = readRomListView().split(' ');
+    for (int at = 0; at < int(std::size(kOrderWords)); ++at) {
+        if (words.contains(kOrderWords[at]))
+            order_ = RomOrder(at);
+    }
+    favouritesOnly_ = words.contains(kFavouritesWord);
+    orderBox_->setCurrentIndex(int(order_));
+    favouritesBox_->setChecked(favouritesOnly_);
+    connect(orderBox_, &QComboBox::activated, this,
+            [this](int index) { setOrder(RomOrder(index)); });
+    connect(favouritesBox_, &QCheckBox::clicked, this, &RomList::setFavouritesOnly);
+
+    const int side = list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_);
+    list_->setMarkLook(starIcon(list_->palette().color(QPalette::Highlight), side),
+                       QString::fromLatin1(UiText::FavouriteMark));
+    favouriteAction_ = new QAction(QString::fromLatin1(UiText::FavouriteAction), this);
+    favouriteAction_->setCheckable(true);
+    favouriteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(favouriteAction_, &QAction::triggered, this, [this] {
+        toggleFavourite();
+        showFavouriteAction();
+    });
+    list_->window()->addAction(favouriteAction_);
+    list_->addAction(favouriteAction_);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RomList::showFavouriteAction);
+}
+
+void RomList::showFavouriteAction() {
+    const int row = list_->currentRow() >= 0 ? list_->currentRow() : list_->pickedRow();
+    favouriteAction_->setChecked(row >= 0 && list_->isRowMarked(row));
+}
+
+void RomList::setOrder(RomOrder order) {
+    if (orderBox_->currentIndex() != int(order))
+        orderBox_->setCurrentIndex(int(order));
+    if (order == order_)
+        return;
+    order_ = order;
+    if (order_ != RomOrder::Name)
+        history_ = readPlayHistory();
+    storeView();
+    arrange();
+}
+
+void RomList::setFavouritesOnly(bool on) {
+    if (favouritesBox_->isChecked() != on)
+        favouritesBox_->setChecked(on);
+    if (on == favouritesOnly_)
+        return;
+    favouritesOnly_ = on;
+    storeView();
+    arrange();
+}
+
+void RomList::playChanged() {
+    if (order_ == RomOrder::Name)
+        return;
+    history_ = readPlayHistory();
+    arrange();
+}
+
+void RomList::toggleFavourite() {
+    const int row = list_->currentRow() >= 0 ? list_->currentRow() : list_->pickedRow();
+    if (row < 0)
+        return;
+    const QByteArray game = list_->text(row);
+    const bool on = !list_->isRowMarked(row);
+    if (const IoResult saved = setFavourite(QByteArray(VELK_SETTINGS_DIR), game, on); !saved) {
+        emit failed(
+            QString::fromLatin1(UiText::FavouriteNotSaved).arg(fileNameText(game), saved.reason()));
+        return;
+    }
+    if (on)
+        favourites_.insert(game);
+    else
+        favourites_.remove(game);
+    list_->setRowMarked(row, on);
+    if (favouritesOnly_)
+        arrange();
+}
+
+void RomList::arrange() {
+    list_->arrangeRows(
+        arrangedRows(list_->items(), order_, history_, favouritesOnly_ ? &favourites_ : nullptr));
+    if (!isScanning())
+        showStatus();
+}
+
+void RomList::storeView() const {
+    QByteArray view = kOrderWords[int(order_)];
+    if (favouritesOnly_)
+        view += QByteArray(" ") + kFavouritesWord;
+    // The choice is a convenience: a store that cannot keep it changes nothing else.
+    (void)saveRomListView(view);
 }

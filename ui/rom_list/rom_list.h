@@ -4,10 +4,13 @@
 #pragma once
 
 #include "core/name_list.h"
+#include "services/play_history.h"
+#include "services/rom_order.h"
 #include "services/rom_scan_runner.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -17,12 +20,19 @@
 class GameSession;
 class ListBox;
 class ListFilterField;
+class QAction;
+class QCheckBox;
+class QComboBox;
 
 // The main window's ROM list: the template's list box with its filter field
 // over it, filled by a scan of the session's ROM folder, and the status
 // line's text of what it shows. It says which entry the user picks (picked)
 // and when a pick is to start (startRequested); what a pick loads is the
-// window's.
+// window's. Under the filter field, the order of the list ("Order:", from
+// the play history) and its view ("Favourites only"), which the user's store
+// keeps between runs; the favourites (services/favourites.h) are marked with
+// a star, and Ctrl+D or the list's context menu marks or unmarks the
+// selected game.
 class RomList : public QObject {
     Q_OBJECT
 
@@ -55,6 +65,20 @@ public:
     // filtering, and the picked game's play.
     void showStatus();
 
+    RomOrder order() const { return order_; }
+    void setOrder(RomOrder order);
+    bool isFavouritesOnly() const { return favouritesOnly_; }
+    void setFavouritesOnly(bool on);
+    // Marks the selected game a favourite, or no longer (the picked one
+    // while none is selected); saved at once.
+    void toggleFavourite();
+    // A run ended: the orders by play are made again.
+    void playChanged();
+
+    QComboBox* orderBox() const { return orderBox_; }
+    QCheckBox* favouritesBox() const { return favouritesBox_; }
+    QAction* favouriteAction() const { return favouriteAction_; }
+
 signals:
     // The user picked an entry (pickedEntry).
     void picked();
@@ -63,10 +87,17 @@ signals:
     // The list holds the latest scan's names.
     void scanFinished();
     void statusChanged(const QString& text);
+    // A favourite could not be saved; the text says why.
+    void failed(const QString& text);
 
 private:
     void showScan(RomScan scan);
     QString folderText() const;
+    void addViewControls();
+    // The list shown in the order and view chosen.
+    void arrange();
+    void storeView() const;
+    void showFavouriteAction();
 
     ListBox* list_;
     GameSession& session_;
@@ -78,4 +109,11 @@ private:
     QString count_;            // the last scan's status line
     bool countIsCount_ = true; // and it is a count, not why the folder was not listed
     QString played_;
+    RomOrder order_ = RomOrder::Name;
+    bool favouritesOnly_ = false;
+    QSet<QByteArray> favourites_;
+    PlayHistory history_; // read for an order by play
+    QComboBox* orderBox_ = nullptr;
+    QCheckBox* favouritesBox_ = nullptr;
+    QAction* favouriteAction_ = nullptr;
 };
