@@ -76,7 +76,10 @@ void clickItem(ListBox& list, int index) {
 }
 
 void pickItem(ListBox& list, const QByteArray& item) {
-    const int index = int(itemsOf(list).indexOf(item));
+    const int row = int(itemsOf(list).indexOf(item));
+    QVERIFY2(row >= 0, item.constData());
+    // Where it is shown, in the list's order.
+    const int index = list.shownPosition(row);
     QVERIFY2(index >= 0, item.constData());
     clickItem(list, index);
 }
