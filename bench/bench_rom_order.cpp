@@ -7,7 +7,8 @@
 // runs of as many games and 1,000 favourites among them. A change does what
 // the ROM list does at a change of its "Order:" box or its "Favourites only"
 // box: the history read again from its file (for an order by play), the
-// rows arranged, and the list showing them, every one placed, and painted.
+// rows arranged over turns of the event loop (ui/rom_list/list_arranger.h),
+// and the list showing them, every one placed, and painted.
 //
 // The baseline, measured in the same run on the same list: the filter
 // field's worst keystroke (each of z, e, l, d, a, Backspace, Escape), which
@@ -28,6 +29,7 @@
 #include "services/rom_order.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
+#include "ui/rom_list/list_arranger.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -53,15 +55,18 @@ struct Stall {
     }
 };
 
-// Runs act, then turns the event loop until the field's search has ended and
-// every shown row is placed and painted, timing every turn.
+const ListArranger* arranger = nullptr;
+
+// Runs act, then turns the event loop until the field's search and the
+// arrangement have ended and every shown row is placed and painted, timing
+// every turn.
 Stall measure(ListBox* list, const ListFilterField* field, const std::function<void()>& act) {
     LoopStalls stalls;
     act();
     stalls.mark();
     do
         QApplication::processEvents();
-    while (field->isSearching());
+    while (field->isSearching() || arranger->isArranging());
     const QModelIndex last = list->model()->index(list->shownCount() - 1, 0);
     while (last.isValid() && list->visualRect(last).isNull())
         QApplication::processEvents();
@@ -121,12 +126,13 @@ int main(int argc, char** argv) {
     ListFilterField* field = shown.field;
     shown.window.show();
 
+    ListArranger arranging(list);
+    arranger = &arranging;
     PlayHistory held;
     const auto arrange = [&](RomOrder order, bool favouritesOnly) {
         if (order != RomOrder::Name)
             held = readPlayHistory(settings);
-        list->arrangeRows(
-            arrangedRows(list->items(), order, held, favouritesOnly ? &favourites : nullptr));
+        arranging.arrange(order, held, favouritesOnly ? &favourites : nullptr);
     };
 
     struct Change {

@@ -6,6 +6,7 @@
 #include "core/name_order.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -39,45 +40,75 @@ std::vector<int> rowsOfGames(const NameList& names, const QSet<QByteArray>& game
 std::optional<std::vector<int>> arrangedRows(const NameList& names, RomOrder order,
                                              const PlayHistory& history,
                                              const QSet<QByteArray>* favourites) {
-    if (order == RomOrder::Name && !favourites)
-        return std::nullopt;
-    const std::size_t count = std::size_t(names.size());
-    // Per row: 0 not shown, 1 shown in name order, 2 shown among the played.
-    std::vector<char> kept(count, favourites ? 0 : 1);
-    if (favourites) {
-        for (const int row : rowsOfGames(names, *favourites))
-            kept[std::size_t(row)] = 1;
+    SteppedArrangement all(names, order, history,
+                           favourites ? std::optional<QSet<QByteArray>>(*favourites) : std::nullopt,
+                           std::numeric_limits<int>::max());
+    while (!all.step()) {
     }
-    struct Played {
-        qint64 first;
-        qint64 second;
-        int row;
-    };
-    std::vector<Played> played;
-    if (order != RomOrder::Name) {
-        played.reserve(std::size_t(history.games.size()));
+    return all.takeRows();
+}
+
+SteppedArrangement::SteppedArrangement(NameList names, RomOrder order, const PlayHistory& history,
+                                       std::optional<QSet<QByteArray>> favourites, int gamesPerStep)
+    : names_(std::move(names)), order_(order), favouritesOnly_(favourites.has_value()),
+      perStep_(std::max(1, gamesPerStep)) {
+    if (order_ == RomOrder::Name && !favouritesOnly_) {
+        done_ = true;
+        return;
+    }
+    if (favourites)
+        favourites_ = QList<QByteArray>(favourites->begin(), favourites->end());
+    if (order_ != RomOrder::Name) {
+        played_.reserve(history.games.size());
         for (auto it = history.games.constBegin(); it != history.games.constEnd(); ++it) {
-            const int row = rowOf(names, it.key());
-            if (row < 0 || !kept[std::size_t(row)])
-                continue;
-            kept[std::size_t(row)] = 2;
             const GamePlay& play = it.value();
-            if (order == RomOrder::LastPlayed)
-                played.push_back({play.lastStartedMs, 0, row});
-            else
-                played.push_back({play.runs, play.totalMs, row});
+            played_.append({it.key(), order_ == RomOrder::LastPlayed
+                                          ? std::pair<qint64, qint64>(play.lastStartedMs, 0)
+                                          : std::pair<qint64, qint64>(play.runs, play.totalMs)});
         }
-        std::sort(played.begin(), played.end(), [](const Played& a, const Played& b) {
-            return std::tie(b.first, b.second, a.row) < std::tie(a.first, a.second, b.row);
-        });
     }
+}
+
+bool SteppedArrangement::step() {
+    if (done_)
+        return true;
+    if (kept_.empty() && names_.size() > 0)
+        kept_.assign(std::size_t(names_.size()), favouritesOnly_ ? 0 : 1);
+    const qsizetype total = favourites_.size() + played_.size();
+    // The rows are put together in a step of their own.
+    if (next_ == total) {
+        assemble();
+        return true;
+    }
+    const qsizetype end = std::min(total, next_ + perStep_);
+    for (; next_ < end; ++next_) {
+        if (next_ < favourites_.size()) {
+            if (const int row = rowOf(names_, favourites_.at(next_)); row >= 0)
+                kept_[std::size_t(row)] = 1;
+            continue;
+        }
+        const auto& [game, key] = played_.at(next_ - favourites_.size());
+        const int row = rowOf(names_, game);
+        if (row < 0 || !kept_[std::size_t(row)])
+            continue;
+        kept_[std::size_t(row)] = 2;
+        found_.push_back({key.first, key.second, row});
+    }
+    return false;
+}
+
+void SteppedArrangement::assemble() {
+    std::sort(found_.begin(), found_.end(), [](const Played& a, const Played& b) {
+        return std::tie(b.first, b.second, a.row) < std::tie(a.first, a.second, b.row);
+    });
     std::vector<int> rows;
-    rows.reserve(favourites ? played.size() + std::size_t(favourites->size()) : count);
-    for (const Played& game : played)
+    rows.reserve(favouritesOnly_ ? std::size_t(favourites_.size()) + found_.size() : kept_.size());
+    for (const Played& game : found_)
         rows.push_back(game.row);
-    for (std::size_t row = 0; row < count; ++row) {
-        if (kept[row] == 1)
+    for (std::size_t row = 0; row < kept_.size(); ++row) {
+        if (kept_[row] == 1)
             rows.push_back(int(row));
     }
-    return rows;
+    rows_ = std::move(rows);
+    done_ = true;
 }

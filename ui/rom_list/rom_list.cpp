@@ -9,6 +9,7 @@
 #include "services/rom_scan.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
+#include "ui/rom_list/list_arranger.h"
 #include "ui/texts.h"
 #include "ui/window_place_store.h"
 
@@ -84,6 +85,11 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     list_->setDoubleClickable(true);
     connect(list_, &ListBox::pickDoubleClicked, this, &RomList::startRequested);
 
+    arranger_ = new ListArranger(list_, this);
+    connect(arranger_, &ListArranger::arranged, this, [this] {
+        if (!isScanning())
+            showStatus();
+    });
     addViewControls();
 
     stallTimer_.setSingleShot(true);
@@ -105,6 +111,7 @@ void RomList::startScan(bool keepPick, bool includeZipped) {
     } else if (list_->pickedRow() >= 0)
         pickAfterScan_ = list_->text(list_->pickedRow());
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
+    arranger_->cancel();
     list_->clear();
     emit statusChanged(QString::fromLatin1(UiText::ScanningRomFolder).arg(folderText()));
     stallTimer_.start();
@@ -298,10 +305,11 @@ void RomList::toggleFavourite() {
 }
 
 void RomList::arrange() {
-    list_->arrangeRows(
-        arrangedRows(list_->items(), order_, history_, favouritesOnly_ ? &favourites_ : nullptr));
-    if (!isScanning())
-        showStatus();
+    arranger_->arrange(order_, history_, favouritesOnly_ ? &favourites_ : nullptr);
+}
+
+bool RomList::isArranging() const {
+    return arranger_->isArranging();
 }
 
 void RomList::storeView() const {

@@ -18,6 +18,7 @@
 #include <optional>
 
 class GameSession;
+class ListArranger;
 class ListBox;
 class ListFilterField;
 class QAction;
@@ -74,6 +75,9 @@ public:
     void toggleFavourite();
     // A run ended: the orders by play are made again.
     void playChanged();
+    // A change of order or view is still being worked out (the list shows
+    // the rows it showed until then).
+    bool isArranging() const;
 
     QComboBox* orderBox() const { return orderBox_; }
     QCheckBox* favouritesBox() const { return favouritesBox_; }
@@ -116,4 +120,5 @@ private:
     QComboBox* orderBox_ = nullptr;
     QCheckBox* favouritesBox_ = nullptr;
     QAction* favouriteAction_ = nullptr;
+    ListArranger* arranger_ = nullptr;
 };
