@@ -63,8 +63,10 @@ velk_with_display() (
 velk_window_id() {
     local id="" i
     for i in $(seq "${2:-100}"); do
+        # awk reads the whole tree: leaving early would break xwininfo's pipe,
+        # which pipefail counts as a failure.
         id=$(xwininfo -root -tree 2>/dev/null |
-            awk -v title="\"$1\"" 'index($0, title) { print $1; exit }')
+            awk -v title="\"$1\"" 'index($0, title) && !found { print $1; found = 1 }')
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done

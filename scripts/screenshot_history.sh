@@ -10,18 +10,7 @@
 #
 #   scripts/screenshot_history.sh [BUILD_DIR]     (default: build, already built)
 set -euo pipefail
-
-window_id() {
-    local title=$1 id="" i
-    for i in $(seq 1 100); do
-        # awk reads the whole tree: leaving early would break xwininfo's pipe.
-        id=$(xwininfo -root -tree 2>/dev/null |
-            awk -v t="\"$title\"" 'index($0, t) && !found { print $1; found = 1 }')
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] && echo "$id"
-}
+. "$(dirname "$0")/lib.sh"
 
 capture() {
     local out=$1 screen=$2 velk=$3 main history status=0
@@ -30,10 +19,10 @@ capture() {
     sleep 1
     "$velk" &
     local pid=$!
-    if main=$(window_id "Galedrift Front-End"); then
+    if main=$(velk_window_id "Galedrift Front-End"); then
         sleep 2 # let it paint
         xdotool windowactivate --sync "$main" key ctrl+h
-        if history=$(window_id "Settings history"); then
+        if history=$(velk_window_id "Settings history"); then
             sleep 1
             import -window "$history" "$out" || status=$?
             import -window root "$screen" || status=$?
@@ -57,7 +46,6 @@ fi
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
-. scripts/lib.sh
 velk_require_tool openbox "for the window's frame"
 velk_require_tool xdotool "to press Ctrl+H"
 

@@ -9,10 +9,11 @@
 #
 #   scripts/screenshot_maximised.sh [BUILD_DIR [WORDS]]   (default: build; velk and vx built there)
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 # Runs on the virtual display: a window manager, the launcher, then the whole screen.
 capture() {
-    local out=$1 velk=$2 words=$3 id="" i
+    local out=$1 velk=$2 words=$3 id
     # The window manager maximises the window as its maximise button does.
     cat >"$TMPDIR/openbox.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -27,16 +28,8 @@ XML
     sleep 1
     "$velk" &
     local pid=$!
-    for i in $(seq 1 100); do
-        # awk reads the whole tree: leaving early would break xwininfo's pipe,
-        # which pipefail counts as a failure.
-        id=$(xwininfo -root -tree 2>/dev/null |
-            awk '/"Galedrift Front-End"/ && !found { print $1; found = 1 }')
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
     local status=0
-    if [ -n "$id" ]; then
+    if id=$(velk_window_id "Galedrift Front-End"); then
         sleep 2 # let it paint
         if [ -n "$words" ]; then
             # Ctrl+F goes to the filter field from anywhere in the window.
@@ -63,7 +56,6 @@ build=${1:-build}
 filter_words=${2:-}
 picture=docs/main-window-maximised.png
 [ -z "$filter_words" ] || picture=docs/main-window-filter.png
-. scripts/lib.sh
 velk_require_tool openbox "for the window's frame"
 [ -z "$filter_words" ] || velk_require_tool xdotool "to type the filter"
 
