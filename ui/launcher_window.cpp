@@ -164,7 +164,11 @@ void LauncherWindow::bindControls() {
     listBox(ResId::RomList)->addAction(history);
     listBox(ResId::RomList)->setContextMenuPolicy(Qt::ActionsContextMenu);
     // A GO! still waiting for the ROM folder starts nothing once the window is closed.
-    connect(this, &QDialog::finished, this, [this] { romCheck_.cancel(); });
+    // Nor does a click's pick still waiting for a double-click.
+    connect(this, &QDialog::finished, this, [this] {
+        romCheck_.cancel();
+        listBox(ResId::RomList)->dropPendingPick();
+    });
 }
 
 void LauncherWindow::startUp() {

@@ -5,6 +5,8 @@
 // names beyond ASCII and with line ends, games the list does not hold, and
 // the order worked out a game at a time against the same worked out at once.
 
+#include "platform_expect.h"
+
 #include "core/name_order.h"
 #include "services/favourites.h"
 #include "services/rom_order.h"
@@ -66,7 +68,8 @@ void FavouritesOrderTest::favouritesKeptAsLines() {
     QVERIFY(setFavourite(settings, "zelda.jag", true)); // marked already: the same file
     QFile file(QFile::decodeName(favouritesPath(settings)));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("Pok\xc3\xa9mon.jag\nline\\nbreak\\\\.jag\nzelda.jag\n"));
+    QCOMPARE(file.readAll(),
+             withNativeLineEnds("Pok\xc3\xa9mon.jag\nline\\nbreak\\\\.jag\nzelda.jag\n"));
     file.close();
     QCOMPARE(readFavourites(settings).games,
              (QSet<QByteArray>{"zelda.jag", odd, "Pok\xc3\xa9mon.jag"}));

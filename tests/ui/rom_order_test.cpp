@@ -5,6 +5,7 @@
 // the play history and the favourites as files in the emulator folder, the
 // order and view chosen with their controls and kept for the next window.
 
+#include "platform_expect.h"
 #include "ui_fixture.h"
 
 #include "res/resource_ids.h"
@@ -91,6 +92,8 @@ private slots:
     void favouriteToggled_data();
     void favouriteToggled();
     void doubleClickStartsGameNotYetPicked();
+    void clickWaitingForSecondClick_data();
+    void clickWaitingForSecondClick();
 };
 
 void RomOrderTest::ordersByPlay_data() {
@@ -189,7 +192,7 @@ void RomOrderTest::favouriteToggled() {
     pickItem(list, "bravo.jag");
     list.setFocus();
     toggle();
-    QTRY_COMPARE(fx.read(QStringLiteral("VELKcfg/favourites")), QByteArray("bravo.jag\n"));
+    QTRY_COMPARE(fx.read(QStringLiteral("VELKcfg/favourites")), withNativeLineEnds("bravo.jag\n"));
     // Marked with a star, named as before.
     const QModelIndex bravo = rowOf("bravo.jag");
     QCOMPARE(bravo.data().toString(), QStringLiteral("bravo.jag"));
@@ -202,7 +205,7 @@ void RomOrderTest::favouriteToggled() {
     list.setFocus();
     toggle();
     QTRY_COMPARE(fx.read(QStringLiteral("VELKcfg/favourites")),
-                 QByteArray("alpha.jag\nbravo.jag\n"));
+                 withNativeLineEnds("alpha.jag\nbravo.jag\n"));
 
     // Favourites only, within the order chosen; the status line counts them.
     chooseOrder(w.roms(), 1);
@@ -213,7 +216,7 @@ void RomOrderTest::favouriteToggled() {
     // Unmarked, a game leaves that view at once.
     list.setFocus();
     toggle();
-    QTRY_COMPARE(fx.read(QStringLiteral("VELKcfg/favourites")), QByteArray("bravo.jag\n"));
+    QTRY_COMPARE(fx.read(QStringLiteral("VELKcfg/favourites")), withNativeLineEnds("bravo.jag\n"));
     QCOMPARE(shownOf(list), names("bravo.jag"));
     QCOMPARE(fx.boxes, QStringList());
     QCOMPARE(list.text(list.pickedRow()), QByteArray("alpha.jag"));
@@ -264,6 +267,36 @@ void RomOrderTest::doubleClickStartsGameNotYetPicked() {
     QVERIFY(started.found);
     QVERIFY2(started.arguments.join(' ').contains("two.jag"),
              qPrintable(started.arguments.join(' ')));
+}
+
+void RomOrderTest::clickWaitingForSecondClick_data() {
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Tab to the next control: picked at once") << false;
+    QTest::newRow("Escape closes the window: never picked") << true;
+}
+
+// A click's pick waits for a second click, but not past what the user does next.
+void RomOrderTest::clickWaitingForSecondClick() {
+    QFETCH(bool, closed);
+    UiFixture fx;
+    StartedWindow s(fx);
+    ListBox& list = *s.dlg->listBox(ResId::RomList);
+    list.setFocus();
+    const QModelIndex two = list.model()->index(int(itemsOf(list).indexOf("two.jag")), 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(two).center());
+    QVERIFY(list.isPickPending());
+    QCOMPARE(fx.boxes, QStringList());
+    QTest::keyClick(&list, closed ? Qt::Key_Escape : Qt::Key_Tab);
+    if (closed) {
+        QVERIFY(!s.dlg->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(fx.boxes, QStringList());
+        QVERIFY(!fx.exists(QStringLiteral("VELKcfg/two.pti")));
+    } else {
+        QVERIFY(!list.isPickPending());
+        QCOMPARE(fx.boxes.size(), 2);
+        QCOMPARE(list.text(list.pickedRow()), QByteArray("two.jag"));
+    }
 }
 
 QTEST_MAIN(RomOrderTest)

@@ -443,6 +443,10 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
+    // What the user does next in another control (a selector's pick) is
+    // the clicked game's; a window closing or left, or a menu, is not that.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        settlePick();
     emit focusLeft();
 }
 
@@ -573,6 +577,13 @@ void ListBox::settlePick() {
     pendingPick_ = QPersistentModelIndex();
     anchor_ = pending;
     emit selectionChangedByUser();
+}
+
+void ListBox::dropPendingPick() {
+    if (!pendingPick_.isValid())
+        return;
+    repick_->stop();
+    pendingPick_ = QPersistentModelIndex();
 }
 
 void ListBox::finishUserPick() {

@@ -119,8 +119,11 @@ public:
     void setDoubleClickable(bool on);
     // A click's pick still waiting for the double-click interval.
     bool isPickPending() const { return pendingPick_.isValid(); }
-    // That pick made now (selectionChangedByUser follows).
+    // That pick made now (selectionChangedByUser follows); the focus going
+    // to another control of the window makes it too.
     void settlePick();
+    // That pick never made (the window closes).
+    void dropPendingPick();
 
     // Places the rows before scrolling when index is not placed yet.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
