@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/exit_status.h"
+#include <QCoreApplication>
 
 ExitStatus exitStatusOf(CommandLineOutcome outcome) {
     switch (outcome) {
@@ -24,7 +25,8 @@ ExitStatus exitStatusOf(CommandLineOutcome outcome) {
 }
 
 QString exitStatusHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Exit status:\n"
         "  0  the emulator was started\n"
         "  2  the command line was not understood\n"

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #if defined(__linux__)
+#include <QCoreApplication>
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
@@ -57,7 +58,7 @@ QString libraryFileDamage(const QString& path) {
                     : segmentsWithin<Elf32_Ehdr, Elf32_Phdr>(fd, start, info.st_size);
     }
     ::close(fd);
-    return whole ? QString() : QStringLiteral("it is cut short");
+    return whole ? QString() : QCoreApplication::translate("Messages", "it is cut short");
 #else
     Q_UNUSED(path);
     return QString();

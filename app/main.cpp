@@ -9,6 +9,7 @@
 #include "cli/waiter_call.h"
 #include "core/file_size_signal.h"
 #include "services/game_session.h"
+#include "services/language.h"
 
 #include <QCoreApplication>
 
@@ -17,13 +18,28 @@ namespace {
 // Everything but the window is answered on the command line, which needs no
 // display: no GUI application is made for it, and the window's module, with
 // Qt Gui and Qt Widgets, is never loaded.
-int answerWithoutWindow(int& argc, char** argv, const CommandLine& line) {
+int answerWithoutWindow(int& argc, char** argv, const QStringList& arguments) {
+    const QString language = languageAsked(argc, argv);
     // The session the command line works in: zero at start, alive until the
     // program ends.
     GameSession session;
     QCoreApplication app(argc, argv);
+    useLanguage(language);
+    // Read again now that its refusals can be told in the run's language.
+    const CommandLine line = readCommandLine(arguments);
     return exitStatusOf(runCommandLine(session, line, exitStatusHelp()));
 }
+
+// A refusal before the window's start is told in the run's language too:
+// an application object for its texts alone, made once it is known that no
+// window will open.
+struct RefusalTexts {
+    RefusalTexts(int& argc, char** argv) : language(languageAsked(argc, argv)), app(argc, argv) {
+        useLanguage(language);
+    }
+    QString language;
+    QCoreApplication app;
+};
 
 } // namespace
 
@@ -34,15 +50,21 @@ int main(int argc, char** argv) {
     if (isWaiterCall(argc, argv))
         return runWaiterCall(argc, argv);
     waitForEmulatorInThisProgram();
-    const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
+    const QStringList arguments = commandLineArguments(argc, argv);
+    const CommandLine line = readCommandLine(arguments);
     if (line.action != CommandLine::OpenWindow)
-        return answerWithoutWindow(argc, argv, line);
-    if (!enterRequestedDirectory(line)) {
+        return answerWithoutWindow(argc, argv, arguments);
+    // Tried silently first; where it fails, tried again to tell why.
+    if (!enterRequestedDirectory(line, false)) {
+        const RefusalTexts texts(argc, argv);
+        enterRequestedDirectory(line);
         tellUnseenErrors();
         return ExitUsage;
     }
-    const WindowModule* window = loadWindowModule();
+    const WindowModule* window = loadWindowModule(false);
     if (!window) {
+        const RefusalTexts texts(argc, argv);
+        loadWindowModule();
         tellUnseenErrors();
         return ExitNoWindow;
     }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -32,7 +33,11 @@ QString modulePath() {
     return QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(VELK_WINDOW_MODULE)));
 }
 
+bool tellRefusal = true;
+
 const WindowModule* refuse(const QString& path, const QString& reason) {
+    if (!tellRefusal)
+        return nullptr;
     useParentConsole();
     printText(stderr, windowModuleNotLoadedMessage(path, reason) + QLatin1Char('\n'));
     return nullptr;
@@ -40,7 +45,8 @@ const WindowModule* refuse(const QString& path, const QString& reason) {
 
 } // namespace
 
-const WindowModule* loadWindowModule() {
+const WindowModule* loadWindowModule(bool tellWhy) {
+    tellRefusal = tellWhy;
     // Loaded for the rest of the process: its code runs until the end.
     static QLibrary library;
     const QString path = modulePath();
@@ -64,7 +70,8 @@ const WindowModule* loadWindowModule() {
     const WindowModule* module = entry();
     if (!module || !module->version || std::strcmp(module->version, VELK_VERSION_STRING) != 0 ||
         !module->run)
-        return refuse(path, QStringLiteral("it is of another version than velk %1")
-                                .arg(QLatin1String(VELK_VERSION_STRING)));
+        return refuse(
+            path, QCoreApplication::translate("Messages", "it is of another version than velk %1")
+                      .arg(QLatin1String(VELK_VERSION_STRING)));
     return module;
 }

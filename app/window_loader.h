@@ -10,4 +10,5 @@
 // time it is asked. Answers nullptr where the module is missing, broken or of
 // another build, after saying so on standard error: the window then cannot
 // open, and --launch, which needs none of it, is named instead.
-const WindowModule* loadWindowModule();
+// With tellWhy false nothing is said.
+const WindowModule* loadWindowModule(bool tellWhy = true);

@@ -8,6 +8,7 @@
 
 #include "res/version.h"
 #include "services/emulator_process.h"
+#include "services/language.h"
 #include "ui/launcher_app.h"
 #include "ui/window_application.h"
 
@@ -26,7 +27,10 @@ int runWindow(int& argc, char** argv, bool stayHere, int statusWithoutDisplay) {
     // The session the windows work in: zero at start, alive until the
     // application object is gone.
     LauncherApp launcher;
+    const QString language = languageAsked(argc, argv);
     const auto app = makeWindowApplication(argc, argv, statusWithoutDisplay);
+    // Before the first window is made, and its texts with it.
+    useLanguage(language);
     launcher.runWindow(stayHere ? LauncherApp::StayHere : LauncherApp::FindEmulatorFolder);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -25,20 +26,26 @@ namespace {
 
 // Wrapped for an 80-column console, where a line of 80 characters would
 // leave a blank one after it.
-const char kDescription[] =
-    "A launcher for the VX emulator. Without arguments it opens its window; it\n"
-    "works in the emulator's folder, the one that holds vx.ini. Started elsewhere,\n"
-    "it goes to the folder of the emulator it remembers, and asks for that folder\n"
-    "at the very first start.\n"
-    "\n"
-    "--launch NAME starts one game without a window, as selecting it in the ROM\n"
-    "list and pressing GO! would: the game's profile in VELKcfg is loaded and\n"
-    "saved, Sound, Fullscreen, Boot from bootrom and Show FPS follow the settings\n"
-    "then held, and the profile and vx.ini are written before the emulator starts.\n"
-    "NAME is a file name in the ROM directory that vx.ini names, with or without\n"
-    "its .jag or .zip, or a path to a ROM image in that directory.";
+const char kDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "A launcher for the VX emulator. Without arguments it opens its window; it\n"
+                   "works in the emulator's folder, the one that holds vx.ini. Started elsewhere,\n"
+                   "it goes to the folder of the emulator it remembers, and asks for that folder\n"
+                   "at the very first start.\n"
+                   "\n"
+                   "--launch NAME starts one game without a window, as selecting it in the ROM\n"
+                   "list and pressing GO! would: the game's profile in VELKcfg is loaded and\n"
+                   "saved, Sound, Fullscreen, Boot from bootrom and Show FPS follow the settings\n"
+                   "then held, and the profile and vx.ini are written before the emulator starts.\n"
+                   "NAME is a file name in the ROM directory that vx.ini names, with or without\n"
+                   "its .jag or .zip, or a path to a ROM image in that directory.");
 
-const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more information.");
+QString description() {
+    return QCoreApplication::translate("CommandLine", kDescription);
+}
+
+QString usageHint() {
+    return QCoreApplication::translate("CommandLine", "\nTry 'velk --help' for more information.");
+}
 
 // The options of the command line. Single-dash words are whole option names,
 // as the toolkit's own options (-style) are spelt: an unknown one is refused
@@ -46,27 +53,38 @@ const QString kUsageHint = QStringLiteral("\nTry 'velk --help' for more informat
 struct Options {
     Options() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QString::fromLatin1(kDescription));
-        parser.addOptions({help, helpAll, version, directory, launch, dsp});
+        parser.setApplicationDescription(description());
+        parser.addOptions({help, helpAll, version, directory, launch, dsp, language});
     }
     QCommandLineParser parser;
     const QCommandLineOption help{
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-        QStringLiteral("Displays help on commandline options.")};
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options.")};
     // The toolkit's own help-all names options of a GUI application this
     // never accepts; here it shows the same help.
     const QCommandLineOption helpAll = hidden(QCommandLineOption(QStringLiteral("help-all")));
-    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information.")};
+    const QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Displays version information.")};
     const QCommandLineOption directory{
         {QStringLiteral("C"), QStringLiteral("directory")},
-        QStringLiteral("Run in DIR, the emulator's folder, as if started there."),
+        QCoreApplication::translate("CommandLine",
+                                    "Run in DIR, the emulator's folder, as if started there."),
         QStringLiteral("DIR")};
-    const QCommandLineOption launch{QStringLiteral("launch"),
-                                    QStringLiteral("Start the game NAME without a window."),
-                                    QStringLiteral("NAME")};
-    const QCommandLineOption dsp{QStringLiteral("dsp"),
-                                 QStringLiteral("With --launch: start with the DSP on.")};
+    const QCommandLineOption launch{
+        QStringLiteral("launch"),
+        QCoreApplication::translate("CommandLine", "Start the game NAME without a window."),
+        QStringLiteral("NAME")};
+    const QCommandLineOption dsp{
+        QStringLiteral("dsp"),
+        QCoreApplication::translate("CommandLine", "With --launch: start with the DSP on.")};
+    // Read before the parser, as the texts are made (services/language.h);
+    // here it is accepted and shown.
+    const QCommandLineOption language{
+        QStringLiteral("lang"),
+        QCoreApplication::translate(
+            "CommandLine", "Show the texts in the language CODE (de, fr, en), not the system's."),
+        QStringLiteral("CODE")};
 
 private:
     static QCommandLineOption hidden(QCommandLineOption option) {
@@ -82,6 +100,41 @@ void printParserText(FILE* stream, const QString& text) {
 
 void printError(const QString& text) {
     printText(stderr, text + QLatin1Char('\n'));
+}
+
+// The parser's message, translated, with the arguments it quotes kept as
+// they were given: the arguments' own words are found in it and left alone.
+QString parserError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QString text = parser.errorText();
+    QStringList quoted;
+    for (const QString& word : parser.unknownOptionNames() + arguments.mid(1)) {
+        const bool ascii =
+            std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii)
+            quoted << word;
+    }
+    std::sort(quoted.begin(), quoted.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString shown;
+    QString own;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto at = std::find_if(quoted.cbegin(), quoted.cend(), [&](const QString& word) {
+            return QStringView(text).mid(i).startsWith(word);
+        });
+        if (at == quoted.cend()) {
+            own += text[i++];
+            continue;
+        }
+        shown += asArgumentText(own) + *at;
+        own.clear();
+        i += at->size();
+    }
+    return shown + asArgumentText(own);
+}
+
+// A refusal of the program's own, its arguments put in afterwards.
+QString refusalText(const char* text) {
+    return asArgumentText(QCoreApplication::translate("CommandLine", text));
 }
 
 CommandLine refusal(const QString& text) {
@@ -121,7 +174,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     Options options;
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments))
-        return refusal(parser.errorText());
+        return refusal(parserError(parser, arguments));
     CommandLine line;
     if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
         line.action = CommandLine::Help;
@@ -132,19 +185,21 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("Unexpected argument '%1'.")
+        return refusal(refusalText(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                            .arg(parser.positionalArguments().constFirst()));
     const QStringList directories = parser.values(options.directory);
     if (directories.size() > 1)
-        return refusal(QStringLiteral("Only one -C DIR at a time."));
+        return refusal(refusalText(QT_TRANSLATE_NOOP("CommandLine", "Only one -C DIR at a time.")));
     line.directory = directories.value(0);
     line.dsp = parser.isSet(options.dsp);
     const QStringList names = parser.values(options.launch);
     if (names.size() > 1)
-        return refusal(QStringLiteral("Only one --launch NAME at a time."));
+        return refusal(
+            refusalText(QT_TRANSLATE_NOOP("CommandLine", "Only one --launch NAME at a time.")));
     if (names.isEmpty()) {
         if (line.dsp)
-            return refusal(QStringLiteral("--dsp goes with --launch NAME."));
+            return refusal(
+                refusalText(QT_TRANSLATE_NOOP("CommandLine", "--dsp goes with --launch NAME.")));
         return line;
     }
     line.action = CommandLine::Launch;
@@ -152,7 +207,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return line;
 }
 
-bool enterRequestedDirectory(const CommandLine& line) {
+bool enterRequestedDirectory(const CommandLine& line, bool tellWhy) {
     if (line.directory.isEmpty())
         return true;
     // By its bytes: a folder whose name is not UTF-8 is entered as it is.
@@ -160,12 +215,15 @@ bool enterRequestedDirectory(const CommandLine& line) {
     const int error = enterFolder(dir);
     if (error == 0)
         return true;
-    const char* why = error == ENOENT    ? "it does not exist"
-                      : error == ENOTDIR ? "it is not a folder"
-                                         : "it cannot be entered";
+    if (!tellWhy)
+        return false;
+    const char* why = error == ENOENT    ? QT_TRANSLATE_NOOP("CommandLine", "it does not exist")
+                      : error == ENOTDIR ? QT_TRANSLATE_NOOP("CommandLine", "it is not a folder")
+                                         : QT_TRANSLATE_NOOP("CommandLine", "it cannot be entered");
     useParentConsole();
-    printError(QStringLiteral("Cannot run in '%1': %2.")
-                   .arg(fileNameText(absolutePathBytes(dir)), QLatin1String(why)));
+    printError(QCoreApplication::translate("CommandLine", "Cannot run in '%1': %2.")
+                   .arg(fileNameText(absolutePathBytes(dir)),
+                        QCoreApplication::translate("CommandLine", why)));
     return false;
 }
 
@@ -179,12 +237,13 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
     switch (line.action) {
     case CommandLine::Help: {
         Options options;
-        options.parser.setApplicationDescription(QString::fromLatin1(kDescription) +
-                                                 QStringLiteral("\n\n") + exitStatusHelp);
+        options.parser.setApplicationDescription(description() + QStringLiteral("\n\n") +
+                                                 exitStatusHelp);
         // By its name, not its path, which may be longer than a console is wide.
         QString help = options.parser.helpText();
-        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velk [options]"));
-        printParserText(stdout, help);
+        help.replace(0, help.indexOf(QLatin1Char('\n')),
+                     QCoreApplication::translate("CommandLine", "Usage: velk [options]"));
+        printText(stdout, help);
         return CommandLineOutcome::Done;
     }
     case CommandLine::Version:
@@ -192,11 +251,12 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return CommandLineOutcome::Done;
     case CommandLine::Refuse:
-        printParserText(stderr, line.error + kUsageHint + QLatin1Char('\n'));
+        printParserText(stderr, line.error + asArgumentText(usageHint()) + QLatin1Char('\n'));
         return CommandLineOutcome::NotUnderstood;
     case CommandLine::OpenWindow:
-        printParserText(stderr, QStringLiteral("Nothing to do without --launch NAME.") +
-                                    kUsageHint + QLatin1Char('\n'));
+        printText(stderr, QCoreApplication::translate("CommandLine",
+                                                      "Nothing to do without --launch NAME.") +
+                              usageHint() + QLatin1Char('\n'));
         return CommandLineOutcome::NotUnderstood;
     case CommandLine::Launch:
         break;
@@ -204,7 +264,8 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
 
     if (!enterRequestedDirectory(line))
         return CommandLineOutcome::NotUnderstood;
-    const QString folderHint = QStringLiteral(
+    const QString folderHint = QCoreApplication::translate(
+        "CommandLine",
         "\nRun velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     // A folder named on the command line is used as named.
     if (line.directory.isEmpty() && enterEmulatorFolder() == EmulatorFolder::Gone) {

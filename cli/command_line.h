@@ -41,8 +41,9 @@ struct CommandLine {
 CommandLine readCommandLine(const QStringList& arguments);
 
 // Makes the folder named by -C current, if any. Prints why on standard error
-// and answers false when that folder cannot be entered.
-bool enterRequestedDirectory(const CommandLine& line);
+// (unless tellWhy is false) and answers false when that folder cannot be
+// entered.
+bool enterRequestedDirectory(const CommandLine& line, bool tellWhy = true);
 
 // Answers every action but OpenWindow without any window: help (ending with
 // exitStatusHelp, the program's list of its exit statuses), version, a

@@ -12,6 +12,10 @@
 // names are bytes where the platform keeps them so.
 QStringList commandLineArguments(int argc, char** argv);
 QByteArray argumentBytes(const QString& argument);
+// A text of the program's own (a translation may hold any character) in the
+// form the arguments are held in, so that printArgumentText prints it as it
+// reads with the arguments put into it keeping their own bytes.
+QString asArgumentText(const QString& text);
 
 // Why an argument holds a double quote, where no name the platform holds
 // does (Windows: a backslash before a closing quote, "C:\Games\VX\", keeps

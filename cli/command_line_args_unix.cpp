@@ -16,6 +16,10 @@ QByteArray argumentBytes(const QString& argument) {
     return argument.toLatin1();
 }
 
+QString asArgumentText(const QString& text) {
+    return QString::fromLatin1(text.toLocal8Bit());
+}
+
 // A file name here may hold any byte but "/" and NUL, a quote as well.
 QString strayQuoteHint(const QStringList&) {
     return QString();

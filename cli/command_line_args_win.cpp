@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <shellapi.h>
 
 // The system keeps the command line as UTF-16, whatever the code page: it is
@@ -32,13 +33,20 @@ QStringList commandLineArguments(int, char**) {
     return arguments;
 }
 
+// Arguments are held as the system gives them, UTF-16, as every text is.
+QString asArgumentText(const QString& text) {
+    return text;
+}
+
 QString strayQuoteHint(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i].contains(QLatin1Char('"')))
-            return QStringLiteral("The argument '%1' holds a double quote, which no Windows name "
-                                  "does: a backslash before a closing quote keeps the quote in "
-                                  "the argument. End a folder without its backslash "
-                                  "(\"C:\\Games\\VX\") or double it (\"C:\\Games\\VX\\\\\").")
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "The argument '%1' holds a double quote, which no Windows name "
+                       "does: a backslash before a closing quote keeps the quote in "
+                       "the argument. End a folder without its backslash "
+                       "(\"C:\\Games\\VX\") or double it (\"C:\\Games\\VX\\\\\").")
                 .arg(arguments[i]);
     }
     return QString();

@@ -4,6 +4,7 @@
 #include "cli/console.h"
 
 #include "core/long_words.h"
+#include "core/product_names.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +53,10 @@ void tellUnseenErrors(bool afterStart) {
         return;
     // A long name or path would make the box wider than the screen.
     text = withLongWordsBreakable(text);
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"VELK",
+    // The caption is the program's name, the same in every language.
+    const QString caption = QStringLiteral(VELK_NAME);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                reinterpret_cast<const wchar_t*>(caption.utf16()),
                 MB_OK | (afterStart ? MB_ICONWARNING : MB_ICONERROR) | MB_SETFOREGROUND);
 }
 

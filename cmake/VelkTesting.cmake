@@ -11,7 +11,9 @@ function(velk_add_test name)
     target_link_libraries(${name} PRIVATE velk_defaults velk_werror Qt6::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS "${T_LABELS}")
+    # In English, whatever the system's language, unless a test asks for another.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS "${T_LABELS}"
+        ENVIRONMENT_MODIFICATION "VELK_LANG=set:en")
     if(T_GUI)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__) || defined(__APPLE__)
+#include <QCoreApplication>
 #include <sys/xattr.h>
 #endif
 
@@ -107,11 +108,14 @@ bool isTrustedLink(const QByteArray& path, const struct stat& link) {
 
 // The reason a link is not followed.
 QString untrustedLinkReason(const QByteArray& link) {
-    const QString what = link.isEmpty()
-                             ? QStringLiteral("it")
-                             : QLatin1Char('\'') + QFile::decodeName(link) + QLatin1Char('\'');
-    return what + QStringLiteral(" is a symbolic link that another user made or could replace, "
-                                 "so it is not followed");
+    if (link.isEmpty())
+        return QCoreApplication::translate("Messages",
+                                           "it is a symbolic link that another user made or could "
+                                           "replace, so it is not followed");
+    return QCoreApplication::translate("Messages",
+                                       "'%1' is a symbolic link that another user made or could "
+                                       "replace, so it is not followed")
+        .arg(QFile::decodeName(link));
 }
 
 // Refuses a path that leads through a folder that is a symbolic link another
@@ -145,8 +149,9 @@ IoResult resolveLinks(QByteArray& path, bool follow) {
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return {};
         if (!follow)
-            return IoResult::failure(QStringLiteral("it is a symbolic link, which the launcher "
-                                                    "does not follow for its own files"));
+            return IoResult::failure(
+                QCoreApplication::translate("Messages", "it is a symbolic link, which the launcher "
+                                                        "does not follow for its own files"));
         if (!isTrustedLink(path, st))
             return IoResult::failure(untrustedLinkReason(QByteArray()));
         QByteArray target(qMax<qsizetype>(st.st_size, PATH_MAX) + 1, Qt::Uninitialized);
@@ -291,7 +296,8 @@ IoResult rewriteInPlace(const SaveTarget& found, const QByteArray& contents) {
         return IoResult::fromErrno(errno);
     // Before its size is taken: another rewrite may change it meanwhile.
     if (!lockForRewrite(fd.get()))
-        return IoResult::failure(QStringLiteral("it is in use by another program"));
+        return IoResult::failure(
+            QCoreApplication::translate("Messages", "it is in use by another program"));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return IoResult::fromErrno(errno);

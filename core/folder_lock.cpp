@@ -5,6 +5,7 @@
 
 #include "core/folder_lock_platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 
@@ -59,7 +60,8 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
         busy_ = true;
         holderPid_ = taken.holderPid;
         holderName_ = taken.holderName;
-        result_ = IoResult::failure(QStringLiteral("it is in use by another program"));
+        result_ = IoResult::failure(
+            QCoreApplication::translate("Messages", "it is in use by another program"));
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/io_result.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -20,7 +21,7 @@ IoResult IoResult::missing() {
 }
 
 IoResult IoResult::writeProtected() {
-    IoResult r = failure(QStringLiteral("it is write-protected"));
+    IoResult r = failure(QCoreApplication::translate("Messages", "it is write-protected"));
     r.writeProtected_ = true;
     return r;
 }

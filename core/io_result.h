@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The outcome of reading or writing a file: success, or the system's reason
@@ -52,7 +53,7 @@ private:
 
 // The reason a file that exists could not be read, or that its kind is wrong.
 inline QString notRegularFileReason() {
-    return QStringLiteral("it is not a regular file");
+    return QCoreApplication::translate("Messages", "it is not a regular file");
 }
 
 // The most a settings file (vx.ini, a profile, the launcher's own store) is
@@ -62,12 +63,14 @@ constexpr qint64 kLargestSettingsFile = 1024 * 1024;
 
 // The reason a file is refused for its size: far beyond any settings file.
 inline QString tooLargeReason() {
-    return QStringLiteral("it is larger than 1 MiB, far more than any settings file holds");
+    return QCoreApplication::translate(
+        "Messages", "it is larger than 1 MiB, far more than any settings file holds");
 }
 
 // The reason a settings file or option list saved as UTF-16 is refused: the
 // emulator reads them as bytes, and so does the launcher.
 inline QString utf16Reason() {
-    return QStringLiteral("it is saved as UTF-16, which the emulator cannot read; save it as "
-                          "UTF-8 or ANSI");
+    return QCoreApplication::translate(
+        "Messages", "it is saved as UTF-16, which the emulator cannot read; save it as "
+                    "UTF-8 or ANSI");
 }

@@ -9,7 +9,7 @@
 const DialogTemplate& aboutBoxTemplate() {
     static const DialogTemplate tmpl{
         ResId::AboutBox,
-        "About VELK",
+        QT_TRANSLATE_NOOP("Templates", "About VELK"),
         235,
         61,
         "MS Sans Serif",

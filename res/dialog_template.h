@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 #include <vector>
 
 // A dialog described as data, measured in dialog units, as resource templates are.

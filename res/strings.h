@@ -5,6 +5,10 @@
 
 #include "res/version.h"
 
+#ifndef RC_INVOKED
+#include <QtGlobal>
+#endif
+
 // String 101: the About entry of the main window's system menu. A macro, for
 // the Windows resource script (velk.rc) takes it from here too.
 #define VELK_ABOUT_MENU "&About VELK..."
@@ -13,11 +17,23 @@
 #ifndef RC_INVOKED
 namespace ResString {
 
-constexpr const char* AboutMenu = VELK_ABOUT_MENU;
+// Translated in the context "Resources"; the menu's English is the resource
+// script's too.
+constexpr const char* AboutMenu = QT_TRANSLATE_NOOP("Resources", "&About VELK...");
 
-// The About box's lines.
+// The About box's lines: in English in its template, translated when shown
+// (the version is the version line's %1).
 constexpr const char* AboutVersion = "Galedrift Front-End version " VELK_VERSION_STRING;
-constexpr const char* AboutCredit = "A launcher for VX";
+constexpr const char* AboutVersionLine =
+    QT_TRANSLATE_NOOP("Resources", "Galedrift Front-End version %1");
+constexpr const char* AboutCredit = QT_TRANSLATE_NOOP("Resources", "A launcher for VX");
+
+namespace detail {
+constexpr bool sameText(const char* a, const char* b) {
+    return *a == *b && (!*a || sameText(a + 1, b + 1));
+}
+} // namespace detail
+static_assert(detail::sameText(AboutMenu, VELK_ABOUT_MENU), "the menu's text is the resource's");
 
 } // namespace ResString
 #endif

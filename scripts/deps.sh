@@ -18,4 +18,6 @@ packages+=(clang-14 libclang-rt-14-dev)
 packages+=(clang-format-14)
 # A session bus of their own for the checks that start the launcher on a display.
 packages+=(dbus-daemon)
+# Qt Linguist's lupdate and lrelease for the translations, and Qt's own translated words.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 velk_install_packages "${packages[@]}"

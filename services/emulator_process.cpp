@@ -7,6 +7,7 @@
 #include "core/folder_path.h"
 #include "core/product_names.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -17,13 +18,13 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QByteArray& program) {
     if (program.isEmpty())
-        return QStringLiteral("no emulator executable has been chosen");
+        return QCoreApplication::translate("Messages", "no emulator executable has been chosen");
     const QString shown = fileNameText(program);
     if (isFolderAt(program))
-        return QStringLiteral("it is a directory");
+        return QCoreApplication::translate("Messages", "it is a directory");
     // A Windows shortcut whose program is gone is there itself: its start says what is missing.
     if (!isFileAt(program) && !QFileInfo(shown).exists() && !QFileInfo(shown).isShortcut())
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("Messages", "the file does not exist");
     return QString();
 }
 
@@ -84,8 +85,8 @@ IoResult waiterWord(const QByteArray& word, qint64& startedMs, bool& spoke) {
     if (word.startsWith("failed "))
         return IoResult::failure(QString::fromUtf8(word.mid(7)));
     spoke = false;
-    return IoResult::failure(
-        QStringLiteral("the program that waits for the emulator said nothing"));
+    return IoResult::failure(QCoreApplication::translate(
+        "Messages", "the program that waits for the emulator said nothing"));
 }
 
 qint64 wallClockMs() {

@@ -26,6 +26,7 @@
 #include <mach-o/dyld.h>
 #endif
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <thread>
@@ -56,7 +57,7 @@ struct StartFailure {
 QString failureText(const StartFailure& failure, const QByteArray& dir) {
     const QString reason = qt_error_string(failure.error);
     if (failure.step == StartFailure::EnterFolder)
-        return QStringLiteral("cannot enter the folder '%1': %2")
+        return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
             .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
     return reason;
 }
@@ -210,19 +211,20 @@ IoResult startChecked(const QByteArray& bytes, const QByteArray& romName,
         if (startProgram(bytes, args, dir, detached, output, child, error))
             return {};
     } else {
-        error = QStringLiteral("the file is not executable");
+        error = QCoreApplication::translate("Messages", "the file is not executable");
     }
 
     if (program.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) {
-            error += QStringLiteral(", and no 'wine' was found to run it");
+            error += QCoreApplication::translate("Messages", ", and no 'wine' was found to run it");
         } else {
             QString wineError;
             if (startProgram(QFile::encodeName(wine), QList<QByteArray>{bytes} + args, dir,
                              detached, output, child, wineError))
                 return {};
-            error += QStringLiteral(", and 'wine' failed too: ") + wineError;
+            error +=
+                QCoreApplication::translate("Messages", ", and 'wine' failed too: ") + wineError;
         }
     }
     return IoResult::failure(error);

@@ -15,6 +15,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -120,10 +121,12 @@ std::wstring shortcutTarget(const std::wstring& link) {
 }
 
 QString batchRefusal(const QString& name) {
-    return QStringLiteral("cmd, which runs a batch file, would read the %1 of '%2' as part of a "
-                          "command; choose the emulator's program (vx.exe) to start this game")
-        .arg(name.contains(QLatin1Char('%')) ? QStringLiteral("% signs")
-                                             : QStringLiteral("line break"),
+    return QCoreApplication::translate(
+               "Messages", "cmd, which runs a batch file, would read the %1 of '%2' as part of a "
+                           "command; choose the emulator's program (vx.exe) to start this game")
+        .arg(name.contains(QLatin1Char('%'))
+                 ? QCoreApplication::translate("Messages", "% signs")
+                 : QCoreApplication::translate("Messages", "line break"),
              name);
 }
 
@@ -188,12 +191,14 @@ IoResult startChecked(const FilePath& programPath, const QByteArray& romName,
     if (hasExtension(application, L".lnk")) {
         const std::wstring target = shortcutTarget(application);
         if (target.empty())
-            return IoResult::failure(QStringLiteral("the shortcut names no program"));
+            return IoResult::failure(
+                QCoreApplication::translate("Messages", "the shortcut names no program"));
         // Else the system's "file not found" would read as the shortcut's own.
         if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
             (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
             return IoResult::failure(
-                QStringLiteral("the program the shortcut names, '%1', does not exist")
+                QCoreApplication::translate("Messages",
+                                            "the program the shortcut names, '%1', does not exist")
                     .arg(QString::fromStdWString(target)));
         application = target;
     }
@@ -231,9 +236,10 @@ IoResult startChecked(const FilePath& programPath, const QByteArray& romName,
     // neither vx.ini nor the ROM.
     const bool closed = !directory.empty() && directory.back() == L'\\';
     if (directory.size() + (closed ? 0 : 1) >= MAX_PATH)
-        return IoResult::failure(QStringLiteral("its folder's path is longer than the %1 "
-                                                "characters Windows allows a working folder")
-                                     .arg(MAX_PATH - 2));
+        return IoResult::failure(
+            QCoreApplication::translate("Messages", "its folder's path is longer than the %1 "
+                                                    "characters Windows allows a working folder")
+                .arg(MAX_PATH - 2));
 
     STARTUPINFOEXW startup = {};
     startup.StartupInfo.cb = sizeof(startup);

@@ -9,6 +9,7 @@
 #include "core/product_names.h"
 #include "services/game_profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -40,7 +41,8 @@ LastLaunch readLastLaunch() {
         return last;
     }
     if (last.contents.size() > kLongestRecord) {
-        last.read = IoResult::failure(QStringLiteral("it is too long to be a launch record"));
+        last.read = IoResult::failure(
+            QCoreApplication::translate("Messages", "it is too long to be a launch record"));
         last.contents.clear();
         return last;
     }

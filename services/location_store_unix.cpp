@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <QCoreApplication>
 #include <cctype>
 
 namespace {
@@ -113,16 +114,18 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QStringLiteral("Unable to get settings file %1. Please select vx.exe manually")
+    return QCoreApplication::translate(
+               "Messages", "Unable to get settings file %1. Please select vx.exe manually")
         .arg(QDir::toNativeSeparators(storeFile()));
 }
 
 QString locationUnreadableCaption() {
     // A store that exists and cannot be read is an error; none at all is a first start.
-    return QFileInfo::exists(storeFile()) ? QStringLiteral("Error") : QStringLiteral("NOTICE");
+    return QFileInfo::exists(storeFile()) ? QCoreApplication::translate("Messages", "Error")
+                                          : QCoreApplication::translate("Messages", "NOTICE");
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QStringLiteral("Unable to save settings file '%1' (%2)")
+    return QCoreApplication::translate("Messages", "Unable to save settings file '%1' (%2)")
         .arg(QDir::toNativeSeparators(storeFile()), saved.reason());
 }

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -133,15 +134,17 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Messages",
         "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
 }
 
 QString locationUnreadableCaption() {
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("Messages", "Error");
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QStringLiteral("Unable to save registry key 'software/VELK/exe_path' (%1)")
+    return QCoreApplication::translate("Messages",
+                                       "Unable to save registry key 'software/VELK/exe_path' (%1)")
         .arg(saved.reason());
 }

@@ -8,6 +8,7 @@
 #include "services/last_launch.h"
 #include "services/settings_history.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
@@ -21,101 +22,122 @@ QString shownPath(const QByteArray& path) {
 
 // A file left alone because the user write-protected it: no failure, a choice.
 QString writeProtectedText(const QString& shown) {
-    return QStringLiteral("'%1' is write-protected; it was not changed.").arg(shown);
+    return QCoreApplication::translate("Messages", "'%1' is write-protected; it was not changed.")
+        .arg(shown);
 }
 
 QString lockNotHeldText(const FolderLock& lock) {
     if (!lock.busy())
-        return QStringLiteral("Cannot lock the settings in '%1': %2.")
+        return QCoreApplication::translate("Messages", "Cannot lock the settings in '%1': %2.")
             .arg(lock.folder(), lock.result().reason());
-    QString holder = QStringLiteral("another program");
+    QString holder = QCoreApplication::translate("Messages", "another program");
     if (lock.holderPid() > 0 && !lock.holderName().isEmpty())
-        holder = QStringLiteral("%1 (process %2)").arg(lock.holderName()).arg(lock.holderPid());
+        holder = QCoreApplication::translate("Messages", "%1 (process %2)")
+                     .arg(lock.holderName())
+                     .arg(lock.holderPid());
     else if (lock.holderPid() > 0)
-        holder = QStringLiteral("process %1").arg(lock.holderPid());
+        holder = QCoreApplication::translate("Messages", "process %1").arg(lock.holderPid());
     const int seconds = (lock.waitMs() + 999) / 1000;
-    return QStringLiteral("The settings in '%1' are in use by %2; waited %3 second%4.")
-        .arg(lock.folder(), holder)
-        .arg(seconds)
-        .arg(seconds == 1 ? "" : "s");
+    // Two English texts, so that English reads as it always has; each
+    // translation gives every plural form of both.
+    const QString text =
+        seconds == 1 ? QCoreApplication::translate(
+                           "Messages", "The settings in '%1' are in use by %2; waited %n second.",
+                           nullptr, seconds)
+                     : QCoreApplication::translate(
+                           "Messages", "The settings in '%1' are in use by %2; waited %n seconds.",
+                           nullptr, seconds);
+    return text.arg(lock.folder(), holder);
 }
 
 } // namespace
 
 QString lockNotHeldAtLaunchMessage(const FolderLock& lock) {
-    return lockNotHeldText(lock) + QStringLiteral(" The emulator was not started.");
+    return lockNotHeldText(lock) +
+           QCoreApplication::translate("Messages", " The emulator was not started.");
 }
 
 QString lockNotHeldAtSelectionMessage(const FolderLock& lock, const QByteArray& entry,
                                       const QByteArray& held) {
-    const QString notOpened = QStringLiteral(" '%1' was not opened; ").arg(fileNameText(entry));
+    const QString notOpened =
+        QCoreApplication::translate("Messages", " '%1' was not opened; ").arg(fileNameText(entry));
     if (held.isEmpty())
         return lockNotHeldText(lock) + notOpened +
-               QStringLiteral("the settings shown stay the shared ones.");
+               QCoreApplication::translate("Messages", "the settings shown stay the shared ones.");
     return lockNotHeldText(lock) + notOpened +
-           QStringLiteral("the settings shown stay those of '%1'.").arg(fileNameText(held));
+           QCoreApplication::translate("Messages", "the settings shown stay those of '%1'.")
+               .arg(fileNameText(held));
 }
 
 QString lockNotHeldAtFolderChangeMessage(const FolderLock& lock) {
-    return lockNotHeldText(lock) + QStringLiteral(" The ROM directory was not changed.");
+    return lockNotHeldText(lock) +
+           QCoreApplication::translate("Messages", " The ROM directory was not changed.");
 }
 
 QString romScanStatus(int count) {
-    return count > 0 ? QStringLiteral("Found %1 ROMS").arg(count) : QString();
+    return count > 0 ? QCoreApplication::translate("Messages", "Found %n ROMS", nullptr, count)
+                     : QString();
 }
 
 QString configUnreadableMessage(const IoResult& result, const QString& folder) {
     if (folder.isEmpty())
-        return QStringLiteral("Can't open 'vx.ini'... (%1)").arg(result.reason());
-    return QStringLiteral("Can't open 'vx.ini' in '%1'... (%2)")
+        return QCoreApplication::translate("Messages", "Can't open 'vx.ini'... (%1)")
+            .arg(result.reason());
+    return QCoreApplication::translate("Messages", "Can't open 'vx.ini' in '%1'... (%2)")
         .arg(QDir::toNativeSeparators(folder), result.reason());
 }
 
 QString configNotRereadMessage(const IoResult& result) {
-    return QStringLiteral("Cannot read 'vx.ini': %1. What changed in it since it was last read "
-                          "is not taken in.")
+    return QCoreApplication::translate(
+               "Messages", "Cannot read 'vx.ini': %1. What changed in it since it was last read "
+                           "is not taken in.")
         .arg(result.reason());
 }
 
 QString configNotRereadAtLaunchMessage(const QString& configPath, const IoResult& result) {
-    return QStringLiteral("Cannot read '%1': %2. It was not written over; the emulator was not "
-                          "started.")
+    return QCoreApplication::translate(
+               "Messages", "Cannot read '%1': %2. It was not written over; the emulator was not "
+                           "started.")
         .arg(QDir::toNativeSeparators(configPath), result.reason());
 }
 
 QString lastLaunchUnreadableMessage(const IoResult& result) {
-    return QStringLiteral("Cannot read '%1': %2. What changed in 'vx.ini' since the last launch "
-                          "is not taken in.")
+    return QCoreApplication::translate(
+               "Messages", "Cannot read '%1': %2. What changed in 'vx.ini' since the last launch "
+                           "is not taken in.")
         .arg(shownPath(lastLaunchPath()), result.reason());
 }
 
 QString lastLaunchNotWrittenMessage(const IoResult& result) {
-    return QStringLiteral("Cannot write '%1': %2.")
+    return QCoreApplication::translate("Messages", "Cannot write '%1': %2.")
         .arg(shownPath(lastLaunchPath()), result.reason());
 }
 
 QString lastLaunchNotWrittenAtLaunchMessage(const IoResult& result) {
-    return QStringLiteral("Cannot write '%1': %2. The emulator was not started.")
+    return QCoreApplication::translate("Messages",
+                                       "Cannot write '%1': %2. The emulator was not started.")
         .arg(shownPath(lastLaunchPath()), result.reason());
 }
 
 QString romGoneMessage(const QByteArray& entry, const QString& romDir) {
-    return QStringLiteral("'%1' is no longer in '%2'.").arg(fileNameText(entry), romDir);
+    return QCoreApplication::translate("Messages", "'%1' is no longer in '%2'.")
+        .arg(fileNameText(entry), romDir);
 }
 
 QString romNameNotSpeltMessage(const QByteArray& entry) {
-    return QStringLiteral("The system's code page cannot spell '%1', and its volume keeps no "
-                          "short name for it: an emulator built for that code page cannot open "
-                          "it (a Unicode one can, so it was started all the same).")
+    return QCoreApplication::translate(
+               "Messages", "The system's code page cannot spell '%1', and its volume keeps no "
+                           "short name for it: an emulator built for that code page cannot open "
+                           "it (a Unicode one can, so it was started all the same).")
         .arg(fileNameText(entry));
 }
 
 QString folderNotAnsweringMessage(const QString& folder) {
-    return QStringLiteral("'%1' does not answer").arg(folder);
+    return QCoreApplication::translate("Messages", "'%1' does not answer").arg(folder);
 }
 
 QString romFolderNotListedMessage(const QString& romDir, const QString& reason) {
-    return QStringLiteral("Cannot list '%1': %2").arg(romDir, reason);
+    return QCoreApplication::translate("Messages", "Cannot list '%1': %2").arg(romDir, reason);
 }
 
 QString playedMessage(int runs, qint64 totalMs, qint64 lastStartedMs) {
@@ -124,69 +146,80 @@ QString playedMessage(int runs, qint64 totalMs, qint64 lastStartedMs) {
     const qint64 minutes = totalMs / 60000;
     QString time;
     if (minutes >= 60)
-        time = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        time = QCoreApplication::translate("Messages", "%1 h %2 min")
+                   .arg(minutes / 60)
+                   .arg(minutes % 60);
     else if (minutes > 0)
-        time = QStringLiteral("%1 min").arg(minutes);
+        time = QCoreApplication::translate("Messages", "%1 min").arg(minutes);
     else
-        time = QStringLiteral("%1 s").arg(totalMs / 1000);
+        time = QCoreApplication::translate("Messages", "%1 s").arg(totalMs / 1000);
     const QString when = QLocale::system().toString(
         QDateTime::fromMSecsSinceEpoch(lastStartedMs).date(), QLocale::ShortFormat);
     const QString count =
-        runs == 1 ? QStringLiteral("Played once") : QStringLiteral("Played %1 times").arg(runs);
-    return QStringLiteral("%1, %2, last on %3").arg(count, time, when);
+        runs == 1 ? QCoreApplication::translate("Messages", "Played once")
+                  : QCoreApplication::translate("Messages", "Played %n times", nullptr, runs);
+    return QCoreApplication::translate("Messages", "%1, %2, last on %3").arg(count, time, when);
 }
 
 QString gameStartedMessage(const QByteArray& entry) {
-    return QStringLiteral("Started '%1'").arg(fileNameText(entry));
+    return QCoreApplication::translate("Messages", "Started '%1'").arg(fileNameText(entry));
 }
 
 QString changedFileUnreadableMessage(const QByteArray& path, const IoResult& result) {
-    return QStringLiteral("'%1' changed and cannot be read now: %2.")
+    return QCoreApplication::translate("Messages", "'%1' changed and cannot be read now: %2.")
         .arg(shownPath(path), result.reason());
 }
 
 QString backupNotMadeMessage(const IoResult& result) {
-    return QStringLiteral("Cannot copy 'vx.ini' to 'vx.ini.BAK': %1.").arg(result.reason());
+    return QCoreApplication::translate("Messages", "Cannot copy 'vx.ini' to 'vx.ini.BAK': %1.")
+        .arg(result.reason());
 }
 
 QString emulatorFolderGoneMessage(const QString& folder) {
-    return QStringLiteral("The emulator velk remembers is gone: its folder '%1' no longer exists.")
+    return QCoreApplication::translate(
+               "Messages", "The emulator velk remembers is gone: its folder '%1' no longer exists.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
 QString configNotWrittenMessage(const QString& configPath, const IoResult& result) {
     const QString shown = QDir::toNativeSeparators(configPath);
     if (result.isWriteProtected())
-        return writeProtectedText(shown) + QStringLiteral(" The emulator was not started.");
-    QString text = QStringLiteral("Cannot write '%1': %2.").arg(shown, result.reason());
+        return writeProtectedText(shown) +
+               QCoreApplication::translate("Messages", " The emulator was not started.");
+    QString text = QCoreApplication::translate("Messages", "Cannot write '%1': %2.")
+                       .arg(shown, result.reason());
     // The first start's backup is what a damaged file can be had back from.
     if (result.damaged())
-        text += QStringLiteral(" The file may be damaged: restore it from '%1.BAK'.").arg(shown);
-    return text + QStringLiteral(" The emulator was not started.");
+        text += QCoreApplication::translate("Messages",
+                                            " The file may be damaged: restore it from '%1.BAK'.")
+                    .arg(shown);
+    return text + QCoreApplication::translate("Messages", " The emulator was not started.");
 }
 
 QString profileUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
-    return QStringLiteral("Cannot read '%1': %2. It is kept as it is; the settings already "
-                          "held stay in use.")
+    return QCoreApplication::translate(
+               "Messages", "Cannot read '%1': %2. It is kept as it is; the settings already "
+                           "held stay in use.")
         .arg(shownPath(profilePath), result.reason());
 }
 
 QString profileNotWrittenMessage(const QByteArray& profilePath, const IoResult& result) {
     if (result.isWriteProtected())
         return writeProtectedText(shownPath(profilePath));
-    QString text =
-        QStringLiteral("Cannot write '%1': %2.").arg(shownPath(profilePath), result.reason());
+    QString text = QCoreApplication::translate("Messages", "Cannot write '%1': %2.")
+                       .arg(shownPath(profilePath), result.reason());
     if (result.damaged())
-        text += QStringLiteral(" The file may be damaged.");
+        text += QCoreApplication::translate("Messages", " The file may be damaged.");
     return text;
 }
 
 QString noRomSelectedMessage() {
-    return QStringLiteral("Must select rom image");
+    return QCoreApplication::translate("Messages", "Must select rom image");
 }
 
 QString notReadyMessage() {
-    return QStringLiteral("You must select emulator executable file and a rom image first");
+    return QCoreApplication::translate(
+        "Messages", "You must select emulator executable file and a rom image first");
 }
 
 QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
@@ -197,29 +230,34 @@ QString romNotFoundMessage(const QString& romDir, const QByteArray& name,
         for (const QByteArray& entry : names)
             quoted << QLatin1Char('\'') + fileNameText(entry) + QLatin1Char('\'');
         const QString last = quoted.takeLast();
-        return quoted.isEmpty()
-                   ? last
-                   : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        return quoted.isEmpty() ? last
+                                : quoted.join(QStringLiteral(", ")) +
+                                      QCoreApplication::translate("Messages", " and ") + last;
     };
     if (!entries.isEmpty())
-        return QStringLiteral("'%1' names %2 in '%3': give the whole file name.")
+        return QCoreApplication::translate("Messages",
+                                           "'%1' names %2 in '%3': give the whole file name.")
             .arg(fileNameText(name), quotedList(entries), romDir);
-    QString text = QStringLiteral("No ROM image '%1' in '%2'").arg(fileNameText(name), romDir);
+    QString text = QCoreApplication::translate("Messages", "No ROM image '%1' in '%2'")
+                       .arg(fileNameText(name), romDir);
     // A folder that cannot be listed says why: no name was found for that.
     text += listingError.isEmpty()
                 ? QStringLiteral(".")
-                : QStringLiteral(": it cannot be listed (%1).").arg(listingError);
+                : QCoreApplication::translate("Messages", ": it cannot be listed (%1).")
+                      .arg(listingError);
     if (!closest.isEmpty())
-        text += QStringLiteral(" The closest names: %1.").arg(quotedList(closest));
+        text += QCoreApplication::translate("Messages", " The closest names: %1.")
+                    .arg(quotedList(closest));
     return text;
 }
 
 QString noEmulatorChosenMessage() {
-    return QStringLiteral("No emulator executable has been chosen.");
+    return QCoreApplication::translate("Messages", "No emulator executable has been chosen.");
 }
 
 QString cannotStartMessage(const QString& program, const QString& reason) {
-    return QStringLiteral("Cannot start '%1': %2.").arg(QDir::toNativeSeparators(program), reason);
+    return QCoreApplication::translate("Messages", "Cannot start '%1': %2.")
+        .arg(QDir::toNativeSeparators(program), reason);
 }
 
 QString startFailedMessage(const QString& program, const IoResult& start) {
@@ -228,56 +266,80 @@ QString startFailedMessage(const QString& program, const IoResult& start) {
 }
 
 QString historyNotKeptMessage(const QByteArray& profilePath, const IoResult& result) {
-    return QStringLiteral("Cannot keep the earlier settings in '%1': %2.")
+    return QCoreApplication::translate("Messages", "Cannot keep the earlier settings in '%1': %2.")
         .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
 }
 
 QString settingChangeWords(int key, const QByteArray& from, const QByteArray& to) {
     // The names the window's controls give these settings.
-    static const char* const names[kSettingsKeyCount] = {"ROM directory",   "Eprom directory",
-                                                         "Bootrom",         "Sound",
-                                                         "Sound timers",    "Sound output",
-                                                         "Frame limit",     "Fullscreen",
-                                                         "Width",           "Height",
-                                                         "Show FPS",        "Boot from bootrom",
-                                                         "Sound frequency", "Sound buffer size",
-                                                         "Sound latency",   "Pad left",
-                                                         "Pad right",       "Pad up",
-                                                         "Pad down",        "Pad A",
-                                                         "Pad B",           "Pad C",
-                                                         "Pad pause",       "Pad option",
-                                                         "Pad 0",           "Pad 1",
-                                                         "Pad 2",           "Pad 3",
-                                                         "Pad 4",           "Pad 5",
-                                                         "Pad 6",           "Pad 7",
-                                                         "Pad 8",           "Pad 9",
-                                                         "Pad *",           "Pad #"};
-    const auto shown = [](const QByteArray& value) {
-        return value.isEmpty() ? QStringLiteral("(none)") : QString::fromUtf8(value);
+    static const char* const names[kSettingsKeyCount] = {
+        QT_TRANSLATE_NOOP("Messages", "ROM directory"),
+        QT_TRANSLATE_NOOP("Messages", "Eprom directory"),
+        QT_TRANSLATE_NOOP("Messages", "Bootrom"),
+        QT_TRANSLATE_NOOP("Messages", "Sound"),
+        QT_TRANSLATE_NOOP("Messages", "Sound timers"),
+        QT_TRANSLATE_NOOP("Messages", "Sound output"),
+        QT_TRANSLATE_NOOP("Messages", "Frame limit"),
+        QT_TRANSLATE_NOOP("Messages", "Fullscreen"),
+        QT_TRANSLATE_NOOP("Messages", "Width"),
+        QT_TRANSLATE_NOOP("Messages", "Height"),
+        QT_TRANSLATE_NOOP("Messages", "Show FPS"),
+        QT_TRANSLATE_NOOP("Messages", "Boot from bootrom"),
+        QT_TRANSLATE_NOOP("Messages", "Sound frequency"),
+        QT_TRANSLATE_NOOP("Messages", "Sound buffer size"),
+        QT_TRANSLATE_NOOP("Messages", "Sound latency"),
+        QT_TRANSLATE_NOOP("Messages", "Pad left"),
+        QT_TRANSLATE_NOOP("Messages", "Pad right"),
+        QT_TRANSLATE_NOOP("Messages", "Pad up"),
+        QT_TRANSLATE_NOOP("Messages", "Pad down"),
+        QT_TRANSLATE_NOOP("Messages", "Pad A"),
+        QT_TRANSLATE_NOOP("Messages", "Pad B"),
+        QT_TRANSLATE_NOOP("Messages", "Pad C"),
+        QT_TRANSLATE_NOOP("Messages", "Pad pause"),
+        QT_TRANSLATE_NOOP("Messages", "Pad option"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 0"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 1"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 2"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 3"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 4"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 5"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 6"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 7"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 8"),
+        QT_TRANSLATE_NOOP("Messages", "Pad 9"),
+        QT_TRANSLATE_NOOP("Messages", "Pad *"),
+        QT_TRANSLATE_NOOP("Messages", "Pad #"),
     };
-    const QString name =
-        key >= 0 && key < kSettingsKeyCount ? QString::fromLatin1(names[key]) : QString();
+    const auto shown = [](const QByteArray& value) {
+        return value.isEmpty() ? QCoreApplication::translate("Messages", "(none)")
+                               : QString::fromUtf8(value);
+    };
+    const QString name = key >= 0 && key < kSettingsKeyCount
+                             ? QCoreApplication::translate("Messages", names[key])
+                             : QString();
     return QStringLiteral("%1 %2 \u2192 %3").arg(name, shown(from), shown(to));
 }
 
 QString historyUnreadableMessage(const QByteArray& profilePath, const IoResult& result) {
-    return QStringLiteral("Cannot read the earlier settings in '%1': %2.")
+    return QCoreApplication::translate("Messages", "Cannot read the earlier settings in '%1': %2.")
         .arg(shownPath(historyPathForProfile(profilePath)), result.reason());
 }
 
 QString windowModuleNotLoadedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("velk: the window cannot open: its library '%1' cannot be loaded (%2). "
-                          "Install velk again; 'velk --launch NAME' starts a game without it.")
+    return QCoreApplication::translate(
+               "Messages", "velk: the window cannot open: its library '%1' cannot be loaded (%2). "
+                           "Install velk again; 'velk --launch NAME' starts a game without it.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString runOutputNotKeptMessage(const QByteArray& path, const IoResult& result) {
-    return QStringLiteral("The emulator's output could not be kept in '%1': %2.")
+    return QCoreApplication::translate("Messages",
+                                       "The emulator's output could not be kept in '%1': %2.")
         .arg(QDir::toNativeSeparators(fileNameText(path)), result.reason());
 }
 
 QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result) {
-    return QStringLiteral("The game's run could not be added to '%1': %2.")
+    return QCoreApplication::translate("Messages", "The game's run could not be added to '%1': %2.")
         .arg(QDir::toNativeSeparators(fileNameText(path)), result.reason());
 }
 
@@ -285,18 +347,21 @@ QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
                              const QByteArray& outputPath) {
     QString how;
     if (run.end.signalled)
-        how = QStringLiteral("was ended by signal %1").arg(run.end.code);
+        how = QCoreApplication::translate("Messages", "was ended by signal %1").arg(run.end.code);
     else if (run.end.code != 0)
-        how = QStringLiteral("ended with status %1").arg(run.end.code);
+        how = QCoreApplication::translate("Messages", "ended with status %1").arg(run.end.code);
     else
-        how = QStringLiteral("ended");
+        how = QCoreApplication::translate("Messages", "ended");
     const qint64 seconds = run.durationMs() / 1000;
-    QString text = seconds < 1
-                       ? QStringLiteral("The emulator %1 at once.").arg(how)
-                       : QStringLiteral("The emulator %1 after %2 s.").arg(how).arg(seconds);
+    QString text =
+        seconds < 1 ? QCoreApplication::translate("Messages", "The emulator %1 at once.").arg(how)
+                    : QCoreApplication::translate("Messages", "The emulator %1 after %2 s.")
+                          .arg(how)
+                          .arg(seconds);
     if (!lastLines.isEmpty())
-        text += QStringLiteral(" It wrote: ") + lastLines.join(QStringLiteral(" / "));
-    text += QStringLiteral(" (all of it in '%1')")
+        text += QCoreApplication::translate("Messages", " It wrote: ") +
+                lastLines.join(QStringLiteral(" / "));
+    text += QCoreApplication::translate("Messages", " (all of it in '%1')")
                 .arg(QDir::toNativeSeparators(fileNameText(outputPath)));
     return text;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -180,7 +181,8 @@ IoResult readLines(const QByteArray& path, HistoryLines& lines) {
     if (IoResult opened = openForReading(file, path); !opened)
         return opened;
     if (file.size() > kLongestHistory)
-        return IoResult::failure(QStringLiteral("it is too large to be a play history"));
+        return IoResult::failure(
+            QCoreApplication::translate("Messages", "it is too large to be a play history"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return IoResult::failure(file.errorString());

@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -182,7 +183,8 @@ SettingsHistory readSettingsHistory(const QByteArray& profilePath) {
         return history;
     }
     if (text.size() > kLongestHistory) {
-        history.read = IoResult::failure(QStringLiteral("it is too long to be a settings history"));
+        history.read = IoResult::failure(
+            QCoreApplication::translate("Messages", "it is too long to be a settings history"));
         return history;
     }
     history.versions = parseSettingsHistory(text);

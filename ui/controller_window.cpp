@@ -44,7 +44,7 @@ ControllerWindow::ControllerWindow(const EmulatorSettings& shown, Pick pick, QWi
     if (!list.read) {
         // Names the file that is actually read.
         showMessageBox(nullptr, optionListWarning(UiText::ListControls, list.read),
-                       QString::fromLatin1(UiText::Warning));
+                       UiText::tr(UiText::Warning));
         return;
     }
     for (const SettingsSelector& row : padSelectors())

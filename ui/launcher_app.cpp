@@ -22,37 +22,37 @@ namespace {
 // before it makes anything where it was started. The emulator chosen is held
 // in the session for this run, stored or not.
 bool askForEmulatorFolder(GameSession& session) {
-    while (askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
+    while (askInMessageBox(nullptr, UiText::tr(UiText::FirstStartQuestion),
                            QString::fromLatin1(UiText::FirstStartCaption),
-                           QString::fromLatin1(UiText::FirstStartChoose))) {
-        const ChooserAnswer chosen = chooseFolder(
-            nullptr, QString::fromLatin1(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
+                           UiText::tr(UiText::FirstStartChoose))) {
+        const ChooserAnswer chosen =
+            chooseFolder(nullptr, UiText::tr(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
         if (chosen.outcome == ChooserAnswer::Refused)
-            showMessageBox(nullptr, chosen.reason, QString::fromLatin1(UiText::Error));
+            showMessageBox(nullptr, chosen.reason, UiText::tr(UiText::Error));
         if (!chosen.isPicked())
             continue;
         const QString folder = fileNameText(chosen.path);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
-            showMessageBox(nullptr,
-                           QString::fromLatin1(UiText::NotEmulatorFolder)
-                               .arg(QDir::toNativeSeparators(folder)),
-                           QString::fromLatin1(UiText::Warning));
+            showMessageBox(
+                nullptr,
+                UiText::tr(UiText::NotEmulatorFolder).arg(QDir::toNativeSeparators(folder)),
+                UiText::tr(UiText::Warning));
             continue;
         }
         // Remembered, the emulator leads the next start from anywhere to this folder.
         QByteArray emulator = emulatorIn(folder);
         if (emulator.isEmpty()) {
-            const ChooserAnswer picked = chooseFile(
-                nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                QStringLiteral("executable file"), kChosenPathCapacity);
+            const ChooserAnswer picked =
+                chooseFile(nullptr, UiText::tr(UiText::ChooseExecutable), QStringLiteral("exe"),
+                           UiText::tr(UiText::ExecutableFileType), kChosenPathCapacity);
             if (picked.outcome == ChooserAnswer::Refused)
-                showMessageBox(nullptr, picked.reason, QString::fromLatin1(UiText::Error));
+                showMessageBox(nullptr, picked.reason, UiText::tr(UiText::Error));
             emulator = picked.path;
         }
         if (!emulator.isEmpty()) {
             if (const IoResult saved = saveEmulatorLocation(emulator); !saved)
                 showMessageBox(nullptr, locationNotSavedMessage(saved),
-                               QString::fromLatin1(UiText::StoreError));
+                               UiText::tr(UiText::StoreError));
         }
         session.setEmulator(emulator);
         return true;

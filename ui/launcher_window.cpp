@@ -157,7 +157,7 @@ void LauncherWindow::bindControls() {
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     // The picked game's earlier settings: from the ROM list's context menu
     // (the right button, the Menu key) and Ctrl+H anywhere in the window.
-    auto* history = new QAction(QString::fromLatin1(UiText::SettingsHistoryAction), this);
+    auto* history = new QAction(UiText::tr(UiText::SettingsHistoryAction), this);
     history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(history, &QAction::triggered, this, &LauncherWindow::onSettingsHistory);
     addAction(history);
@@ -187,7 +187,7 @@ void LauncherWindow::startUp() {
     SessionResult prepared = session_.prepareFolder();
     if (!prepared.notes.isEmpty() &&
         prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
-        message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+        message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
         prepared.notes.removeFirst();
     }
     if (!read.config)
@@ -266,7 +266,7 @@ bool LauncherWindow::showResult(const SessionResult& result) {
             message(note.text, UiText::NoProfile);
             break;
         case SessionNote::FolderCreated:
-            message(QString::fromLatin1(UiText::SettingsDirectoryCreated), UiText::Notice);
+            message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
             break;
         }
     }
@@ -374,7 +374,7 @@ void LauncherWindow::checkBoxesWhereOn(std::initializer_list<std::pair<int, bool
 }
 
 void LauncherWindow::message(const QString& text, const char* caption) {
-    showMessageBox(this, text, QString::fromLatin1(caption));
+    showMessageBox(this, text, UiText::tr(caption));
 }
 
 bool LauncherWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
@@ -576,16 +576,16 @@ std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer
 std::optional<QByteArray> LauncherWindow::settingsPath(const QByteArray& chosen) {
     const QString path = fileNameText(chosen);
     if (holdsLineBreak(chosen)) {
-        message(QString::fromLatin1(UiText::PathWithLineBreak).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathWithLineBreak).arg(path), UiText::Error);
         return std::nullopt;
     }
     if (endsInBlank(chosen)) {
-        message(QString::fromLatin1(UiText::PathEndingInBlank).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathEndingInBlank).arg(path), UiText::Error);
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = settingsPathBytes(path);
     if (!bytes)
-        message(QString::fromLatin1(UiText::PathOutsideCodePage).arg(path), UiText::Error);
+        message(UiText::tr(UiText::PathOutsideCodePage).arg(path), UiText::Error);
     return bytes;
 }
 
@@ -602,10 +602,10 @@ void LauncherWindow::onAbout() {
 
 void LauncherWindow::onChooseExecutable() {
     // Opens in the emulator's folder, the current one: nothing to look up.
-    const std::optional<QByteArray> path = takeChosen(
-        chooseFile(nullptr, QString::fromLatin1(UiText::ChooseExecutable), QStringLiteral("exe"),
-                   QStringLiteral("executable file"), kChosenPathCapacity),
-        false);
+    const std::optional<QByteArray> path =
+        takeChosen(chooseFile(nullptr, UiText::tr(UiText::ChooseExecutable), QStringLiteral("exe"),
+                              UiText::tr(UiText::ExecutableFileType), kChosenPathCapacity),
+                   false);
     if (!path)
         return;
     session_.setEmulator(*path);
@@ -619,9 +619,8 @@ void LauncherWindow::onChooseRomDirectory() {
     chooserStart_->start(
         ChooserRequest::Folder, heldPath(session_.state().romDir.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> romDir =
-                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseRomDirectory),
-                                        kChosenPathCapacity, start));
+            const std::optional<QByteArray> romDir = takeChosen(chooseFolder(
+                nullptr, UiText::tr(UiText::ChooseRomDirectory), kChosenPathCapacity, start));
             if (!romDir)
                 return;
             // A new list: the game picked is left, its picks saved with it.
@@ -640,9 +639,8 @@ void LauncherWindow::onChooseEepromDirectory() {
     chooserStart_->start(
         ChooserRequest::Folder, heldPath(session_.settings().EepromPath.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> eepromDir =
-                takeChosen(chooseFolder(nullptr, QString::fromLatin1(UiText::ChooseEepromDirectory),
-                                        kChosenPathCapacity, start));
+            const std::optional<QByteArray> eepromDir = takeChosen(chooseFolder(
+                nullptr, UiText::tr(UiText::ChooseEepromDirectory), kChosenPathCapacity, start));
             if (!eepromDir)
                 return;
             session_.pick(settingsKeyIndex("EepromPath"), withNewline(*eepromDir));
@@ -654,9 +652,9 @@ void LauncherWindow::onChooseBootrom() {
     chooserStart_->start(
         ChooserRequest::File, heldPath(session_.settings().BootromPath.bytes()),
         [this](const ChooserStart& start) {
-            const std::optional<QByteArray> bootrom = takeChosen(chooseFile(
-                nullptr, QString::fromLatin1(UiText::ChooseBootrom), QStringLiteral("rom"),
-                QStringLiteral("bootrom file"), kChosenPathCapacity, start));
+            const std::optional<QByteArray> bootrom = takeChosen(
+                chooseFile(nullptr, UiText::tr(UiText::ChooseBootrom), QStringLiteral("rom"),
+                           UiText::tr(UiText::BootromFileType), kChosenPathCapacity, start));
             if (!bootrom)
                 return;
             session_.pick(settingsKeyIndex("BootromPath"), withNewline(*bootrom));

@@ -5,6 +5,7 @@
 
 #include "core/stored_value.h"
 #include "ui/layer/list_box.h"
+#include "ui/texts.h"
 
 void fillOptionSelector(ListBox& selector, const QList<QByteArray>& entries, QByteArrayView stored,
                         std::size_t fieldWidth) {
@@ -45,7 +46,7 @@ QByteArray selectorPick(const ListBox& selector, std::size_t fieldWidth) {
 }
 
 QString optionListWarning(const char* warning, const IoResult& read) {
-    const QString text = QString::fromLatin1(warning);
+    const QString text = UiText::tr(warning);
     if (read.isMissing())
         return text;
     return QStringLiteral("%1 (%2)").arg(text, read.reason());

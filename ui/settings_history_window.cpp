@@ -24,13 +24,13 @@ QString versionText(const HistoryVersion& version) {
     const QString date = dateText(version.when);
     switch (version.kind) {
     case HistoryVersion::Replaced:
-        return QString::fromUtf8(UiText::HistoryReplaced).arg(date);
+        return UiText::tr(UiText::HistoryReplaced).arg(date);
     case HistoryVersion::BeforeChange:
-        return QString::fromUtf8(UiText::HistoryBeforeChange).arg(date);
+        return UiText::tr(UiText::HistoryBeforeChange).arg(date);
     case HistoryVersion::Emulator:
-        return QString::fromUtf8(UiText::HistoryEmulator)
+        return UiText::tr(UiText::HistoryEmulator)
             .arg(date, settingsDifferences(version.before, version.settings, version.keys)
-                           .join(QString::fromLatin1(UiText::HistoryAnd)));
+                           .join(UiText::tr(UiText::HistoryAnd)));
     }
     return date;
 }
@@ -71,10 +71,10 @@ SettingsHistoryWindow::SettingsHistoryWindow(GameSession& session, const QList<Q
 
 void SettingsHistoryWindow::fill() {
     const bool game = !session_.selectedGame().isEmpty();
-    QString caption = QString::fromUtf8(UiText::HistoryNoGame);
+    QString caption = UiText::tr(UiText::HistoryNoGame);
     if (game) {
         QString name = fileNameText(session_.selectedGame());
-        caption = QString::fromUtf8(UiText::HistoryOfGame)
+        caption = UiText::tr(UiText::HistoryOfGame)
                       .arg(name.replace(QLatin1Char('&'), QLatin1String("&&")));
     }
     setText(ResId::HistoryVersionsLabel, caption);
@@ -91,7 +91,7 @@ void SettingsHistoryWindow::fill() {
         list->insertItem(0, itemOf(historyUnreadableMessage(session_.state().profilePath.bytes(),
                                                             history.read)));
     if (versions_.isEmpty() && game)
-        list->addItem(itemOf(QString::fromUtf8(UiText::HistoryNone)));
+        list->addItem(itemOf(UiText::tr(UiText::HistoryNone)));
     if (!versions_.isEmpty())
         list->pickQuietly(0);
     showDifferences();
@@ -110,7 +110,7 @@ void SettingsHistoryWindow::showDifferences() {
              settingsDifferences(session_.settings(), version.restored(), version.keys))
             items << itemOf(words);
         if (items.isEmpty())
-            items << itemOf(QString::fromUtf8(UiText::HistorySame));
+            items << itemOf(UiText::tr(UiText::HistorySame));
     }
     listBox(ResId::HistoryDifferences)->setItems(items);
     button(ResId::HistoryRestore)->setEnabled(picked);
@@ -118,7 +118,7 @@ void SettingsHistoryWindow::showDifferences() {
 
 void SettingsHistoryWindow::picked(const SessionResult& result) {
     for (const QString& warning : result.warnings())
-        showMessageBox(this, warning, QString::fromLatin1(UiText::Warning));
+        showMessageBox(this, warning, UiText::tr(UiText::Warning));
     if (result.changed.any())
         emit settingsPicked(result.changed);
     fill();

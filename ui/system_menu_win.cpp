@@ -6,6 +6,7 @@
 #include "res/resource_ids.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <windows.h>
@@ -15,7 +16,9 @@ void appendAboutToSystemMenu(QWidget* window) {
     if (!menu || !*ResString::AboutMenu)
         return;
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, UINT_PTR(ResId::AboutCommand), ResString::AboutMenu);
+    const QString text = QCoreApplication::translate("Resources", ResString::AboutMenu);
+    AppendMenuW(menu, MF_STRING, UINT_PTR(ResId::AboutCommand),
+                reinterpret_cast<const wchar_t*>(text.utf16()));
 }
 
 bool isAboutSystemCommand(const QByteArray& eventType, void* message) {

@@ -25,6 +25,5 @@ void keepWindowPlace(QWidget& window) {
     if (place == readWindowPlace())
         return;
     if (const IoResult saved = saveWindowPlace(place); !saved)
-        showMessageBox(nullptr, locationNotSavedMessage(saved),
-                       QString::fromLatin1(UiText::StoreError));
+        showMessageBox(nullptr, locationNotSavedMessage(saved), UiText::tr(UiText::StoreError));
 }

@@ -27,6 +27,15 @@ mkdir -p "$dest/platforms" "$dest/styles"
 cp "$build/app/velk.exe" "$build/app/velk-window.dll" "$dest/"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
+# Qt's own words (the choosers' and boxes' buttons, the command line
+# parser's messages) in each language the launcher ships: the same files as
+# Linux's Qt translations, which the launcher looks for in translations\.
+mkdir -p "$dest/translations"
+for ts in "$(dirname "$0")"/../../translations/velk_*.ts; do
+    lang="$(basename "$ts" .ts)"
+    lang="${lang#velk_}"
+    cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$dest/translations/"
+done
 
 # Every DLL these need that is not part of Windows itself, found in Qt's
 # folder or the compiler's, and what those need in turn.

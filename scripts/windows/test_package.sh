@@ -60,6 +60,15 @@ echo "velk.exe --version: $version"
 expected="$(velk_version "$build")"
 case "$version" in *"$expected"*) ;; *) fail "--version does not name $expected" ;; esac
 
+# German, the launcher's words and Qt's own from the zip's translations\.
+for lang in de fr; do
+    [ -f "$drive/$app/translations/qtbase_$lang.qm" ] || fail "no $app/translations/qtbase_$lang.qm"
+done
+help="$(wine "C:\\$app\\velk.exe" --lang de --help | tr -d '\r')"
+case "$help" in "Aufruf: velk [Optionen]"*) ;; *) fail "--lang de --help is not German: $help" ;; esac
+refused="$(wine "C:\\$app\\velk.exe" --lang de --bogus 2>&1 | tr -d '\r' || true)"
+case "$refused" in *"Unbekannte Option"*) ;; *) fail "Qt's words are not German: $refused" ;; esac
+
 # The demo's emulator folder, with the stand-in as its vx.exe.
 emu="$drive/emu"
 cp -R "$root/examples/emulator" "$emu"

@@ -185,6 +185,9 @@ private slots:
     void folderNamedInLatin1IsUsedAsIs();
     void windowWithoutDisplaySaysSo_data();
     void windowWithoutDisplaySaysSo();
+    void speaksTheRunsLanguage_data();
+    void speaksTheRunsLanguage();
+    void englishUnchangedWhereAsked();
 };
 
 void LaunchCommandTest::launchStartsTheGameWithItsSettings_data() {
@@ -859,6 +862,124 @@ void LaunchCommandTest::folderNamedInLatin1IsUsedAsIs() {
     QCOMPARE(started.argumentBytes.value(0), rom);
     QVERIFY(::access((latin1 + "/VELKcfg/" + rom.chopped(4) + ".pti").constData(), F_OK) == 0);
 #endif
+}
+
+namespace {
+
+using Variables = QMap<QString, QString>;
+
+// A run with the language variables of the test alone.
+Run velkWith(const LaunchScratch& folder, const QStringList& args, const Variables& variables) {
+    QProcess process;
+    QProcessEnvironment env = environmentFor(folder, QStringLiteral("velk-no-such-platform"));
+    for (const char* name : {"VELK_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder.path(QStringLiteral("emu")));
+    process.start(QStringLiteral(VELK_EXE_PATH), args);
+    Run run;
+    if (!waitForEnd(process, 30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+// The language comes from --lang, else VELK_LANG, else the system's
+// variables in their order; English where there is no translation.
+void LaunchCommandTest::speaksTheRunsLanguage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expected"); // in standard output or error
+
+    const QStringList help{QStringLiteral("--help")};
+    const QStringList missing{QStringLiteral("--launch"), QStringLiteral("missing.jag")};
+    QTest::newRow("--lang de --help") << QStringList{"--lang", "de", "--help"} << Variables{} << 0
+                                      << QStringLiteral("Aufruf: velk [Optionen]\n");
+    QTest::newRow("--lang=fr --help") << QStringList{"--lang=fr", "--help"} << Variables{} << 0
+                                      << QStringLiteral("Affiche les informations de version.");
+    QTest::newRow("VELK_LANG before the system")
+        << missing << Variables{{"VELK_LANG", "de"}, {"LANG", "fr_FR.UTF-8"}} << 5
+        << QStringLiteral("Kein ROM-Abbild 'missing.jag'");
+    QTest::newRow("--lang before VELK_LANG")
+        << QStringList{"--launch", "missing.jag", "--lang", "fr"} << Variables{{"VELK_LANG", "de"}}
+        << 5 << QStringLiteral("Aucune image ROM 'missing.jag'");
+#ifndef Q_OS_WIN
+    // Linux's variables; Windows has the user's display language instead.
+    QTest::newRow("LANG German, --help") << help << Variables{{"LANG", "de_DE.UTF-8"}} << 0
+                                         << QStringLiteral("Zeigt die Versionsinformationen.");
+    QTest::newRow("LANG German, --launch")
+        << missing << Variables{{"LANG", "de_DE.UTF-8"}} << 5
+        << QStringLiteral("Kein ROM-Abbild 'missing.jag' in '@ROMS@'. Die ähnlichsten Namen: ");
+    QTest::newRow("LANGUAGE before LANG")
+        << missing << Variables{{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}} << 5
+        << QStringLiteral("Aucune image ROM 'missing.jag' dans '@ROMS@'. Les noms les plus "
+                          "proches\u00a0: ");
+    QTest::newRow("LC_ALL before LANG")
+        << missing << Variables{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << 5
+        << QStringLiteral("Aucune image ROM 'missing.jag'");
+    QTest::newRow("English first") << missing << Variables{{"LANGUAGE", "en:de"}, {"LANG", "de_DE"}}
+                                   << 5 << QStringLiteral("No ROM image 'missing.jag'");
+    QTest::newRow("no translation") << missing << Variables{{"LANG", "pt_BR.UTF-8"}} << 5
+                                    << QStringLiteral("No ROM image 'missing.jag'");
+    // The parser's refusal: Qt's own words, then the launcher's (Windows has
+    // Qt's beside the packaged program: scripts/windows/test_package.sh).
+    QTest::newRow("refused in German")
+        << QStringList{"--lang", "de", "--bogus-\u00e9"} << Variables{} << 2
+        << QStringLiteral("Unbekannte Option 'bogus-\u00e9'.\n'velk --help' zeigt mehr dazu.");
+#endif
+    // Refused before the window would open, with no window code loaded.
+    QTest::newRow("window's folder refused in French")
+        << QStringList{"--lang", "fr", "-C", "no-such-folder"} << Variables{} << 2
+        << QStringLiteral("no-such-folder'\u00a0: il n'existe pas.");
+    QTest::newRow("refused in French")
+        << QStringList{"--lang", "fr", "--launch", "a", "--launch", "b"} << Variables{} << 2
+        << QStringLiteral("Un seul --launch NAME à la fois.\n'velk --help' en dit plus.");
+}
+
+void LaunchCommandTest::speaksTheRunsLanguage() {
+    QFETCH(QStringList, args);
+    QFETCH(Variables, variables);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    const LaunchScratch folder;
+    const Run run = velkWith(folder, args, variables);
+    QCOMPARE(run.status, status);
+    // Lines end as they do on the platform: compared without their CR.
+    const QString shown = QString::fromUtf8(run.out + run.err).remove(QLatin1Char('\r'));
+    QVERIFY2(shown.contains(placed(expected, folder)), qPrintable(shown));
+    // Nothing told in English as well.
+    if (!expected.startsWith(QLatin1String("No ROM image"))) {
+        for (const char* english :
+             {"Cannot run in", "No ROM image", "Unknown option", "Try 'velk --help'", "Usage: "})
+            QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown));
+    }
+    // An 80-column console shows a line of 80 characters with a blank one after it.
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80 || !args.contains(QStringLiteral("--help")), qPrintable(line));
+}
+
+// --lang en over a German system: the English, byte for byte, of a run that
+// asks for no language at all.
+void LaunchCommandTest::englishUnchangedWhereAsked() {
+    const LaunchScratch folder;
+    const QMap<QString, QString> german{{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}};
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"--launch", "missing.jag"}, QStringList{"--bogus"}}) {
+        const Run english = velkWith(folder, args, {});
+        const Run asked = velkWith(folder, QStringList{"--lang", "en"} + args, german);
+        QCOMPARE(asked.status, english.status);
+        QCOMPARE(asked.out, english.out);
+        QCOMPARE(asked.err, english.err);
+        QVERIFY(!english.out.isEmpty() || english.err.startsWith("No ROM image") ||
+                english.err.startsWith("Unknown option"));
+    }
 }
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

@@ -5,6 +5,7 @@
 
 #include "core/file_name.h"
 #include "ui/layer/file_types.h"
+#include "ui/texts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -145,15 +146,6 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
     return picked.first();
 }
 
-// A path over capacity is refused with its reason, where it used to be
-// dropped as if cancelled.
-constexpr char kPathTooLong[] =
-    "'%1' is too long: its path takes %2 bytes, and at most %3 can be stored. Nothing was "
-    "changed; choose or rename another.";
-constexpr char kFileTypeTooLong[] =
-    "The file type '%1' is too long for the chooser: at most 10 characters for the extension and "
-    "100 for its description.";
-
 ChooserAnswer refused(const QString& reason) {
     return {ChooserAnswer::Refused, {}, reason};
 }
@@ -168,7 +160,7 @@ ChooserAnswer choose(const ChooserRequest& request, int capacity) {
     const QByteArray bytes = fileNameBytes(shown);
     if (bytes.size() > capacity - 1)
         return refused(
-            QString::fromLatin1(kPathTooLong).arg(shown).arg(bytes.size()).arg(capacity - 1));
+            UiText::tr(UiText::PathTooLong).arg(shown).arg(bytes.size()).arg(capacity - 1));
     return {ChooserAnswer::Picked, bytes, {}};
 }
 
@@ -239,7 +231,7 @@ ChooserAnswer chooseFile(QWidget* owner, const QString& title, const QString& ex
                          const QString& description, int capacity, const ChooserStart& start) {
     if (!extension.isEmpty() &&
         (extension.size() > kMaxExtension || description.size() > kMaxDescription))
-        return refused(QString::fromLatin1(kFileTypeTooLong).arg(extension));
+        return refused(UiText::tr(UiText::FileTypeTooLong).arg(extension));
     const FileTypes types = fileTypes(extension, description);
     ChooserRequest request{ChooserRequest::File, owner,        title,
                            types.filters,        start.folder, types.programs,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/layer/file_types.h"
+#include "ui/texts.h"
 
 // Programs here carry no extension (the emulator is "vx"), and "*.*" would hide
 // every name without a dot: the program type goes by the execute bit, and all
@@ -15,6 +16,6 @@ FileTypes fileTypes(const QString& extension, const QString& description) {
     } else if (!extension.isEmpty()) {
         types.filters << description + QStringLiteral(" ( *.") + extension + QStringLiteral(" )");
     }
-    types.filters << QStringLiteral("All Files (*)");
+    types.filters << UiText::tr(UiText::AllFiles) + QStringLiteral(" (*)");
     return types;
 }

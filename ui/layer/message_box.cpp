@@ -4,6 +4,7 @@
 #include "ui/layer/message_box.h"
 
 #include "core/long_words.h"
+#include "ui/texts.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -68,7 +69,7 @@ bool askInMessageBox(QWidget* owner, const QString& text, const QString& caption
     QMessageBox box(shownOwner(owner));
     setUpBox(box, text, caption);
     QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(UiText::tr(UiText::Cancel), QMessageBox::RejectRole);
     box.setDefaultButton(accept);
     box.setEscapeButton(cancel);
     box.exec();

@@ -5,6 +5,7 @@
 
 #include "ui/layer/list_box.h"
 #include "ui/layer/selector.h"
+#include "ui/texts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -121,8 +122,8 @@ QWidget* buildControl(const ControlTemplate& control, QWidget* parent) {
         auto* selector = new Selector(parent);
         selector->setSorted(style & Sorted);
         selector->setArrowsAlwaysShown(style & ScrollBarAlways);
-        selector->upArrow()->setAccessibleName(QStringLiteral("Previous item"));
-        selector->downArrow()->setAccessibleName(QStringLiteral("Next item"));
+        selector->upArrow()->setAccessibleName(UiText::tr(UiText::PreviousItem));
+        selector->downArrow()->setAccessibleName(UiText::tr(UiText::NextItem));
         widget = selector;
         break;
     }

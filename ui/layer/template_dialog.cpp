@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -49,11 +50,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizi
         resizable_ = true;
         surface_ = new QWidget(this);
         // A screen reader names the pane that holds every control by the window.
-        surface_->setAccessibleName(QString::fromLatin1(tmpl_.caption));
+        surface_->setAccessibleName(QCoreApplication::translate("Templates", tmpl_.caption));
     }
     layout_ = new AnchorLayout(surface_);
     layout_->setDesignSize(QSize(tmpl_.width, tmpl_.height));
-    setWindowTitle(QString::fromLatin1(tmpl_.caption));
+    setWindowTitle(QCoreApplication::translate("Templates", tmpl_.caption));
     setFont(templateFont(tmpl_.fontFamily, tmpl_.pointSize));
     measureBaseUnits();
 
@@ -70,7 +71,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizi
     captions_ = setCaptionBuddies(tmpl_.controls, rows_);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
-        applyText(rows_[row], control, QString::fromLatin1(control.text ? control.text : ""));
+        applyText(rows_[row], control,
+                  QCoreApplication::translate("Templates", control.text ? control.text : ""));
     }
     lowerFrames(tmpl_.controls, rows_);
     QWidget* firstStop = chainTabStops(tmpl_.controls, rows_);

@@ -67,8 +67,8 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     filter_ = new ListFilterField(list_);
     filter_->setObjectName(QStringLiteral("romFilterField"));
-    filter_->setPlaceholderText(QString::fromLatin1(UiText::FilterPlaceholder));
-    filter_->setAccessibleName(QString::fromLatin1(UiText::FilterName));
+    filter_->setPlaceholderText(UiText::tr(UiText::FilterPlaceholder));
+    filter_->setAccessibleName(UiText::tr(UiText::FilterName));
     connect(filter_, &ListFilterField::filterApplied, this, [this] {
         if (!isScanning())
             showStatus();
@@ -95,7 +95,7 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     stallTimer_.setSingleShot(true);
     stallTimer_.setInterval(kScanStallMs);
     connect(&stallTimer_, &QTimer::timeout, this, [this] {
-        emit statusChanged(QString::fromLatin1(UiText::RomFolderNotAnswering).arg(folderText()));
+        emit statusChanged(UiText::tr(UiText::RomFolderNotAnswering).arg(folderText()));
     });
 }
 
@@ -113,7 +113,7 @@ void RomList::startScan(bool keepPick, bool includeZipped) {
     // Until the scan ends the list is empty: GO! and a pick see what is shown.
     arranger_->cancel();
     list_->clear();
-    emit statusChanged(QString::fromLatin1(UiText::ScanningRomFolder).arg(folderText()));
+    emit statusChanged(UiText::tr(UiText::ScanningRomFolder).arg(folderText()));
     stallTimer_.start();
     scan_.start(session_.state().romDir.bytes(), includeZipped,
                 [this](RomScan scan) { showScan(std::move(scan)); });
@@ -173,18 +173,17 @@ void RomList::showStatus() {
     // A folder that could not be listed shows nothing to filter: its reason stands alone.
     if ((filter_->isFiltering() || favouritesOnly_) && countIsCount_) {
         const QString shown = QString::number(list_->shownCount());
-        status = status.isEmpty() ? QString::fromLatin1(UiText::OnlyRomsShown).arg(shown)
-                                  : QString::fromLatin1(UiText::RomsShown).arg(status, shown);
+        status = status.isEmpty() ? UiText::tr(UiText::OnlyRomsShown).arg(shown)
+                                  : UiText::tr(UiText::RomsShown).arg(status, shown);
         const int picked = list_->pickedRow();
         if (picked >= 0 && !list_->isRowShown(picked))
-            status = QString::fromLatin1(favouritesOnly_ && !list_->isRowMarked(picked)
-                                             ? UiText::PickNotFavourite
-                                             : UiText::PickHidden)
-                         .arg(status, fileNameText(list_->textView(picked)));
+            status =
+                UiText::tr(favouritesOnly_ && !list_->isRowMarked(picked) ? UiText::PickNotFavourite
+                                                                          : UiText::PickHidden)
+                    .arg(status, fileNameText(list_->textView(picked)));
     }
     if (!played_.isEmpty())
-        status = status.isEmpty() ? played_
-                                  : QString::fromLatin1(UiText::WithPlayed).arg(status, played_);
+        status = status.isEmpty() ? played_ : UiText::tr(UiText::WithPlayed).arg(status, played_);
     emit statusChanged(status);
 }
 
@@ -199,17 +198,17 @@ void RomList::addViewControls() {
     bar->setObjectName(QStringLiteral("romListView"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QString::fromLatin1(UiText::OrderLabel), bar);
+    auto* label = new QLabel(UiText::tr(UiText::OrderLabel), bar);
     orderBox_ = new QComboBox(bar);
     orderBox_->setObjectName(QStringLiteral("romOrder"));
-    orderBox_->setAccessibleName(QString::fromLatin1(UiText::OrderName));
+    orderBox_->setAccessibleName(UiText::tr(UiText::OrderName));
     for (const char* text :
          {UiText::OrderByName, UiText::OrderByLastPlayed, UiText::OrderByMostPlayed})
-        orderBox_->addItem(QString::fromLatin1(text));
+        orderBox_->addItem(UiText::tr(text));
     label->setBuddy(orderBox_);
-    favouritesBox_ = new QCheckBox(QString::fromLatin1(UiText::FavouritesOnly), bar);
+    favouritesBox_ = new QCheckBox(UiText::tr(UiText::FavouritesOnly), bar);
     favouritesBox_->setObjectName(QStringLiteral("favouritesOnly"));
-    favouritesBox_->setAccessibleName(QString::fromLatin1(UiText::FavouritesOnlyName));
+    favouritesBox_->setAccessibleName(UiText::tr(UiText::FavouritesOnlyName));
     row->addWidget(label);
     row->addWidget(orderBox_);
     row->addWidget(favouritesBox_);
@@ -235,8 +234,8 @@ void RomList::addViewControls() {
 
     const int side = list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_);
     list_->setMarkLook(starIcon(list_->palette().color(QPalette::Highlight), side),
-                       QString::fromLatin1(UiText::FavouriteMark));
-    favouriteAction_ = new QAction(QString::fromLatin1(UiText::FavouriteAction), this);
+                       UiText::tr(UiText::FavouriteMark));
+    favouriteAction_ = new QAction(UiText::tr(UiText::FavouriteAction), this);
     favouriteAction_->setCheckable(true);
     favouriteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(favouriteAction_, &QAction::triggered, this, [this] {
@@ -291,8 +290,7 @@ void RomList::toggleFavourite() {
     const QByteArray game = list_->text(row);
     const bool on = !list_->isRowMarked(row);
     if (const IoResult saved = setFavourite(QByteArray(VELK_SETTINGS_DIR), game, on); !saved) {
-        emit failed(
-            QString::fromLatin1(UiText::FavouriteNotSaved).arg(fileNameText(game), saved.reason()));
+        emit failed(UiText::tr(UiText::FavouriteNotSaved).arg(fileNameText(game), saved.reason()));
         return;
     }
     if (on)
