@@ -4,21 +4,25 @@
 #include "app/exit_status.h"
 #include <QCoreApplication>
 
-ExitStatus exitStatusOf(CommandLineOutcome outcome) {
+namespace {
+
+ExitStatus exitStatusOf(LaunchOutcome outcome) {
     switch (outcome) {
-    case CommandLineOutcome::Done:
+    case LaunchOutcome::Started:
         return ExitStarted;
-    case CommandLineOutcome::NotUnderstood:
-        return ExitUsage;
-    case CommandLineOutcome::NoConfig:
+    case LaunchOutcome::NotReady:
+    case LaunchOutcome::ConfigUnreadable:
         return ExitNoConfig;
-    case CommandLineOutcome::NoEmulator:
+    case LaunchOutcome::NoEmulator:
         return ExitNoEmulator;
-    case CommandLineOutcome::RomNotFound:
+    case LaunchOutcome::NoRomSelected:
+    case LaunchOutcome::RomNotFound:
+    case LaunchOutcome::RomGone:
+    case LaunchOutcome::RomDirSilent:
         return ExitRomNotFound;
-    case CommandLineOutcome::ConfigNotWritten:
+    case LaunchOutcome::ConfigNotWritten:
         return ExitConfigNotWritten;
-    case CommandLineOutcome::StartFailed:
+    case LaunchOutcome::StartFailed:
         break;
     }
     return ExitStartFailed;
@@ -37,4 +41,23 @@ QString exitStatusHelp() {
         "  7  the emulator could not be started\n"
         "  8  the window needs a display and none can be reached (--launch needs none)\n"
         "  9  the window's library cannot be loaded (--launch needs none)");
+}
+
+} // namespace
+
+ExitStatus exitStatusOf(const CommandLineEnd& end) {
+    switch (end.kind) {
+    case CommandLineEnd::Answered:
+        return ExitStarted;
+    case CommandLineEnd::NotUnderstood:
+        return ExitUsage;
+    case CommandLineEnd::Launched:
+        break;
+    }
+    return exitStatusOf(end.launch);
+}
+
+QString helpWithExitStatuses() {
+    const CommandLineHelp help = commandLineHelp();
+    return help.head + QLatin1Char('\n') + exitStatusHelp() + QLatin1Char('\n') + help.options;
 }

@@ -20,7 +20,7 @@ enum ExitStatus {
     ExitNoWindow = 9,         // the window was asked for and its module cannot be loaded
 };
 
-ExitStatus exitStatusOf(CommandLineOutcome outcome);
+ExitStatus exitStatusOf(const CommandLineEnd& end);
 
-// The statuses as --help lists them.
-QString exitStatusHelp();
+// --help: the command line's help with the statuses listed after its description.
+QString helpWithExitStatuses();

@@ -27,7 +27,13 @@ int answerWithoutWindow(int& argc, char** argv, const QStringList& arguments) {
     useLanguage(language);
     // Read again now that its refusals can be told in the run's language.
     const CommandLine line = readCommandLine(arguments);
-    return exitStatusOf(runCommandLine(session, line, exitStatusHelp()));
+    if (line.action == CommandLine::Help) {
+        useParentConsole();
+        printText(stdout, helpWithExitStatuses());
+        tellUnseenErrors(true);
+        return ExitStarted;
+    }
+    return exitStatusOf(runCommandLine(session, line));
 }
 
 // A refusal before the window's start is told in the run's language too:
@@ -45,11 +51,12 @@ struct RefusalTexts {
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    // The launcher started again to wait for an emulator: no session, no
-    // window, no window module.
-    if (isWaiterCall(argc, argv))
-        return runWaiterCall(argc, argv);
-    waitForEmulatorInThisProgram();
+    // The launcher started again to record a run of the emulator: no
+    // session, no window, no window module.
+    if (isRecordCall(argc, argv))
+        return runRecordCall(argc, argv);
+    const QByteArray waiter = waiterProgramPath();
+    waitForEmulatorThrough(waiter);
     const QStringList arguments = commandLineArguments(argc, argv);
     const CommandLine line = readCommandLine(arguments);
     if (line.action != CommandLine::OpenWindow)
@@ -68,5 +75,5 @@ int main(int argc, char** argv) {
         tellUnseenErrors();
         return ExitNoWindow;
     }
-    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay);
+    return window->run(argc, argv, !line.directory.isEmpty(), ExitNoDisplay, waiter.constData());
 }

@@ -24,13 +24,22 @@
 #error "VELK_WINDOW_MODULE names the window module's file"
 #endif
 
+// The waiter's place, in the same way.
+#ifndef VELK_WAITER_PROGRAM
+#error "VELK_WAITER_PROGRAM names the waiter's file"
+#endif
+
 namespace {
 
-QString modulePath() {
+QString besideThisProgram(const char* path) {
     const QString program = fileNameText(thisProgramPath());
     const QString folder =
         program.isEmpty() ? QDir::currentPath() : QFileInfo(program).absolutePath();
-    return QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(VELK_WINDOW_MODULE)));
+    return QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(path)));
+}
+
+QString modulePath() {
+    return besideThisProgram(VELK_WINDOW_MODULE);
 }
 
 bool tellRefusal = true;
@@ -74,4 +83,8 @@ const WindowModule* loadWindowModule(bool tellWhy) {
             path, QCoreApplication::translate("Messages", "it is of another version than velk %1")
                       .arg(QLatin1String(VELK_VERSION_STRING)));
     return module;
+}
+
+QByteArray waiterProgramPath() {
+    return fileNameBytes(besideThisProgram(VELK_WAITER_PROGRAM));
 }

@@ -5,6 +5,8 @@
 
 #include "app/window_module.h"
 
+#include <QByteArray>
+
 // Loads the window module (app/window_module.h) from where the build puts it
 // for this executable (beside it, or its library folder on Linux), the first
 // time it is asked. Answers nullptr where the module is missing, broken or of
@@ -12,3 +14,7 @@
 // open, and --launch, which needs none of it, is named instead.
 // With tellWhy false nothing is said.
 const WindowModule* loadWindowModule(bool tellWhy = true);
+
+// The waiter (velk-waiter) the build puts beside this executable (on Linux
+// in its library folder), which starts the emulator.
+QByteArray waiterProgramPath();

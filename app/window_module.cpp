@@ -20,10 +20,10 @@
 
 namespace {
 
-int runWindow(int& argc, char** argv, bool stayHere, int statusWithoutDisplay) {
+int runWindow(int& argc, char** argv, bool stayHere, int statusWithoutDisplay, const char* waiter) {
     // The module holds its own copy of the services: the emulator is started
-    // through this program here as on the command line.
-    setEmulatorWaiter(thisProgramPath());
+    // through the same waiter here as on the command line.
+    setEmulatorWaiter(QByteArray(waiter), thisProgramPath());
     // The session the windows work in: zero at start, alive until the
     // application object is gone.
     LauncherApp launcher;

@@ -15,7 +15,8 @@ struct WindowModule {
     // status: in the current folder as it is (stayHere: -C DIR was given),
     // else in the emulator's folder found as at any start. Where no display
     // can be reached it says so and ends the process with statusWithoutDisplay.
-    int (*run)(int& argc, char** argv, bool stayHere, int statusWithoutDisplay);
+    // The emulator is started through waiter (waiterProgramPath()).
+    int (*run)(int& argc, char** argv, bool stayHere, int statusWithoutDisplay, const char* waiter);
 };
 
 // The one symbol the module exports: extern "C" const WindowModule* NAME().

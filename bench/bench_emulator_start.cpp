@@ -49,7 +49,8 @@ struct Times {
 };
 
 void startOnce(bool waiter, Times& times) {
-    setEmulatorWaiter(waiter ? QByteArray(VELK_EXE_PATH) : QByteArray());
+    setEmulatorWaiter(waiter ? QByteArray(VELK_WAITER_PATH) : QByteArray(),
+                      QByteArray(VELK_EXE_PATH));
     const qint64 wall = nowNs(CLOCK_MONOTONIC);
     const qint64 cpu = nowNs(CLOCK_THREAD_CPUTIME_ID);
     const IoResult started = startEmulatorProcess(QByteArray("/bin/true"), "game.jag", QByteArray(),

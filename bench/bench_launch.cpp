@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +115,25 @@ int main(int argc, char** argv) {
         config.close();
     };
 
+    // Each launch's emulator (/bin/true) ends at once, and its run is then
+    // recorded under the folder's lock: the next launch starts once that is
+    // done, as a script's next game starts after the last one was played.
+    const QString history = QDir(emu).filePath(QStringLiteral("VELKcfg/play-history"));
+    qsizetype recorded = 0;
+    const auto waitForRecord = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QFile file(history);
+            const qsizetype runs = file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+            if (runs > recorded || waited.elapsed() > 3000) {
+                recorded = runs;
+                return;
+            }
+            QThread::usleep(500);
+        }
+    };
+
     std::vector<double> velkMs, againMs, workMs, coreMs;
     for (int run = 0; run <= runs; ++run) {
         reset();
@@ -124,12 +144,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         const double v = timer.nsecsElapsed() / 1e6;
+        waitForRecord();
         timer.restart();
         if (QProcess::execute(velk, velkArgs) != 0) {
             std::fprintf(stderr, "velk --launch failed\n");
             return 2;
         }
         const double a = timer.nsecsElapsed() / 1e6;
+        waitForRecord();
         reset();
         QProcess worker;
         worker.setWorkingDirectory(emu);

@@ -144,28 +144,6 @@ CommandLine refusal(const QString& text) {
     return line;
 }
 
-CommandLineOutcome outcomeOf(LaunchOutcome outcome) {
-    switch (outcome) {
-    case LaunchOutcome::Started:
-        return CommandLineOutcome::Done;
-    case LaunchOutcome::NotReady:
-    case LaunchOutcome::ConfigUnreadable:
-        return CommandLineOutcome::NoConfig;
-    case LaunchOutcome::NoEmulator:
-        return CommandLineOutcome::NoEmulator;
-    case LaunchOutcome::NoRomSelected:
-    case LaunchOutcome::RomNotFound:
-    case LaunchOutcome::RomGone:
-    case LaunchOutcome::RomDirSilent:
-        return CommandLineOutcome::RomNotFound;
-    case LaunchOutcome::ConfigNotWritten:
-        return CommandLineOutcome::ConfigNotWritten;
-    case LaunchOutcome::StartFailed:
-        break;
-    }
-    return CommandLineOutcome::StartFailed;
-}
-
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -212,9 +190,10 @@ bool enterRequestedDirectory(const CommandLine& line, bool tellWhy) {
         return true;
     // By its bytes: a folder whose name is not UTF-8 is entered as it is.
     const QByteArray dir = argumentBytes(line.directory);
-    const int error = enterFolder(dir);
-    if (error == 0)
+    const IoResult entered = enterFolder(dir);
+    if (entered)
         return true;
+    const int error = entered.systemError();
     if (!tellWhy)
         return false;
     const char* why = error == ENOENT    ? QT_TRANSLATE_NOOP("CommandLine", "it does not exist")
@@ -229,48 +208,41 @@ bool enterRequestedDirectory(const CommandLine& line, bool tellWhy) {
 
 namespace {
 
-CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& line,
-                                     const QString& exitStatusHelp) {
+CommandLineEnd launched(LaunchOutcome outcome) {
+    return {CommandLineEnd::Launched, outcome};
+}
+
+CommandLineEnd answerCommandLine(GameSession& session, const CommandLine& line) {
     QCoreApplication::setApplicationName(QStringLiteral("velk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELK_VERSION_STRING));
 
     switch (line.action) {
-    case CommandLine::Help: {
-        Options options;
-        options.parser.setApplicationDescription(description() + QStringLiteral("\n\n") +
-                                                 exitStatusHelp);
-        // By its name, not its path, which may be longer than a console is wide.
-        QString help = options.parser.helpText();
-        help.replace(0, help.indexOf(QLatin1Char('\n')),
-                     QCoreApplication::translate("CommandLine", "Usage: velk [options]"));
-        printText(stdout, help);
-        return CommandLineOutcome::Done;
-    }
     case CommandLine::Version:
         printParserText(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return CommandLineOutcome::Done;
+        return {};
     case CommandLine::Refuse:
         printParserText(stderr, line.error + asArgumentText(usageHint()) + QLatin1Char('\n'));
-        return CommandLineOutcome::NotUnderstood;
+        return {CommandLineEnd::NotUnderstood};
+    case CommandLine::Help: // answered by the program, with its own section
     case CommandLine::OpenWindow:
         printText(stderr, QCoreApplication::translate("CommandLine",
                                                       "Nothing to do without --launch NAME.") +
                               usageHint() + QLatin1Char('\n'));
-        return CommandLineOutcome::NotUnderstood;
+        return {CommandLineEnd::NotUnderstood};
     case CommandLine::Launch:
         break;
     }
 
     if (!enterRequestedDirectory(line))
-        return CommandLineOutcome::NotUnderstood;
+        return {CommandLineEnd::NotUnderstood};
     const QString folderHint = QCoreApplication::translate(
         "CommandLine",
         "\nRun velk in the emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
     // A folder named on the command line is used as named.
     if (line.directory.isEmpty() && enterEmulatorFolder() == EmulatorFolder::Gone) {
         printError(emulatorFolderGoneMessage(storedEmulatorFolder()) + folderHint);
-        return CommandLineOutcome::NoConfig;
+        return launched(LaunchOutcome::NotReady);
     }
     const SessionResult result = session.launchByName(argumentBytes(line.name), line.dsp);
     for (const QString& warning : result.warnings())
@@ -278,21 +250,34 @@ CommandLineOutcome answerCommandLine(GameSession& session, const CommandLine& li
     // Where vx.ini is there but cannot be read (another program holds it),
     // this is the emulator's folder: the hint would send the user away.
     if (result.outcome == LaunchOutcome::NotReady && !QFileInfo::exists(configFileName()))
-        printError(result.error + folderHint);
+        printError(result.reason + folderHint);
     else if (result.outcome != LaunchOutcome::Started)
-        printError(result.error);
-    return outcomeOf(result.outcome);
+        printError(result.reason);
+    return launched(result.outcome);
 }
 
 } // namespace
 
-CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
-                                  const QString& exitStatusHelp) {
+CommandLineHelp commandLineHelp() {
+    Options options;
+    // By its name, not its path, which may be longer than a console is wide.
+    QString help = options.parser.helpText();
+    help.replace(0, help.indexOf(QLatin1Char('\n')),
+                 QCoreApplication::translate("CommandLine", "Usage: velk [options]"));
+    // The head ends with the description's line end; the options follow a blank line.
+    const QString about = description();
+    const qsizetype end = help.indexOf(about) + about.size() + 1;
+    return {help.left(end), help.mid(end)};
+}
+
+CommandLineEnd runCommandLine(GameSession& session, const CommandLine& line) {
     useParentConsole();
-    const CommandLineOutcome outcome = answerCommandLine(session, line, exitStatusHelp);
+    const CommandLineEnd end = answerCommandLine(session, line);
     // A shortcut's failure, or the warnings of its start (a profile not
     // written, a name the emulator may not open), would otherwise pass
     // without a word. Help and version go to standard output, never here.
-    tellUnseenErrors(outcome == CommandLineOutcome::Done);
-    return outcome;
+    tellUnseenErrors(
+        end.kind == CommandLineEnd::Answered ||
+        (end.kind == CommandLineEnd::Launched && end.launch == LaunchOutcome::Started));
+    return end;
 }

@@ -3,22 +3,24 @@
 
 #pragma once
 
+#include "services/launch_request.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class GameSession;
 
-// What the command line came to; the program (app/exit_status.h) turns it
-// into its exit status.
-enum class CommandLineOutcome {
-    Done,             // the emulator was started, or help or version shown
-    NotUnderstood,    // the command line was not understood, or -C DIR cannot be entered
-    NoConfig,         // no readable vx.ini in the emulator's folder
-    NoEmulator,       // no emulator location stored
-    RomNotFound,      // NAME is not a ROM image of the ROM directory
-    ConfigNotWritten, // vx.ini could not be written
-    StartFailed,      // the emulator could not be started
+// What the command line came to; the program alone (app/exit_status.h)
+// turns it into its exit status.
+struct CommandLineEnd {
+    enum Kind {
+        Answered,      // the version shown
+        NotUnderstood, // the command line was not understood, or -C DIR cannot be entered
+        Launched,      // --launch NAME ran: launch says how it ended
+    };
+    Kind kind = Answered;
+    LaunchOutcome launch = LaunchOutcome::Started;
 };
 
 // What the program's arguments ask for.
@@ -45,10 +47,17 @@ CommandLine readCommandLine(const QStringList& arguments);
 // entered.
 bool enterRequestedDirectory(const CommandLine& line, bool tellWhy = true);
 
-// Answers every action but OpenWindow without any window: help (ending with
-// exitStatusHelp, the program's list of its exit statuses), version, a
-// refusal, or the launch of one game in the given session, run in the
-// folder -C names, else in the emulator's folder found as the window finds
-// it. Needs a QCoreApplication.
-CommandLineOutcome runCommandLine(GameSession& session, const CommandLine& line,
-                                  const QString& exitStatusHelp);
+// The help --help prints, in the two parts between which the program puts
+// its own section (its exit statuses): the usage and the description, then
+// the options.
+struct CommandLineHelp {
+    QString head;
+    QString options;
+};
+CommandLineHelp commandLineHelp();
+
+// Answers every action but OpenWindow and Help without any window: the
+// version, a refusal, or the launch of one game in the given session, run in
+// the folder -C names, else in the emulator's folder found as the window
+// finds it. Needs a QCoreApplication.
+CommandLineEnd runCommandLine(GameSession& session, const CommandLine& line);

@@ -9,18 +9,18 @@
 
 #include <cstring>
 
-bool isWaiterCall(int argc, char** argv) {
-    return argc >= 2 && std::strcmp(argv[1], VELK_WAITER_SWITCH) == 0;
+bool isRecordCall(int argc, char** argv) {
+    return argc >= 2 && std::strcmp(argv[1], VELK_RECORD_SWITCH) == 0;
 }
 
-int runWaiterCall(int argc, char** argv) {
+int runRecordCall(int argc, char** argv) {
     const QStringList arguments = commandLineArguments(argc, argv);
     QList<QByteArray> words;
     for (qsizetype i = 2; i < arguments.size(); ++i)
         words << argumentBytes(arguments.at(i));
-    return runEmulatorWaiter(words);
+    return runPlayRecorder(words);
 }
 
-void waitForEmulatorInThisProgram() {
-    setEmulatorWaiter(thisProgramPath());
+void waitForEmulatorThrough(const QByteArray& waiter) {
+    setEmulatorWaiter(waiter, thisProgramPath());
 }

@@ -3,10 +3,13 @@
 
 #pragma once
 
-// The launcher started by itself to wait for the emulator (emulator_waiter.h):
-// answered before anything else, with no application object and no window.
-bool isWaiterCall(int argc, char** argv);
-int runWaiterCall(int argc, char** argv);
+#include <QByteArray>
 
-// At the launcher's start: the emulator is started through this program.
-void waitForEmulatorInThisProgram();
+// The launcher started by the waiter to record a run (emulator_waiter.h):
+// answered before anything else, with no application object and no window.
+bool isRecordCall(int argc, char** argv);
+int runRecordCall(int argc, char** argv);
+
+// At the launcher's start: the emulator is started through waiter, which has
+// this program record each run.
+void waitForEmulatorThrough(const QByteArray& waiter);

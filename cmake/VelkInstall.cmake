@@ -42,6 +42,9 @@ else()
     install(TARGETS velk_window LIBRARY DESTINATION ${VELK_WINDOW_MODULE_DIR})
 endif()
 
+# The waiter, where the launcher looks for it (waiter/CMakeLists.txt).
+install(TARGETS velk_waiter RUNTIME DESTINATION ${VELK_WAITER_DIR})
+
 if(UNIX AND NOT APPLE)
     set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
     configure_file(${desktop_dir}/velk.desktop.in

@@ -33,12 +33,26 @@ function(velk_require_core_only)
     endforeach()
 endfunction()
 
+# The waiter links no Qt at all: its start is what the launcher waits for.
+function(velk_require_no_qt)
+    foreach(target ${ARGN})
+        set(links "")
+        velk_collect_links(${target} links)
+        foreach(lib IN LISTS links)
+            if(lib MATCHES "^Qt6::")
+                message(FATAL_ERROR "${target} must not link Qt (links: ${links})")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
 # Each layer includes only its own headers and those of the layers below it:
-# core, then res and services (side by side, neither including the other),
-# then cli, ui and app. The configure step fails on a source that includes a
+# waiter and core (side by side), then res and services (side by side,
+# neither including the other), then cli, ui and app. The configure step fails on a source that includes a
 # higher layer's header, naming the file and the line.
 function(velk_require_layer_includes)
-    set(layers core res services cli ui app)
+    set(layers waiter core res services cli ui app)
+    set(rank_waiter 0)
     set(rank_core 0)
     set(rank_res 1)
     set(rank_services 1)

@@ -66,24 +66,58 @@ QByteArray configText(const EmulatorSettings& settings) {
 
 } // namespace
 
-IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path) {
-    QFile file;
-    if (IoResult opened = openForReading(file, path); !opened)
-        return opened;
+namespace {
+
+// Reads device's lines over settings, or nothing when it fails part way.
+IoResult readFrom(QIODevice& device, EmulatorSettings& settings) {
     // Read into a copy: a read error part way must not leave half a file applied.
     EmulatorSettings read = settings;
-    if (IoResult mark = readByteOrderMark(file); !mark)
+    if (IoResult mark = readByteOrderMark(device); !mark)
         return mark;
-    readLines(read, file);
-    // The line reader stops at an error as at the end; only the file can tell them apart.
-    if (file.error() != QFileDevice::NoError)
-        return IoResult::failure(file.errorString());
+    readLines(read, device);
     settings = read;
     return {};
 }
 
-IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path) {
-    return saveFile(path, configText(settings));
+} // namespace
+
+IoResult readEmulatorIni(EmulatorSettings& settings, const FilePath& path,
+                         std::optional<QByteArray>* bytes) {
+    if (bytes)
+        bytes->reset();
+    QFile file;
+    if (IoResult opened = openForReading(file, path); !opened)
+        return opened;
+    if (bytes) {
+        // Whole, when it is no larger than a settings file may be: the lines
+        // are then read from its bytes.
+        QByteArray whole = file.read(kHeldFileMost + 1);
+        if (file.error() != QFileDevice::NoError)
+            return IoResult::failure(file.errorString());
+        if (whole.size() <= kHeldFileMost) {
+            QBuffer buffer(&whole);
+            buffer.open(QIODevice::ReadOnly);
+            if (IoResult read = readFrom(buffer, settings); !read)
+                return read;
+            *bytes = std::move(whole);
+            return {};
+        }
+        if (!file.seek(0))
+            return IoResult::failure(file.errorString());
+    }
+    EmulatorSettings read = settings;
+    const IoResult done = readFrom(file, read);
+    // The line reader stops at an error as at the end; only the file can tell them apart.
+    if (file.error() != QFileDevice::NoError)
+        return IoResult::failure(file.errorString());
+    if (done)
+        settings = read;
+    return done;
+}
+
+IoResult writeEmulatorIni(const EmulatorSettings& settings, const FilePath& path,
+                          const QByteArray* held) {
+    return saveFile(path, configText(settings), Links::FollowTrusted, held);
 }
 
 QByteArray emulatorIniText(const EmulatorSettings& settings) {

@@ -259,18 +259,24 @@ namespace {
 // Whether the file holds exactly bytes. A save of the same bytes changes
 // nothing a reader could see, and on a network share each sync it would make
 // is a round trip. Any doubt (a failed read, a file that changed) answers no,
-// and the save goes on as usual.
-bool holdsAlready(const SaveTarget& target, const QByteArray& bytes) {
+// and the save goes on as usual. With the caller's held bytes the file is
+// not read again: its caller has just read it.
+bool holdsAlready(const SaveTarget& target, const QByteArray& bytes, const QByteArray* held) {
     if (target.size >= 0 && target.size != bytes.size())
         return false;
+    // The caller's bytes of a file the same size as they are: the file
+    // unchanged since, as far as anyone could.
+    if (held && target.size >= 0)
+        return target.size == held->size() && *held == bytes;
     // One byte more than expected shows a file grown since it was found.
-    QByteArray held;
-    return readSaveTarget(target, bytes.size() + 1, held) && held == bytes;
+    QByteArray onDisk;
+    return readSaveTarget(target, bytes.size() + 1, onDisk) && onDisk == bytes;
 }
 
 // The order of every save: links, the kind of file, write protection, the
 // same bytes, a new file in the old one's place, the rewrite in place.
-IoResult saveBytes(const FilePath& path, const QByteArray& bytes, Links links) {
+IoResult saveBytes(const FilePath& path, const QByteArray& bytes, Links links,
+                   const QByteArray* held) {
     SaveTarget target;
     if (IoResult found = findSaveTarget(path, links, target); !found)
         return found;
@@ -282,7 +288,7 @@ IoResult saveBytes(const FilePath& path, const QByteArray& bytes, Links links) {
     if (exists) {
         if (IoResult writable = writeProtection(target); !writable)
             return writable;
-        if (holdsAlready(target, bytes))
+        if (holdsAlready(target, bytes, held))
             return {};
         // A file with further names keeps them, and one with an ACL or
         // extended attributes keeps those: it is rewritten, not replaced.
@@ -299,11 +305,12 @@ IoResult saveBytes(const FilePath& path, const QByteArray& bytes, Links links) {
 
 } // namespace
 
-IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links) {
-    return saveBytes(path, platformText(contents), links);
+IoResult saveFile(const FilePath& path, const QByteArray& contents, Links links,
+                  const QByteArray* held) {
+    return saveBytes(path, platformText(contents), links, held);
 }
 
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes) {
     // Newlines are the platform's line ends here already.
-    return saveBytes(path, bytes, Links::FollowTrusted);
+    return saveBytes(path, bytes, Links::FollowTrusted, nullptr);
 }

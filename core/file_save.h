@@ -35,8 +35,14 @@ enum class Links {
     Refuse,        // refused, whoever made it: the launcher's own files
 };
 
+//
+// A save of the bytes the file holds already writes nothing. To tell, the
+// file is read again, unless the caller gives held: the file's bytes as it
+// read them while holding the folder's lock (folder_lock.h), so that no other
+// launcher can have changed them since; a file whose size is not theirs is
+// saved as usual.
 IoResult saveFile(const FilePath& path, const QByteArray& contents,
-                  Links links = Links::FollowTrusted);
+                  Links links = Links::FollowTrusted, const QByteArray* held = nullptr);
 
 // The same with the bytes as they are, no newline made a line end: a copy.
 IoResult saveFileBytes(const FilePath& path, const QByteArray& bytes);

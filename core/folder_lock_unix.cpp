@@ -9,6 +9,7 @@
 #include <QList>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -90,6 +91,7 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
     SystemHandle fd(int(folder.handle));
     TakenLock taken;
     // Polled rather than blocked on, so that the wait has an end.
+    unsigned long pause = 1;
     for (;;) {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             taken.outcome = TakenLock::Outcome::Held;
@@ -113,7 +115,9 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
             taken.holderName = processName(taken.holderPid);
             break;
         }
-        QThread::msleep(20);
+        // Short at first: most holders let go within milliseconds.
+        QThread::msleep(pause);
+        pause = std::min(pause * 2, 20UL);
     }
     return taken;
 }

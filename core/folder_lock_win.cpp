@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 // Windows cannot lock a folder: the lock is a byte of a file in the user's
 // temporary folder named for the emulator folder's identity (its volume and
 // file index, so every path to it meets there). The file is opened to be
@@ -78,6 +80,7 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
     const std::wstring lockPath = lockName.toStdWString();
     TakenLock taken;
     SystemHandle file;
+    unsigned long pause = 1;
     for (;;) {
         if (!file.valid())
             file.reset(CreateFileW(
@@ -103,7 +106,9 @@ TakenLock takeFolderLock(const OpenedFolder& folder, const QDeadlineTimer& deadl
         }
         if (error != ERROR_LOCK_VIOLATION)
             file.reset();
-        QThread::msleep(20);
+        // Short at first: most holders let go within milliseconds.
+        QThread::msleep(pause);
+        pause = std::min(pause * 2, 20UL);
     }
     writePid(file.get());
     taken.outcome = TakenLock::Outcome::Held;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/io_result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,8 +16,9 @@
 // The current folder, absolute.
 QByteArray currentFolderBytes();
 
-// Makes folder current; 0, or the system's error (ENOENT, ENOTDIR, EACCES...).
-int enterFolder(const QByteArray& folder);
+// Makes folder current, or answers why not (its systemError() ENOENT,
+// ENOTDIR, EACCES...).
+IoResult enterFolder(const QByteArray& folder);
 
 // What stands at path, links followed.
 bool isFolderAt(const QByteArray& path);

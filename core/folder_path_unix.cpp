@@ -19,8 +19,8 @@ QByteArray currentFolderBytes() {
     return QByteArray(folder.constData());
 }
 
-int enterFolder(const QByteArray& folder) {
-    return ::chdir(folder.constData()) == 0 ? 0 : errno;
+IoResult enterFolder(const QByteArray& folder) {
+    return ::chdir(folder.constData()) == 0 ? IoResult() : IoResult::fromErrno(errno);
 }
 
 namespace {

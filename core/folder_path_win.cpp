@@ -16,13 +16,13 @@ QByteArray currentFolderBytes() {
     return fileNameBytes(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-int enterFolder(const QByteArray& folder) {
+IoResult enterFolder(const QByteArray& folder) {
     const QFileInfo info(fileNameText(folder));
     if (!info.exists())
-        return ENOENT;
+        return IoResult::fromErrno(ENOENT);
     if (!info.isDir())
-        return ENOTDIR;
-    return QDir::setCurrent(info.filePath()) ? 0 : EACCES;
+        return IoResult::fromErrno(ENOTDIR);
+    return QDir::setCurrent(info.filePath()) ? IoResult() : IoResult::fromErrno(EACCES);
 }
 
 bool isFolderAt(const QByteArray& path) {

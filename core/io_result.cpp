@@ -13,6 +13,7 @@ IoResult IoResult::fromErrno(int error, Left left) {
     IoResult r = failure(QString::fromLocal8Bit(std::strerror(error)), left);
     // A folder on the way that is a file: nothing can be there either.
     r.missing_ = error == ENOENT || error == ENOTDIR;
+    r.errno_ = error;
     return r;
 }
 

@@ -42,6 +42,9 @@ public:
     bool damaged() const { return !ok_ && left_ == Left::Damaged; }
     bool isMissing() const { return !ok_ && missing_; }
     bool isWriteProtected() const { return !ok_ && writeProtected_; }
+    // The C error number of a failure made from one (fromErrno), else 0: for
+    // a caller that words some causes its own way.
+    int systemError() const { return ok_ ? 0 : errno_; }
 
 private:
     bool ok_ = true;
@@ -49,6 +52,7 @@ private:
     Left left_ = Left::OldFile;
     bool missing_ = false;
     bool writeProtected_ = false;
+    int errno_ = 0;
 };
 
 // The reason a file that exists could not be read, or that its kind is wrong.

@@ -29,6 +29,17 @@ case "$modules" in
 "$stage"/usr/lib*/velk/velk-window.so) ;;
 *) fail "the window module is not in the launcher's library folder: $modules" ;;
 esac
+# The waiter, which starts the emulator: beside the module, and free of Qt,
+# whose loading the launcher would otherwise wait for at each game's start.
+waiter=$(find "$stage/usr" -name 'velk-waiter')
+case "$waiter" in
+"$stage"/usr/lib*/velk/velk-waiter) ;;
+*) fail "the waiter is not in the launcher's library folder: ${waiter:-none}" ;;
+esac
+[ -x "$waiter" ] || fail "the waiter $waiter may not be run"
+if objdump -p "$waiter" | grep -q 'NEEDED *libQt6'; then
+    fail "the waiter links Qt: $(objdump -p "$waiter" | sed -n 's/^ *NEEDED *//p' | tr '\n' ' ')"
+fi
 
 shopt -s nullglob
 entries=("$share"/applications/*.desktop)
@@ -103,6 +114,22 @@ windows=$(
     fail "started with no session bus, expected only the main window, got: ${windows:-no window}"
 [ -z "$(ls -A "$home")" ] ||
     fail "started with no session bus, it made files at home: $(ls -A "$home")"
+
+# The installed launcher finds its waiter: a game started from the command
+# line is played (a stand-in that ends at once) and recorded.
+bash scripts/prepare_demo.sh "$stage/played" /bin/true
+(
+    cd "$stage/played/emulator"
+    export HOME="$home" XDG_CONFIG_HOME="$stage/played/config"
+    "$stage/usr/bin/velk" --launch "Asteroid Miner.jag" >/dev/null
+) || fail "the installed velk --launch failed"
+for _ in $(seq 50); do
+    grep -q $'\texit 0\tAsteroid Miner.jag' "$stage/played/emulator/VELKcfg/play-history" 2>/dev/null &&
+        break
+    sleep 0.1
+done
+grep -q $'\texit 0\tAsteroid Miner.jag' "$stage/played/emulator/VELKcfg/play-history" 2>/dev/null ||
+    fail "the installed launcher's game was not recorded"
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"

@@ -9,7 +9,8 @@ TakenIn takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base, cons
                             const SettingsKeySet& kept) {
     // Read over the base: a key the file no longer names has not changed.
     EmulatorSettings disk = base;
-    TakenIn taken{readEmulatorIni(disk, path), {}};
+    TakenIn taken;
+    taken.read = readEmulatorIni(disk, path, &taken.bytes);
     if (!taken.read)
         return taken;
     const EmulatorSettings merged = mergeSettings(base, held, disk, kept);
@@ -20,8 +21,8 @@ TakenIn takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base, cons
 }
 
 IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
-                      const FilePath& path) {
-    IoResult written = writeEmulatorIni(settings, path);
+                      const FilePath& path, const QByteArray* held) {
+    IoResult written = writeEmulatorIni(settings, path, held);
     if (written)
         base = savedForm(settings);
     return written;

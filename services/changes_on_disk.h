@@ -8,6 +8,8 @@
 #include "core/io_result.h"
 #include "core/settings_merge.h"
 
+#include <optional>
+
 // Other programs write the files the launcher holds settings of: the emulator
 // saves its own settings to vx.ini on exit, a second window or a "--launch"
 // writes vx.ini and the profiles. Before the launcher uses or writes what it
@@ -18,6 +20,10 @@
 struct TakenIn {
     IoResult read;       // how reading the file went
     SettingsKeySet keys; // the keys whose held values changed
+    // The file's bytes as read, for a save under the same lock (saveSettings).
+    std::optional<QByteArray> bytes;
+
+    const QByteArray* held() const { return bytes ? &*bytes : nullptr; }
 };
 
 // Reads the configuration file at path afresh and takes into held what
@@ -27,7 +33,8 @@ struct TakenIn {
 TakenIn takeInChangesOnDisk(EmulatorSettings& held, EmulatorSettings& base, const FilePath& path,
                             const SettingsKeySet& kept = {});
 
-// Writes settings to path (writeEmulatorIni); once written, base is what the
-// file holds. On a failure base stays as it was.
+// Writes settings to path (writeEmulatorIni, with the bytes held as it read
+// them under the same lock); once written, base is what the file holds. On a
+// failure base stays as it was.
 IoResult saveSettings(const EmulatorSettings& settings, EmulatorSettings& base,
-                      const FilePath& path);
+                      const FilePath& path, const QByteArray* held = nullptr);

@@ -10,15 +10,15 @@
 #include <cerrno>
 #include <cstring>
 
-NameList directoryEntries(const QByteArray& dir,
-                          const std::function<bool(QByteArrayView name)>& keep,
-                          const std::atomic<bool>* cancelled, QString* failure) {
-    NameList names;
+DirectoryListing directoryEntries(const QByteArray& dir,
+                                  const std::function<bool(QByteArrayView name)>& keep,
+                                  const std::atomic<bool>* cancelled) {
+    DirectoryListing listing;
+    NameList& names = listing.names;
     DIR* d = opendir(dir.constData());
     if (!d) {
-        if (failure)
-            *failure = IoResult::fromErrno(errno).reason();
-        return names;
+        listing.fail(Done::No, IoResult::fromErrno(errno).reason());
+        return listing;
     }
     // readdir alone: the name is all a match needs, so no stat per entry.
     while (const dirent* e = readdir(d)) {
@@ -32,5 +32,5 @@ NameList directoryEntries(const QByteArray& dir,
             names.append(view);
     }
     closedir(d);
-    return names;
+    return listing;
 }

@@ -10,10 +10,11 @@
 
 #include <string>
 
-NameList directoryEntries(const QByteArray& dir,
-                          const std::function<bool(QByteArrayView name)>& keep,
-                          const std::atomic<bool>* cancelled, QString* failure) {
-    NameList names;
+DirectoryListing directoryEntries(const QByteArray& dir,
+                                  const std::function<bool(QByteArrayView name)>& keep,
+                                  const std::atomic<bool>* cancelled) {
+    DirectoryListing listing;
+    NameList& names = listing.names;
     // The wide calls: a name outside the ANSI code page would come back as '?'.
     std::wstring pattern = settingsPathText(dir).toStdWString();
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
@@ -26,9 +27,8 @@ NameList directoryEntries(const QByteArray& dir,
                          FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         // An empty folder still lists "." and "..": any failure is one.
-        if (failure)
-            *failure = systemErrorText(GetLastError());
-        return names;
+        listing.fail(Done::No, systemErrorText(GetLastError()));
+        return listing;
     }
     do {
         if (cancelled && cancelled->load(std::memory_order_relaxed))
@@ -41,5 +41,5 @@ NameList directoryEntries(const QByteArray& dir,
             names.append(bytes);
     } while (FindNextFileW(search, &entry));
     FindClose(search);
-    return names;
+    return listing;
 }

@@ -8,7 +8,6 @@
 #include "core/product_names.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,15 +27,20 @@ QString programProblem(const QByteArray& program) {
     return QString();
 }
 
-QByteArray& waiterProgram() {
-    static QByteArray program;
-    return program;
+struct Waiter {
+    QByteArray program;
+    QByteArray recorder;
+};
+
+Waiter& waiter() {
+    static Waiter named;
+    return named;
 }
 
 } // namespace
 
-void setEmulatorWaiter(const FilePath& program) {
-    waiterProgram() = program.bytes();
+void setEmulatorWaiter(const FilePath& program, const FilePath& recorder) {
+    waiter() = {program.bytes(), recorder.bytes()};
 }
 
 IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName,
@@ -50,15 +54,14 @@ IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName
     const QByteArray absolute = absolutePathBytes(program.bytes());
     const QByteArray given = workingDirectory.bytes();
     const QByteArray dir = given.isEmpty() ? currentFolderBytes() : absolutePathBytes(given);
-    if (!game.isEmpty() && !waiterProgram().isEmpty()) {
+    if (!game.isEmpty() && !waiter().program.isEmpty()) {
         qint64 started = 0;
         bool spoke = false;
         const IoResult result = startThroughWaiter(
-            waiterProgram(),
-            {absolutePathBytes(VELK_SETTINGS_DIR), game, dir, absolute, romName, switches}, started,
-            spoke);
-        // A waiter that gave no word started nothing (a launcher replaced
-        // by an older one that knows no waiting): the game still starts.
+            waiter().program, {waiter().recorder, absolutePathBytes(VELK_SETTINGS_DIR), game, dir},
+            absolute, romName, switches, dir, started, spoke);
+        // A waiter that gave no word started nothing (one missing, or
+        // replaced by one that knows other words): the game still starts.
         if (spoke) {
             if (startedMs)
                 *startedMs = started;
@@ -68,27 +71,26 @@ IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName
     return startCheckedProgram(absolute, romName, switches, dir);
 }
 
-QByteArray waiterStartedWord(qint64 startedMs) {
-    return "started " + QByteArray::number(startedMs) + '\n';
-}
-
-QByteArray waiterFailedWord(const IoResult& failure) {
-    return "failed " + failure.reason().toUtf8();
-}
-
-IoResult waiterWord(const QByteArray& word, qint64& startedMs, bool& spoke) {
-    spoke = true;
-    if (word.startsWith("started ")) {
-        startedMs = word.mid(8).trimmed().toLongLong();
-        return {};
+WaiterWord readWaiterWord(const QByteArray& line) {
+    WaiterWord word;
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    const QByteArray kind = parts.value(0) + ' ';
+    bool ok = false;
+    if (kind == VELK_WAITER_STARTED) {
+        word.startedMs = parts.value(1).toLongLong(&ok);
+        word.kind = ok ? WaiterWord::Started : WaiterWord::Silent;
+    } else if (kind == VELK_WAITER_FAILED) {
+        word.error = parts.value(1).toLongLong(&ok);
+        word.kind = ok ? WaiterWord::Failed : WaiterWord::Silent;
+    } else if (kind == VELK_WAITER_REFUSED) {
+        word.kind = WaiterWord::Refused;
+        for (qsizetype i = 1; i + 1 < parts.size(); i += 2)
+            word.attempts.append({parts.at(i).toInt(), parts.at(i + 1).toLongLong()});
     }
-    if (word.startsWith("failed "))
-        return IoResult::failure(QString::fromUtf8(word.mid(7)));
-    spoke = false;
+    return word;
+}
+
+IoResult waiterSaidNothing() {
     return IoResult::failure(QCoreApplication::translate(
         "Messages", "the program that waits for the emulator said nothing"));
-}
-
-qint64 wallClockMs() {
-    return QDateTime::currentMSecsSinceEpoch();
 }

@@ -5,6 +5,7 @@
 
 #include "core/file_path.h"
 #include "core/io_result.h"
+#include "waiter/waiter_word.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,12 +31,11 @@ IoResult startEmulatorProcess(const FilePath& program, const QByteArray& romName
                               const QByteArray& switches, const FilePath& workingDirectory,
                               const QByteArray& game = QByteArray(), qint64* startedMs = nullptr);
 
-// The program that waits for the emulator: one that hands its arguments
-// after kEmulatorWaiterSwitch to runEmulatorWaiter (emulator_waiter.h), as
-// the launcher does; the launcher names itself at its start. None by
-// default, when the emulator is started directly and no run is recorded.
-void setEmulatorWaiter(const FilePath& program);
+// The program that waits for the emulator (waiter/, velk-waiter) and the
+// one it starts to record each run: one that hands its arguments after
+// VELK_RECORD_SWITCH to runPlayRecorder (emulator_waiter.h), as the launcher
+// does; the launcher names both at its start. None by default, when the
+// emulator is started directly and no run is recorded.
+void setEmulatorWaiter(const FilePath& waiter, const FilePath& recorder);
 // The launcher's own executable, as the system knows it (empty when it cannot tell).
 QByteArray thisProgramPath();
-
-#define VELK_WAITER_SWITCH "--wait-for-emulator"

@@ -13,17 +13,27 @@
 IoResult startCheckedProgram(const FilePath& program, const QByteArray& romName,
                              const QByteArray& switches, const FilePath& workingDirectory);
 
-// Starts waiter with these arguments after VELK_WAITER_SWITCH and waits for
-// its word on the emulator's start: started (startedMs set), failed (with
-// the reason), or a waiter that gave no word (spoke false) and started
-// nothing, when the emulator is started directly instead.
-IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& arguments,
-                            qint64& startedMs, bool& spoke);
+// The waiter's word on the emulator's start (waiter/waiter_word.h), read.
+struct WaiterWord {
+    enum Kind { Silent, Started, Failed, Refused } kind = Silent;
+    qint64 startedMs = 0;
+    long long error = 0; // Failed: the system's error of the waiter's own call
+    struct Attempt {
+        int step;
+        long long error;
+    };
+    QList<Attempt> attempts; // Refused: each attempt's failure, in turn
+};
+WaiterWord readWaiterWord(const QByteArray& word);
+// Why nothing started when the waiter gave no word.
+IoResult waiterSaidNothing();
 
-// The waiter's word to the launcher on the start, and its reading.
-QByteArray waiterStartedWord(qint64 startedMs);
-QByteArray waiterFailedWord(const IoResult& failure);
-IoResult waiterWord(const QByteArray& word, qint64& startedMs, bool& spoke);
-
-// Milliseconds since 1970 (UTC), as the history keeps them.
-qint64 wallClockMs();
+// Starts waiter with fixed (the recorder, the settings folder, the game and
+// the working folder) and the platform's way to start program, and waits for
+// its word on the emulator's start: started (startedMs set), failed or
+// refused (with the reason), or a waiter that gave no word (spoke false) and
+// started nothing, when the emulator is started directly instead.
+IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& fixed,
+                            const QByteArray& program, const QByteArray& romName,
+                            const QByteArray& switches, const QByteArray& dir, qint64& startedMs,
+                            bool& spoke);

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +28,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <climits>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -50,13 +48,13 @@ QList<QByteArray> emulatorArguments(const QByteArray& romName, const QByteArray&
 
 // What the started side reports back when the program could not be run.
 struct StartFailure {
-    enum Step : int { Fork, EnterFolder, Run } step;
+    int step; // StartStep
     int error;
 };
 
 QString failureText(const StartFailure& failure, const QByteArray& dir) {
     const QString reason = qt_error_string(failure.error);
-    if (failure.step == StartFailure::EnterFolder)
+    if (failure.step == int(StartStep::EnterFolder))
         return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
             .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
     return reason;
@@ -109,20 +107,14 @@ bool closeOnExecPipe(int ends[2]) {
 #endif
 }
 
-// Where a started program's output goes: 1 and 2 as the launcher has them
-// (-1), or these descriptors.
-struct ChildOutput {
-    int out = -1;
-    int err = -1;
-};
-
 // Starts program with exactly these argument bytes in dir and returns once it
-// runs or has failed to. Detached, a short-lived middle process starts it, so
-// that it is no child of ours: it needs no reaping and outlives the launcher.
-// Otherwise it is our child, its id in child. After fork() only calls that
-// are safe there are made; everything is built before.
-bool startProgram(const QByteArray& program, const QList<QByteArray>& args, const QByteArray& dir,
-                  bool detached, const ChildOutput& output, pid_t* child, QString& error) {
+// runs or has failed to (failure says where). A short-lived middle process
+// starts it, so that it is no child of ours: it needs no reaping and
+// outlives the launcher. After fork() only calls that are safe there are
+// made; everything is built before.
+bool startProgram(const QList<QByteArray>& command, const QByteArray& dir, StartFailure& failure) {
+    const QByteArray& program = command.first();
+    const QList<QByteArray> args = command.mid(1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.constData()));
     for (const QByteArray& arg : args)
@@ -132,26 +124,23 @@ bool startProgram(const QByteArray& program, const QList<QByteArray>& args, cons
     // Closed by a successful exec, so the parent reads either a failure or nothing.
     int report[2];
     if (!closeOnExecPipe(report)) {
-        error = qt_error_string(errno);
+        failure = {int(StartStep::Fork), errno};
         return false;
     }
 
     const pid_t first = ::fork();
     if (first == 0) {
         ::close(report[0]);
-        StartFailure failure{StartFailure::Fork, 0};
-        const pid_t started = detached ? ::fork() : 0;
+        StartFailure failure{int(StartStep::Fork), 0};
+        const pid_t started = ::fork();
         if (started == 0) {
             ::setsid();
             // This also undoes the launcher's own ignored SIGXFSZ (for its saves).
             resetInheritance();
-            if ((output.out < 0 || ::dup2(output.out, 1) == 1) &&
-                (output.err < 0 || ::dup2(output.err, 2) == 2)) {
-                failure.step = StartFailure::EnterFolder;
-                if (::chdir(dir.constData()) == 0) {
-                    failure.step = StartFailure::Run;
-                    ::execv(argv[0], argv.data());
-                }
+            failure.step = int(StartStep::EnterFolder);
+            if (::chdir(dir.constData()) == 0) {
+                failure.step = int(StartStep::Run);
+                ::execv(argv[0], argv.data());
             }
         }
         if (started > 0)
@@ -166,66 +155,63 @@ bool startProgram(const QByteArray& program, const QList<QByteArray>& args, cons
     ::close(report[1]);
     if (first < 0) {
         ::close(report[0]);
-        error = qt_error_string(forkError);
+        failure = {int(StartStep::Fork), forkError};
         return false;
     }
-    if (detached) {
-        int status = 0;
-        while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
-        }
+    int status = 0;
+    while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
     }
-    StartFailure failure{};
     ssize_t n = 0;
     do {
         n = ::read(report[0], &failure, sizeof failure);
     } while (n < 0 && errno == EINTR);
     ::close(report[0]);
-    if (n != ssize_t(sizeof failure)) {
-        if (child)
-            *child = first;
-        return true;
-    }
-    if (!detached) {
-        int status = 0;
-        while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    error = failureText(failure, dir);
-    return false;
+    return n != ssize_t(sizeof failure);
 }
 
 } // namespace
 
 namespace {
 
-// The checks and the start common to a start of our own and the waiter's: a
-// Windows build of the emulator runs here through wine.
-IoResult startChecked(const QByteArray& bytes, const QByteArray& romName,
-                      const QByteArray& switches, const QByteArray& dir, bool detached,
-                      const ChildOutput& output, pid_t* child) {
+// How the emulator is started: the program itself where it may run, then a
+// Windows build of it through wine. Each attempt its program first.
+struct StartPlan {
+    QList<QList<QByteArray>> attempts;
+    bool executable = false;
+    bool windowsBuild = false;
+    bool wineFound = false;
+};
+
+StartPlan planStart(const QByteArray& program, const QByteArray& romName,
+                    const QByteArray& switches) {
     const QList<QByteArray> args = emulatorArguments(romName, switches);
-    const QString program = fileNameText(bytes);
-
-    QString error;
-    if (isExecutableAt(bytes)) {
-        if (startProgram(bytes, args, dir, detached, output, child, error))
-            return {};
-    } else {
-        error = QCoreApplication::translate("Messages", "the file is not executable");
-    }
-
-    if (program.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
+    StartPlan plan;
+    plan.executable = isExecutableAt(program);
+    if (plan.executable)
+        plan.attempts.append(QList<QByteArray>{program} + args);
+    plan.windowsBuild = fileNameText(program).endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    if (plan.windowsBuild) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty()) {
+        plan.wineFound = !wine.isEmpty();
+        if (plan.wineFound)
+            plan.attempts.append(QList<QByteArray>{QFile::encodeName(wine), program} + args);
+    }
+    return plan;
+}
+
+// Why no attempt of plan started, from each one's failure in turn.
+IoResult planFailure(const StartPlan& plan, const QList<StartFailure>& failures,
+                     const QByteArray& dir) {
+    qsizetype at = 0;
+    QString error = plan.executable
+                        ? failureText(failures.value(at++), dir)
+                        : QCoreApplication::translate("Messages", "the file is not executable");
+    if (plan.windowsBuild) {
+        if (!plan.wineFound)
             error += QCoreApplication::translate("Messages", ", and no 'wine' was found to run it");
-        } else {
-            QString wineError;
-            if (startProgram(QFile::encodeName(wine), QList<QByteArray>{bytes} + args, dir,
-                             detached, output, child, wineError))
-                return {};
-            error +=
-                QCoreApplication::translate("Messages", ", and 'wine' failed too: ") + wineError;
-        }
+        else
+            error += QCoreApplication::translate("Messages", ", and 'wine' failed too: ") +
+                     failureText(failures.value(at), dir);
     }
     return IoResult::failure(error);
 }
@@ -235,23 +221,28 @@ IoResult startChecked(const QByteArray& bytes, const QByteArray& romName,
 IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
                              const QByteArray& switches, const FilePath& workingDirectory) {
     // By their bytes: a folder whose name is not UTF-8 is entered as it is.
-    return startChecked(programPath.bytes(), romName, switches, workingDirectory.bytes(), true,
-                        ChildOutput(), nullptr);
+    const QByteArray dir = workingDirectory.bytes();
+    const StartPlan plan = planStart(programPath.bytes(), romName, switches);
+    QList<StartFailure> failures;
+    for (const QList<QByteArray>& attempt : plan.attempts) {
+        StartFailure failure{};
+        if (startProgram(attempt, dir, failure))
+            return {};
+        failures.append(failure);
+    }
+    return planFailure(plan, failures, dir);
 }
 
-IoResult startEmulatorChild(const QByteArray& program, const QByteArray& romName,
-                            const QByteArray& switches, const QByteArray& dir, int out, int err,
-                            qint64& child) {
-    pid_t pid = 0;
-    const IoResult started =
-        startChecked(program, romName, switches, dir, false, ChildOutput{out, err}, &pid);
-    child = pid;
-    return started;
-}
-
-IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& arguments,
-                            qint64& startedMs, bool& spoke) {
+IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& fixed,
+                            const QByteArray& program, const QByteArray& romName,
+                            const QByteArray& switches, const QByteArray& dir, qint64& startedMs,
+                            bool& spoke) {
     spoke = false;
+    const StartPlan plan = planStart(program, romName, switches);
+    if (plan.attempts.isEmpty()) {
+        spoke = true;
+        return planFailure(plan, {}, dir);
+    }
     int report[2];
     if (!closeOnExecPipe(report))
         return IoResult::fromErrno(errno);
@@ -267,8 +258,12 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& a
         }
     }
 
-    std::vector<QByteArray> words{waiter, QByteArray(VELK_WAITER_SWITCH)};
-    words.insert(words.end(), arguments.cbegin(), arguments.cend());
+    std::vector<QByteArray> words{waiter};
+    words.insert(words.end(), fixed.cbegin(), fixed.cend());
+    for (const QList<QByteArray>& attempt : plan.attempts) {
+        words.push_back(QByteArray::number(attempt.size()));
+        words.insert(words.end(), attempt.cbegin(), attempt.cend());
+    }
     std::vector<char*> argv;
     for (QByteArray& word : words)
         argv.push_back(word.data());
@@ -315,21 +310,38 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& a
     }
 
     // Its word ends with the end of the pipe: the waiter closes it once told.
-    QByteArray word;
+    QByteArray line;
     char buffer[1024];
     for (;;) {
         const ssize_t n = ::read(report[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || word.size() > 64 * 1024)
+        if (n <= 0 || line.size() > 64 * 1024)
             break;
-        word.append(buffer, n);
+        line.append(buffer, n);
     }
     ::close(report[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return waiterWord(word, startedMs, spoke);
+    const WaiterWord word = readWaiterWord(line);
+    spoke = word.kind != WaiterWord::Silent;
+    switch (word.kind) {
+    case WaiterWord::Started:
+        startedMs = word.startedMs;
+        return {};
+    case WaiterWord::Failed:
+        return IoResult::fromErrno(int(word.error));
+    case WaiterWord::Refused: {
+        QList<StartFailure> failures;
+        for (const WaiterWord::Attempt& attempt : word.attempts)
+            failures.append({attempt.step, int(attempt.error)});
+        return planFailure(plan, failures, dir);
+    }
+    case WaiterWord::Silent:
+        break;
+    }
+    return waiterSaidNothing();
 }
 
 QByteArray thisProgramPath() {
@@ -348,222 +360,17 @@ QByteArray thisProgramPath() {
 #endif
 }
 
-namespace {
-
-constexpr int kWordFd = 3;
-
-void closeFrom(int first) {
-#if defined(__linux__) && defined(SYS_close_range)
-    if (::syscall(SYS_close_range, unsigned(first), ~0U, 0U) == 0)
-        return;
-#endif
-    const long last = ::sysconf(_SC_OPEN_MAX);
-    for (long fd = first; fd < (last > 0 ? last : 1024); ++fd)
-        ::close(int(fd));
-}
-
-void sendWord(const QByteArray& word) {
-    for (qsizetype done = 0; done < word.size();) {
-        const ssize_t n = ::write(kWordFd, word.constData() + done, size_t(word.size() - done));
+QByteArray readStandardInput(qsizetype most) {
+    QByteArray input;
+    char buffer[64 * 1024];
+    while (input.size() < most) {
+        const ssize_t n =
+            ::read(0, buffer, size_t(std::min<qsizetype>(sizeof buffer, most - input.size())));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        done += n;
+        input.append(buffer, n);
     }
-    ::close(kWordFd);
-}
-
-void readyToRead(int fd) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-// One of our own outputs, which the emulator's output is passed on to: never
-// waited on. Output it cannot take yet waits here, up to a bound beyond
-// which it is dropped, so a reader that stopped reading (a terminal on hold,
-// a pipe no one drains) never stops the emulator.
-struct Passed {
-    int fd;
-    QByteArray pending;
-    bool open = true;
-    static constexpr qsizetype kMostPending = 1024 * 1024;
-
-    void add(const char* data, qsizetype size) {
-        if (open)
-            pending.append(data, std::min(size, kMostPending - pending.size()));
-    }
-    // Writes what the output takes now: a poll found it writable, and a
-    // write of PIPE_BUF bytes at most then does not wait.
-    void write() {
-        while (open && !pending.isEmpty()) {
-            const ssize_t n = ::write(fd, pending.constData(),
-                                      size_t(std::min<qsizetype>(pending.size(), PIPE_BUF)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return;
-            if (n <= 0) {
-                open = false; // gone (EPIPE, EIO of a closed terminal): dropped
-                pending.clear();
-                return;
-            }
-            pending.remove(0, n);
-            pollfd more{fd, POLLOUT, 0};
-            if (::poll(&more, 1, 0) != 1 || !(more.revents & POLLOUT))
-                return;
-        }
-    }
-};
-
-// Reads what a pipe holds now; false once it is closed.
-bool readAll(int fd, WaitedRun& run, Passed& passed) {
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            run.output.append(buffer, n);
-            passed.add(buffer, n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    }
-}
-
-} // namespace
-
-bool becomeWaiter(const QByteArray&) {
-    // The launcher's word pipe is at 3; without it this is no waiter's start.
-    if (::fcntl(kWordFd, F_SETFD, FD_CLOEXEC) != 0)
-        return false;
-    // Whatever else the launcher's parent left open is not held for the game.
-    closeFrom(kWordFd + 1);
-    (void)::setsid();
-    // Our parent, the launcher, waits for this one to end: the waiting goes on
-    // in a child, which nothing has to reap.
-    const pid_t child = ::fork();
-    if (child < 0) {
-        sendWord(waiterFailedWord(IoResult::fromErrno(errno)));
-        return false;
-    }
-    if (child > 0)
-        ::_exit(0);
-    // A terminal's hang-up, ^C or a log-out's TERM ends the emulator, whose
-    // end is then still recorded; a reader of our output gone is no reason to
-    // end either. The emulator gets every signal at its default again.
-    for (const int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE})
-        ::signal(sig, SIG_IGN);
-    return true;
-}
-
-bool runEmulatorChild(const QByteArray& program, const QByteArray& romName,
-                      const QByteArray& switches, const QByteArray& dir, WaitedRun& run,
-                      const std::function<void(const WaitedRun&)>& ended) {
-    int out[2];
-    int err[2];
-    if (!closeOnExecPipe(out)) {
-        sendWord(waiterFailedWord(IoResult::fromErrno(errno)));
-        return false;
-    }
-    if (!closeOnExecPipe(err)) {
-        sendWord(waiterFailedWord(IoResult::fromErrno(errno)));
-        return false;
-    }
-    run.startedMs = wallClockMs();
-    pid_t pid = 0;
-    const IoResult started =
-        startChecked(program, romName, switches, dir, false, ChildOutput{out[1], err[1]}, &pid);
-    ::close(out[1]);
-    ::close(err[1]);
-    if (!started) {
-        sendWord(waiterFailedWord(started));
-        return false;
-    }
-    sendWord(waiterStartedWord(run.startedMs));
-
-    // The end is waited for on a thread of its own, which wakes the loop.
-    int wake[2];
-    if (!closeOnExecPipe(wake))
-        wake[0] = wake[1] = -1;
-    int status = 0;
-    std::thread waiting([&] {
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        run.endedMs = wallClockMs();
-        if (wake[1] >= 0)
-            (void)!::write(wake[1], "x", 1);
-    });
-
-    readyToRead(out[0]);
-    readyToRead(err[0]);
-    Passed passed[2] = {{1, {}}, {2, {}}};
-    const int source[2] = {out[0], err[0]};
-    bool reading[2] = {true, true};
-    bool over = wake[0] < 0;
-    while (!over) {
-        pollfd fds[5];
-        int n = 0;
-        int sourceAt[2] = {-1, -1};
-        int passedAt[2] = {-1, -1};
-        for (int i = 0; i < 2; ++i) {
-            if (reading[i]) {
-                sourceAt[i] = n;
-                fds[n++] = {source[i], POLLIN, 0};
-            }
-            if (passed[i].open && !passed[i].pending.isEmpty()) {
-                passedAt[i] = n;
-                fds[n++] = {passed[i].fd, POLLOUT, 0};
-            }
-        }
-        const int wakeAt = n;
-        fds[n++] = {wake[0], POLLIN, 0};
-        if (::poll(fds, nfds_t(n), -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (sourceAt[i] >= 0 && fds[sourceAt[i]].revents)
-                reading[i] = readAll(source[i], run, passed[i]);
-            if (passedAt[i] >= 0 && fds[passedAt[i]].revents) {
-                if (fds[passedAt[i]].revents & (POLLERR | POLLNVAL)) {
-                    passed[i].open = false;
-                    passed[i].pending.clear();
-                } else {
-                    passed[i].write();
-                }
-            }
-        }
-        over = fds[wakeAt].revents != 0;
-    }
-    waiting.join();
-    // What it wrote last; a program it started that still holds the pipes is
-    // not waited for.
-    for (int i = 0; i < 2; ++i) {
-        if (reading[i])
-            readAll(source[i], run, passed[i]);
-        ::close(source[i]);
-    }
-    if (wake[0] >= 0) {
-        ::close(wake[0]);
-        ::close(wake[1]);
-    }
-    run.end.signalled = WIFSIGNALED(status);
-    run.end.code = run.end.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
-    ended(run);
-
-    const qint64 until = wallClockMs() + 1000;
-    for (Passed& output : passed) {
-        while (output.open && !output.pending.isEmpty()) {
-            const qint64 left = until - wallClockMs();
-            pollfd fd{output.fd, POLLOUT, 0};
-            if (left <= 0 || ::poll(&fd, 1, int(left)) != 1)
-                break;
-            if (fd.revents & (POLLERR | POLLNVAL))
-                break;
-            output.write();
-        }
-    }
-    return true;
+    return input;
 }

@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,9 +84,6 @@ std::wstring batchArgument(const std::wstring& arg) {
     }
     return out;
 }
-
-#define VELK_WIDE_(text) L##text
-#define VELK_WIDE(text) VELK_WIDE_(text)
 
 bool hasExtension(const std::wstring& path, const wchar_t* extension) {
     const size_t n = wcslen(extension);
@@ -174,12 +170,20 @@ std::wstring systemFolder() {
 
 namespace {
 
-// Starts the emulator as startCheckedProgram says; with output handles its
-// standard output and error go there (and nothing else of ours is handed
-// on), and with process its handle is kept for the caller.
-IoResult startChecked(const FilePath& programPath, const QByteArray& romName,
-                      const QByteArray& switches, const FilePath& workingFolder, HANDLE out,
-                      HANDLE err, HANDLE* process) {
+// How Windows is asked to start the emulator.
+struct StartCommand {
+    std::wstring application;
+    std::wstring commandLine;
+    std::wstring directory;
+    DWORD creation = 0;
+    QString program; // as the user chose it, for the system's texts
+};
+
+// The command that starts the emulator as startCheckedProgram says, or why
+// none can.
+IoResult prepareStart(const FilePath& programPath, const QByteArray& romName,
+                      const QByteArray& switches, const FilePath& workingFolder,
+                      StartCommand& command) {
     const QString program = programPath.text();
     const QString workingDirectory = workingFolder.text();
     // Windows hands a program one command line, which the program splits
@@ -240,45 +244,41 @@ IoResult startChecked(const FilePath& programPath, const QByteArray& romName,
             QCoreApplication::translate("Messages", "its folder's path is longer than the %1 "
                                                     "characters Windows allows a working folder")
                 .arg(MAX_PATH - 2));
-
-    STARTUPINFOEXW startup = {};
-    startup.StartupInfo.cb = sizeof(startup);
-    startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
-    startup.StartupInfo.wShowWindow = SW_SHOW;
-    const bool capture = out && err;
-    HANDLE handed[2] = {out, err};
-    HandleList list(capture ? handed : nullptr, capture ? 2 : 0);
-    if (capture) {
-        startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
-        startup.StartupInfo.hStdOutput = out;
-        startup.StartupInfo.hStdError = err;
-        startup.lpAttributeList = list.attributes();
-        if (list.attributes())
-            creation |= EXTENDED_STARTUPINFO_PRESENT;
-    }
-    PROCESS_INFORMATION started = {};
-    // Detached: the emulator keeps running on its own and needs no console of ours.
-    if (!CreateProcessW(
-            application.c_str(), commandLine.data(), nullptr, nullptr, capture ? TRUE : FALSE,
-            CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, nullptr,
-            directory.empty() ? nullptr : directory.c_str(), &startup.StartupInfo, &started)) {
-        // Some of the system's texts name the file as "%1".
-        return IoResult::failure(systemErrorText(GetLastError())
-                                     .replace(QLatin1String("%1"), QFileInfo(program).fileName()));
-    }
-    CloseHandle(started.hThread);
-    if (process)
-        *process = started.hProcess;
-    else
-        CloseHandle(started.hProcess);
+    command = {application, commandLine, directory,
+               CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, program};
     return {};
+}
+
+// Why the system would not start command.
+IoResult createFailure(const StartCommand& command, DWORD error) {
+    // Some of the system's texts name the file as "%1".
+    return IoResult::failure(
+        systemErrorText(error).replace(QLatin1String("%1"), QFileInfo(command.program).fileName()));
 }
 
 } // namespace
 
 IoResult startCheckedProgram(const FilePath& programPath, const QByteArray& romName,
                              const QByteArray& switches, const FilePath& workingFolder) {
-    return startChecked(programPath, romName, switches, workingFolder, nullptr, nullptr, nullptr);
+    StartCommand command;
+    if (const IoResult prepared =
+            prepareStart(programPath, romName, switches, workingFolder, command);
+        !prepared)
+        return prepared;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION started = {};
+    // Detached: the emulator keeps running on its own and needs no console of ours.
+    if (!CreateProcessW(command.application.c_str(), command.commandLine.data(), nullptr, nullptr,
+                        FALSE, command.creation, nullptr,
+                        command.directory.empty() ? nullptr : command.directory.c_str(), &startup,
+                        &started))
+        return createFailure(command, GetLastError());
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return {};
 }
 
 QByteArray thisProgramPath() {
@@ -304,57 +304,30 @@ bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
     return true;
 }
 
-HANDLE g_word = nullptr;
-
-// What the waiter's readers of the emulator's output share.
-struct Reading {
-    struct Pipe {
-        HANDLE handle;
-        Reading* reading;
-    };
-    Reading(HANDLE out, HANDLE err, WaitedRun* into) : pipes{{out, this}, {err, this}}, run(into) {}
-    Pipe pipes[2];
-    WaitedRun* run;
-    std::mutex keeping;
-    bool over = false; // kept: what comes later is not
-};
-
-DWORD WINAPI readPipe(void* given) {
-    auto* pipe = static_cast<Reading::Pipe*>(given);
-    char buffer[64 * 1024];
-    DWORD n = 0;
-    while (ReadFile(pipe->handle, buffer, sizeof buffer, &n, nullptr) && n > 0) {
-        const std::lock_guard<std::mutex> hold(pipe->reading->keeping);
-        if (!pipe->reading->over)
-            pipe->reading->run->output.append(buffer, qsizetype(n));
-    }
-    return 0;
-}
-
-void sendWord(const QByteArray& word) {
-    if (!g_word)
-        return;
-    DWORD written = 0;
-    WriteFile(g_word, word.constData(), DWORD(word.size()), &written, nullptr);
-    CloseHandle(g_word);
-    g_word = nullptr;
-}
-
 } // namespace
 
-IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& arguments,
-                            qint64& startedMs, bool& spoke) {
+IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& fixed,
+                            const QByteArray& program, const QByteArray& romName,
+                            const QByteArray& switches, const QByteArray& dir, qint64& startedMs,
+                            bool& spoke) {
     spoke = false;
+    StartCommand command;
+    if (const IoResult prepared = prepareStart(program, romName, switches, dir, command);
+        !prepared) {
+        spoke = true;
+        return prepared;
+    }
     HANDLE ours = nullptr;
     HANDLE theirs = nullptr;
     if (!pipeFor(ours, theirs, true))
         return IoResult::failure(systemErrorText(GetLastError()));
     const std::wstring application = QDir::toNativeSeparators(fileNameText(waiter)).toStdWString();
-    std::wstring commandLine = quotedArgument(application) +
-                               L" " VELK_WIDE(VELK_WAITER_SWITCH) L" " +
-                               std::to_wstring(quintptr(theirs));
-    for (const QByteArray& argument : arguments)
+    std::wstring commandLine =
+        quotedArgument(application) + L" " + std::to_wstring(quintptr(theirs));
+    for (const QByteArray& argument : fixed)
         commandLine += L' ' + quotedArgument(fileNameText(argument).toStdWString());
+    commandLine += L' ' + quotedArgument(command.application) + L' ' +
+                   quotedArgument(command.commandLine) + L' ' + std::to_wstring(command.creation);
 
     STARTUPINFOEXW startup = {};
     startup.StartupInfo.cb = sizeof(startup);
@@ -383,76 +356,39 @@ IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& a
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     // Its word ends with the end of the pipe: the waiter closes it once told.
-    QByteArray word;
+    QByteArray line;
     char buffer[1024];
     DWORD n = 0;
-    while (word.size() <= 64 * 1024 && ReadFile(ours, buffer, sizeof buffer, &n, nullptr) && n > 0)
-        word.append(buffer, qsizetype(n));
+    while (line.size() <= 64 * 1024 && ReadFile(ours, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        line.append(buffer, qsizetype(n));
     CloseHandle(ours);
-    return waiterWord(word, startedMs, spoke);
+    const WaiterWord word = readWaiterWord(line);
+    spoke = word.kind != WaiterWord::Silent;
+    switch (word.kind) {
+    case WaiterWord::Started:
+        startedMs = word.startedMs;
+        return {};
+    case WaiterWord::Failed:
+        return IoResult::failure(systemErrorText(DWORD(word.error)));
+    case WaiterWord::Refused:
+        return createFailure(command, DWORD(word.attempts.value(0).error));
+    case WaiterWord::Silent:
+        break;
+    }
+    return waiterSaidNothing();
 }
 
-bool becomeWaiter(const QByteArray& reportHandle) {
-    bool ok = false;
-    const quintptr value = reportHandle.toULongLong(&ok);
-    if (!ok || value == 0)
-        return false;
-    g_word = reinterpret_cast<HANDLE>(value);
-    // The launcher's own handle, which nothing we start may keep.
-    SetHandleInformation(g_word, HANDLE_FLAG_INHERIT, 0);
-    return true;
-}
-
-bool runEmulatorChild(const QByteArray& program, const QByteArray& romName,
-                      const QByteArray& switches, const QByteArray& dir, WaitedRun& run,
-                      const std::function<void(const WaitedRun&)>& ended) {
-    HANDLE outOurs = nullptr;
-    HANDLE outTheirs = nullptr;
-    HANDLE errOurs = nullptr;
-    HANDLE errTheirs = nullptr;
-    if (!pipeFor(outOurs, outTheirs, true) || !pipeFor(errOurs, errTheirs, true)) {
-        sendWord(waiterFailedWord(IoResult::failure(systemErrorText(GetLastError()))));
-        return false;
-    }
-    run.startedMs = wallClockMs();
-    HANDLE process = nullptr;
-    const IoResult started =
-        startChecked(program, romName, switches, dir, outTheirs, errTheirs, &process);
-    CloseHandle(outTheirs);
-    CloseHandle(errTheirs);
-    if (!started) {
-        CloseHandle(outOurs);
-        CloseHandle(errOurs);
-        sendWord(waiterFailedWord(started));
-        return false;
-    }
-    sendWord(waiterStartedWord(run.startedMs));
-
-    // One reader per pipe; what they read is kept whole, under one lock.
-    // Left to the end of the process: a reader still held up by a program
-    // the emulator started may wake after this returns.
-    Reading& reading = *new Reading(outOurs, errOurs, &run);
-    HANDLE readers[2] = {CreateThread(nullptr, 0, readPipe, &reading.pipes[0], 0, nullptr),
-                         CreateThread(nullptr, 0, readPipe, &reading.pipes[1], 0, nullptr)};
-    WaitForSingleObject(process, INFINITE);
-    run.endedMs = wallClockMs();
-    DWORD code = 0;
-    GetExitCodeProcess(process, &code);
-    CloseHandle(process);
-    run.end.signalled = false;
-    run.end.code = int(code);
-    // The pipes end with the emulator, unless a program it started holds
-    // them: that one is not waited for beyond a second, and what it writes
-    // later is not kept.
-    const qint64 until = wallClockMs() + 1000;
-    for (HANDLE thread : readers) {
-        if (thread)
-            WaitForSingleObject(thread, DWORD(std::max<qint64>(0, until - wallClockMs())));
-    }
-    {
-        const std::lock_guard<std::mutex> hold(reading.keeping);
-        reading.over = true;
-        ended(run);
-    }
-    return true;
+QByteArray readStandardInput(qsizetype most) {
+    QByteArray input;
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    if (!in || in == INVALID_HANDLE_VALUE)
+        return input;
+    char buffer[64 * 1024];
+    DWORD n = 0;
+    while (input.size() < most &&
+           ReadFile(in, buffer, DWORD(std::min<qsizetype>(sizeof buffer, most - input.size())), &n,
+                    nullptr) &&
+           n > 0)
+        input.append(buffer, qsizetype(n));
+    return input;
 }

@@ -7,6 +7,7 @@
 #include "core/file_save.h"
 #include "services/emulator_waiter_platform.h"
 #include "services/messages.h"
+#include "services/play_history.h"
 
 #include <cstdio>
 
@@ -20,32 +21,28 @@ void tell(const QString& text) {
 
 } // namespace
 
-int runEmulatorWaiter(const QList<QByteArray>& arguments) {
-    // Windows names the launcher's word handle first.
-    QList<QByteArray> words = arguments;
-    QByteArray reportHandle;
-#ifdef Q_OS_WIN
-    if (!words.isEmpty())
-        reportHandle = words.takeFirst();
-#endif
-    if (words.size() != 6 || !becomeWaiter(reportHandle))
+int runPlayRecorder(const QList<QByteArray>& arguments) {
+    if (arguments.size() != 6)
         return 2;
-    const QByteArray& settingsFolder = words.at(0);
-    const QByteArray& game = words.at(1);
-    WaitedRun run;
-    const bool started = runEmulatorChild(
-        words.at(3), words.at(4), words.at(5), words.at(2), run, [&](const WaitedRun& ended) {
-            // The output first: the history's change is what
-            // the window reacts to, and it then reads both.
-            const QByteArray outputPath = runOutputPath(game, settingsFolder);
-            IoResult kept = makeSettingsFolder(settingsFolder);
-            if (kept)
-                kept = saveFile(outputPath, ended.output.kept(), Links::Refuse);
-            if (!kept)
-                tell(runOutputNotKeptMessage(outputPath, kept));
-            const PlayRun played{game, ended.startedMs, ended.endedMs, ended.end};
-            if (const IoResult recorded = recordPlayRun(settingsFolder, played); !recorded)
-                tell(playRunNotRecordedMessage(playHistoryPath(settingsFolder), recorded));
-        });
-    return started ? 0 : 1;
+    const QByteArray& settingsFolder = arguments.at(0);
+    const QByteArray& game = arguments.at(1);
+    bool known[3] = {};
+    PlayRun played{game, arguments.at(2).toLongLong(&known[0]),
+                   arguments.at(3).toLongLong(&known[1]), RunEnd()};
+    played.end.signalled = arguments.at(4) == "signal";
+    played.end.code = arguments.at(5).toInt(&known[2]);
+    if (game.isEmpty() || !known[0] || !known[1] || !known[2])
+        return 2;
+    const QByteArray output = readStandardInput(qsizetype(kMostKeptOutput));
+    // The output first: the history's change is what the window reacts to,
+    // and it then reads both.
+    const QByteArray outputPath = runOutputPath(game, settingsFolder);
+    IoResult kept = makeSettingsFolder(settingsFolder);
+    if (kept)
+        kept = saveFile(outputPath, output, Links::Refuse);
+    if (!kept)
+        tell(runOutputNotKeptMessage(outputPath, kept));
+    if (const IoResult recorded = recordPlayRun(settingsFolder, played); !recorded)
+        tell(playRunNotRecordedMessage(playHistoryPath(settingsFolder), recorded));
+    return 0;
 }

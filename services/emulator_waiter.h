@@ -6,18 +6,17 @@
 #include <QByteArray>
 #include <QList>
 
-// The waiter: started by startEmulatorProcess (emulator_process.h) as its
-// own program with VELK_WAITER_SWITCH and these arguments,
+// The waiter (waiter/, velk-waiter), started by startEmulatorProcess
+// (emulator_process.h), leaves the launcher's process, starts the emulator
+// as its child, tells the launcher that it runs or why not, passes its
+// output on while keeping it, and once the emulator ends starts the launcher
+// again with VELK_RECORD_SWITCH and these arguments,
 //
-//   settings-folder game working-folder program rom-name switches
+//   settings-folder game started-ms ended-ms exit|signal code
 //
-// it leaves the launcher's process at once (so that nothing has to reap it,
-// and a launcher killed or closed takes it along), starts the emulator as
-// its child, tells the launcher on descriptor 3 (Windows: the handle the
-// launcher names first) that the emulator runs or why it could not start,
-// then passes the emulator's output on to its own standard output and error
-// (never waiting on them: output no one reads is dropped there) while
-// keeping it for runOutputPath, and once the emulator ends records the run
-// (recordPlayRun, play_history.h). Answers the program's exit status. It
-// needs no application object and no window.
-int runEmulatorWaiter(const QList<QByteArray>& arguments);
+// and the output it kept on the standard input: this records the run, the
+// output in runOutputPath and the run in the play history (recordPlayRun,
+// play_history.h), telling on the standard error what could not be kept.
+// Answers the program's exit status. It needs no application object and no
+// window.
+int runPlayRecorder(const QList<QByteArray>& arguments);

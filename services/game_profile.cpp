@@ -40,9 +40,10 @@ IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state, Setti
     return found;
 }
 
-IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state) {
+IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state,
+                          const QByteArray* held) {
     if (state.profilePath.isEmpty())
         return IoResult::missing();
     // By its bytes: a ROM named in Latin-1 keeps a profile of its own.
-    return saveSettings(settings, state.profileBase, state.profilePath.bytes());
+    return saveSettings(settings, state.profileBase, state.profilePath.bytes(), held);
 }

@@ -24,4 +24,5 @@ IoResult readGameProfile(EmulatorSettings& settings, LauncherState& state,
 
 // Writes the settings to state.profilePath; once written, they are the
 // profile's base (state.profileBase).
-IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state);
+IoResult writeGameProfile(const EmulatorSettings& settings, LauncherState& state,
+                          const QByteArray* held = nullptr);

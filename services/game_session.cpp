@@ -19,29 +19,11 @@ int romPathKey() {
     return key;
 }
 
-void warn(SessionResult& result, const QString& text) {
-    result.notes << SessionNote{SessionNote::Warning, text};
-}
-
-void fail(SessionResult& result, LaunchOutcome outcome, const QString& error) {
-    result.outcome = outcome;
-    result.error = error;
-}
-
 bool unreadable(const IoResult& read) {
     return !read && !read.isMissing();
 }
 
 } // namespace
-
-QStringList SessionResult::warnings() const {
-    QStringList texts;
-    for (const SessionNote& note : notes) {
-        if (note.kind == SessionNote::Warning && !texts.contains(note.text))
-            texts << note.text;
-    }
-    return texts;
-}
 
 StartupRead GameSession::start(EmulatorSearch search) {
     game_.clear();
@@ -53,7 +35,7 @@ StartupRead GameSession::start(EmulatorSearch search) {
 SessionResult GameSession::prepareFolder() {
     SessionResult result;
     if (!settingsDirectoryExists()) {
-        result.notes << SessionNote{SessionNote::FolderCreated, QString()};
+        result.notes << Note{Note::FolderCreated, QString()};
         createSettingsDirectory();
     }
     // After the read, which refuses a FIFO or device at vx.ini: the backup
@@ -64,7 +46,7 @@ SessionResult GameSession::prepareFolder() {
     const FolderLock lock;
     const IoResult backup = lock.held() ? backupEmulatorConfig() : lock.result();
     if (unreadable(backup))
-        warn(result, backupNotMadeMessage(backup));
+        result.warn(backupNotMadeMessage(backup));
     return result;
 }
 
@@ -132,13 +114,13 @@ void GameSession::leaveGame(SessionResult& result) {
         const TakenIn profile =
             takeInChangesOnDisk(settings_, state_.profileBase, state_.profilePath.bytes(), kept);
         if (unreadable(profile.read)) {
-            warn(result, profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
+            result.warn(profileUnreadableMessage(state_.profilePath.bytes(), profile.read));
         } else {
             const EmulatorSettings replaced = state_.profileBase;
-            if (const IoResult written =
-                    saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
+            if (const IoResult written = saveSettings(settings_, state_.profileBase,
+                                                      state_.profilePath.bytes(), profile.held());
                 !written)
-                warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+                result.warn(profileNotWrittenMessage(state_.profilePath.bytes(), written));
             else
                 keepHistory(result, historyAdditions(nullptr, &replaced));
         }
@@ -165,7 +147,7 @@ SessionResult GameSession::setRomFolder(const QByteArray& romDir) {
         // list with its folder.
         const FolderLock lock;
         if (!lock.held()) {
-            warn(result, lockNotHeldAtFolderChangeMessage(lock));
+            result.warn(lockNotHeldAtFolderChangeMessage(lock));
             result.refused = true;
             return result;
         }
@@ -185,7 +167,7 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     if (!lock.held()) {
         // Neither game's profile can be read or written: the game held stays
         // selected, its picks with it, and the settings shown stay its own.
-        warn(result, lockNotHeldAtSelectionMessage(lock, entry, game_));
+        result.warn(lockNotHeldAtSelectionMessage(lock, entry, game_));
         result.refused = true;
         return result;
     }
@@ -196,15 +178,14 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     const TakeIn taken = takeIn(LastLaunch(), false);
     result.filesRead = true;
     if (unreadable(taken.config.read))
-        warn(result, configNotRereadMessage(taken.config.read));
+        result.warn(configNotRereadMessage(taken.config.read));
     // The list shows another folder now; this entry was listed from the old one.
     if (taken.config.keys[romPathKey()])
         result.romFolderChanged = followRomFolder();
 
     game_ = entry;
     state_.profilePath = profilePathForEntry(entry);
-    result.notes << SessionNote{SessionNote::LoadingProfile,
-                                fileNameText(state_.profilePath.bytes())};
+    result.notes << Note{Note::LoadingProfile, fileNameText(state_.profilePath.bytes())};
     SettingsKeySet named;
     const IoResult read = readGameProfile(settings_, state_, &named);
     // What the file holds, should the write below fail.
@@ -221,15 +202,14 @@ SessionResult GameSession::selectGame(const QByteArray& entry, bool saveProfile)
     state_.touched &= ~named;
     state_.profileNotRead = unreadable(read);
     if (read.isMissing())
-        result.notes << SessionNote{SessionNote::NoProfile,
-                                    fileNameText(state_.profilePath.bytes())};
+        result.notes << Note{Note::NoProfile, fileNameText(state_.profilePath.bytes())};
     if (state_.profileNotRead)
-        warn(result, profileUnreadableMessage(state_.profilePath.bytes(), read));
+        result.warn(profileUnreadableMessage(state_.profilePath.bytes(), read));
     if (saveProfile && !state_.profileNotRead) {
         if (const IoResult written =
                 saveSettings(settings_, state_.profileBase, state_.profilePath.bytes());
             !written)
-            warn(result, profileNotWrittenMessage(state_.profilePath.bytes(), written));
+            result.warn(profileNotWrittenMessage(state_.profilePath.bytes(), written));
     }
     result.changed = differingKeys(before, settings_);
     return result;
@@ -289,23 +269,23 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
                 ? *check
                 : *asked;
         if (!answer.listed) {
-            fail(result, LaunchOutcome::RomDirSilent, folderNotAnsweringMessage(answer.shown));
+            result.fail(LaunchOutcome::RomDirSilent, folderNotAnsweringMessage(answer.shown));
             return result;
         }
         if (!*answer.listed) {
-            fail(result, LaunchOutcome::RomGone, romGoneMessage(*entry, answer.shown));
+            result.fail(LaunchOutcome::RomGone, romGoneMessage(*entry, answer.shown));
             return result;
         }
         argument = answer.argument;
     }
     if (!entry) {
-        fail(result, LaunchOutcome::NoRomSelected, noRomSelectedMessage());
+        result.fail(LaunchOutcome::NoRomSelected, noRomSelectedMessage());
         return result;
     }
     state_.romName = *entry;
     state_.switches.clear();
     if (!state_.configRead) {
-        fail(result, LaunchOutcome::NotReady, notReadyMessage());
+        result.fail(LaunchOutcome::NotReady, notReadyMessage());
         return result;
     }
 
@@ -314,7 +294,7 @@ SessionResult GameSession::launch(const std::optional<QByteArray>& entry,
     // or one of the two changes would be lost.
     const FolderLock lock;
     if (!lock.held()) {
-        fail(result, LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
+        result.fail(LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
         return result;
     }
     // GO! starts the game whose settings are held; another entry is
@@ -341,14 +321,14 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     const QByteArray game = state_.profilePath.bytes();
     const LastLaunch last = readLastLaunch();
     if (unreadable(last.read))
-        warn(result, lastLaunchUnreadableMessage(last.read));
+        result.warn(lastLaunchUnreadableMessage(last.read));
     const TakeIn taken = takeIn(last, options.settingsPerGame);
     result.filesRead = true;
     // A vx.ini that is there but cannot be read might hold what the emulator
     // saved: it is not written over.
     if (unreadable(taken.config.read)) {
-        fail(result, LaunchOutcome::ConfigUnreadable,
-             configNotRereadAtLaunchMessage(configFileName(), taken.config.read));
+        result.fail(LaunchOutcome::ConfigUnreadable,
+                    configNotRereadAtLaunchMessage(configFileName(), taken.config.read));
         return;
     }
     // A profile that could not be read at its selection stays out of use, as
@@ -356,7 +336,7 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     bool profileWritable = options.settingsPerGame && !state_.profileNotRead;
     if (taken.profile && unreadable(taken.profile->read)) {
         profileWritable = false;
-        warn(result, profileUnreadableMessage(game, taken.profile->read));
+        result.warn(profileUnreadableMessage(game, taken.profile->read));
     }
     // The switches follow the values just taken in from disk.
     state_.switches = launchSwitches(settings_, options.dsp);
@@ -367,41 +347,49 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
     const bool otherGame = last.read.ok() && !last.names(game);
     if (otherGame) {
         if (const IoResult forgotten = forgetLastLaunch(game); !forgotten) {
-            fail(result, LaunchOutcome::ConfigNotWritten,
-                 lastLaunchNotWrittenAtLaunchMessage(forgotten));
+            result.fail(LaunchOutcome::ConfigNotWritten,
+                        lastLaunchNotWrittenAtLaunchMessage(forgotten));
             return;
         }
     }
     const EmulatorSettings replaced = state_.profileBase;
     bool profileWritten = false;
     if (profileWritable) {
-        if (const IoResult written = writeGameProfile(settings_, state_); !written)
-            warn(result, profileNotWrittenMessage(game, written));
+        if (const IoResult written = writeGameProfile(
+                settings_, state_, taken.profile ? taken.profile->held() : nullptr);
+            !written)
+            result.warn(profileNotWrittenMessage(game, written));
         else
             profileWritten = true;
     }
     const HistoryAdditions history = historyAdditions(&last, profileWritten ? &replaced : nullptr);
     // Starting the emulator over a stale vx.ini would run it with other
     // settings than the ones shown, so a failed write stops the launch.
-    if (const IoResult written = saveSettings(settings_, state_.configBase, configFileName());
+    // Each file is read once at GO!: its save compares with the bytes read.
+    if (const IoResult written =
+            saveSettings(settings_, state_.configBase, configFileName(), taken.config.held());
         !written) {
         // Failing that, no record is left: whose settings vx.ini holds is unknown.
         if (otherGame && !restoreLastLaunch(last)) {
             if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
-                warn(result, lastLaunchNotWrittenMessage(forgotten));
+                result.warn(lastLaunchNotWrittenMessage(forgotten));
         }
-        fail(result, LaunchOutcome::ConfigNotWritten,
-             configNotWrittenMessage(configFileName(), written));
+        result.fail(LaunchOutcome::ConfigNotWritten,
+                    configNotWrittenMessage(configFileName(), written));
         return;
     }
     // Both files now hold what the window holds: nothing of it is pending.
     state_.touched.reset();
     state_.fromProfile.reset();
-    if (const IoResult recorded = recordLaunch(game, state_.configBase); !recorded) {
+    // A record read whole and not removed since is what the save compares with.
+    const bool lastHeld = last.read.ok() && !otherGame;
+    if (const IoResult recorded =
+            recordLaunch(game, state_.configBase, lastHeld ? &last.contents : nullptr);
+        !recorded) {
         // An older record of this game would vouch for what vx.ini no longer holds.
-        warn(result, lastLaunchNotWrittenMessage(recorded));
+        result.warn(lastLaunchNotWrittenMessage(recorded));
         if (const IoResult forgotten = forgetLastLaunch(QByteArray()); !forgotten)
-            warn(result, lastLaunchNotWrittenMessage(forgotten));
+            result.warn(lastLaunchNotWrittenMessage(forgotten));
     }
     keepHistory(result, history);
 
@@ -411,14 +399,13 @@ void GameSession::writeAndStart(const QByteArray& entry, const LaunchOptions& op
             ? *argument
             : romArgument(romFolder, entry);
     const RomNameForEmulator given = romNameForEmulator(rom, state_.exePath.bytes());
-    if (!given.warning.isEmpty())
-        warn(result, given.warning);
+    result.notes << given.notes;
     const IoResult start =
         startEmulatorProcess(state_.exePath.bytes(), given.name, state_.switches.bytes(),
                              QByteArray(), entry, &result.runStartedMs);
     if (!start)
-        fail(result, LaunchOutcome::StartFailed,
-             startFailedMessage(fileNameText(state_.exePath.bytes()), start));
+        result.fail(LaunchOutcome::StartFailed,
+                    startFailedMessage(fileNameText(state_.exePath.bytes()), start));
 }
 
 SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
@@ -426,19 +413,19 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     // Every refusal comes before anything is written.
     const StartupRead read = start();
     if (!read.config) {
-        fail(result, LaunchOutcome::NotReady,
-             configUnreadableMessage(read.config, QDir::currentPath()));
+        result.fail(LaunchOutcome::NotReady,
+                    configUnreadableMessage(read.config, QDir::currentPath()));
         return result;
     }
     // The window would start with an empty location and fail at GO!; here
     // there is no later chance to choose one.
     if (read.location != LocationReadOutcome::Found || state_.exePath.isEmpty()) {
-        fail(result, LaunchOutcome::NoEmulator, locationUnreadableMessage());
+        result.fail(LaunchOutcome::NoEmulator, locationUnreadableMessage());
         return result;
     }
     const RomEntryFound found = findRomEntry(state_.romDir.bytes(), name);
-    if (found.entry.isEmpty()) {
-        fail(result, LaunchOutcome::RomNotFound, found.error);
+    if (!found.ok()) {
+        result.fail(LaunchOutcome::RomNotFound, found.reason);
         return result;
     }
 
@@ -446,12 +433,12 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     // take it again within it.
     const FolderLock lock;
     if (!lock.held()) {
-        fail(result, LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
+        result.fail(LaunchOutcome::ConfigNotWritten, lockNotHeldAtLaunchMessage(lock));
         return result;
     }
     const SessionResult prepared = prepareFolder();
-    for (const SessionNote& note : prepared.notes) {
-        if (note.kind == SessionNote::Warning)
+    for (const Note& note : prepared.notes) {
+        if (note.kind == Note::Warning)
             result.notes << note;
     }
 
@@ -465,7 +452,7 @@ SessionResult GameSession::launchByName(const QByteArray& name, bool dsp) {
     const SessionResult launched = launch(found.entry, options, check);
     result.notes << launched.notes;
     result.outcome = launched.outcome;
-    result.error = launched.error;
+    result.reason = launched.reason;
     return result;
 }
 

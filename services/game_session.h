@@ -5,6 +5,7 @@
 
 #include "core/emulator_settings.h"
 #include "core/settings_merge.h"
+#include "services/answer.h"
 #include "services/changes_on_disk.h"
 #include "services/last_launch.h"
 #include "services/launch_request.h"
@@ -20,23 +21,8 @@
 
 #include <optional>
 
-// What the user is told on the way, in the order it happened.
-struct SessionNote {
-    enum Kind {
-        Warning,        // something failed but the step went on
-        LoadingProfile, // a game's profile is read: its path
-        NoProfile,      // the game had none: its path; it is made now
-        FolderCreated,  // the settings directory was made
-    };
-    Kind kind = Warning;
-    QString text;
-};
-
-// The answer of every step of a session.
-struct SessionResult {
-    LaunchOutcome outcome = LaunchOutcome::Started; // of a launch; Started for any other step
-    QString error;                                  // for every outcome but Started
-    QList<SessionNote> notes;
+// What a step of the session brings beside how it went.
+struct SessionChanges {
     // Keys whose held values changed (taken in from disk, or brought by a
     // selected game's profile): the controls showing them are out of date.
     SettingsKeySet changed;
@@ -53,9 +39,11 @@ struct SessionResult {
     // A game started through the waiter: its run's start as the play history
     // records it (checkRun, play_history.h); 0 when no run is recorded.
     qint64 runStartedMs = 0;
-
-    QStringList warnings() const;
 };
+
+// The answer of every step of a session: the outcome of a launch (Started
+// for any other step), with its reason for every other outcome.
+using SessionResult = Answer<LaunchOutcome, SessionChanges>;
 
 // Which settings belong to which game, for the window and "--launch" alike.
 //

@@ -79,8 +79,7 @@ GameSession::historyAdditions(const LastLaunch* last, const EmulatorSettings* re
 void GameSession::keepHistory(SessionResult& result, const HistoryAdditions& added) {
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
         if (const IoResult kept = keepSettingsHistory(it.key(), it.value()); !kept)
-            result.notes << SessionNote{SessionNote::Warning,
-                                        historyNotKeptMessage(it.key(), kept)};
+            result.warn(historyNotKeptMessage(it.key(), kept));
     }
 }
 
@@ -132,8 +131,7 @@ SessionResult GameSession::copyFromGame(const QByteArray& entry) {
     const IoResult read = readGameProfile(other, look);
     if (!read && !read.isMissing()) {
         SessionResult result;
-        result.notes << SessionNote{SessionNote::Warning,
-                                    profileUnreadableMessage(look.profilePath.bytes(), read)};
+        result.warn(profileUnreadableMessage(look.profilePath.bytes(), read));
         result.refused = true;
         return result;
     }

@@ -80,10 +80,12 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& ent
     return found;
 }
 
-IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written) {
+IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written,
+                      const QByteArray* held) {
     // The launcher's own record: a link at its name, whoever made it, would
     // aim this save at another file.
-    return saveFile(lastLaunchPath(), profilePath + '\0' + emulatorIniText(written), Links::Refuse);
+    return saveFile(lastLaunchPath(), profilePath + '\0' + emulatorIniText(written), Links::Refuse,
+                    held);
 }
 
 IoResult restoreLastLaunch(const LastLaunch& previous) {

@@ -48,7 +48,9 @@ std::optional<int> lastLaunchedEntry(const LastLaunch& last, const NameList& ent
 // Records a launch of the game whose profile is at profilePath, which wrote
 // written to vx.ini; saved as every settings file is, so that a failed write
 // leaves the old record whole.
-IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written);
+// held: the record's bytes as read under the same lock (saveFile).
+IoResult recordLaunch(const QByteArray& profilePath, const EmulatorSettings& written,
+                      const QByteArray* held = nullptr);
 
 // Removes a record that names another game than profilePath's (or any
 // record, when profilePath is empty), so that it vouches for no vx.ini

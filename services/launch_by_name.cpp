@@ -117,8 +117,9 @@ RomEntryFound findRomEntry(const QByteArray& romDir, const QByteArray& name) {
     if (match.images.size() == 1)
         found.entry = match.images.constFirst();
     else
-        found.error = romNotFoundMessage(
-            QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath()), name,
-            match.images, match.closest, listingProblem(romDir, match));
+        found.fail(Done::No,
+                   romNotFoundMessage(
+                       QDir::toNativeSeparators(QDir(scannedDirectory(romDir)).absolutePath()),
+                       name, match.images, match.closest, listingProblem(romDir, match)));
     return found;
 }

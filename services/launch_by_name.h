@@ -3,15 +3,17 @@
 
 #pragma once
 
+#include "services/answer.h"
+
 #include <QByteArray>
-#include <QString>
 
 // Finding the ROM image a name given to "--launch" stands for.
 
-struct RomEntryFound {
+struct FoundRom {
     QByteArray entry; // the image's name as the ROM list shows it; empty when none was found
-    QString error;    // why none was found: the closest images, or the ones it fits
 };
+// Failed with the reason none was found: the closest images, or the ones it fits.
+using RomEntryFound = Answer<Done, FoundRom>;
 
 // name is a ROM file name as the ROM list shows it (the scan lists .zip
 // images too), that name without its extension when it fits one image only,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/io_result.h"
+#include "services/answer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,14 +23,14 @@
 
 enum class LocationReadOutcome {
     Found,        // path holds the stored location
-    StoreMissing, // the store does not exist or cannot be read
+    StoreMissing, // the store does not exist or cannot be read (the system's reason, when known)
     ValueMissing, // the store exists without "exe_path"
 };
 
-struct LocationRead {
-    LocationReadOutcome outcome = LocationReadOutcome::StoreMissing;
+struct StoredLocation {
     QByteArray path;
 };
+using LocationRead = Answer<LocationReadOutcome, StoredLocation>;
 
 LocationRead readEmulatorLocation();
 // Saved, or the system's reason why the store could not be opened or made,

@@ -75,28 +75,37 @@ QByteArray storedPath(const QByteArray& path) {
 } // namespace
 
 LocationRead readEmulatorLocation() {
+    LocationRead read;
     const QString path = storeFile();
     // QSettings reads a missing or unreadable file as an empty store; tell
     // those apart from a store without the value first. Only a regular file
     // is read: a FIFO would be waited on for ever, a device read without end.
     QFile probe;
-    if (!openForReading(probe, path))
-        return {LocationReadOutcome::StoreMissing, {}};
+    if (const IoResult opened = openForReading(probe, path); !opened) {
+        read.fail(LocationReadOutcome::StoreMissing, opened.reason());
+        return read;
+    }
     // QSettings would read it whole: one far larger than any store of ours
     // counts as one that cannot be read.
-    if (probe.size() > kLargestSettingsFile)
-        return {LocationReadOutcome::StoreMissing, {}};
+    if (probe.size() > kLargestSettingsFile) {
+        read.fail(LocationReadOutcome::StoreMissing, tooLargeReason());
+        return read;
+    }
     probe.close();
 
     QSettings store(path, QSettings::IniFormat);
-    if (store.status() != QSettings::NoError)
-        return {LocationReadOutcome::StoreMissing, {}};
-    if (!store.contains(kKey))
-        return {LocationReadOutcome::ValueMissing, {}};
+    if (store.status() != QSettings::NoError) {
+        read.outcome = LocationReadOutcome::StoreMissing;
+        return read;
+    }
+    if (!store.contains(kKey)) {
+        read.outcome = LocationReadOutcome::ValueMissing;
+        return read;
+    }
     const QVariant value = store.value(kKey);
-    if (value.typeId() == QMetaType::QByteArray)
-        return {LocationReadOutcome::Found, value.toByteArray()};
-    return {LocationReadOutcome::Found, QFile::encodeName(value.toString())};
+    read.path = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                        : QFile::encodeName(value.toString());
+    return read;
 }
 
 IoResult saveEmulatorLocation(QByteArrayView path) {

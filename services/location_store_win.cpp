@@ -98,15 +98,17 @@ LocationRead readEmulatorLocation() {
         {HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
         {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
     };
+    LocationRead stored;
     bool anyKey = false;
     for (const auto& place : places) {
-        QByteArray path;
-        const KeyRead read = readValue(place.root, place.view, path);
+        const KeyRead read = readValue(place.root, place.view, stored.path);
         if (read == KeyRead::Found)
-            return {LocationReadOutcome::Found, path};
+            return stored;
+        stored.path.clear();
         anyKey = anyKey || read != KeyRead::NoKey;
     }
-    return {anyKey ? LocationReadOutcome::ValueMissing : LocationReadOutcome::StoreMissing, {}};
+    stored.outcome = anyKey ? LocationReadOutcome::ValueMissing : LocationReadOutcome::StoreMissing;
+    return stored;
 }
 
 IoResult saveEmulatorLocation(QByteArrayView path) {

@@ -296,48 +296,6 @@ QByteArray runOutputPath(const QByteArray& game, const QByteArray& settingsFolde
     return inFolder(settingsFolder, name + ".log");
 }
 
-void RunOutput::append(const char* data, qsizetype size) {
-    total_ += size;
-    const qsizetype toHead = std::min(size, kKeptOutputHead - head_.size());
-    head_.append(data, toHead);
-    data += toHead;
-    size -= toHead;
-    if (size <= 0)
-        return;
-    if (size >= kKeptOutputTail) {
-        tail_ = QByteArray(data + size - kKeptOutputTail, kKeptOutputTail);
-        tailStart_ = 0;
-        return;
-    }
-    if (tail_.size() + size <= kKeptOutputTail) {
-        tail_.append(data, size);
-        return;
-    }
-    // Full: the ring overwrites its oldest bytes.
-    if (tail_.size() < kKeptOutputTail) {
-        const qsizetype fill = kKeptOutputTail - tail_.size();
-        tail_.append(data, fill);
-        data += fill;
-        size -= fill;
-    }
-    while (size > 0) {
-        const qsizetype n = std::min(size, kKeptOutputTail - tailStart_);
-        std::copy(data, data + n, tail_.begin() + tailStart_);
-        tailStart_ = (tailStart_ + n) % kKeptOutputTail;
-        data += n;
-        size -= n;
-    }
-}
-
-QByteArray RunOutput::kept() const {
-    QByteArray out = head_;
-    const qint64 left = total_ - head_.size() - tail_.size();
-    if (left > 0)
-        out += "\n[... " + QByteArray::number(left) + " bytes left out ...]\n";
-    out += tail_.mid(tailStart_) + tail_.left(tailStart_);
-    return out;
-}
-
 QStringList lastOutputLines(const QByteArray& path, int count) {
     QFile file;
     if (!openForReading(file, path))

@@ -5,6 +5,7 @@
 
 #include "core/io_result.h"
 #include "core/product_names.h"
+#include "waiter/run_output.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -84,24 +85,7 @@ IoResult makeSettingsFolder(const QByteArray& settingsFolder);
 QByteArray runOutputPath(const QByteArray& game,
                          const QByteArray& settingsFolder = QByteArray(VELK_SETTINGS_DIR));
 
-// The most of an emulator's output that runOutputPath keeps: its first and
-// its last bytes, with a line naming what was left out between them.
-constexpr qsizetype kKeptOutputHead = 64 * 1024;
-constexpr qsizetype kKeptOutputTail = 192 * 1024;
-
-// The output of a run as it is kept: whole when it fits, else its head, a
-// line telling how much was left out, and its tail.
-class RunOutput {
-public:
-    void append(const char* data, qsizetype size);
-    QByteArray kept() const;
-
-private:
-    QByteArray head_;
-    QByteArray tail_; // a ring of kKeptOutputTail bytes once full
-    qsizetype tailStart_ = 0;
-    qint64 total_ = 0;
-};
+// How much of an emulator's output runOutputPath keeps: RunOutput (waiter/run_output.h).
 
 // The last count lines of the file at path (its last 64 KiB at most), empty
 // when it cannot be read.

@@ -23,9 +23,14 @@ RomArgument romArgument(const QString& romFolder, const QByteArray& romName) {
 }
 
 RomNameForEmulator romNameForEmulator(const RomArgument& argument, const QByteArray& program) {
-    if (argument.spelt || readsUnicodeCommandLine(fileNameText(program)))
-        return {argument.name, QString()};
-    if (!argument.shortName.isEmpty())
-        return {argument.shortName, QString()};
-    return {argument.name, romNameNotSpeltMessage(argument.name)};
+    RomNameForEmulator given;
+    if (argument.spelt || readsUnicodeCommandLine(fileNameText(program))) {
+        given.name = argument.name;
+    } else if (!argument.shortName.isEmpty()) {
+        given.name = argument.shortName;
+    } else {
+        given.name = argument.name;
+        given.warn(romNameNotSpeltMessage(argument.name));
+    }
+    return given;
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/answer.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,9 +34,9 @@ RomArgument romArgument(const QString& romFolder, const QByteArray& romName);
 // it is where the code page spells it or where the program reads its command
 // line in Unicode (so that its saves are named after the game); else the
 // short name, which it opens as well; else the name as it is, with a warning
-// that it may not open it. Reads the program's import table on Windows.
-struct RomNameForEmulator {
+// (a note) that it may not open it. Reads the program's import table on Windows.
+struct RomName {
     QByteArray name;
-    QString warning; // empty when the emulator can open name
 };
+using RomNameForEmulator = Answer<Done, RomName>;
 RomNameForEmulator romNameForEmulator(const RomArgument& argument, const QByteArray& program);

@@ -41,7 +41,7 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
     // the caller can show the intermediate status as well.
     RomScan scan;
     const QByteArray dir = romDir.isEmpty() ? QByteArray("/") : romDir;
-    NameList found = directoryEntries(
+    DirectoryListing listing = directoryEntries(
         dir,
         [&](QByteArrayView name) {
             if (endsWithIgnoringCase(name, ".jag")) {
@@ -50,15 +50,18 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
             }
             return includeZip && endsWithIgnoringCase(name, ".zip");
         },
-        cancelled, &scan.failure);
+        cancelled);
+    if (!listing.ok())
+        scan.fail(Done::No, listing.reason);
     if (cancelled && cancelled->load(std::memory_order_relaxed))
         return scan;
-    if (!scan.failure.isEmpty()) {
+    if (!scan.ok()) {
         // A folder that cannot be listed is not an empty one: say why.
         scan.status = romFolderNotListedMessage(
-            QDir::toNativeSeparators(QDir(settingsPathText(dir)).absolutePath()), scan.failure);
+            QDir::toNativeSeparators(QDir(settingsPathText(dir)).absolutePath()), scan.reason);
         return scan;
     }
+    NameList& found = listing.names;
     scan.total = found.size();
     scan.status = romScanStatus(scan.total);
 
@@ -103,12 +106,9 @@ RomScan scanRomDirectory(const QByteArray& romDir, bool includeZip,
 
 void visitRomDirectory(const QByteArray& romDir, bool includeZip,
                        const std::function<void(QByteArrayView name)>& visit) {
-    directoryEntries(
-        romDir.isEmpty() ? QByteArray("/") : romDir,
-        [&](QByteArrayView name) {
-            if (isRomImageName(name, includeZip))
-                visit(name);
-            return false;
-        },
-        nullptr, nullptr);
+    directoryEntries(romDir.isEmpty() ? QByteArray("/") : romDir, [&](QByteArrayView name) {
+        if (isRomImageName(name, includeZip))
+            visit(name);
+        return false;
+    });
 }

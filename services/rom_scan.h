@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/name_list.h"
+#include "services/answer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,15 +14,15 @@
 #include <functional>
 
 // What one scan of the ROM directory found.
-struct RomScan {
+struct RomList {
     NameList names;   // bare entry names as the file system spells them, in list order
     int jagCount = 0; // matches of ".jag"
     int total = 0;    // all matches, ".zip" included when asked
     QString status;   // the status line: "" or "Found %d ROMS" (never a count of 0)
-    // The directory could not be listed: the system's reason (status then
-    // says so, naming the directory).
-    QString failure;
 };
+// Fails with the system's reason when the directory could not be listed
+// (status then says so, naming the directory).
+using RomScan = Answer<Done, RomList>;
 
 // Whether the scan lists an entry of this name: it ends in ".jag", or in
 // ".zip" when includeZip, letter case ignored.

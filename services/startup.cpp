@@ -117,7 +117,7 @@ EmulatorFolder enterEmulatorFolder() {
         return EmulatorFolder::Unknown;
     if (!isFolderAt(folder) && !isFileAt(folder))
         return EmulatorFolder::Gone;
-    if (!holdsEmulatorConfig(folder) || enterFolder(folder) != 0)
+    if (!holdsEmulatorConfig(folder) || !enterFolder(folder))
         return EmulatorFolder::Unknown;
     return EmulatorFolder::Entered;
 }

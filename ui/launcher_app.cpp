@@ -27,9 +27,9 @@ bool askForEmulatorFolder(GameSession& session) {
                            UiText::tr(UiText::FirstStartChoose))) {
         const ChooserAnswer chosen =
             chooseFolder(nullptr, UiText::tr(UiText::ChooseEmulatorFolder), kChosenPathCapacity);
-        if (chosen.outcome == ChooserAnswer::Refused)
+        if (chosen.outcome == ChooserOutcome::Refused)
             showMessageBox(nullptr, chosen.reason, UiText::tr(UiText::Error));
-        if (!chosen.isPicked())
+        if (!chosen.ok())
             continue;
         const QString folder = fileNameText(chosen.path);
         if (!holdsEmulatorConfig(folder) || !QDir::setCurrent(folder)) {
@@ -45,7 +45,7 @@ bool askForEmulatorFolder(GameSession& session) {
             const ChooserAnswer picked =
                 chooseFile(nullptr, UiText::tr(UiText::ChooseExecutable), QStringLiteral("exe"),
                            UiText::tr(UiText::ExecutableFileType), kChosenPathCapacity);
-            if (picked.outcome == ChooserAnswer::Refused)
+            if (picked.outcome == ChooserOutcome::Refused)
                 showMessageBox(nullptr, picked.reason, UiText::tr(UiText::Error));
             emulator = picked.path;
         }

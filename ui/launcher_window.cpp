@@ -27,7 +27,7 @@
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
-#include "ui/rom_list/rom_list.h"
+#include "ui/rom_list/rom_list_panel.h"
 #include "ui/settings_history_window.h"
 #include "ui/system_menu.h"
 #include "ui/texts.h"
@@ -91,12 +91,12 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, Resizable),
       appIcon(loadAppIcon(kWindowIconLargest)), session_(session) {
-    romList_ = new RomList(listBox(ResId::RomList), session_, this);
-    connect(romList_, &RomList::statusChanged, this,
+    romList_ = new RomListPanel(listBox(ResId::RomList), session_, this);
+    connect(romList_, &RomListPanel::statusChanged, this,
             [this](const QString& text) { setText(ResId::StatusLine, text); });
-    connect(romList_, &RomList::failed, this,
+    connect(romList_, &RomListPanel::failed, this,
             [this](const QString& text) { message(text, UiText::Error); });
-    connect(romList_, &RomList::scanFinished, this, [this] {
+    connect(romList_, &RomListPanel::scanFinished, this, [this] {
         if (showPlayedAfterScan_) {
             showPlayedAfterScan_ = false;
             showPlayed();
@@ -152,8 +152,8 @@ void LauncherWindow::bindControls() {
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &LauncherWindow::onConfigureControllers);
-    connect(romList_, &RomList::picked, this, &LauncherWindow::loadSelectedProfile);
-    connect(romList_, &RomList::startRequested, this, &LauncherWindow::launchSelectedRom);
+    connect(romList_, &RomListPanel::picked, this, &LauncherWindow::loadSelectedProfile);
+    connect(romList_, &RomListPanel::startRequested, this, &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     // The picked game's earlier settings: from the ROM list's context menu
     // (the right button, the Menu key) and Ctrl+H anywhere in the window.
@@ -185,8 +185,7 @@ void LauncherWindow::startUp() {
     // backup under the folder's lock, whose failure is told once the window
     // is filled.
     SessionResult prepared = session_.prepareFolder();
-    if (!prepared.notes.isEmpty() &&
-        prepared.notes.constFirst().kind == SessionNote::FolderCreated) {
+    if (!prepared.notes.isEmpty() && prepared.notes.constFirst().kind == Note::FolderCreated) {
         message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
         prepared.notes.removeFirst();
     }
@@ -254,18 +253,18 @@ void LauncherWindow::showSettings(const SettingsKeySet& keys) {
 }
 
 bool LauncherWindow::showResult(const SessionResult& result) {
-    for (const SessionNote& note : result.notes) {
+    for (const Note& note : result.notes) {
         switch (note.kind) {
-        case SessionNote::Warning:
+        case Note::Warning:
             message(note.text, UiText::Warning);
             break;
-        case SessionNote::LoadingProfile:
+        case Note::LoadingProfile:
             message(note.text, UiText::LoadingProfile);
             break;
-        case SessionNote::NoProfile:
+        case Note::NoProfile:
             message(note.text, UiText::NoProfile);
             break;
-        case SessionNote::FolderCreated:
+        case Note::FolderCreated:
             message(UiText::tr(UiText::SettingsDirectoryCreated), UiText::Notice);
             break;
         }
@@ -533,7 +532,7 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     } else {
         // The status line no longer claims an earlier start.
         romList_->showStatus();
-        message(result.error, UiText::Error);
+        message(result.reason, UiText::Error);
         // The list shows what the folder holds now.
         if (result.outcome == LaunchOutcome::RomGone)
             startRomScan(true);
@@ -566,9 +565,9 @@ void LauncherWindow::loadSelectedProfile() {
 
 std::optional<QByteArray> LauncherWindow::takeChosen(const ChooserAnswer& answer,
                                                      bool forSettings) {
-    if (answer.outcome == ChooserAnswer::Refused)
+    if (answer.outcome == ChooserOutcome::Refused)
         message(answer.reason, UiText::Error);
-    if (!answer.isPicked())
+    if (!answer.ok())
         return std::nullopt;
     return forSettings ? settingsPath(answer.path) : std::optional<QByteArray>(answer.path);
 }

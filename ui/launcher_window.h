@@ -20,7 +20,7 @@
 class FileWatch;
 class NameList;
 class ListFilterField;
-class RomList;
+class RomListPanel;
 
 // The main window. It keeps no settings beyond its controls: what the
 // handlers pick goes into the session it was given, whose answers it shows in
@@ -50,9 +50,9 @@ public:
     // GO! starts nothing.
     bool isLaunchPending() const { return romCheck_.isRunning(); }
 
-    // The ROM list (ui/rom_list/rom_list.h) and the field over it that
+    // The ROM list (ui/rom_list/rom_list_panel.h) and the field over it that
     // filters it (ui/layer/list_filter_field.h).
-    RomList* romList() const { return romList_; }
+    RomListPanel* romList() const { return romList_; }
     ListFilterField* romFilter() const;
 
     // The size it first opens at, before its user gave it one: tall enough
@@ -130,7 +130,7 @@ private:
     std::optional<QByteArray> takeChosen(const ChooserAnswer& answer, bool forSettings = true);
 
     GameSession& session_;
-    RomList* romList_ = nullptr;
+    RomListPanel* romList_ = nullptr;
     FileWatch* fileWatch_ = nullptr;
     QByteArray runGame_; // the game the last GO! started, and when, until its end is told
     qint64 runStartedMs_ = 0;

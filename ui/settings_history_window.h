@@ -4,14 +4,12 @@
 #pragma once
 
 #include "core/settings_merge.h"
+#include "services/game_session.h"
 #include "services/settings_history.h"
 #include "ui/layer/template_dialog.h"
 
 #include <QByteArray>
 #include <QList>
-
-class GameSession;
-struct SessionResult;
 
 // The selected game's earlier settings (GameSession::history), newest first,
 // with what bringing the one picked back changes, key by key; and the other

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes velk-VERSION-win64.zip from a Windows build (test.sh or configure.sh):
 # velk.exe, its window module velk-window.dll (loaded only to open the
-# window) and the DLLs they need, Qt's and the compiler's, with the Windows
+# window), the waiter velk-waiter.exe (which starts the emulator) and the
+# DLLs they need, Qt's and the compiler's, with the Windows
 # platform plugin and the native style, all stripped, and beside them a
 # README.txt, the launcher's licence and the licences and notices of what
 # the DLLs hold (checked by test_package.sh). A Windows user unpacks the
@@ -17,14 +18,14 @@ qt="$(realpath "$2")"
 tools=x86_64-w64-mingw32
 
 version="$(velk_version "$build")"
-cmake --build "$build" --target velk --parallel 2 >&2
+cmake --build "$build" --target velk velk_waiter --parallel 2 >&2
 name="velk-$version-win64"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 dest="$stage/$name"
 mkdir -p "$dest/platforms" "$dest/styles"
 
-cp "$build/app/velk.exe" "$build/app/velk-window.dll" "$dest/"
+cp "$build/app/velk.exe" "$build/app/velk-window.dll" "$build/app/velk-waiter.exe" "$dest/"
 cp "$qt/plugins/platforms/qwindows.dll" "$dest/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
 # Qt's own words (the choosers' and boxes' buttons, the command line
@@ -47,7 +48,7 @@ find_dll() {
     done
     return 1
 }
-pending=("$dest/velk.exe" "$dest/velk-window.dll" "$dest/platforms/qwindows.dll"
+pending=("$dest/velk.exe" "$dest/velk-window.dll" "$dest/velk-waiter.exe" "$dest/platforms/qwindows.dll"
     "$dest/styles/qwindowsvistastyle.dll")
 while [ ${#pending[@]} -gt 0 ]; do
     file="${pending[0]}"

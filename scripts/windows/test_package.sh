@@ -36,6 +36,10 @@ unzip -q "$zip" -d "$drive"
 app="$(basename "$zip" .zip)"
 [ -f "$drive/$app/velk.exe" ] || fail "no $app/velk.exe in the zip"
 [ -f "$drive/$app/velk-window.dll" ] || fail "no $app/velk-window.dll (the window) in the zip"
+[ -f "$drive/$app/velk-waiter.exe" ] || fail "no $app/velk-waiter.exe (the waiter) in the zip"
+if x86_64-w64-mingw32-objdump -p "$drive/$app/velk-waiter.exe" | grep -qi 'DLL Name: Qt6'; then
+    fail "velk-waiter.exe links Qt"
+fi
 imports="$(x86_64-w64-mingw32-objdump -p "$drive/$app/velk.exe" | sed -n 's/^\s*DLL Name: //p')"
 if grep -qi -e '^Qt6Gui' -e '^Qt6Widgets' <<<"$imports"; then
     fail "velk.exe links the window's libraries: $(tr '\n' ' ' <<<"$imports")"
@@ -91,7 +95,7 @@ for file in vx.ini "VELKcfg/Asteroid Miner.pti"; do
     head -n 1 "$emu/$file" | grep -q $'\r$' || fail "$file was not written with CR LF line ends"
 done
 echo "velk.exe --launch started the demo's game: $(grep '^arg ' "$emu/record" | tr '\n' ' ')"
-# The waiter, velk.exe again, recorded the stand-in's run once it ended.
+# The waiter had velk.exe record the stand-in's run once it ended.
 for _ in $(seq 50); do
     grep -q $'\texit 0\tAsteroid Miner.jag' "$emu/VELKcfg/play-history" 2>/dev/null && break
     sleep 0.2

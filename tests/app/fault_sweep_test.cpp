@@ -271,6 +271,8 @@ private slots:
     void windowSweep();
     void historySweep_data();
     void historySweep();
+    void eachFileReadOnce_data();
+    void eachFileReadOnce();
 };
 
 void FaultSweepTest::sweep_data() {
@@ -967,7 +969,7 @@ void FaultSweepTest::historySweep() {
     const auto cleanup = qScopeGuard([] { qunsetenv("VELK_STANDIN_PRINT"); });
     Fault count;
     count.files = QStringLiteral("play-history:*.log:.velk-save-*:emu");
-    count.in = QStringLiteral(VELK_WAITER_SWITCH);
+    count.in = QStringLiteral(VELK_RECORD_SWITCH);
     QMap<QString, long> calls;
     {
         const Scene scene(Setup::Plain);
@@ -1034,4 +1036,34 @@ void FaultSweepTest::historySweep() {
                              .arg(lost.size());
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
     QVERIFY(runs > 0);
+}
+
+void FaultSweepTest::eachFileReadOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<long>("opens");
+    // vx.ini: at the start, for its backup and at GO!; the profile at the
+    // selection and at GO!; the record at GO!. A save of the same bytes
+    // reads none of them again.
+    QTest::newRow("vx.ini") << QStringLiteral("vx.ini") << 3L;
+    QTest::newRow("profile") << QStringLiteral("my game.pti") << 2L;
+    QTest::newRow("launch record") << QStringLiteral("last-launch") << 1L;
+}
+
+// A launch of the game launched before, with nothing to save: each file is
+// opened no more than once at each step.
+void FaultSweepTest::eachFileReadOnce() {
+    QFETCH(QString, file);
+    QFETCH(long, opens);
+    const Scene scene(Setup::Plain);
+    QVERIFY(scene.ready());
+    const FaultRun first = scene.launch(Fault());
+    QVERIFY2(first.finished && first.status == 0, first.err.constData());
+    const QByteArray config = readBytes(scene.path("emu/vx.ini"));
+    Fault count;
+    count.files = file;
+    const FaultRun again = scene.launch(count);
+    QVERIFY2(again.finished && again.status == 0, again.err.constData());
+    QCOMPARE(readBytes(scene.path("emu/vx.ini")), config);
+    QCOMPARE(again.calls.value("open"), opens);
+    QCOMPARE(again.calls.value("rename"), 0L);
 }

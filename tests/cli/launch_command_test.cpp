@@ -319,6 +319,9 @@ void LaunchCommandTest::refusalsAndFailures_data() {
     QTest::newRow("folder that does not exist")
         << QStringList{"-C", "@ROOT@/nowhere", "--launch", "my game.jag"} << "" << 2
         << "Cannot run in '@SHOWN@/nowhere': it does not exist." << QStringList();
+    QTest::newRow("folder that is a file")
+        << QStringList{"-C", "@ROOT@/emu/vx.ini", "--launch", "my game.jag"} << "" << 2
+        << "Cannot run in '@SHOWN@/emu/vx.ini': it is not a folder." << QStringList();
     const QString noConfig = QStringLiteral(
         "Can't open 'vx.ini' in '@SHOWN@/emu'... (No such file or directory)\nRun velk in the "
         "emulator's folder, the one that holds vx.ini, or name it with -C DIR.");
@@ -485,6 +488,10 @@ void LaunchCommandTest::helpAndVersionNeedNoDisplay() {
 
     for (const char* line : {"-C, --directory <DIR>", "-h, --help"})
         QVERIFY2(help.out.contains(line), line);
+    // The statuses come after the description and before the options, a blank line on each side.
+    for (const char* seam :
+         {"in that directory.\n\nExit status:\n  0  ", "(--launch needs none)\n\nOptions:\n  -h"})
+        QVERIFY2(help.out.contains(withNativeLineEnds(seam)), seam);
     // An 80-column console shows a line of 80 characters with a blank one after it.
     for (const QByteArray& line : help.out.split('\n'))
         QVERIFY2(line.trimmed().size() < 80, line.constData());

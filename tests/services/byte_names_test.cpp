@@ -54,7 +54,7 @@ QList<QByteArray> sorted(QList<QByteArray> names) {
 }
 
 QList<QByteArray> entriesOf(const QByteArray& dir) {
-    return sorted(directoryEntries(dir, [](QByteArrayView) { return true; }).toList());
+    return sorted(directoryEntries(dir, [](QByteArrayView) { return true; }).names.toList());
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void ByteNamesTest::emulatorGetsTheNameBytes() {
         ::unlink(QByteArray(romDir + '/' + kAcute).constData());
         ::rmdir(romDir.constData());
     }
-    QCOMPARE(result.error, QString());
+    QCOMPARE(result.reason, QString());
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     const StandinRecord r = waitForStandinRecord(record);
     QVERIFY(r.found);

@@ -169,8 +169,8 @@ void FileFaultsTest::wrongKindOfFile() {
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(entries(), before);
     if (iniIsDirectory) {
-        QCOMPARE(result.error, QStringLiteral("Cannot read 'vx.ini': Is a directory. It was "
-                                              "not written over; the emulator was not started."));
+        QCOMPARE(result.reason, QStringLiteral("Cannot read 'vx.ini': Is a directory. It was "
+                                               "not written over; the emulator was not started."));
         QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});
         QCOMPARE(entries("vx.ini"), QStringList{"inside"});
         QVERIFY(!waitForStandinRecord(record_, 500).found);
@@ -250,8 +250,8 @@ void FileFaultsTest::diskFills() {
 
     const SessionResult result = go();
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
-    QCOMPARE(result.error, QStringLiteral("Cannot write 'vx.ini': No space left on device. The "
-                                          "emulator was not started."));
+    QCOMPARE(result.reason, QStringLiteral("Cannot write 'vx.ini': No space left on device. The "
+                                           "emulator was not started."));
     QCOMPARE(readBytes("vx.ini"), kOldIni);
     QCOMPARE(entries(), (QStringList{"demo.jag", "filler", "VELKcfg", "vx.ini"}));
     QCOMPARE(entries("VELKcfg"), QStringList{"demo.pti"});

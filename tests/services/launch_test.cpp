@@ -192,7 +192,7 @@ void LaunchTest::launch() {
     QFETCH(QByteArray, values);
 
     const SessionResult result = go(entry, boxes);
-    QCOMPARE(result.error, QString());
+    QCOMPARE(result.reason, QString());
     QCOMPARE(result.outcome, LaunchOutcome::Started);
     QCOMPARE(session_->state().romName.bytes(), entry);
     QCOMPARE(session_->state().switches.bytes(), switches);
@@ -350,7 +350,7 @@ void LaunchTest::refused() {
 
     const SessionResult result = go(entry, "sound fullscreen pergame");
     QCOMPARE(result.outcome, outcome);
-    QCOMPARE(result.error, message);
+    QCOMPARE(result.reason, message);
     // A picked entry is taken and the switches emptied before the readiness check.
     QCOMPARE(session_->state().romName.bytes(), QByteArray(picked ? "demo.jag" : "earlier.jag"));
     QCOMPARE(session_->state().switches.bytes(), QByteArray(picked ? "" : " -dsp"));
@@ -377,9 +377,9 @@ void LaunchTest::configNotWritten() {
     QVERIFY(setWriteProtected("vx.ini", false));
     QCOMPARE(result.outcome, LaunchOutcome::ConfigNotWritten);
     // Windows answers a read-only file's write with "Access denied".
-    QVERIFY2(result.error.contains("'vx.ini'") &&
-                 result.error.endsWith("The emulator was not started."),
-             qPrintable(result.error));
+    QVERIFY2(result.reason.contains("'vx.ini'") &&
+                 result.reason.endsWith("The emulator was not started."),
+             qPrintable(result.reason));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
     QCOMPARE(readBytes("vx.ini"), config);
     QCOMPARE(readBytes("VELKcfg/last-launch"), record);
@@ -408,9 +408,9 @@ void LaunchTest::startFails() {
 
     const SessionResult result = go(QByteArray("demo.jag"), "sound");
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
-    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     if (!path.isEmpty())
-        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
+        QVERIFY2(result.reason.contains(QDir::toNativeSeparators(path)), qPrintable(result.reason));
     QVERIFY(QFile::exists("vx.ini"));
 }
 

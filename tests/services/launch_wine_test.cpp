@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scratch_folder.h"
+#include "services/emulator_process.h"
 #include "services/game_session.h"
 #include "session_go.h"
 #include "standin.h"
@@ -22,6 +23,8 @@ Q_DECLARE_METATYPE(LaunchOutcome)
 // A Windows build of the emulator (vx.exe) is started through wine when it
 // cannot be run directly. A stand-in "wine" script, first on PATH, hands its
 // arguments to the stand-in emulator, so the record shows exactly what wine got.
+// Each case runs with the emulator started directly and through the waiter,
+// which tries the same starts and tells the same reasons.
 class LaunchWineTest : public QObject {
     Q_OBJECT
 
@@ -75,28 +78,49 @@ void LaunchWineTest::init() {
 }
 
 void LaunchWineTest::cleanup() {
+    setEmulatorWaiter(QString(), QString());
     qputenv("PATH", savedPath_);
     session_.reset();
     folder_.reset();
     bin_.reset();
 }
 
+namespace {
+
+// Each row once started directly, once through the waiter.
+template <typename... Values> void bothWays(const char* name, Values... values) {
+    for (const bool waiter : {false, true})
+        ((QTest::newRow(waiter ? qPrintable(QString::fromLatin1(name) + ", through the waiter")
+                               : name)
+          << waiter)
+         << ... << values);
+}
+
+void useWaiter(bool waiter) {
+    setEmulatorWaiter(waiter ? waiterPath() : QString(), recorderHostPath());
+}
+
+} // namespace
+
 void LaunchWineTest::startedThroughWine_data() {
+    QTest::addColumn<bool>("waiter");
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("executable");
     QTest::addColumn<QByteArray>("entry");
 
-    QTest::newRow("not marked executable") << "vx.exe" << false << QByteArray("demo.jag");
-    QTest::newRow("marked executable but not a program here")
-        << "vx.exe" << true << QByteArray("demo.jag");
-    QTest::newRow("upper-case extension, blanks in both names")
-        << "Galedrift VX.EXE" << false << QByteArray("Space Game.jag");
+    bothWays("not marked executable", QStringLiteral("vx.exe"), false, QByteArray("demo.jag"));
+    bothWays("marked executable but not a program here", QStringLiteral("vx.exe"), true,
+             QByteArray("demo.jag"));
+    bothWays("upper-case extension, blanks in both names", QStringLiteral("Galedrift VX.EXE"),
+             false, QByteArray("Space Game.jag"));
 }
 
 void LaunchWineTest::startedThroughWine() {
+    QFETCH(bool, waiter);
     QFETCH(QString, exe);
     QFETCH(bool, executable);
     QFETCH(QByteArray, entry);
+    useWaiter(waiter);
 
     const QString exePath = folder_->path(exe);
     makeFile(exePath, QByteArray("MZ\x90\0\x03\0\0\0", 8), executable);
@@ -114,34 +138,45 @@ void LaunchWineTest::startedThroughWine() {
 }
 
 void LaunchWineTest::notStarted_data() {
+    QTest::addColumn<bool>("waiter");
     QTest::addColumn<QString>("exe");
     QTest::addColumn<bool>("executable");
-    QTest::addColumn<bool>("wineOnPath");
+    QTest::addColumn<QString>("wine"); // on PATH: "none", "stand-in", "broken"
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no wine on PATH") << "vx.exe" << false << false << "no 'wine'";
-    QTest::newRow("not an .exe") << "vx.bin" << false << true << "not executable";
+    bothWays("no wine on PATH", QStringLiteral("vx.exe"), false, QStringLiteral("none"),
+             QStringLiteral("not executable, and no 'wine'"));
+    bothWays("not an .exe", QStringLiteral("vx.bin"), false, QStringLiteral("stand-in"),
+             QStringLiteral("not executable"));
     // The system's own reason, as the start reports it back.
-    QTest::newRow("marked executable, not a program, not an .exe")
-        << "vx.bin" << true << true << qt_error_string(ENOEXEC);
+    bothWays("marked executable, not a program, not an .exe", QStringLiteral("vx.bin"), true,
+             QStringLiteral("stand-in"), qt_error_string(ENOEXEC));
+    // Neither starts: both reasons, the program's own first.
+    bothWays("marked executable, not a program, wine no program either", QStringLiteral("vx.exe"),
+             true, QStringLiteral("broken"),
+             qt_error_string(ENOEXEC) + ", and 'wine' failed too: " + qt_error_string(ENOEXEC));
 }
 
 void LaunchWineTest::notStarted() {
+    QFETCH(bool, waiter);
+    useWaiter(waiter);
     QFETCH(QString, exe);
     QFETCH(bool, executable);
-    QFETCH(bool, wineOnPath);
+    QFETCH(QString, wine);
     QFETCH(QString, reason);
 
-    if (!wineOnPath)
+    if (wine == "none")
         qputenv("PATH", QFile::encodeName(folder_->path("empty-bin")));
+    if (wine == "broken")
+        makeFile(bin_->filePath("wine"), "not a program", true);
     const QString exePath = folder_->path(exe);
     makeFile(exePath, "MZ", executable);
     session_->setEmulator(QFile::encodeName(exePath));
 
     const SessionResult result = goAnswered(*session_, "demo.jag", launchOptions(false));
     QCOMPARE(result.outcome, LaunchOutcome::StartFailed);
-    QVERIFY2(result.error.contains(exePath), qPrintable(result.error));
-    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY2(result.reason.contains(exePath), qPrintable(result.reason));
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     QVERIFY(!waitForStandinRecord(record_, 500).found);
 }
 

@@ -115,22 +115,22 @@ void PlayHistoryStoreTest::unreadableHistoryIsNotWrittenOver() {
 
 void PlayHistoryStoreTest::outputKeepsItsHeadAndTail() {
     RunOutput output;
-    const QByteArray head(kKeptOutputHead, 'h');
-    output.append(head.constData(), head.size());
-    QByteArray middle(1000000, 'm');
-    output.append(middle.constData(), middle.size());
+    const std::string head(kKeptOutputHead, 'h');
+    output.append(head.data(), head.size());
+    const std::string middle(1000000, 'm');
+    output.append(middle.data(), middle.size());
     for (int i = 0; i < 5000; ++i) { // the tail's ring goes round several times
-        const QByteArray line = "line " + QByteArray::number(i) + '\n';
-        output.append(line.constData(), line.size());
+        const std::string line = "line " + std::to_string(i) + '\n';
+        output.append(line.data(), line.size());
     }
-    const QByteArray kept = output.kept();
-    QVERIFY(kept.size() <= kKeptOutputHead + kKeptOutputTail + 100);
-    QVERIFY(kept.startsWith(head));
+    const QByteArray kept = QByteArray::fromStdString(output.kept());
+    QVERIFY(size_t(kept.size()) <= kMostKeptOutput);
+    QVERIFY(kept.startsWith(QByteArray::fromStdString(head)));
     QVERIFY(kept.endsWith("line 4998\nline 4999\n"));
     QVERIFY(kept.contains(" bytes left out ...]\n"));
     RunOutput small;
     small.append("a\nb\n", 4);
-    QCOMPARE(small.kept(), QByteArray("a\nb\n"));
+    QCOMPARE(QByteArray::fromStdString(small.kept()), QByteArray("a\nb\n"));
 }
 
 QTEST_GUILESS_MAIN(PlayHistoryStoreTest)

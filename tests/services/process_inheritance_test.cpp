@@ -50,7 +50,7 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
     // The waiter records the run in VELKcfg of the current folder.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    setEmulatorWaiter(waiter ? waiterHostPath() : QString());
+    setEmulatorWaiter(waiter ? waiterPath() : QString(), recorderHostPath());
     const QString record = dir.filePath("record");
     qputenv("VELK_STANDIN_RECORD", QFile::encodeName(record));
 
@@ -92,7 +92,7 @@ void ProcessInheritanceTest::emulatorStartsWithDefaults() {
             QThread::msleep(10);
         QVERIFY(endedRun(readPlayHistory(), "game.jag", startedMs));
     }
-    setEmulatorWaiter(QString());
+    setEmulatorWaiter(QString(), QString());
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY(r.found);
     QVERIFY(r.inheritanceRecorded);

@@ -141,7 +141,7 @@ void RomScanTest::missingDirectory() {
     QCOMPARE(scan.status,
              QStringLiteral("Cannot list '%1': %2")
                  .arg(QDir::toNativeSeparators(dir.filePath("absent")), missingFolderReason()));
-    QVERIFY(!scan.failure.isEmpty());
+    QVERIFY(!scan.reason.isEmpty());
 }
 
 void RomScanTest::trailingSeparator() {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         }
         const SessionResult launched = session.launch(entry, launchOptions(), check);
         result.notes << launched.notes;
-        std::fputs(launched.error.toLocal8Bit().constData(), stdout);
+        std::fputs(launched.reason.toLocal8Bit().constData(), stdout);
         for (const QString& warning : result.warnings())
             std::printf("\n%s", warning.toLocal8Bit().constData());
         return int(launched.outcome);

@@ -35,8 +35,8 @@
  *                      "<kind> <calls on the chosen files>", then
  *                      "hit <1 when the fault was made, else 0>"
  *   VELK_FAULT_IN      the first argument of the program that acts, when it
- *                      is not the first to load us: "--wait-for-emulator"
- *                      for the launcher's waiter, which the launcher starts
+ *                      is not the first to load us: "--record-play"
+ *                      for the record of a run, which the waiter starts
  *   VELK_FAULT_SITES   "1": the report also gets a line per call on the
  *                      chosen files, "site <kind> <nth> <site>", where site
  *                      is a hash of the file's last name (or of the pattern

@@ -42,7 +42,7 @@ struct Fault {
     int delayMs = 0;         // the chosen calls are made this much later, not failed
     QString mark;            // a file made when the first chosen call fails or waits
     // The first argument of the program that acts, one the command starts
-    // ("--wait-for-emulator": the launcher's waiter), not the command itself.
+    // ("--record-play": the record of a run, which the waiter starts), not the command itself.
     // The run then lasts until every program it started has ended, and its
     // out and err are what all of them wrote.
     QString in;

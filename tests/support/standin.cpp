@@ -14,8 +14,12 @@ QString standinPath() {
     return QStringLiteral(VELK_STANDIN_PATH);
 }
 
-QString waiterHostPath() {
-    return QStringLiteral(VELK_WAITER_HOST_PATH);
+QString waiterPath() {
+    return QStringLiteral(VELK_WAITER_PATH);
+}
+
+QString recorderHostPath() {
+    return QStringLiteral(VELK_RECORDER_HOST_PATH);
 }
 
 StandinRecord waitForStandinRecord(const QString& recordPath, int timeoutMs) {

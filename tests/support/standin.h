@@ -40,8 +40,10 @@ struct StandinRecord {
 
 // Full path of the stand-in executable.
 QString standinPath();
-// Full path of a program that runs the launcher's waiter (setEmulatorWaiter).
-QString waiterHostPath();
+// Full paths of the build's waiter and of a program that records a run as the
+// launcher does: setEmulatorWaiter(waiterPath(), recorderHostPath()).
+QString waiterPath();
+QString recorderHostPath();
 
 // Waits up to timeoutMs for the record at recordPath, then parses it.
 StandinRecord waitForStandinRecord(const QString& recordPath, int timeoutMs = 5000);

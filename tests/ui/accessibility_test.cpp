@@ -13,7 +13,7 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
-#include "ui/rom_list/rom_list.h"
+#include "ui/rom_list/rom_list_panel.h"
 #include "ui/settings_history_window.h"
 
 #include <QAbstractButton>
@@ -277,7 +277,7 @@ void AccessibilityTest::romListControlsAreNamed() {
     QTest::keyClick(open.dlg, Qt::Key(key), Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), control);
     // A favourite's star is told by its description; its name stays the game's.
-    RomList* roms = open.main->dlg->romList();
+    RomListPanel* roms = open.main->dlg->romList();
     pickItem(*roms->listBox(), "one.jag");
     roms->toggleFavourite();
     const QModelIndex row = roms->listBox()->model()->index(0, 0);

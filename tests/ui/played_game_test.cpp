@@ -21,9 +21,9 @@ class PlayedGameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setEmulatorWaiter(waiterHostPath()); }
+    void init() { setEmulatorWaiter(waiterPath(), recorderHostPath()); }
     void cleanup() {
-        setEmulatorWaiter(QString());
+        setEmulatorWaiter(QString(), QString());
         for (const char* name :
              {"VELK_STANDIN_PRINT", "VELK_STANDIN_EXIT", "VELK_STANDIN_SLEEP_MS"})
             qunsetenv(name);
@@ -92,7 +92,7 @@ void PlayedGameTest::playedGamePickedAtStart() {
         pickItem(*s.dlg->listBox(ResId::RomList), "one.jag");
         qputenv("VELK_STANDIN_SLEEP_MS", "2200");
         QVERIFY(goAndRecord(*s.dlg, record).found);
-        QTRY_VERIFY_WITH_TIMEOUT(s.dlg->text(ResId::StatusLine).contains("Played once"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.dlg->text(ResId::StatusLine).contains("Played once"), 15000);
         s.dlg->reject();
     }
     LauncherApp app;

@@ -14,7 +14,7 @@
 #include "ui/layer/list_filter_field.h"
 #include "ui/layer/name_list_model.h"
 #include "ui/layer/selector.h"
-#include "ui/rom_list/rom_list.h"
+#include "ui/rom_list/rom_list_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "standin.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
-#include "ui/rom_list/rom_list.h"
+#include "ui/rom_list/rom_list_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +54,7 @@ QList<QByteArray> names(const char* spaced) {
 }
 
 // Chooses an order with the keyboard, as a user in the order box would.
-void chooseOrder(RomList& roms, int index) {
+void chooseOrder(RomListPanel& roms, int index) {
     QComboBox* box = roms.orderBox();
     box->setFocus();
     while (box->currentIndex() < index)
@@ -73,7 +73,7 @@ struct PlayedWindow {
             qFatal("the ROM scan did not end");
         fx.boxes.clear();
     }
-    RomList& roms() const { return *started.dlg->romList(); }
+    RomListPanel& roms() const { return *started.dlg->romList(); }
     ListBox& list() const { return *started.dlg->listBox(ResId::RomList); }
 
     StartedWindow started;
@@ -85,7 +85,7 @@ class RomOrderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setEmulatorWaiter(QString()); }
+    void cleanup() { setEmulatorWaiter(QString(), QString()); }
     void ordersByPlay_data();
     void ordersByPlay();
     void orderAndViewKeptForTheNextWindow();
@@ -236,7 +236,7 @@ void RomOrderTest::favouriteToggled() {
 // starts.
 void RomOrderTest::doubleClickStartsGameNotYetPicked() {
     UiFixture fx;
-    setEmulatorWaiter(waiterHostPath());
+    setEmulatorWaiter(waiterPath(), recorderHostPath());
     const QString record = fx.standinRecord();
     StartedWindow s(fx);
     chooseStandin(fx, *s.dlg);

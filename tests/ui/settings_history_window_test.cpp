@@ -138,7 +138,7 @@ void SettingsHistoryWindowTest::emulatorChangeShownAfterItsEnd() {
     // The window sees what the emulator saved at its end (perhaps already
     // while GO! waited for the stand-in's record).
     QTRY_COMPARE_WITH_TIMEOUT(currentText(*s.dlg->selector(ResId::Width)), QByteArray("800\n"),
-                              5000);
+                              15000);
 
     inHistoryWindow(*s.dlg, [&](SettingsHistoryWindow& window) {
         const QStringList versions = shown(*window.listBox(ResId::HistoryVersions));

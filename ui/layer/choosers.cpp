@@ -147,21 +147,27 @@ std::optional<QString> runDialog(const ChooserRequest& request) {
 }
 
 ChooserAnswer refused(const QString& reason) {
-    return {ChooserAnswer::Refused, {}, reason};
+    ChooserAnswer answer;
+    answer.fail(ChooserOutcome::Refused, reason);
+    return answer;
 }
 
 // Runs the chooser: the picked path as file-system bytes when it fits
 // capacity with its terminator.
 ChooserAnswer choose(const ChooserRequest& request, int capacity) {
     const std::optional<QString> path = runDialog(request);
-    if (!path || path->isEmpty())
-        return {};
+    ChooserAnswer answer;
+    if (!path || path->isEmpty()) {
+        answer.outcome = ChooserOutcome::Cancelled;
+        return answer;
+    }
     const QString shown = QDir::toNativeSeparators(*path);
     const QByteArray bytes = fileNameBytes(shown);
     if (bytes.size() > capacity - 1)
         return refused(
             UiText::tr(UiText::PathTooLong).arg(shown).arg(bytes.size()).arg(capacity - 1));
-    return {ChooserAnswer::Picked, bytes, {}};
+    answer.path = bytes;
+    return answer;
 }
 
 } // namespace

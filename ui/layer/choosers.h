@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "services/answer.h"
 #include "services/detached_call.h"
 
 #include <QByteArray>
@@ -32,14 +33,11 @@ struct ChooserRequest {
 
 // What a chooser answers: the path picked, a cancel, or a refusal with its
 // reason (a sentence for a box), which leaves the caller's value as it was.
-struct ChooserAnswer {
-    enum Outcome { Picked, Cancelled, Refused };
-    Outcome outcome = Cancelled;
+enum class ChooserOutcome { Picked, Cancelled, Refused };
+struct ChosenPath {
     QByteArray path; // picked: the full path, as file system bytes
-    QString reason;  // refused: why
-
-    bool isPicked() const { return outcome == Picked; }
 };
+using ChooserAnswer = Answer<ChooserOutcome, ChosenPath>;
 
 // Where a chooser opens: a folder, and the file or folder shown selected
 // there (one deeper is named from the folder, not selected). An empty folder

@@ -38,11 +38,11 @@ const QByteArray kNone("(nothing)");
 const QByteArray kRefused("(refused)");
 QByteArray answer(const ChooserAnswer& answer) {
     switch (answer.outcome) {
-    case ChooserAnswer::Picked:
+    case ChooserOutcome::Picked:
         return answer.path;
-    case ChooserAnswer::Refused:
+    case ChooserOutcome::Refused:
         return answer.reason.isEmpty() ? QByteArray("(refused without a reason)") : kRefused;
-    case ChooserAnswer::Cancelled:
+    case ChooserOutcome::Cancelled:
         break;
     }
     return kNone;
@@ -149,12 +149,12 @@ private slots:
         QCOMPARE(answer(out), nativePath("/opt/vx/readme.txt").toUtf8());
 
         QVERIFY(chooseFile(nullptr, QStringLiteral("any"), QString(), QStringLiteral("unused"), 260)
-                    .isPicked());
+                    .ok());
         QCOMPARE(script.requests.last().filters, QStringList{allFiles()});
         QVERIFY(!script.requests.last().programs);
         QVERIFY(chooseFile(nullptr, QStringLiteral("t"), QStringLiteral("rom"),
                            QStringLiteral("bootrom file"), 260)
-                    .isPicked());
+                    .ok());
         QCOMPARE(script.requests.last().filters,
                  (QStringList{QStringLiteral("bootrom file ( *.rom )"), allFiles()}));
     }

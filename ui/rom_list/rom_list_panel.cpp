@@ -1,7 +1,7 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/rom_list/rom_list.h"
+#include "ui/rom_list/rom_list_panel.h"
 
 #include "core/file_name.h"
 #include "services/favourites.h"
@@ -62,7 +62,7 @@ QIcon starIcon(const QColor& colour, int size) {
 
 } // namespace
 
-RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
+RomListPanel::RomListPanel(ListBox* list, GameSession& session, QObject* parent)
     : QObject(parent), list_(list), session_(session) {
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     filter_ = new ListFilterField(list_);
@@ -80,10 +80,10 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     for (const QKeySequence& keys : {QKeySequence(QKeySequence::Find), QKeySequence(Qt::Key_Slash)})
         connect(new QShortcut(keys, list_->window()), &QShortcut::activated, this, toFilter);
 
-    connect(list_, &ListBox::selectionChangedByUser, this, &RomList::picked);
+    connect(list_, &ListBox::selectionChangedByUser, this, &RomListPanel::picked);
     // A double-click on the picked ROM starts it, as GO! does.
     list_->setDoubleClickable(true);
-    connect(list_, &ListBox::pickDoubleClicked, this, &RomList::startRequested);
+    connect(list_, &ListBox::pickDoubleClicked, this, &RomListPanel::startRequested);
 
     arranger_ = new ListArranger(list_, this);
     connect(arranger_, &ListArranger::arranged, this, [this] {
@@ -99,11 +99,11 @@ RomList::RomList(ListBox* list, GameSession& session, QObject* parent)
     });
 }
 
-void RomList::pickAtNextScan(std::function<int(const NameList&)> choose) {
+void RomListPanel::pickAtNextScan(std::function<int(const NameList&)> choose) {
     pickAtNextScan_ = std::move(choose);
 }
 
-void RomList::startScan(bool keepPick, bool includeZipped) {
+void RomListPanel::startScan(bool keepPick, bool includeZipped) {
     // A scan started while another runs keeps the pick the first one kept.
     if (!keepPick) {
         pickAfterScan_.clear();
@@ -119,7 +119,7 @@ void RomList::startScan(bool keepPick, bool includeZipped) {
                 [this](RomScan scan) { showScan(std::move(scan)); });
 }
 
-void RomList::showScan(RomScan scan) {
+void RomListPanel::showScan(RomScan scan) {
     stallTimer_.stop();
     int pick = pickAfterScan_.isEmpty() ? -1 : scan.names.indexOf(pickAfterScan_);
     pickAfterScan_.clear();
@@ -139,36 +139,36 @@ void RomList::showScan(RomScan scan) {
         list_->scrollTo(list_->model()->index(list_->currentRow(), 0),
                         QAbstractItemView::PositionAtCenter);
     count_ = scan.status;
-    countIsCount_ = scan.failure.isEmpty();
+    countIsCount_ = scan.ok();
     showStatus();
     emit scanFinished();
 }
 
-std::optional<QByteArray> RomList::pickedEntry() const {
+std::optional<QByteArray> RomListPanel::pickedEntry() const {
     const int picked = list_->pickedRow();
     if (picked < 0)
         return std::nullopt;
     return list_->text(picked);
 }
 
-void RomList::repick() {
+void RomListPanel::repick() {
     const QByteArray& game = session_.selectedGame();
     const int row = game.isEmpty() ? -1 : list_->items().indexOf(game);
     if (row < 0 || !list_->pickQuietly(row))
         list_->dropPick();
 }
 
-QList<QByteArray> RomList::entries() const {
+QList<QByteArray> RomListPanel::entries() const {
     return list_->items().toList();
 }
 
-void RomList::setPlayed(const QString& played) {
+void RomListPanel::setPlayed(const QString& played) {
     played_ = played;
     if (!isScanning())
         showStatus();
 }
 
-void RomList::showStatus() {
+void RomListPanel::showStatus() {
     QString status = count_;
     // A folder that could not be listed shows nothing to filter: its reason stands alone.
     if ((filter_->isFiltering() || favouritesOnly_) && countIsCount_) {
@@ -187,13 +187,13 @@ void RomList::showStatus() {
     emit statusChanged(status);
 }
 
-QString RomList::folderText() const {
+QString RomListPanel::folderText() const {
     const QByteArray& dir = session_.state().romDir.bytes();
     // An empty ROM directory is the root, as the scan takes it.
     return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
 }
 
-void RomList::addViewControls() {
+void RomListPanel::addViewControls() {
     auto* bar = new QWidget(list_->parentWidget());
     bar->setObjectName(QStringLiteral("romListView"));
     auto* row = new QHBoxLayout(bar);
@@ -230,7 +230,7 @@ void RomList::addViewControls() {
     favouritesBox_->setChecked(favouritesOnly_);
     connect(orderBox_, &QComboBox::activated, this,
             [this](int index) { setOrder(RomOrder(index)); });
-    connect(favouritesBox_, &QCheckBox::clicked, this, &RomList::setFavouritesOnly);
+    connect(favouritesBox_, &QCheckBox::clicked, this, &RomListPanel::setFavouritesOnly);
 
     const int side = list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_);
     list_->setMarkLook(starIcon(list_->palette().color(QPalette::Highlight), side),
@@ -246,15 +246,15 @@ void RomList::addViewControls() {
     list_->addAction(favouriteAction_);
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &RomList::showFavouriteAction);
+            &RomListPanel::showFavouriteAction);
 }
 
-void RomList::showFavouriteAction() {
+void RomListPanel::showFavouriteAction() {
     const int row = list_->currentRow() >= 0 ? list_->currentRow() : list_->pickedRow();
     favouriteAction_->setChecked(row >= 0 && list_->isRowMarked(row));
 }
 
-void RomList::setOrder(RomOrder order) {
+void RomListPanel::setOrder(RomOrder order) {
     if (orderBox_->currentIndex() != int(order))
         orderBox_->setCurrentIndex(int(order));
     if (order == order_)
@@ -266,7 +266,7 @@ void RomList::setOrder(RomOrder order) {
     arrange();
 }
 
-void RomList::setFavouritesOnly(bool on) {
+void RomListPanel::setFavouritesOnly(bool on) {
     if (favouritesBox_->isChecked() != on)
         favouritesBox_->setChecked(on);
     if (on == favouritesOnly_)
@@ -276,14 +276,14 @@ void RomList::setFavouritesOnly(bool on) {
     arrange();
 }
 
-void RomList::playChanged() {
+void RomListPanel::playChanged() {
     if (order_ == RomOrder::Name)
         return;
     history_ = readPlayHistory();
     arrange();
 }
 
-void RomList::toggleFavourite() {
+void RomListPanel::toggleFavourite() {
     const int row = list_->currentRow() >= 0 ? list_->currentRow() : list_->pickedRow();
     if (row < 0)
         return;
@@ -302,15 +302,15 @@ void RomList::toggleFavourite() {
         arrange();
 }
 
-void RomList::arrange() {
+void RomListPanel::arrange() {
     arranger_->arrange(order_, history_, favouritesOnly_ ? &favourites_ : nullptr);
 }
 
-bool RomList::isArranging() const {
+bool RomListPanel::isArranging() const {
     return arranger_->isArranging();
 }
 
-void RomList::storeView() const {
+void RomListPanel::storeView() const {
     QByteArray view = kOrderWords[int(order_)];
     if (favouritesOnly_)
         view += QByteArray(" ") + kFavouritesWord;

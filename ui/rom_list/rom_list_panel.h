@@ -34,11 +34,11 @@ class QComboBox;
 // keeps between runs; the favourites (services/favourites.h) are marked with
 // a star, and Ctrl+D or the list's context menu marks or unmarks the
 // selected game.
-class RomList : public QObject {
+class RomListPanel : public QObject {
     Q_OBJECT
 
 public:
-    RomList(ListBox* list, GameSession& session, QObject* parent = nullptr);
+    RomListPanel(ListBox* list, GameSession& session, QObject* parent = nullptr);
 
     ListBox* listBox() const { return list_; }
     ListFilterField* filter() const { return filter_; }
