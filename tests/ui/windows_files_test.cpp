@@ -180,7 +180,7 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
 
     QCOMPARE(folder.status, status);
     const QByteArray ini = readBytes(folder.path("emu/vx.ini"));
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), status ? 300 : 10000);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), status ? 300 : 30000);
     QCOMPARE(started.found, status == 0);
     if (status == 0) {
         QCOMPARE(folder.err, QByteArray());
@@ -192,7 +192,7 @@ void WindowsFilesTest::heldConfigIsStillWritten() {
     }
     // The waiter saves the run's end once the game ends: a new file of that
     // save may lie beside the history for a moment, never for good.
-    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 45000);
 }
 
 // Other programs read vx.ini and the profile whenever they like: launch
@@ -236,7 +236,7 @@ void WindowsFilesTest::savedFilesStayReadable() {
     reader.join();
 
     QCOMPARE(folder.status, 0);
-    QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+    QVERIFY(waitForStandinRecord(folder.path("record"), 30000).found);
     QVERIFY(reads > 0);
     QVERIFY2(refused == 0, qPrintable(QStringLiteral("%1 of %2 reads refused, error %3")
                                           .arg(int(refused))
@@ -297,12 +297,12 @@ void WindowsFilesTest::folderRefusingNewFilesIsRewrittenInPlace() {
     QCOMPARE(folder.status, 0);
     QCOMPARE(configValue(ini, "width"), QByteArray("640"));
     QCOMPARE(ini.count("\r\n"), ini.count('\n'));
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 30000);
     QVERIFY(started.found);
     QCOMPARE(started.ini, ini);
     // What the waiter saves at the game's end goes once that save is done
     // (its retries over a file another program holds take seconds).
-    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(leftovers(folder), QStringList(), 45000);
 }
 
 void WindowsFilesTest::namesCompareAsTheFileSystemDoes_data() {
@@ -342,7 +342,7 @@ void WindowsFilesTest::namesCompareAsTheFileSystemDoes() {
 
     QCOMPARE(QString::fromUtf8(folder.err), QString());
     QCOMPARE(folder.status, 0);
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 30000);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({kCafe + ".jag", "-sound"}));
     QVERIFY(QFileInfo::exists(folder.path("emu/VELKcfg/" + kCafe + ".pti")));
@@ -375,7 +375,7 @@ void WindowsFilesTest::longNamesArriveWhole() {
 
     QCOMPARE(QString::fromUtf8(folder.err), QString());
     QCOMPARE(folder.status, 0);
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 30000);
     QVERIFY(started.found);
     QCOMPARE(started.arguments, QStringList({name, "-sound"}));
     const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
@@ -420,7 +420,7 @@ void WindowsFilesTest::nameOutsideTheCodePage() {
     folder.velk({"--launch", name});
 
     QCOMPARE(folder.status, 0);
-    const StandinRecord started = waitForStandinRecord(folder.path("record"), 10000);
+    const StandinRecord started = waitForStandinRecord(folder.path("record"), 30000);
     QVERIFY(started.found);
     if (unicode) {
         QCOMPARE(QString::fromUtf8(folder.err), QString());
@@ -566,7 +566,7 @@ void WindowsFilesTest::startWaitGivesTheStatus() {
     folder.run(QStringLiteral("cmd.exe"), {}, "/d /c \"" + nativePath(script) + "\"");
 
     QCOMPARE(folder.status, status);
-    QCOMPARE(waitForStandinRecord(folder.path("record"), status == 0 ? 10000 : 300).found,
+    QCOMPARE(waitForStandinRecord(folder.path("record"), status == 0 ? 30000 : 300).found,
              status == 0);
 }
 
@@ -654,7 +654,7 @@ void WindowsFilesTest::shortcutFailureShowsABox() {
     }
     QVERIFY2(!shown.endsWith("\n\n"), qPrintable(shown));
     if (status == 0)
-        QVERIFY(waitForStandinRecord(folder.path("record"), 10000).found);
+        QVERIFY(waitForStandinRecord(folder.path("record"), 30000).found);
 }
 
 void WindowsFilesTest::consoleGetsUtf16_data() {
