@@ -1,20 +1,28 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// No text is cut: in every window, each label's, button's, check box's and
+// No text is cut, in English, in a made-up language 40 % longer and in each
+// language shipped: in every window, each label's, button's, check box's and
 // frame's text, as wrapped, lies within the rectangle its style draws it in,
-// measured with the font the control paints with. Text that overflows that
-// rectangle is clipped at its edge. Runs at the screen's own resolution and,
-// as a second test, at one and a half times it (a 144 DPI desktop).
+// measured with the font the control paints with; no control grown for its
+// text lies over another, and none lies beyond its window. Text that
+// overflows that rectangle is clipped at its edge. Runs at the screen's own
+// resolution and, as a second test, at one and a half times it (a 144 DPI
+// desktop).
 
 #include "modal_watch.h"
+#include "pseudo_translator.h"
 #include "ui_fixture.h"
 
 #include "core/emulator_settings.h"
+#include "res/resource_ids.h"
+#include "services/language.h"
 #include "ui/about_box.h"
 #include "ui/controller_window.h"
+#include "ui/layer/list_box.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/template_dialog.h"
+#include "ui/settings_history_window.h"
 #include "ui/texts.h"
 
 #include <QCheckBox>
@@ -24,6 +32,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -55,6 +64,15 @@ QRect inkOf(const QFontMetrics& metrics, const QRect& room, int flags, const QSt
     return QRect(QPoint(block.left(), top), QPoint(block.right(), bottom));
 }
 
+// Text is drawn clipped to its rectangle only where its lines' boxes do not
+// fit there; where they do, an accent reaching above the box still shows, up
+// to the control's own edges.
+TextPlace clippedAsDrawn(const QWidget* control, const QFontMetrics& metrics, const QRect& room,
+                         int flags, const QString& text) {
+    const bool linesFit = room.contains(metrics.boundingRect(room, flags, text));
+    return {linesFit ? control->rect() : room, inkOf(metrics, room, flags, text)};
+}
+
 TextPlace placeOfLabel(const QLabel* label) {
     if (label->text().isEmpty() || !label->isVisibleTo(label->window()))
         return {};
@@ -65,7 +83,7 @@ TextPlace placeOfLabel(const QLabel* label) {
         flags |= Qt::TextWordWrap;
     if (label->buddy())
         flags |= Qt::TextShowMnemonic;
-    return {room, inkOf(label->fontMetrics(), room, flags, label->text())};
+    return clippedAsDrawn(label, label->fontMetrics(), room, flags, label->text());
 }
 
 TextPlace placeOfButton(const QAbstractButton* button) {
@@ -89,7 +107,7 @@ TextPlace placeOfButton(const QAbstractButton* button) {
         room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         flags |= Qt::AlignCenter;
     }
-    return {room, inkOf(button->fontMetrics(), room, flags, button->text())};
+    return clippedAsDrawn(button, button->fontMetrics(), room, flags, button->text());
 }
 
 TextPlace placeOfFrame(const QGroupBox* group) {
@@ -181,55 +199,186 @@ QStringList overlapsTaken(const TemplateDialog& dialog) {
     return taken;
 }
 
+// The controls that lie, wholly or in part, beyond the surface that holds
+// them: a window grown for its texts holds every control it moved.
+QStringList outsideWindow(const TemplateDialog& dialog) {
+    const std::vector<ControlTemplate>& controls = dialog.dialogTemplate().controls;
+    QStringList outside;
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const QWidget* control = dialog.controlAt(int(row));
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            outside << QStringLiteral("'%1' at %2,%3 %4x%5 beyond %6x%7")
+                           .arg(QLatin1String(controls[row].text))
+                           .arg(control->x())
+                           .arg(control->y())
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(control->parentWidget()->width())
+                           .arg(control->parentWidget()->height());
+    }
+    return outside;
+}
+
+void verifyLaidOut(const TemplateDialog& dialog) {
+    const QStringList cut = cutTexts(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    const QStringList taken = overlapsTaken(dialog);
+    QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+    const QStringList outside = outsideWindow(dialog);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+}
+
+// A row per language: English, the made-up one, and each one shipped;
+// while none is, one row that says so.
+void languageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("pseudo") << QStringLiteral("pseudo");
+    const QStringList shipped =
+        QStringLiteral(VELK_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (shipped.isEmpty())
+        QTest::newRow("shipped") << QStringLiteral("none");
+    for (const QString& code : shipped)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// The row's language, installed for as long as it lives: a shipped one as
+// the launcher installs it, with Qt's own texts where the system has them.
+class Language {
+public:
+    explicit Language(const QString& code) {
+        if (code.isEmpty())
+            return;
+        if (code == QLatin1String("pseudo")) {
+            QCoreApplication::installTranslator(&pseudo_);
+            pseudoInstalled_ = true;
+        } else if (useLanguage(code) != code) {
+            return;
+        }
+        installed_ = true;
+    }
+    ~Language() {
+        if (pseudoInstalled_)
+            QCoreApplication::removeTranslator(&pseudo_);
+        // The launcher's translators belong to the application.
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    bool failed(const QString& code) const { return !code.isEmpty() && !installed_; }
+
+private:
+    PseudoTranslator pseudo_;
+    bool pseudoInstalled_ = false;
+    bool installed_ = false;
+};
+
 } // namespace
+
+// Installs the row's language, or skips the row while no language is shipped.
+#define VELK_IN_LANGUAGE(name)                                                                     \
+    QFETCH(QString, language);                                                                     \
+    if (language == QLatin1String("none"))                                                         \
+        QSKIP("no language shipped");                                                              \
+    const Language name(language);                                                                 \
+    QVERIFY2(!name.failed(language),                                                               \
+             qPrintable(QStringLiteral("no translation to %1").arg(language)))
 
 class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void mainWindow_data() { languageRows(); }
     void mainWindow() {
+        VELK_IN_LANGUAGE(in);
         UiFixture fx;
         StartedWindow started(fx);
-        const QStringList cut = cutTexts(started.dlg.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        const QStringList taken = overlapsTaken(*started.dlg);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+        verifyLaidOut(*started.dlg);
     }
 
+    void aboutBox_data() { languageRows(); }
     void aboutBox() {
+        VELK_IN_LANGUAGE(in);
         AboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QStringList cut = cutTexts(&box);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        verifyLaidOut(box);
     }
 
+    void controllerWindow_data() { languageRows(); }
     void controllerWindow() {
+        VELK_IN_LANGUAGE(in);
         UiFixture fx;
         fx.writeOptionLists();
         EmulatorSettings settings;
         ControllerWindow window(settings, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList cut = cutTexts(&window);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        const QStringList taken = overlapsTaken(window);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
+        verifyLaidOut(window);
     }
 
-    void firstStartBox() {
-        QStringList cut;
+    // Opened over the main window with a game picked, its caption naming it.
+    void settingsHistoryWindow_data() { languageRows(); }
+    void settingsHistoryWindow() {
+        VELK_IN_LANGUAGE(in);
+        UiFixture fx;
+        StartedWindow started(fx);
+        clickItem(*started.dlg->listBox(ResId::RomList), 0);
         bool seen = false;
         whenModalOpens([&](QWidget* modal) {
+            auto* window = qobject_cast<SettingsHistoryWindow*>(modal);
+            QVERIFY(window);
             seen = true;
-            cut = cutTexts(modal);
+            verifyLaidOut(*window);
             closeModal(modal);
         });
-        askInMessageBox(nullptr, QString::fromLatin1(UiText::FirstStartQuestion),
-                        QString::fromLatin1(UiText::FirstStartCaption),
-                        QString::fromLatin1(UiText::FirstStartChoose));
+        QTest::keyClick(started.dlg.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(seen);
+    }
+
+    // The boxes wrap their text within the screen.
+    void messageBoxes_data() { languageRows(); }
+    void messageBoxes() {
+        VELK_IN_LANGUAGE(in);
+        QStringList cut;
+        QRect frame;
+        QRect screen;
+        int seen = 0;
+        whenModalOpens([&](QWidget* modal) {
+            ++seen;
+            cut = cutTexts(modal);
+            frame = modal->frameGeometry();
+            screen = modal->screen()->availableGeometry();
+            closeModal(modal);
+        });
+        askInMessageBox(nullptr, UiText::tr(UiText::FirstStartQuestion),
+                        UiText::tr(UiText::FirstStartCaption),
+                        UiText::tr(UiText::FirstStartChoose));
+        QCOMPARE(seen, 1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        whenModalOpens([&](QWidget* modal) {
+            ++seen;
+            cut = cutTexts(modal);
+            frame = modal->frameGeometry();
+            closeModal(modal);
+        });
+        showMessageBox(nullptr,
+                       UiText::tr(UiText::NotEmulatorFolder)
+                           .arg(QStringLiteral("/home/player/games/emulators/vx/builds/latest")),
+                       UiText::tr(UiText::Warning));
+        QCOMPARE(seen, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY(screen.contains(frame));
     }
 };
 

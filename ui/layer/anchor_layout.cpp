@@ -30,8 +30,15 @@ void AnchorLayout::setBaseUnits(DialogBaseUnits units) {
     placeAgain();
 }
 
+void AnchorLayout::setGrowth(const LayoutGrowth& growth) {
+    growth_ = growth;
+    placeAgain();
+}
+
 QSize AnchorLayout::designPixels() const {
-    return dialogUnitsToPixels(units_, 0, 0, designUnits_.width(), designUnits_.height()).size();
+    return grownSize(
+        growth_,
+        dialogUnitsToPixels(units_, 0, 0, designUnits_.width(), designUnits_.height()).size());
 }
 
 void AnchorLayout::addControl(QWidget* widget, const QRect& units, unsigned anchor) {
@@ -73,8 +80,9 @@ QSize AnchorLayout::minimumSize() const {
 
 QRect AnchorLayout::placeOf(int index, const QRect& rect) const {
     const Entry& entry = entries_[std::size_t(index)];
-    QRect place = dialogUnitsToPixels(units_, entry.units.x(), entry.units.y(), entry.units.width(),
-                                      entry.units.height());
+    QRect place =
+        grownRect(growth_, dialogUnitsToPixels(units_, entry.units.x(), entry.units.y(),
+                                               entry.units.width(), entry.units.height()));
     const QSize extra = (rect.size() - designPixels()).expandedTo(QSize(0, 0));
     if (entry.anchor & AnchorRight) {
         if (entry.anchor & AnchorLeft)

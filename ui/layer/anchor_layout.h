@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/layer/dialog_units.h"
+#include "ui/layer/layout_growth.h"
 
 #include <QLayout>
 #include <QRect>
@@ -30,7 +31,10 @@ public:
     void setDesignSize(QSize units);
     void setBaseUnits(DialogBaseUnits units);
     DialogBaseUnits baseUnits() const { return units_; }
-    // The design size in pixels.
+    // Room put in for longer texts; the design places and size grow by it.
+    void setGrowth(const LayoutGrowth& growth);
+    const LayoutGrowth& growth() const { return growth_; }
+    // The design size in pixels, grown.
     QSize designPixels() const;
 
     void addControl(QWidget* widget, const QRect& units, unsigned anchor);
@@ -62,5 +66,6 @@ private:
     std::vector<Entry> entries_;
     QSize designUnits_;
     DialogBaseUnits units_{0, 0};
+    LayoutGrowth growth_;
     QRect placedRect_; // where the controls were last placed; null once invalidated
 };

@@ -6,8 +6,11 @@
 #include "ui/layer/text_wrap.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,4 +66,19 @@ QString buttonTextAtWidth(const QAbstractButton* button, const QString& text, un
 
 void fitLabelWrap(QLabel* label) {
     label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+}
+
+QMargins inkBeyondLines(const QFontMetrics& metrics, const QString& text) {
+    const QRect ink = metrics.tightBoundingRect(QString(text).remove(QLatin1Char('\n')));
+    return QMargins(0, std::max(0, -ink.top() - metrics.ascent()), 0,
+                    std::max(0, ink.bottom() + 1 - metrics.descent()));
+}
+
+void fitLabelInk(QLabel* label) {
+    const int above =
+        label->wordWrap() ? 0 : inkBeyondLines(label->fontMetrics(), label->text()).top();
+    if (label->contentsMargins().top() != above)
+        label->setContentsMargins(0, above, 0, 0);
+    if (above > 0)
+        label->setGeometry(label->geometry().adjusted(0, -above, 0, 0));
 }

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <QMargins>
+
 class QAbstractButton;
+class QFontMetrics;
 class QLabel;
 
 // How a template's text shows on its control: mnemonic markers and wrapping.
@@ -37,3 +40,12 @@ QString buttonTextAtWidth(const QAbstractButton* button, const QString& text, un
 // Static text wraps at word breaks; in a label one line high a wrapped word
 // would vanish, so such a label keeps its line and clips instead.
 void fitLabelWrap(QLabel* label);
+
+// How far the text's glyphs reach above its lines' boxes at the top and below
+// them at the bottom: an accent over a capital (Ä, É) may rise past the
+// font's ascent, where a control the height of its lines would cut it.
+QMargins inkBeyondLines(const QFontMetrics& metrics, const QString& text);
+
+// A one-line label just placed whose glyphs rise above its top reaches up by
+// as much, its text staying where it was.
+void fitLabelInk(QLabel* label);

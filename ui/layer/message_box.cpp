@@ -4,9 +4,12 @@
 #include "ui/layer/message_box.h"
 
 #include "core/long_words.h"
+#include "ui/layer/control_text.h"
 #include "ui/texts.h"
 
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,6 +31,13 @@ void setUpBox(QMessageBox& box, const QString& text, const QString& caption) {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(withLongWordsBreakable(text));
+    // An accent over a capital (Ä, É) may reach above the font's ascent, and
+    // the label would cut it at its top edge: the label is given that room.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QMargins beyond = inkBeyondLines(QFontMetrics(label->font()), text);
+        if (!beyond.isNull())
+            label->setContentsMargins(beyond);
+    }
 }
 
 // An owner not yet on screen (the main window while it initialises) would

@@ -8,6 +8,7 @@
 #include "ui/texts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,12 @@ int captionRow(const std::vector<ControlTemplate>& controls, std::size_t row) {
 }
 
 } // namespace
+
+QString templateText(const char* text) {
+    if (!text || !*text)
+        return QString();
+    return QCoreApplication::translate("Templates", text);
+}
 
 QWidget* buildControl(const ControlTemplate& control, QWidget* parent) {
     const unsigned style = control.style;

@@ -8,7 +8,12 @@
 #include <vector>
 
 class QLabel;
+class QString;
 class QWidget;
+
+// A template's text (a control's, a caption) in the user's language: the
+// English text itself where no translation is loaded.
+QString templateText(const char* text);
 
 // Widgets from a template's rows: each row's control of its kind, with its
 // styles, its object name (from its id's name) and its focus policy, on the

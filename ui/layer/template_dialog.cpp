@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -50,11 +49,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizi
         resizable_ = true;
         surface_ = new QWidget(this);
         // A screen reader names the pane that holds every control by the window.
-        surface_->setAccessibleName(QCoreApplication::translate("Templates", tmpl_.caption));
+        surface_->setAccessibleName(templateText(tmpl_.caption));
     }
     layout_ = new AnchorLayout(surface_);
     layout_->setDesignSize(QSize(tmpl_.width, tmpl_.height));
-    setWindowTitle(QCoreApplication::translate("Templates", tmpl_.caption));
+    setWindowTitle(templateText(tmpl_.caption));
     setFont(templateFont(tmpl_.fontFamily, tmpl_.pointSize));
     measureBaseUnits();
 
@@ -71,8 +70,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent, Sizi
     captions_ = setCaptionBuddies(tmpl_.controls, rows_);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
-        applyText(rows_[row], control,
-                  QCoreApplication::translate("Templates", control.text ? control.text : ""));
+        applyText(rows_[row], control, templateText(control.text));
     }
     lowerFrames(tmpl_.controls, rows_);
     QWidget* firstStop = chainTabStops(tmpl_.controls, rows_);
@@ -117,18 +115,62 @@ void TemplateDialog::applyText(QWidget* widget, const ControlTemplate& control,
     }
 }
 
-void TemplateDialog::fitTexts() {
+std::vector<QString> TemplateDialog::itemTexts() const {
     std::vector<QString> texts;
     texts.reserve(rows_.size());
     for (const QWidget* row : rows_)
         texts.push_back(row->property(kItemText).toString());
+    return texts;
+}
+
+QSize TemplateDialog::textGap() const {
+    // Two dialog units, the least the templates leave between controls.
     const DialogBaseUnits units = layout_->baseUnits();
-    makeRoomForTexts({&tmpl_.controls, &rows_, &texts, surface_->rect(),
-                      QSize(mulDiv(2, units.x, 4), mulDiv(2, units.y, 8))});
+    return QSize(mulDiv(2, units.x, 4), mulDiv(2, units.y, 8));
+}
+
+bool TemplateDialog::isTranslated() const {
+    if (templateText(tmpl_.caption) != QString::fromUtf8(tmpl_.caption))
+        return true;
+    for (const ControlTemplate& control : tmpl_.controls) {
+        if (control.text && templateText(control.text) != QString::fromUtf8(control.text))
+            return true;
+    }
+    return false;
+}
+
+void TemplateDialog::growForTexts() {
+    layout_->setGrowth({});
+    // The templates are drawn for their English texts: in English a window
+    // keeps their layout, where a face set wider than the one they name as well.
+    translated_ = isTranslated();
+    if (!translated_)
+        return;
+    std::vector<QRect> places;
+    places.reserve(rows_.size());
+    for (const ControlTemplate& control : tmpl_.controls)
+        places.push_back(dialogUnitsToPixels(control.x, control.y, control.width, control.height));
+    const std::vector<QString> texts = itemTexts();
+    // A control grows no larger than its screen, or its window where that is
+    // larger: a text longer than that (a name of hundreds of letters) is cut.
+    const QScreen* shown = screen();
+    const QSize most =
+        templateSize().expandedTo(shown ? shown->availableGeometry().size() : QSize(0, 0));
+    layout_->setGrowth(::growForTexts(
+        {&tmpl_.controls, &rows_, &texts, QRect(QPoint(0, 0), templateSize()), textGap()}, places,
+        most));
+}
+
+void TemplateDialog::fitTexts() {
+    const std::vector<QString> texts = itemTexts();
+    makeRoomForTexts({&tmpl_.controls, &rows_, &texts, surface_->rect(), textGap()});
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const ControlTemplate& control = tmpl_.controls[row];
-        if (control.kind == ControlKind::Label)
+        if (control.kind == ControlKind::Label) {
             fitLabelWrap(static_cast<QLabel*>(rows_[row]));
+            if (translated_)
+                fitLabelInk(static_cast<QLabel*>(rows_[row]));
+        }
         if (control.style & Multiline)
             applyText(rows_[row], control, texts[row]);
     }
@@ -139,6 +181,7 @@ QSize TemplateDialog::templateSize() const {
 }
 
 void TemplateDialog::layoutControls() {
+    growForTexts();
     const QSize client = templateSize();
     if (!isResizable()) {
         setFixedSize(client);
@@ -314,10 +357,19 @@ Selector* TemplateDialog::selector(int id) const {
 
 void TemplateDialog::setText(int id, const QString& text) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        if (tmpl_.controls[row].id == id) {
-            applyText(rows_[row], tmpl_.controls[row], text);
-            return;
-        }
+        const ControlTemplate& control = tmpl_.controls[row];
+        if (control.id != id)
+            continue;
+        const bool same = rows_[row]->property(kItemText).toString() == text;
+        applyText(rows_[row], control, text);
+        // A translated window is laid out for the texts it opens with; once
+        // open, a new text takes only the free room and the window keeps its size.
+        const bool grows =
+            control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
+            control.kind == ControlKind::PushButton || control.kind == ControlKind::GroupBox;
+        if (grows && !same && translated_ && !isVisible())
+            layoutControls();
+        return;
     }
 }
 

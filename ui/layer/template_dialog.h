@@ -32,7 +32,13 @@ class Selector;
 // it. A Resizable dialog can be resized and maximised: the template's size is
 // its least, each control follows the edges its row is anchored to, and where
 // the screen is smaller than the template the dialog fits the screen and its
-// controls scroll. A FixedSize one keeps the template's size.
+// controls scroll. A FixedSize one keeps the template's size. Texts are those
+// of the user's language (templateText). In a translated window, where a text
+// needs more room than its control and the free room beside it give, the
+// layout makes room: the controls beyond it move, what spans the room grows,
+// and so do the template's size and the dialog's least size (growForTexts in
+// text_room.h). That is done for the texts the dialog opens with; one set once
+// it is shown takes only the free room.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 
@@ -88,6 +94,13 @@ private:
     // The surface, or the scroll area holding it, fills the dialog.
     void placeSurface();
     void fitTexts();
+    // Room put into the layout where translated texts need more than the
+    // template gives them.
+    void growForTexts();
+    // Whether any of the template's texts shows in another language than English.
+    bool isTranslated() const;
+    std::vector<QString> itemTexts() const;
+    QSize textGap() const;
     QSize leastSize() const;
     // A resizable dialog fitted, frame and all, to its screen's available area.
     void fitToScreen();
@@ -103,4 +116,5 @@ private:
     std::vector<QWidget*> rows_;    // one per template row, in template order
     std::vector<QLabel*> captions_; // per row, the label that names it, or nullptr
     bool watchingScreen_ = false;
+    bool translated_ = false; // any template text shows in another language
 };

@@ -187,6 +187,117 @@ QRect roomFor(const QRect& place, std::size_t row, const TextRoomInput& in) {
     return QRect(x, y, width, height);
 }
 
+// A Multiline check box shows its text broken into lines at its width: that
+// is what must fit, across and down.
+bool fitsAsShown(const QWidget* widget, const ControlTemplate& row, const QString& text,
+                 QSize size) {
+    const auto* check = qobject_cast<const QCheckBox*>(widget);
+    if (!check || !(row.style & Multiline))
+        return textFits(widget, row, text, size);
+    const QString shown = buttonTextAtWidth(check, text, row.style, size.width());
+    const QStyleOptionButton option = buttonOption(check, shown, size);
+    const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    return fitsIn(check->fontMetrics(), room,
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
+}
+
+// Whether a frame's title fits within the frame at that width.
+bool titleFits(const QGroupBox* group, int width) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.rect = QRect(0, 0, width, group->height());
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = group->alignment();
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    return label.x() + label.width() <= width;
+}
+
+// The least length in [low, high] for which fits holds, found by halving, or
+// -1 where even high does not.
+template <typename Fits> int leastLength(int low, int high, Fits fits) {
+    if (high < low || !fits(high))
+        return -1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// Every control's edges, and the surface's, moved by one more strip.
+void putIn(LayoutGrowth& growth, bool across, LayoutStrip strip, TextRoomInput& in) {
+    LayoutGrowth one;
+    (across ? one.across : one.down).push_back(strip);
+    (across ? growth.across : growth.down).push_back(strip);
+    for (QWidget* widget : *in.rows)
+        widget->setGeometry(grownRect(one, widget->geometry()));
+    in.surface = grownRect(one, in.surface);
+}
+
+// The strip a frame's title needs, if any.
+void growFrame(std::size_t row, LayoutGrowth& growth, TextRoomInput& in, QSize most) {
+    const auto* group = qobject_cast<const QGroupBox*>((*in.rows)[row]);
+    const QRect place = (*in.rows)[row]->geometry();
+    if (!group || group->title().isEmpty() || titleFits(group, place.width()))
+        return;
+    const int needed = leastLength(place.width(), most.width(),
+                                   [&](int width) { return titleFits(group, width); });
+    if (needed > place.width())
+        putIn(growth, true, {place.x() + place.width(), needed - place.width()}, in);
+}
+
+// The strips a control's text needs beyond the free room around it, if any.
+void growControl(std::size_t row, LayoutGrowth& growth, TextRoomInput& in, QSize most) {
+    const ControlTemplate& control = (*in.controls)[row];
+    QWidget* widget = (*in.rows)[row];
+    const QString& text = (*in.texts)[row];
+    if (text.isEmpty())
+        return;
+    const QRect place = widget->geometry();
+    const int covered =
+        control.kind == ControlKind::PushButton ? 0 : coveredFromRight(place, row, in);
+    const QRect room = roomFor(place, row, in);
+    if (fitsAsShown(widget, control, text, room.size() - QSize(covered, 0))) {
+        // Room it would take to its left is put in to its right instead.
+        if (room.left() < place.left())
+            putIn(growth, true, {place.x() + place.width(), place.left() - room.left()}, in);
+        return;
+    }
+    // Room is put in to the right: the free room to the left is left alone,
+    // so that a column of labels keeps its left edge.
+    const Free free = freeAround(place, row, in);
+    const int freeWidth = free.right - place.x();
+    // A button takes all the free room down as well; anything else keeps its height.
+    const bool button = control.kind == ControlKind::PushButton;
+    int freeHeight = button ? free.bottom - free.top : place.height();
+    const auto fitsAt = [&](int width, int height) {
+        return fitsAsShown(widget, control, text, QSize(width - covered, height));
+    };
+    int width = leastLength(freeWidth, most.width() + covered,
+                            [&](int w) { return fitsAt(w, freeHeight); });
+    if (width < 0 && button) {
+        // Taller than any width makes it: room down along its bottom.
+        const int height =
+            leastLength(freeHeight, most.height(), [&](int h) { return fitsAt(most.width(), h); });
+        if (height < 0)
+            return;
+        putIn(growth, false, {place.y() + place.height(), height - freeHeight}, in);
+        freeHeight = height;
+        width = leastLength(freeWidth, most.width(), [&](int w) { return fitsAt(w, freeHeight); });
+    }
+    // A wrapping check box takes no free room for lines it would not need on
+    // one: its own place widens.
+    const bool wrappedCheck = control.kind == ControlKind::CheckBox && (control.style & Multiline);
+    const int has = wrappedCheck ? place.width() : freeWidth;
+    if (width > has)
+        putIn(growth, true, {place.x() + place.width(), width - has}, in);
+}
+
 } // namespace
 
 bool textFits(const QWidget* control, const ControlTemplate& row, const QString& text, QSize size) {
@@ -233,4 +344,25 @@ void makeRoomForTexts(const TextRoomInput& input) {
         if (room != widget->geometry())
             widget->setGeometry(room);
     }
+}
+
+LayoutGrowth growForTexts(const TextRoomInput& input, const std::vector<QRect>& places,
+                          QSize most) {
+    TextRoomInput in = input;
+    for (std::size_t row = 0; row < in.rows->size(); ++row)
+        (*in.rows)[row]->setGeometry(places[row]);
+    LayoutGrowth growth;
+    for (std::size_t row = 0; row < in.rows->size(); ++row) {
+        const ControlKind kind = (*in.controls)[row].kind;
+        if (kind == ControlKind::GroupBox)
+            growFrame(row, growth, in, most);
+        if (!growsAcross(kind))
+            continue;
+        growControl(row, growth, in, most);
+        QWidget* widget = (*in.rows)[row];
+        const QRect room = roomFor(widget->geometry(), row, in);
+        if (room != widget->geometry())
+            widget->setGeometry(room);
+    }
+    return growth;
 }

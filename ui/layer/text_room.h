@@ -4,6 +4,7 @@
 #pragma once
 
 #include "res/dialog_template.h"
+#include "ui/layer/layout_growth.h"
 
 #include <QRect>
 #include <QSize>
@@ -33,6 +34,19 @@ struct TextRoomInput {
 // Sets the geometry of each control whose text needs room, in template order,
 // each one grown counting as taken for those after it.
 void makeRoomForTexts(const TextRoomInput& input);
+
+// Room beyond the free space, for texts longer than the template was laid out
+// for (a translation's). With every control at its design place (places, the
+// template's rectangles in pixels) and the surface at the design size, each
+// control in template order takes its room as makeRoomForTexts gives it; where
+// even all the free room around it does not hold its text, a strip is put in
+// along its right edge as wide as the text still lacks, so that the controls
+// beyond it move across and the frames and fields over it widen with it. A
+// button whose text no width holds at its free height gets a strip along its
+// bottom instead. A frame's title widens its frame the same way. No control
+// grows beyond most. Answers the strips; each control is left at its grown
+// place. A template whose texts fit needs none.
+LayoutGrowth growForTexts(const TextRoomInput& input, const std::vector<QRect>& places, QSize most);
 
 // Whether the control's text (for a button, as given, before wrapping) fits
 // the control at that size.

@@ -6,11 +6,13 @@
 // room it keeps its place. The templates are made from the measured font, so
 // that the text is too wide by a known amount in any font.
 
+#include "pseudo_translator.h"
 #include "ui/layer/dialog_units.h"
 #include "ui/layer/template_dialog.h"
 #include "ui/layer/template_font.h"
 #include "ui/layer/text_room.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,15 +194,66 @@ private slots:
         }
     }
 
-    void noRoomKeepsThePlace() {
+    // Translated, with no free room beside it, the label's text still shows
+    // whole: what lies beyond its right edge moves across by what it lacks,
+    // what spans that edge (a field below it, the frame around both) widens
+    // with it, the dialog too, and what lies before it stays (the buttons
+    // have no text of their own to grow for). In English the template's
+    // places hold, the text cut.
+    void noFreeRoomMovesWhatLiesBeyond_data() {
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("translated") << true;
+        QTest::newRow("English") << false;
+    }
+
+    void noFreeRoomMovesWhatLiesBeyond() {
+        QFETCH(bool, translated);
+        PseudoTranslator pseudo;
+        if (translated)
+            QCoreApplication::installTranslator(&pseudo);
         const Units u;
         const int width = u.labelWidth - 10;
         const TemplateDialog dialog(dialogOf({
-            {1, ControlKind::PushButton, "A", 4, 8, 20, 14, TabStop},
+            {1, ControlKind::PushButton, "", 4, 8, 20, 14, TabStop},
             {2, ControlKind::Label, kLabelText, 25, 10, width, 8, StyleNone},
-            {3, ControlKind::PushButton, "B", 26 + width, 8, 20, 14, TabStop},
+            {3, ControlKind::PushButton, "", 26 + width, 8, 20, 14, TabStop},
+            {4, ControlKind::EditField, "", 25, 30, width + 21, 12, StyleNone},
+            {5, ControlKind::GroupBox, "Frame", 2, 2, width + 48, 44, StyleNone},
         }));
-        QCOMPARE(dialog.label(2)->geometry(), dialog.dialogUnitsToPixels(25, 10, width, 8));
+        QCoreApplication::removeTranslator(&pseudo);
+        const QLabel* label = dialog.label(2);
+        const int moved =
+            dialog.button(3)->x() - dialog.dialogUnitsToPixels(26 + width, 8, 20, 14).x();
+        QCOMPARE(labelFits(label), translated);
+        QCOMPARE(moved > 0, translated);
+        QCOMPARE(dialog.button(1)->geometry(), dialog.dialogUnitsToPixels(4, 8, 20, 14));
+        QVERIFY(label->geometry().right() < dialog.button(3)->geometry().left());
+        QCOMPARE(dialog.editField(4)->geometry(),
+                 dialog.dialogUnitsToPixels(25, 30, width + 21, 12).adjusted(0, 0, moved, 0));
+        QCOMPARE(dialog.control(5)->geometry(),
+                 dialog.dialogUnitsToPixels(2, 2, width + 48, 44).adjusted(0, 0, moved, 0));
+        QCOMPARE(dialog.size(),
+                 dialog.dialogUnitsToPixels(0, 0, 400, 120).size() + QSize(moved, 0));
+    }
+
+    // Translated, a button lower than its text's line, with no free room
+    // above or below, pushes what lies below it down by what it lacks.
+    void buttonTooLowPushesWhatLiesBelow() {
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const TemplateDialog dialog(dialogOf({
+            {1, ControlKind::PushButton, "OK", 10, 2, 60, 5, TabStop},
+            {2, ControlKind::EditField, "", 10, 9, 100, 12, StyleNone},
+        }));
+        QCoreApplication::removeTranslator(&pseudo);
+        const QPushButton* button = dialog.button(1);
+        QVERIFY(buttonFits(button));
+        const QRect field = dialog.dialogUnitsToPixels(10, 9, 100, 12);
+        const int moved = dialog.editField(2)->y() - field.y();
+        QVERIFY(moved > 0);
+        QCOMPARE(dialog.editField(2)->geometry(), field.translated(0, moved));
+        QVERIFY(button->geometry().bottom() < dialog.editField(2)->geometry().top());
+        QCOMPARE(dialog.height(), dialog.dialogUnitsToPixels(0, 0, 400, 120).height() + moved);
     }
 };
 
