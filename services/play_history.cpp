@@ -6,6 +6,7 @@
 #include "core/file_open.h"
 #include "core/file_save.h"
 #include "core/folder_lock.h"
+#include "core/line_escape.h"
 #include "services/messages.h"
 
 #include <QDir>
@@ -30,45 +31,6 @@ const char kHeader[] =
     "# VELK play history: one line per run of the emulator, newest last.\n"
     "# started (UTC), ended (UTC), how it ended, the game; older runs summed up\n"
     "# per game as: before, runs, seconds played, last started, the game.\n";
-
-QByteArray escaped(const QByteArray& game) {
-    QByteArray out;
-    out.reserve(game.size());
-    for (const char c : game) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-QByteArray unescaped(QByteArrayView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\\' || i + 1 == text.size()) {
-            out += c;
-            continue;
-        }
-        const char next = text[++i];
-        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return out;
-}
 
 // Days from 1970-01-01 to the civil date (proleptic Gregorian), and back.
 qint64 daysFromCivil(qint64 y, unsigned m, unsigned d) {
@@ -198,7 +160,7 @@ void parseLine(QByteArrayView line, HistoryLines& lines) {
         const std::optional<qint64> last = parseTime(f[3]);
         if (!runsOk || !secondsOk || !last || runs < 0 || seconds < 0 || f[4].isEmpty())
             return;
-        Summary& sum = lines.before[unescaped(f[4])];
+        Summary& sum = lines.before[unescapedFromLine(f[4])];
         sum.runs += runs;
         sum.totalMs += seconds * 1000;
         sum.lastStartedMs = std::max(sum.lastStartedMs, *last);
@@ -211,7 +173,7 @@ void parseLine(QByteArrayView line, HistoryLines& lines) {
     const std::optional<RunEnd> end = parseEnd(f[2]);
     if (!started || !ended || !end || f[3].isEmpty())
         return;
-    lines.runs.append(PlayRun{unescaped(f[3]), *started, *ended, *end});
+    lines.runs.append(PlayRun{unescapedFromLine(f[3]), *started, *ended, *end});
 }
 
 IoResult readLines(const QByteArray& path, HistoryLines& lines) {
@@ -241,11 +203,11 @@ QByteArray historyText(const HistoryLines& lines) {
     for (const auto& [game, sum] : lines.before) {
         text += "before\t" + QByteArray::number(sum.runs) + '\t' +
                 QByteArray::number(sum.totalMs / 1000) + '\t' + timeText(sum.lastStartedMs) + '\t' +
-                escaped(game) + '\n';
+                escapedInLine(game) + '\n';
     }
     for (const PlayRun& run : lines.runs) {
         text += timeText(run.startedMs) + '\t' + timeText(run.endedMs) + '\t' + endText(run.end) +
-                '\t' + escaped(run.game) + '\n';
+                '\t' + escapedInLine(run.game) + '\n';
     }
     return text;
 }

@@ -1125,5 +1125,45 @@ Wählen Sie den Ordner mit der vx.ini.</translation>
         <source> and </source>
         <translation> und </translation>
     </message>
+    <message>
+        <source>%1; &apos;%2&apos; is picked, not a favourite</source>
+        <translation>%1; &apos;%2&apos; ist gewählt, kein Favorit</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Order of the ROM list</source>
+        <translation>Reihenfolge der ROM-Liste</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Am meisten gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>Nur &amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <translation>Nur Favoriten</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be marked or unmarked as a favourite: %2</source>
+        <translation>&apos;%1&apos; konnte nicht als Favorit markiert oder entfernt werden: %2</translation>
+    </message>
 </context>
 </TS>

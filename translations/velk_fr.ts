@@ -1126,5 +1126,45 @@ Choisissez le dossier qui contient vx.ini.</translation>
         <source> and </source>
         <translation> et </translation>
     </message>
+    <message>
+        <source>%1; &apos;%2&apos; is picked, not a favourite</source>
+        <translation>%1&#xa0;; &apos;%2&apos; est choisi, ce n&apos;est pas un favori</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Ordre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Order of the ROM list</source>
+        <translation>Ordre de la liste des ROM</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Joué en dernier</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Le plus joué</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>&amp;Favoris seulement</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <translation>Favoris seulement</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be marked or unmarked as a favourite: %2</source>
+        <translation>&apos;%1&apos; n&apos;a pas pu être marqué ou retiré des favoris&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/controller_window.h"
+#include "ui/file_watch.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/list_box.h"
 #include "ui/layer/list_filter_field.h"
@@ -26,6 +27,7 @@
 #include "ui/layer/selector.h"
 #include "ui/main_selectors.h"
 #include "ui/option_selector.h"
+#include "ui/rom_list/rom_list_panel.h"
 #include "ui/settings_history_window.h"
 #include "ui/system_menu.h"
 #include "ui/texts.h"
@@ -37,7 +39,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyleHints>
 
 #include <array>
@@ -49,16 +50,6 @@ namespace {
 // A window's frame and task bar show the icon at 48 pixels at most; a window
 // system that takes every size offered is not handed the 256-pixel picture.
 constexpr int kWindowIconLargest = 48;
-
-// A local folder of a million entries lists in well under this; a network
-// share that keeps a scan longer has most likely stopped answering.
-constexpr int kScanStallMs = 3000;
-
-// A save is a few writes and a rename: once these have passed without
-// another change, the file is read once for the whole burst.
-constexpr int kChangeSettleMs = 50;
-// A program that never stops writing is still followed, this often.
-constexpr int kChangeLongestWaitMs = 300;
 
 QByteArray withNewline(const QByteArray& path) {
     return path + '\n';
@@ -100,28 +91,23 @@ const std::array<std::pair<int, const char*>, 4>& valueBoxes() {
 LauncherWindow::LauncherWindow(GameSession& session, QWidget* parent)
     : TemplateDialog(mainWindowTemplate(), parent, Resizable),
       appIcon(loadAppIcon(kWindowIconLargest)), session_(session) {
+    romList_ = new RomListPanel(listBox(ResId::RomList), session_, this);
+    connect(romList_, &RomListPanel::statusChanged, this,
+            [this](const QString& text) { setText(ResId::StatusLine, text); });
+    connect(romList_, &RomListPanel::failed, this,
+            [this](const QString& text) { message(text, UiText::Error); });
+    connect(romList_, &RomListPanel::scanFinished, this, [this] {
+        if (showPlayedAfterScan_) {
+            showPlayedAfterScan_ = false;
+            showPlayed();
+        }
+        emit romScanFinished();
+    });
+    fileWatch_ = new FileWatch(this);
+    connect(fileWatch_, &FileWatch::changed, this, &LauncherWindow::takeInChanges);
     bindControls();
-    addRomFilter();
-    changeTimer_.setSingleShot(true);
-    changeTimer_.setInterval(kChangeSettleMs);
-    connect(&changeTimer_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
-    changeDeadline_.setSingleShot(true);
-    changeDeadline_.setInterval(kChangeLongestWaitMs);
-    connect(&changeDeadline_, &QTimer::timeout, this, &LauncherWindow::takeInChanges);
-    const auto changed = [this] {
-        changeTimer_.start();
-        if (!changeDeadline_.isActive())
-            changeDeadline_.start();
-    };
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     // Return held down repeats: only its first press is a GO!.
     QCoreApplication::instance()->installEventFilter(this);
-    scanStallTimer_.setSingleShot(true);
-    scanStallTimer_.setInterval(kScanStallMs);
-    connect(&scanStallTimer_, &QTimer::timeout, this, [this] {
-        setText(ResId::StatusLine, UiText::tr(UiText::RomFolderNotAnswering).arg(romFolderText()));
-    });
     startUp();
     watchFiles();
     marks_ = fileMarks();
@@ -166,12 +152,8 @@ void LauncherWindow::bindControls() {
     }
     connect(button(ResId::ConfigureControllers), &QPushButton::clicked, this,
             &LauncherWindow::onConfigureControllers);
-    connect(listBox(ResId::RomList), &ListBox::selectionChangedByUser, this,
-            &LauncherWindow::loadSelectedProfile);
-    // A double-click on the picked ROM starts it, as GO! does.
-    listBox(ResId::RomList)->setDoubleClickable(true);
-    connect(listBox(ResId::RomList), &ListBox::pickDoubleClicked, this,
-            &LauncherWindow::launchSelectedRom);
+    connect(romList_, &RomListPanel::picked, this, &LauncherWindow::loadSelectedProfile);
+    connect(romList_, &RomListPanel::startRequested, this, &LauncherWindow::launchSelectedRom);
     connect(button(ResId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
     // The picked game's earlier settings: from the ROM list's context menu
     // (the right button, the Menu key) and Ctrl+H anywhere in the window.
@@ -182,7 +164,11 @@ void LauncherWindow::bindControls() {
     listBox(ResId::RomList)->addAction(history);
     listBox(ResId::RomList)->setContextMenuPolicy(Qt::ActionsContextMenu);
     // A GO! still waiting for the ROM folder starts nothing once the window is closed.
-    connect(this, &QDialog::finished, this, [this] { romCheck_.cancel(); });
+    // Nor does a click's pick still waiting for a double-click.
+    connect(this, &QDialog::finished, this, [this] {
+        romCheck_.cancel();
+        listBox(ResId::RomList)->dropPendingPick();
+    });
 }
 
 void LauncherWindow::startUp() {
@@ -215,7 +201,7 @@ void LauncherWindow::startUp() {
     showCheckBoxes();
     showTextFields();
     // The game the last GO! started is picked again once listed, quietly.
-    pickLastLaunched_ = true;
+    romList_->pickAtNextScan([this](const NameList& names) { return pickLastLaunched(names); });
     if (session_.state().configRead)
         rescanRoms();
     fillOptionSelectors();
@@ -305,20 +291,7 @@ void LauncherWindow::watchFiles() {
         paths << fileNameText(profile);
         paths << QFileInfo(fileNameText(profile)).absolutePath();
     }
-    paths.removeDuplicates();
-    QStringList stale = watcher_.files() + watcher_.directories();
-    for (const QString& path : paths)
-        stale.removeAll(path);
-    if (!stale.isEmpty())
-        watcher_.removePaths(stale);
-    QStringList missing;
-    for (const QString& path : paths) {
-        if (!watcher_.files().contains(path) && !watcher_.directories().contains(path) &&
-            QFileInfo::exists(path))
-            missing << path;
-    }
-    if (!missing.isEmpty())
-        watcher_.addPaths(missing);
+    fileWatch_->watch(paths);
 }
 
 QStringList LauncherWindow::fileMarks() const {
@@ -330,11 +303,10 @@ QStringList LauncherWindow::fileMarks() const {
 }
 
 void LauncherWindow::takeInChanges() {
-    changeTimer_.stop();
-    changeDeadline_.stop();
+    fileWatch_->stop();
     // GO!'s start takes in what changed itself; the controls change after it.
     if (isLaunchPending()) {
-        changeTimer_.start();
+        fileWatch_->settleAgain();
         return;
     }
     watchFiles();
@@ -354,14 +326,13 @@ void LauncherWindow::takeInChanges() {
 
 void LauncherWindow::showPlayed() {
     const QByteArray& game = session_.selectedGame();
-    played_.clear();
+    QString played;
     if (!game.isEmpty()) {
         const PlayHistory history = readPlayHistory();
         if (const auto it = history.games.constFind(game); it != history.games.constEnd())
-            played_ = playedMessage(it->runs, it->totalMs, it->lastStartedMs);
+            played = playedMessage(it->runs, it->totalMs, it->lastStartedMs);
     }
-    if (!isScanningRoms())
-        showRomCount();
+    romList_->setPlayed(played);
 }
 
 void LauncherWindow::checkStartedRun() {
@@ -379,6 +350,7 @@ void LauncherWindow::checkStartedRun() {
     } else {
         showPlayed();
     }
+    romList_->playChanged();
 }
 
 void LauncherWindow::fillOptionSelectors() {
@@ -433,7 +405,7 @@ bool LauncherWindow::refusedWhileLaunching(QObject* watched, const QEvent* event
     // show, answer; so do Escape and the moves between controls.
     for (const QWidget* answers :
          {static_cast<QWidget*>(button(ResId::Cancel)), static_cast<QWidget*>(button(ResId::About)),
-          static_cast<QWidget*>(romFilter_)}) {
+          static_cast<QWidget*>(romFilter())}) {
         if (answers && (widget == answers || answers->isAncestorOf(widget)))
             return false;
     }
@@ -461,11 +433,11 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         // Enter in the filter plays the row it keeps current: selected first,
         // with its boxes, as a click would, when it is not the picked one.
-        if (watched == romFilter_ && !key->isAutoRepeat() &&
+        if (watched == romFilter() && !key->isAutoRepeat() &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             ListBox* roms = listBox(ResId::RomList);
             const int row = roms->currentRow();
-            if (romFilter_->isFiltering() && row >= 0 && row != roms->pickedRow())
+            if (romFilter()->isFiltering() && row >= 0 && row != roms->pickedRow())
                 roms->pickRow(row);
             launchSelectedRom();
             return true;
@@ -482,104 +454,36 @@ void LauncherWindow::rescanRoms() {
 }
 
 bool LauncherWindow::isScanningRoms() const {
-    return romScan_.isRunning();
+    return romList_->isScanning();
+}
+
+ListFilterField* LauncherWindow::romFilter() const {
+    return romList_->filter();
 }
 
 void LauncherWindow::startRomScan(bool keepPick) {
-    ListBox* roms = listBox(ResId::RomList);
-    // A scan started while another runs keeps the pick the first one kept.
-    if (!keepPick) {
-        pickAfterScan_.clear();
-        pickLastLaunched_ = false;
-    } else if (roms->pickedRow() >= 0)
-        pickAfterScan_ = roms->text(roms->pickedRow());
-    // Until the scan ends the list is empty: GO! and a pick see what is shown.
-    roms->clear();
-    setText(ResId::StatusLine, UiText::tr(UiText::ScanningRomFolder).arg(romFolderText()));
-    scanStallTimer_.start();
-    romScan_.start(session_.state().romDir.bytes(), isChecked(ResId::IncludeZipped),
-                   [this](RomScan scan) { showRomScan(std::move(scan)); });
+    romList_->startScan(keepPick, isChecked(ResId::IncludeZipped));
 }
 
-void LauncherWindow::showRomScan(RomScan scan) {
-    scanStallTimer_.stop();
-    int pick = pickAfterScan_.isEmpty() ? -1 : scan.names.indexOf(pickAfterScan_);
-    pickAfterScan_.clear();
-    if (pickLastLaunched_ && pick < 0) {
-        const LastLaunch last = readLastLaunch();
-        pick = lastLaunchedEntry(last, scan.names).value_or(-1);
-        if (pick >= 0) {
-            // That game's settings, its profile's picks since that GO! among
-            // them; no box shows.
-            showResult(session_.resumeGame(scan.names.at(pick).toByteArray(), last));
-            played_.clear();
-            showPlayedAfterScan_ = true;
-            marks_ = fileMarks();
-            watchFiles();
-        }
+int LauncherWindow::pickLastLaunched(const NameList& names) {
+    const LastLaunch last = readLastLaunch();
+    const int pick = lastLaunchedEntry(last, names).value_or(-1);
+    if (pick >= 0) {
+        // That game's settings, its profile's picks since that GO! among
+        // them; no box shows.
+        showResult(session_.resumeGame(names.at(pick).toByteArray(), last));
+        romList_->setPlayed(QString());
+        showPlayedAfterScan_ = true;
+        marks_ = fileMarks();
+        watchFiles();
     }
-    pickLastLaunched_ = false;
-    ListBox* roms = listBox(ResId::RomList);
-    // The scan sorts in the list's own order, so its names become the list's
-    // rows in one step.
-    roms->setItems(std::move(scan.names));
-    // The game did not change: no profile is loaded and no box shows.
-    if (pick >= 0 && roms->pickQuietly(pick) && roms->currentRow() >= 0)
-        roms->scrollTo(roms->model()->index(roms->currentRow(), 0),
-                       QAbstractItemView::PositionAtCenter);
-    romCount_ = scan.status;
-    romCountIsCount_ = scan.ok();
-    if (showPlayedAfterScan_) {
-        showPlayedAfterScan_ = false;
-        showPlayed();
-    }
-    showRomCount();
-    emit romScanFinished();
-}
-
-void LauncherWindow::addRomFilter() {
-    ListBox* roms = listBox(ResId::RomList);
-    roms->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    romFilter_ = new ListFilterField(roms);
-    romFilter_->setObjectName(QStringLiteral("romFilterField"));
-    romFilter_->setPlaceholderText(UiText::tr(UiText::FilterPlaceholder));
-    romFilter_->setAccessibleName(UiText::tr(UiText::FilterName));
-    connect(romFilter_, &ListFilterField::filterApplied, this, [this] {
-        if (!isScanningRoms())
-            showRomCount();
-    });
-    const auto toFilter = [this] {
-        romFilter_->setFocus(Qt::ShortcutFocusReason);
-        romFilter_->selectAll();
-    };
-    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Find), QKeySequence(Qt::Key_Slash)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, toFilter);
-}
-
-void LauncherWindow::showRomCount() {
-    QString status = romCount_;
-    // A folder that could not be listed shows nothing to filter: its reason stands alone.
-    if (romFilter_->isFiltering() && romCountIsCount_) {
-        const QString shown = QString::number(listBox(ResId::RomList)->shownCount());
-        status = status.isEmpty() ? UiText::tr(UiText::OnlyRomsShown).arg(shown)
-                                  : UiText::tr(UiText::RomsShown).arg(status, shown);
-        const ListBox* roms = listBox(ResId::RomList);
-        if (roms->pickedRow() >= 0 && !roms->isRowShown(roms->pickedRow()))
-            status = UiText::tr(UiText::PickHidden)
-                         .arg(status, fileNameText(roms->textView(roms->pickedRow())));
-    }
-    if (!played_.isEmpty())
-        status = status.isEmpty() ? played_ : UiText::tr(UiText::WithPlayed).arg(status, played_);
-    setText(ResId::StatusLine, status);
-}
-
-QString LauncherWindow::romFolderText() const {
-    const QByteArray& dir = session_.state().romDir.bytes();
-    // An empty ROM directory is the root, as the scan takes it.
-    return dir.isEmpty() ? QDir::toNativeSeparators(QDir::rootPath()) : settingsPathText(dir);
+    return pick;
 }
 
 void LauncherWindow::launchSelectedRom() {
+    // A click's pick still waiting for a double-click is made first, with its boxes.
+    if (!isLaunchPending())
+        listBox(ResId::RomList)->settlePick();
     // A double-click on GO!, or Enter pressed twice, is one start: two
     // emulators of one game would write one EEPROM save.
     if (isLaunchPending() ||
@@ -588,11 +492,7 @@ void LauncherWindow::launchSelectedRom() {
         return;
     // The picked game, also while the filter hides it: the settings shown
     // are its own, and the status line names it.
-    const ListBox* roms = listBox(ResId::RomList);
-    const int picked = roms->pickedRow();
-    std::optional<QByteArray> romEntry;
-    if (picked >= 0)
-        romEntry = roms->text(picked);
+    const std::optional<QByteArray> romEntry = romList_->pickedEntry();
 
     // The four boxes that values store reach the settings as picks.
     LaunchOptions options;
@@ -620,7 +520,7 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
     if (result.filesRead)
         marks_ = fileMarks();
     else if (marks_ != fileMarks())
-        changeTimer_.start();
+        fileWatch_->settleAgain();
     showResult(result);
     watchFiles();
     if (result.outcome == LaunchOutcome::Started) {
@@ -631,21 +531,13 @@ void LauncherWindow::finishLaunch(const std::optional<QByteArray>& romEntry,
         runStartedMs_ = result.runStartedMs;
     } else {
         // The status line no longer claims an earlier start.
-        showRomCount();
+        romList_->showStatus();
         message(result.reason, UiText::Error);
         // The list shows what the folder holds now.
         if (result.outcome == LaunchOutcome::RomGone)
             startRomScan(true);
     }
     emit launchFinished();
-}
-
-void LauncherWindow::repickSelectedGame() {
-    ListBox* roms = listBox(ResId::RomList);
-    const QByteArray& game = session_.selectedGame();
-    const int row = game.isEmpty() ? -1 : roms->items().indexOf(game);
-    if (row < 0 || !roms->pickQuietly(row))
-        roms->dropPick();
 }
 
 void LauncherWindow::loadSelectedProfile() {
@@ -659,7 +551,7 @@ void LauncherWindow::loadSelectedProfile() {
     if (result.refused) {
         // The game whose settings are held stays the picked one.
         showResult(result);
-        repickSelectedGame();
+        romList_->repick();
         return;
     }
     marks_ = fileMarks();
@@ -778,11 +670,8 @@ void LauncherWindow::onConfigureControllers() {
 }
 
 void LauncherWindow::onSettingsHistory() {
-    const ListBox* roms = listBox(ResId::RomList);
-    QList<QByteArray> games;
-    for (int row = 0; row < roms->count(); ++row)
-        games << roms->text(row);
-    SettingsHistoryWindow dialog(session_, games);
+    listBox(ResId::RomList)->settlePick();
+    SettingsHistoryWindow dialog(session_, romList_->entries());
     connect(&dialog, &SettingsHistoryWindow::settingsPicked, this,
             [this](const SettingsKeySet& keys) { showSettings(keys); });
     dialog.exec();

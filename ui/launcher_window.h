@@ -6,21 +6,21 @@
 #include "core/settings_merge.h"
 #include "services/game_session.h"
 #include "services/rom_check.h"
-#include "services/rom_scan_runner.h"
 #include "ui/layer/choosers.h"
 #include "ui/layer/template_dialog.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QString>
-#include <QTimer>
 
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
+class FileWatch;
+class NameList;
 class ListFilterField;
+class RomListPanel;
 
 // The main window. It keeps no settings beyond its controls: what the
 // handlers pick goes into the session it was given, whose answers it shows in
@@ -50,8 +50,10 @@ public:
     // GO! starts nothing.
     bool isLaunchPending() const { return romCheck_.isRunning(); }
 
-    // The field over the ROM list that filters it (ui/layer/list_filter_field.h).
-    ListFilterField* romFilter() const { return romFilter_; }
+    // The ROM list (ui/rom_list/rom_list_panel.h) and the field over it that
+    // filters it (ui/layer/list_filter_field.h).
+    RomListPanel* romList() const { return romList_; }
+    ListFilterField* romFilter() const;
 
     // The size it first opens at, before its user gave it one: tall enough
     // for about 20 rows of the ROM list (the screen may then take some).
@@ -103,6 +105,7 @@ private:
     // Shows a session's notes in boxes, then its changed keys; true when it
     // changed the ROM directory (the list is scanned again).
     bool showResult(const SessionResult& result);
+    // Watches vx.ini, the emulator folder, and the selected game's profile and its folder.
     void watchFiles();
     // What the watched files looked like when the launcher last read or
     // wrote them: a change event that finds them so is its own save.
@@ -113,18 +116,11 @@ private:
     void checkStartedRun();
     // The picked game's play (the play history) after the count in the status line.
     void showPlayed();
-    // The list picks the game the session holds, quietly (none: no pick).
-    void repickSelectedGame();
     void fillOptionSelectors();
     // A scan of the ROM folder; keepPick: pick the picked ROM again when listed.
     void startRomScan(bool keepPick);
-    void showRomScan(RomScan scan);
-    QString romFolderText() const;
-    // The field over the ROM list, the ROM list's sideways scrolling and the
-    // keys that go to the field.
-    void addRomFilter();
-    // The status line after a scan: its count, and how many are shown while filtering.
-    void showRomCount();
+    // The first scan picks the game the last GO! started, with its settings.
+    int pickLastLaunched(const NameList& names);
     void message(const QString& text, const char* caption);
     // A chosen path as vx.ini holds it, or nothing (and a box says why) when
     // vx.ini cannot store it.
@@ -134,23 +130,14 @@ private:
     std::optional<QByteArray> takeChosen(const ChooserAnswer& answer, bool forSettings = true);
 
     GameSession& session_;
-    RomScanRunner romScan_{this};
-    QByteArray pickAfterScan_; // the ROM to pick again once the scan ends; "" for none
-    QTimer scanStallTimer_;    // tells the user the folder has not answered yet
-    QFileSystemWatcher watcher_;
-    QTimer changeTimer_;    // a burst of writes is taken in once
-    QTimer changeDeadline_; // and a long one every so often
-    QByteArray runGame_;    // the game the last GO! started, and when, until its end is told
+    RomListPanel* romList_ = nullptr;
+    FileWatch* fileWatch_ = nullptr;
+    QByteArray runGame_; // the game the last GO! started, and when, until its end is told
     qint64 runStartedMs_ = 0;
-    QString played_;                   // the picked game's play, for the status line
     bool showPlayedAfterScan_ = false; // the game picked at start, once listed
     QString unreadableTold_;           // the status line's last "cannot be read", told once
     QElapsedTimer lastStart_;          // a second GO! this soon after a start starts nothing
     QStringList marks_;                // fileMarks() as last read or written
-    ListFilterField* romFilter_ = nullptr;
-    QString romCount_;              // the last scan's status line
-    bool romCountIsCount_ = true;   // and it is a count, not why the folder was not listed
-    bool pickLastLaunched_ = false; // the first scan picks the game the last GO! started
     ChooserStartLookup* chooserStart_ = new ChooserStartLookup(this);
     // GO!'s check that the picked ROM is still there.
     RomCheckRunner romCheck_{this};

@@ -74,6 +74,23 @@ constexpr char OnlyRomsShown[] = QT_TRANSLATE_NOOP("UiText", "%1 shown");
 constexpr char WithPlayed[] = QT_TRANSLATE_NOOP("UiText", "%1. %2");
 constexpr char PickHidden[] =
     QT_TRANSLATE_NOOP("UiText", "%1; '%2' is picked, hidden by the filter");
+constexpr char PickNotFavourite[] =
+    QT_TRANSLATE_NOOP("UiText", "%1; '%2' is picked, not a favourite");
+
+// The ROM list's order and view, under its filter field.
+constexpr char OrderLabel[] = QT_TRANSLATE_NOOP("UiText", "&Order:");
+constexpr char OrderName[] = QT_TRANSLATE_NOOP("UiText", "Order of the ROM list");
+constexpr char OrderByName[] = QT_TRANSLATE_NOOP("UiText", "Name");
+constexpr char OrderByLastPlayed[] = QT_TRANSLATE_NOOP("UiText", "Last played");
+constexpr char OrderByMostPlayed[] = QT_TRANSLATE_NOOP("UiText", "Most played");
+constexpr char FavouritesOnly[] = QT_TRANSLATE_NOOP("UiText", "&Favourites only");
+constexpr char FavouritesOnlyName[] = QT_TRANSLATE_NOOP("UiText", "Favourites only");
+// A favourite: the list's context menu and Ctrl+D mark or unmark the game,
+// whose row then shows a star.
+constexpr char FavouriteAction[] = QT_TRANSLATE_NOOP("UiText", "Favourite");
+constexpr char FavouriteMark[] = QT_TRANSLATE_NOOP("UiText", "Favourite");
+constexpr char FavouriteNotSaved[] =
+    QT_TRANSLATE_NOOP("UiText", "'%1' could not be marked or unmarked as a favourite: %2");
 
 // A chosen path that vx.ini cannot store.
 constexpr char PathWithLineBreak[] = QT_TRANSLATE_NOOP(

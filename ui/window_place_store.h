@@ -18,3 +18,9 @@
 QByteArray readWindowPlace();
 // Stored, or the system's reason why not.
 IoResult saveWindowPlace(const QByteArray& place);
+
+// How the ROM list was last shown, its order and view (ui/rom_list/rom_list_panel.h),
+// in the same store: the file rom_list_view beside window_place, the value
+// "rom_list_view" of the same key on Windows. Empty when none is stored.
+QByteArray readRomListView();
+IoResult saveRomListView(const QByteArray& view);

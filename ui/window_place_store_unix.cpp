@@ -25,6 +25,10 @@ QString placeFile() {
     return storeDirectory() + QStringLiteral("/window_place");
 }
 
+QString listViewFile() {
+    return storeDirectory() + QStringLiteral("/rom_list_view");
+}
+
 // A window system's geometry record is a few dozen bytes.
 constexpr qint64 kLargestPlace = 4096;
 
@@ -45,4 +49,20 @@ IoResult saveWindowPlace(const QByteArray& place) {
     if (stored.exists() && !stored.isFile())
         return IoResult::failure(notRegularFileReason());
     return saveFile(placeFile(), place.toBase64() + '\n');
+}
+
+QByteArray readRomListView() {
+    QFile file;
+    if (!openForReading(file, listViewFile()))
+        return {};
+    return file.read(kLargestPlace).trimmed();
+}
+
+IoResult saveRomListView(const QByteArray& view) {
+    if (const IoResult made = makeFolders(storeDirectory()); !made)
+        return made;
+    const QFileInfo stored(listViewFile());
+    if (stored.exists() && !stored.isFile())
+        return IoResult::failure(notRegularFileReason());
+    return saveFile(listViewFile(), view + '\n');
 }

@@ -12,10 +12,9 @@
 namespace {
 
 const wchar_t kValueName[] = L"window_place";
+const wchar_t kListViewName[] = L"rom_list_view";
 
-} // namespace
-
-QByteArray readWindowPlace() {
+QByteArray readValue(const wchar_t* name) {
     HKEY key = nullptr;
     const std::wstring store = storeKey();
     if (RegOpenKeyExW(HKEY_CURRENT_USER, store.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
@@ -23,10 +22,10 @@ QByteArray readWindowPlace() {
     QByteArray place;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExW(key, kValueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
         type == REG_BINARY) {
         place.resize(qsizetype(size));
-        if (RegQueryValueExW(key, kValueName, nullptr, &type, reinterpret_cast<BYTE*>(place.data()),
+        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(place.data()),
                              &size) != ERROR_SUCCESS)
             place.clear();
     }
@@ -34,7 +33,7 @@ QByteArray readWindowPlace() {
     return place;
 }
 
-IoResult saveWindowPlace(const QByteArray& place) {
+IoResult saveValue(const wchar_t* name, const QByteArray& place) {
     HKEY key = nullptr;
     const std::wstring store = storeKey();
     wchar_t emptyClass[] = L"";
@@ -44,8 +43,26 @@ IoResult saveWindowPlace(const QByteArray& place) {
         made != ERROR_SUCCESS)
         return systemFailure(DWORD(made));
     const LSTATUS saved =
-        RegSetValueExW(key, kValueName, 0, REG_BINARY,
-                       reinterpret_cast<const BYTE*>(place.constData()), DWORD(place.size()));
+        RegSetValueExW(key, name, 0, REG_BINARY, reinterpret_cast<const BYTE*>(place.constData()),
+                       DWORD(place.size()));
     RegCloseKey(key);
     return saved == ERROR_SUCCESS ? IoResult() : systemFailure(DWORD(saved));
+}
+
+} // namespace
+
+QByteArray readWindowPlace() {
+    return readValue(kValueName);
+}
+
+IoResult saveWindowPlace(const QByteArray& place) {
+    return saveValue(kValueName, place);
+}
+
+QByteArray readRomListView() {
+    return readValue(kListViewName);
+}
+
+IoResult saveRomListView(const QByteArray& view) {
+    return saveValue(kListViewName, view);
 }

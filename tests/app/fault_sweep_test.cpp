@@ -669,12 +669,14 @@ struct WindowFiles {
     QByteArray profile;
     QByteArray backup;
     QByteArray store;
+    QByteArray favourites;
 };
 
 enum class WindowRun {
     StartPickGo,      // the window starts, the game is picked, GO! pressed
     PickMoveOn,       // the game is picked, Sound clicked for it, another game picked
     ChooseExecutable, // the window starts, "Choose executable" picks another emulator
+    Favourite,        // the game is picked and marked a favourite
     FirstStart,       // outside any emulator folder, nothing stored: the question
 };
 Q_DECLARE_METATYPE(WindowRun)
@@ -688,7 +690,8 @@ QByteArray bytesOrNull(const QString& path) {
 WindowFiles windowFiles(const Scene& scene) {
     return {bytesOrNull(scene.path("emu/vx.ini")), bytesOrNull(scene.path(kProfile)),
             bytesOrNull(scene.path("emu/vx.ini.BAK")),
-            bytesOrNull(scene.path("config/VELK/VELK.conf"))};
+            bytesOrNull(scene.path("config/VELK/VELK.conf")),
+            bytesOrNull(scene.path("emu/VELKcfg/favourites"))};
 }
 
 // The option lists the window reads at its start.
@@ -719,6 +722,9 @@ WindowScene windowScene(WindowRun kind) {
     case WindowRun::PickMoveOn:
         scene.put("emu/roms/other game.jag", "rom image");
         made.drive = "pick " + kGame + ";toggle soundCheck;pick other game.jag";
+        break;
+    case WindowRun::Favourite:
+        made.drive = "pick " + kGame + ";favourite";
         break;
     case WindowRun::ChooseExecutable:
         made.drive = "exe";
@@ -753,6 +759,8 @@ void FaultSweepTest::windowSweep_data() {
     // The save of a game's picks as the selection moves on to another game.
     QTest::newRow("pick, a pick for it, the next pick")
         << WindowRun::PickMoveOn << "vx.ini:vx.ini.BAK:*.pti:.velk-save-*:.:VELKcfg";
+    // The favourites' save under the folder's lock.
+    QTest::newRow("a favourite") << WindowRun::Favourite << "favourites:.velk-save-*:.:VELKcfg";
     QTest::newRow("Choose executable")
         << WindowRun::ChooseExecutable << "VELK.conf:VELK:.velk-save-*";
     QTest::newRow("first start") << WindowRun::FirstStart << "VELK.conf:VELK:.velk-save-*";
@@ -790,8 +798,9 @@ void FaultSweepTest::windowSweep() {
             QVERIFY(waitForStandinRecord(counted.scene->path("out/record")).found);
     }
     QVERIFY(after.config != before.config || kind != WindowRun::StartPickGo);
+    QVERIFY(after.favourites != before.favourites || kind != WindowRun::Favourite);
     QVERIFY(after.store != before.store || kind == WindowRun::StartPickGo ||
-            kind == WindowRun::PickMoveOn);
+            kind == WindowRun::PickMoveOn || kind == WindowRun::Favourite);
     if (kind == WindowRun::PickMoveOn)
         QVERIFY(after.profile != before.profile &&
                 configValue(after.profile, "sound") != configValue(before.profile, "sound"));
@@ -875,6 +884,8 @@ void FaultSweepTest::windowSweep() {
             wrong << "vx.ini.BAK mixed";
         if (!oldOrNew(now.store, before.store, after.store))
             wrong << "VELK.conf mixed";
+        if (!oldOrNew(now.favourites, before.favourites, after.favourites))
+            wrong << "favourites mixed";
         if (!scene.scene->leftovers().isEmpty())
             wrong << "left " + scene.scene->leftovers().join(", ");
         if (started.found && (started.ini != now.config || now.config == before.config))
@@ -892,7 +903,7 @@ void FaultSweepTest::windowSweep() {
         }
         const bool allNew = savedAs(now.config, after.config) &&
                             savedAs(now.profile, after.profile) && now.backup == after.backup &&
-                            now.store == after.store;
+                            now.store == after.store && savedAs(now.favourites, after.favourites);
         if (failures.isEmpty() && (!allNew || (kind == WindowRun::StartPickGo && !started.found)))
             wrong << "a failure went untold";
         if (wrong.isEmpty())

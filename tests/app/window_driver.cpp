@@ -12,6 +12,7 @@
 //
 //   pick NAME   waits for the ROM scan, then clicks the ROM NAME in the list
 //   toggle NAME clicks the check box whose object name is NAME
+//   favourite   presses Ctrl+D in the ROM list: the selected ROM is a favourite, or no longer
 //   go          presses GO!
 //   exe         presses "Choose executable"
 //   set SEL V   picks the value V in the selector SEL (width, height, latency)
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest>
 
 #include <cstdio>
 
@@ -98,6 +100,10 @@ void runSteps(LauncherWindow& window) {
                 box->click();
             else
                 say(QStringLiteral("no box ") + step.mid(7));
+        } else if (step == QLatin1String("favourite")) {
+            ListBox& roms = *window.listBox(ResId::RomList);
+            roms.setFocus();
+            QTest::keyClick(&roms, Qt::Key_D, Qt::ControlModifier);
         } else if (step == QLatin1String("go")) {
             window.button(ResId::Go)->click();
             // The start follows the ROM folder's answer, beside the event loop.

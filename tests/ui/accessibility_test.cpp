@@ -13,11 +13,15 @@
 #include "ui/layer/choosers.h"
 #include "ui/layer/message_box.h"
 #include "ui/layer/selector.h"
+#include "ui/rom_list/rom_list_panel.h"
 #include "ui/settings_history_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -93,6 +97,8 @@ private slots:
     void namesAreThePlatforms_data();
     void namesAreThePlatforms();
     void captionFollowsItsLabel();
+    void romListControlsAreNamed_data();
+    void romListControlsAreNamed();
     void focusLandsOnTheNamedObject_data();
     void focusLandsOnTheNamedObject();
     void messageBoxShowsCaptionAndText();
@@ -239,6 +245,44 @@ void AccessibilityTest::captionFollowsItsLabel() {
     dialog.setText(10, QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(11)), QStringLiteral("Rate"));
     QCOMPARE(nameOf(dialog.control(14)), QStringLiteral("Rate"));
+}
+
+void AccessibilityTest::romListControlsAreNamed_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    // A combo box's name on Linux is its current item; its label says what it is.
+    QTest::newRow("order") << QStringLiteral("romOrder") << QStringLiteral("Order:")
+                           << int(Qt::Key_O);
+    QTest::newRow("favourites only")
+        << QStringLiteral("favouritesOnly") << QStringLiteral("Favourites only") << int(Qt::Key_F);
+}
+
+// The ROM list's order and view, laid over the list beside the template's
+// controls: named or labelled, and reached with Alt and their underlined letter.
+void AccessibilityTest::romListControlsAreNamed() {
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    OpenWindow open(QStringLiteral("main"));
+    auto* control = open.dlg->findChild<QWidget*>(object);
+    QVERIFY(control);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    QStringList said{iface->text(QAccessible::Name)};
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        said << other->text(QAccessible::Name);
+    QVERIFY2(said.contains(name), qPrintable(said.join(QLatin1Char('|'))));
+    QCOMPARE(problemWith(nameOf(control)), QString());
+    open.dlg->button(ResId::Go)->setFocus();
+    QTest::keyClick(open.dlg, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), control);
+    // A favourite's star is told by its description; its name stays the game's.
+    RomListPanel* roms = open.main->dlg->romList();
+    pickItem(*roms->listBox(), "one.jag");
+    roms->toggleFavourite();
+    const QModelIndex row = roms->listBox()->model()->index(0, 0);
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), QStringLiteral("one.jag"));
+    QCOMPARE(row.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Favourite"));
 }
 
 void AccessibilityTest::focusLandsOnTheNamedObject_data() {

@@ -14,7 +14,10 @@
 #include "ui/layer/list_filter_field.h"
 #include "ui/layer/name_list_model.h"
 #include "ui/layer/selector.h"
+#include "ui/rom_list/rom_list_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
@@ -211,11 +214,16 @@ void RomFilterTest::keysReachAndLeaveTheField() {
     QVERIFY(s.filter->hasFocus());
     QCOMPARE(s.picked(), QString());
     QCOMPARE(fx.boxes, QStringList());
-    // In the tab order the field comes right before the list.
+    // In the tab order the field comes before the list, the list's order
+    // and view between them.
     s.dlg->button(ResId::ChooseRomDirectory)->setFocus();
     QTest::keyClick(s.dlg->button(ResId::ChooseRomDirectory), Qt::Key_Tab);
     QVERIFY(s.filter->hasFocus());
     QTest::keyClick(s.filter, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.dlg->romList()->orderBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.dlg->romList()->favouritesBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(s.roms->hasFocus());
     // Typed in the field, "/" is a letter of the filter.
     s.filter->setFocus();

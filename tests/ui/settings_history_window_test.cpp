@@ -194,8 +194,12 @@ void SettingsHistoryWindowTest::contextMenuOpensIt() {
     QTimer::singleShot(0, [] {
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Settings &history..."));
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Favourite"),
+                                     QStringLiteral("Settings &history...")}));
+        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });

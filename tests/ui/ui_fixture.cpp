@@ -70,10 +70,16 @@ void clickItem(ListBox& list, int index) {
     const QModelIndex item = list.model()->index(index, 0);
     list.scrollTo(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(item).center());
+    // A list that takes double-clicks makes the pick once their interval has passed.
+    QVERIFY2(QTest::qWaitFor([&list] { return !list.isPickPending(); }, 5000),
+             "the click's pick was not made");
 }
 
 void pickItem(ListBox& list, const QByteArray& item) {
-    const int index = int(itemsOf(list).indexOf(item));
+    const int row = int(itemsOf(list).indexOf(item));
+    QVERIFY2(row >= 0, item.constData());
+    // Where it is shown, in the list's order.
+    const int index = list.shownPosition(row);
     QVERIFY2(index >= 0, item.constData());
     clickItem(list, index);
 }

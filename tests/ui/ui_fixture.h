@@ -60,7 +60,9 @@ QString noStoredEmulatorBox(const UiFixture& fx, bool storeExists = false);
 class ListBox;
 QList<QByteArray> itemsOf(const ListBox& list);
 
-// A user's click on the list's item at index (scrolled into view first).
+// A user's click on the list's item at index (scrolled into view first); on
+// a list that takes double-clicks (the ROM list) it returns once the click's
+// pick is made, when the double-click interval has passed.
 void clickItem(ListBox& list, int index);
 // A user's click on the item with these exact bytes; a test failure when the
 // list holds none.

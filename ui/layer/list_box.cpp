@@ -81,8 +81,11 @@ ListBox::ListBox(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     repick_->setSingleShot(true);
     connect(repick_, &QTimer::timeout, this, [this] {
-        // Picked again only while it is still the pick: a new list has none.
-        if (anchor_.isValid() && currentRow() == anchor_.row())
+        // A click's new pick is made; the pick clicked again is picked again
+        // only while it is still the pick: a new list has none.
+        if (pendingPick_.isValid())
+            settlePick();
+        else if (anchor_.isValid() && currentRow() == anchor_.row())
             finishUserPick();
     });
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -109,6 +112,11 @@ bool ListBox::isSorted() const {
 }
 
 void ListBox::setItems(NameList names) {
+    repick_->stop();
+    pendingPick_ = QPersistentModelIndex();
+    startOnRelease_ = false;
+    order_.reset();
+    filterRows_.reset();
     names_->reset(std::move(names));
     anchor_ = QPersistentModelIndex();
     measureWidest();
@@ -128,6 +136,15 @@ bool ListBox::insertItem(int row, QByteArrayView text) {
         row = count();
     if (row < 0 || row > count())
         return false;
+    // The rows after the new one move down; the new one is not among those arranged or filtered.
+    for (std::optional<std::vector<int>>* rows : {&order_, &filterRows_}) {
+        if (*rows) {
+            for (int& at : **rows) {
+                if (at >= row)
+                    ++at;
+            }
+        }
+    }
     names_->insert(row, text);
     measureName(row);
     emit itemsChanged();
@@ -266,15 +283,63 @@ const NameList& ListBox::items() const {
 }
 
 void ListBox::showOnlyRows(std::vector<int> rows) {
-    shown_->showOnly(std::move(rows));
-    afterShownRowsChanged();
+    filterRows_ = std::move(rows);
+    applyShownRows();
 }
 
 void ListBox::showAllRows() {
-    if (shown_->isShowingAll())
+    if (!filterRows_ && shown_->isShowingAll())
         return;
-    shown_->showAll();
+    filterRows_.reset();
+    applyShownRows();
+}
+
+void ListBox::arrangeRows(std::optional<std::vector<int>> order) {
+    if (!order && !order_)
+        return;
+    order_ = std::move(order);
+    applyShownRows();
+}
+
+void ListBox::applyShownRows() {
+    if (!order_ && !filterRows_) {
+        shown_->showAll();
+    } else if (!order_) {
+        shown_->showOnly(*filterRows_);
+    } else if (!filterRows_) {
+        shown_->showOnly(*order_);
+    } else {
+        // The rows the filter keeps, in the arranged order.
+        std::vector<char> kept(std::size_t(count()), 0);
+        for (const int row : *filterRows_) {
+            if (row >= 0 && row < count())
+                kept[std::size_t(row)] = 1;
+        }
+        std::vector<int> rows;
+        rows.reserve(filterRows_->size());
+        for (const int row : *order_) {
+            if (row >= 0 && row < count() && kept[std::size_t(row)])
+                rows.push_back(row);
+        }
+        shown_->showOnly(std::move(rows));
+    }
     afterShownRowsChanged();
+}
+
+void ListBox::setMarkLook(const QIcon& mark, const QString& description) {
+    names_->setMarkLook(mark, description);
+}
+
+void ListBox::setMarkedRows(const std::vector<int>& rows) {
+    names_->setMarked(rows);
+}
+
+void ListBox::setRowMarked(int row, bool marked) {
+    names_->setMarked(row, marked);
+}
+
+bool ListBox::isRowMarked(int row) const {
+    return names_->isMarked(row);
 }
 
 bool ListBox::isShowingAll() const {
@@ -303,9 +368,11 @@ void ListBox::afterShownRowsChanged() {
     // The view lost its selection with the rows it showed; the pick comes back
     // where it is shown, without being picked anew. Narrowed, the list shows
     // its first row current, picking nothing.
-    if (anchor_.isValid() && isRowShown(anchor_.row()))
+    if (pendingPick_.isValid() && isRowShown(pendingPick_.row()))
+        selectRow(pendingPick_.row());
+    else if (anchor_.isValid() && isRowShown(anchor_.row()))
         selectRow(anchor_.row());
-    else if (!isShowingAll() && shownCount() > 0)
+    else if (filterRows_ && shownCount() > 0)
         selectRow(shownRow(0));
     else
         scrollToTop();
@@ -376,6 +443,10 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
+    // What the user does next in another control (a selector's pick) is
+    // the clicked game's; a window closing or left, or a menu, is not that.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        settlePick();
     emit focusLeft();
 }
 
@@ -414,10 +485,23 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     // opening a modal box does not hold a pressed mouse.
     if (mousePick_) {
         mousePick_ = false;
-        if (doubleClickable_ && clickOnPick_ && currentRow() == anchor_.row())
+        if (doubleClickable_ && clickOnPick_ && currentRow() == anchor_.row()) {
             repick_->start(QApplication::doubleClickInterval());
-        else
+        } else if (doubleClickable_ && currentRow() >= 0) {
+            pendingPick_ = QPersistentModelIndex(names_->index(currentRow(), 0));
+            repick_->start(QApplication::doubleClickInterval());
+        } else {
             finishUserPick();
+        }
+    }
+    // A double-click on a row not yet picked: picked, with whatever boxes
+    // that opens, then started when the pick took.
+    if (startOnRelease_) {
+        startOnRelease_ = false;
+        const int row = currentRow();
+        finishUserPick();
+        if (row >= 0 && anchor_.isValid() && anchor_.row() == row)
+            emit pickDoubleClicked();
     }
 }
 
@@ -429,7 +513,16 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex clicked = indexAt(event->position().toPoint());
     const bool onPick = clicked.isValid() && anchor_.isValid() && rowOf(clicked) == anchor_.row() &&
                         currentRow() == anchor_.row();
+    const bool onPending = clicked.isValid() && pendingPick_.isValid() &&
+                           rowOf(clicked) == pendingPick_.row() &&
+                           currentRow() == pendingPick_.row();
     QListView::mouseDoubleClickEvent(event);
+    if (doubleClickable_ && onPending) {
+        repick_->stop();
+        mousePick_ = false;
+        startOnRelease_ = true;
+        return;
+    }
     if (doubleClickable_ && onPick && !mousePick_) {
         repick_->stop();
         emit pickDoubleClicked();
@@ -476,8 +569,26 @@ void ListBox::finishLayoutFor(const QModelIndex& index) {
     setLayoutMode(QListView::Batched);
 }
 
+void ListBox::settlePick() {
+    if (!pendingPick_.isValid())
+        return;
+    repick_->stop();
+    const QPersistentModelIndex pending = pendingPick_;
+    pendingPick_ = QPersistentModelIndex();
+    anchor_ = pending;
+    emit selectionChangedByUser();
+}
+
+void ListBox::dropPendingPick() {
+    if (!pendingPick_.isValid())
+        return;
+    repick_->stop();
+    pendingPick_ = QPersistentModelIndex();
+}
+
 void ListBox::finishUserPick() {
     repick_->stop();
+    pendingPick_ = QPersistentModelIndex();
     const int row = currentRow();
     if (row < 0)
         return;

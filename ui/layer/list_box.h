@@ -11,10 +11,12 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 
+#include <optional>
 #include <vector>
 
 class NameListModel;
 class ShownRowsModel;
+class QIcon;
 class QTimer;
 
 // A list box with the operations the windows are written in, as a view over
@@ -84,6 +86,18 @@ public:
     void showOnlyRows(std::vector<int> rows);
     void showAllRows();
     bool isShowingAll() const;
+    // Shows the rows in this order, top to bottom, and those only (nothing:
+    // every row in the list's own order); the rows showOnlyRows gives are
+    // then shown in this order too. A refill (setItems, clear) drops it.
+    void arrangeRows(std::optional<std::vector<int>> order);
+    bool isArranged() const { return order_.has_value(); }
+
+    // A mark beside the names of some rows (their names stay as they are),
+    // and its description for a screen reader. A refill marks none.
+    void setMarkLook(const QIcon& mark, const QString& description);
+    void setMarkedRows(const std::vector<int>& rows);
+    void setRowMarked(int row, bool marked);
+    bool isRowMarked(int row) const;
     int shownCount() const;
     bool isRowShown(int row) const;
     // The row shown at position (0: the top), -1 for none; a row's position
@@ -96,11 +110,20 @@ public:
     // the rows, for a control that works on the list (its filter field).
     void reserveTop(int pixels);
 
-    // While on, a double-click on the picked item emits pickDoubleClicked. A
-    // click on the item already picked then picks it again only once the
-    // double-click interval has passed without a second click, so that a
-    // double-click is not taken for a pick as well. Off at first.
+    // While on, a double-click on an item picks it and then emits
+    // pickDoubleClicked. A click then picks only once the double-click
+    // interval has passed without a second click (at once for a key, or
+    // settlePick), so that the boxes a pick may open do not take the second
+    // click of a double-click, and a click on the item already picked is
+    // not taken for a pick as well. Off at first.
     void setDoubleClickable(bool on);
+    // A click's pick still waiting for the double-click interval.
+    bool isPickPending() const { return pendingPick_.isValid(); }
+    // That pick made now (selectionChangedByUser follows); the focus going
+    // to another control of the window makes it too.
+    void settlePick();
+    // That pick never made (the window closes).
+    void dropPendingPick();
 
     // Places the rows before scrolling when index is not placed yet.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -142,6 +165,8 @@ protected:
 
 private:
     void finishUserPick();
+    // The rows arranged and filtered, shown.
+    void applyShownRows();
     void afterShownRowsChanged();
     // Measures the widest names, which set how far the rows scroll sideways.
     void measureWidest();
@@ -156,7 +181,11 @@ private:
     bool sorted_ = false;
     bool mousePick_ = false;
     bool doubleClickable_ = false;
-    bool clickOnPick_ = false; // the press under way is on the item already picked
-    QTimer* repick_;           // a click on the picked item, waiting for a second click
+    bool clickOnPick_ = false;    // the press under way is on the item already picked
+    QTimer* repick_;              // a click's pick, waiting for a second click
+    bool startOnRelease_ = false; // a double-click's pick and start, when its button comes up
     QPersistentModelIndex anchor_;
+    QPersistentModelIndex pendingPick_;          // a click's new pick, until repick_ ends
+    std::optional<std::vector<int>> order_;      // arrangeRows
+    std::optional<std::vector<int>> filterRows_; // showOnlyRows
 };

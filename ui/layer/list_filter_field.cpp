@@ -142,6 +142,8 @@ bool ListFilterField::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
             setVisible(list_->isVisibleTo(parentWidget()));
+            if (bar_)
+                bar_->setVisible(isVisibleTo(parentWidget()));
             break;
         case QEvent::Move:
         case QEvent::FontChange:
@@ -155,17 +157,29 @@ bool ListFilterField::eventFilter(QObject* watched, QEvent* event) {
     return QLineEdit::eventFilter(watched, event);
 }
 
+void ListFilterField::setBar(QWidget* bar) {
+    bar_ = bar;
+    place();
+}
+
 void ListFilterField::place() {
     // Over the list's rows, inside its frame, as wide as the rows (left of
-    // the scroll bar, whose coming and going resizes the rows).
+    // the scroll bar, whose coming and going resizes the rows); the bar under it.
     setVisible(list_->isVisibleTo(parentWidget()));
     const int height = sizeHint().height();
-    if (height != reservedTop_) {
-        reservedTop_ = height;
-        list_->reserveTop(height);
+    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
+    if (height + barHeight != reservedTop_) {
+        reservedTop_ = height + barHeight;
+        list_->reserveTop(reservedTop_);
     }
     const QRect area = list_->geometry();
     const QRect rows = rows_->geometry();
-    setGeometry(area.x() + rows.x(), area.y() + list_->frameWidth(), rows.width(), height);
+    const int top = area.y() + list_->frameWidth();
+    setGeometry(area.x() + rows.x(), top, rows.width(), height);
     raise();
+    if (bar_) {
+        bar_->setVisible(isVisibleTo(parentWidget()));
+        bar_->setGeometry(area.x() + rows.x(), top + height, rows.width(), barHeight);
+        bar_->raise();
+    }
 }

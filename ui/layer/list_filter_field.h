@@ -34,6 +34,9 @@ public:
     bool isFiltering() const { return !shownWords_.isEmpty(); }
     // Whether a search of the list is under way.
     bool isSearching() const { return bool(search_); }
+    // A row of controls that work on the list too, placed under the field
+    // inside the list's area, as wide as the field.
+    void setBar(QWidget* bar);
 
 signals:
     // What the list shows changed: new words, or the list refilled while filtering.
@@ -53,7 +56,8 @@ private:
     void place();
 
     ListBox* list_;
-    QWidget* rows_;                // the list's viewport
+    QWidget* rows_; // the list's viewport
+    QWidget* bar_ = nullptr;
     QList<QByteArray> words_;      // the words typed
     QList<QByteArray> shownWords_; // the words the list shows the names of
     std::vector<int> shownRows_;
