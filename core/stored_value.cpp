@@ -17,13 +17,18 @@ QByteArrayView withoutTrailing(QByteArrayView text, bool pathValue) {
     return text;
 }
 
-// The value's bytes are body and, with newline, a newline after it. A newline
-// that ends them is set apart before their end is trimmed, and kept.
-void trimEnd(QByteArrayView& body, bool& newline, bool pathValue) {
+// The value's bytes are body and, with newline, a newline after it: one that
+// ends them is set apart.
+void splitNewline(QByteArrayView& body, bool& newline) {
     if (!newline && body.endsWith('\n')) {
         body.chop(1);
         newline = true;
     }
+}
+
+// Their end trimmed, the newline kept.
+void trimEnd(QByteArrayView& body, bool& newline, bool pathValue) {
+    splitNewline(body, newline);
     body = withoutTrailing(body, pathValue);
 }
 
@@ -56,8 +61,9 @@ StoredValueView storedValueView(QByteArrayView text, bool lineEnded, std::size_t
     if (width < 2 || (body.isEmpty() && !newline))
         return {};
 
-    // Cut to the field as fitToField cuts (core/text_field.h); a cut can
-    // leave a CR or a blank at the new end.
+    // Cut to the field as fitToField cuts (core/text_field.h), by the bytes'
+    // last one; a cut can leave a CR or a blank at the new end.
+    splitNewline(body, newline);
     const qsizetype room = qsizetype(width) - 1;
     if (body.size() + (newline ? 1 : 0) > room) {
         if (newline && body.size() == room)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/emulator_ini.h"
+#include "core/stored_value.h"
 #include "core/text_line_reader.h"
 
 #include "core_test_files.h"
@@ -28,6 +29,8 @@ private slots:
     void unreadablePath_data();
     void unreadablePath();
     void hugeLineKeepsOnlyItsStart();
+    void valueCutByItsLastByte_data();
+    void valueCutByItsLastByte();
 
 private:
     void compareFields(const EmulatorSettings& settings, const FieldValues& changed);
@@ -223,6 +226,33 @@ void EmulatorIniReadTest::hugeLineKeepsOnlyItsStart() {
     EmulatorSettings settings = before;
     QVERIFY(readEmulatorIni(settings, path));
     compareFields(settings, {{"sound", "1\n"}, {"height", "200\n"}});
+}
+
+// A picked entry's text may hold a newline before its end: the value is cut
+// to its field by the last byte left once its end is trimmed.
+void EmulatorIniReadTest::valueCutByItsLastByte_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("path");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("newline before a CR")
+        << QByteArray("xaba\n\r") << 4 << false << QByteArray("xa\n");
+    QTest::newRow("path, newline before blanks and NULs")
+        << QByteArray("\r\t\t\tb\n\t \0\0", 11) << 2 << true << QByteArray("\n");
+    QTest::newRow("path, newline before a blank")
+        << QByteArray("a a\n ") << 2 << true << QByteArray("\n");
+    QTest::newRow("two newlines") << QByteArray("ab\n\n") << 4 << false << QByteArray("ab\n");
+    QTest::newRow("value filling the field")
+        << QByteArray("abc\n") << 4 << false << QByteArray("abc");
+}
+
+void EmulatorIniReadTest::valueCutByItsLastByte() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, width);
+    QFETCH(bool, path);
+    QFETCH(QByteArray, value);
+    QCOMPARE(storedValue(text, std::size_t(width), path), value);
 }
 
 QTEST_GUILESS_MAIN(EmulatorIniReadTest)
