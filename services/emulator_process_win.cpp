@@ -6,6 +6,7 @@
 
 #include "core/file_name.h"
 #include "core/system_path_win.h"
+#include "waiter/handle_list_win.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,40 +126,6 @@ QString batchRefusal(const QString& name) {
                  : QCoreApplication::translate("Messages", "line break"),
              name);
 }
-
-// The handles a started program may have of ours, and no others: a list
-// the system holds the start to (where it cannot, every inheritable one,
-// which only these are at the time).
-class HandleList {
-public:
-    HandleList(HANDLE* handles, DWORD count) {
-        if (count == 0)
-            return;
-        SIZE_T size = 0;
-        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-        buffer_.resize(size);
-        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
-        if (!InitializeProcThreadAttributeList(list, 1, 0, &size))
-            return;
-        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
-                                       count * sizeof(HANDLE), nullptr, nullptr)) {
-            DeleteProcThreadAttributeList(list);
-            return;
-        }
-        list_ = list;
-    }
-    ~HandleList() {
-        if (list_)
-            DeleteProcThreadAttributeList(list_);
-    }
-    HandleList(const HandleList&) = delete;
-    HandleList& operator=(const HandleList&) = delete;
-    LPPROC_THREAD_ATTRIBUTE_LIST attributes() const { return list_; }
-
-private:
-    std::vector<char> buffer_;
-    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
-};
 
 std::wstring systemFolder() {
     wchar_t folder[MAX_PATH] = {};

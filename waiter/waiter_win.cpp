@@ -1,6 +1,7 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "waiter/handle_list_win.h"
 #include "waiter/waiter_platform.h"
 #include "waiter/waiter_word.h"
 
@@ -78,36 +79,6 @@ bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
     SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
     return true;
 }
-
-// The handles a started program may have of ours, and no others.
-class HandleList {
-public:
-    HandleList(HANDLE* handles, DWORD count) {
-        SIZE_T size = 0;
-        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-        buffer_.resize(size);
-        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
-        if (!InitializeProcThreadAttributeList(list, 1, 0, &size))
-            return;
-        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
-                                       count * sizeof(HANDLE), nullptr, nullptr)) {
-            DeleteProcThreadAttributeList(list);
-            return;
-        }
-        list_ = list;
-    }
-    ~HandleList() {
-        if (list_)
-            DeleteProcThreadAttributeList(list_);
-    }
-    HandleList(const HandleList&) = delete;
-    HandleList& operator=(const HandleList&) = delete;
-    LPPROC_THREAD_ATTRIBUTE_LIST attributes() const { return list_; }
-
-private:
-    std::vector<char> buffer_;
-    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
-};
 
 // What the readers of the emulator's output share.
 struct Reading {

@@ -24,6 +24,8 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <optional>
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -107,9 +109,11 @@ QProcessEnvironment environmentFor(const LaunchScratch& folder, const QString& p
 }
 
 Run runIn(const LaunchScratch& folder, const QStringList& command,
-          const QString& workingDirectory = QStringLiteral("emu")) {
+          const QString& workingDirectory = QStringLiteral("emu"),
+          const std::optional<QProcessEnvironment>& environment = std::nullopt) {
     QProcess process;
-    process.setProcessEnvironment(environmentFor(folder, QStringLiteral("velk-no-such-platform")));
+    process.setProcessEnvironment(
+        environment.value_or(environmentFor(folder, QStringLiteral("velk-no-such-platform"))));
     process.setWorkingDirectory(folder.path(workingDirectory));
     process.start(command.first(), command.mid(1));
     Run run;
@@ -877,22 +881,13 @@ using Variables = QMap<QString, QString>;
 
 // A run with the language variables of the test alone.
 Run velkWith(const LaunchScratch& folder, const QStringList& args, const Variables& variables) {
-    QProcess process;
     QProcessEnvironment env = environmentFor(folder, QStringLiteral("velk-no-such-platform"));
     for (const char* name : {"VELK_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QLatin1String(name));
     for (auto it = variables.cbegin(); it != variables.cend(); ++it)
         env.insert(it.key(), it.value());
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder.path(QStringLiteral("emu")));
-    process.start(QStringLiteral(VELK_EXE_PATH), args);
-    Run run;
-    if (!waitForEnd(process, 30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runIn(folder, QStringList{QStringLiteral(VELK_EXE_PATH)} + args, QStringLiteral("emu"),
+                 env);
 }
 
 } // namespace
