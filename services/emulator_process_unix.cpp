@@ -6,6 +6,7 @@
 
 #include "core/file_name.h"
 #include "core/folder_path.h"
+#include "waiter/clean_start.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,53 +59,6 @@ QString failureText(const StartFailure& failure, const QByteArray& dir) {
         return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
             .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
     return reason;
-}
-
-// Gives the started program a clean start whatever the launcher inherited
-// (a script that ignores SIGPIPE, a shell's background job that ignores
-// SIGINT and SIGQUIT, a parent that leaks descriptors): every signal at its
-// default action, none blocked, and nothing open beyond 0, 1 and 2 once it
-// runs. Only calls that are safe after fork().
-void resetInheritance() {
-    struct sigaction deflt {};
-    deflt.sa_handler = SIG_DFL;
-    sigemptyset(&deflt.sa_mask);
-    for (int sig = 1; sig < NSIG; ++sig)
-        (void)::sigaction(sig, &deflt, nullptr); // SIGKILL, SIGSTOP and gaps refuse: fine
-    sigset_t none;
-    sigemptyset(&none);
-    (void)::sigprocmask(SIG_SETMASK, &none, nullptr);
-
-    // Marked close-on-exec rather than closed, so the report pipe still
-    // works until the program runs.
-#if defined(__linux__) && defined(SYS_close_range)
-    constexpr unsigned kCloexec = 1U << 2; // CLOSE_RANGE_CLOEXEC
-    if (::syscall(SYS_close_range, 3U, ~0U, kCloexec) == 0)
-        return;
-#endif
-    const long last = ::sysconf(_SC_OPEN_MAX);
-    for (long fd = 3; fd < (last > 0 ? last : 1024); ++fd)
-        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
-}
-
-// A pipe whose ends are closed by exec. Linux makes them so at once: another
-// thread's start could otherwise hand them on between creation and marking.
-// macOS has no pipe2: there they are marked right after.
-bool closeOnExecPipe(int ends[2]) {
-#ifdef __linux__
-    return ::pipe2(ends, O_CLOEXEC) == 0;
-#else
-    if (::pipe(ends) != 0)
-        return false;
-    if (::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
-        const int error = errno;
-        ::close(ends[0]);
-        ::close(ends[1]);
-        errno = error;
-        return false;
-    }
-    return true;
-#endif
 }
 
 // Starts program with exactly these argument bytes in dir and returns once it

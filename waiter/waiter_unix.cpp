@@ -1,6 +1,7 @@
 // Copyright (C) 2026 The VELK developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "waiter/clean_start.h"
 #include "waiter/waiter_platform.h"
 #include "waiter/waiter_word.h"
 
@@ -51,45 +52,6 @@ void sendWord(const std::string& word) {
 
 void sendFailure(int error) {
     sendWord(VELK_WAITER_FAILED + std::to_string(error) + '\n');
-}
-
-// A pipe whose ends are closed by exec. Linux makes them so at once; macOS
-// has no pipe2, and there is no other thread yet to start a program between.
-bool closeOnExecPipe(int ends[2]) {
-#ifdef __linux__
-    return ::pipe2(ends, O_CLOEXEC) == 0;
-#else
-    if (::pipe(ends) != 0)
-        return false;
-    ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(ends[1], F_SETFD, FD_CLOEXEC);
-    return true;
-#endif
-}
-
-// Gives the emulator a clean start whatever we or the launcher inherited:
-// every signal at its default action (our own ignored ones too), none
-// blocked, and nothing open beyond 0, 1 and 2 once it runs. Only calls that
-// are safe after fork().
-void resetInheritance() {
-    struct sigaction deflt {};
-    deflt.sa_handler = SIG_DFL;
-    sigemptyset(&deflt.sa_mask);
-    for (int sig = 1; sig < NSIG; ++sig)
-        (void)::sigaction(sig, &deflt, nullptr); // SIGKILL, SIGSTOP and gaps refuse: fine
-    sigset_t none;
-    sigemptyset(&none);
-    (void)::sigprocmask(SIG_SETMASK, &none, nullptr);
-    // Marked close-on-exec rather than closed, so the report pipe still
-    // works until the program runs.
-#if defined(__linux__) && defined(SYS_close_range)
-    constexpr unsigned kCloexec = 1U << 2; // CLOSE_RANGE_CLOEXEC
-    if (::syscall(SYS_close_range, 3U, ~0U, kCloexec) == 0)
-        return;
-#endif
-    const long last = ::sysconf(_SC_OPEN_MAX);
-    for (long fd = 3; fd < (last > 0 ? last : 1024); ++fd)
-        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
 }
 
 struct StartFailure {
