@@ -39,15 +39,7 @@
 
 namespace {
 
-struct Stall {
-    double wallMs = 0;
-    double cpuMs = 0;
-
-    void worst(const Stall& other) {
-        wallMs = std::max(wallMs, other.wallMs);
-        cpuMs = std::max(cpuMs, other.cpuMs);
-    }
-};
+using Stall = WorstStall;
 
 // Runs act, then turns the event loop until the field's search has ended,
 // the list shows what it found and every shown row is placed, timing every turn.

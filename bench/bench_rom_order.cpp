@@ -45,15 +45,7 @@
 
 namespace {
 
-struct Stall {
-    double wallMs = 0;
-    double cpuMs = 0;
-
-    void worst(const Stall& other) {
-        wallMs = std::max(wallMs, other.wallMs);
-        cpuMs = std::max(cpuMs, other.cpuMs);
-    }
-};
+using Stall = WorstStall;
 
 const ListArranger* arranger = nullptr;
 

@@ -18,6 +18,17 @@ inline double threadCpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The worst of several stalls, on the wall clock and in the thread's CPU time.
+struct WorstStall {
+    double wallMs = 0;
+    double cpuMs = 0;
+
+    void worst(const WorstStall& other) {
+        wallMs = std::max(wallMs, other.wallMs);
+        cpuMs = std::max(cpuMs, other.cpuMs);
+    }
+};
+
 // The longest the thread was kept from its event loop while this lives: a
 // zero-interval timer fires at each turn of the loop, and the longest gap
 // between two fires, on the wall clock and in the thread's CPU time, is the
