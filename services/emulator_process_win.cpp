@@ -256,23 +256,6 @@ QByteArray thisProgramPath() {
     return fileNameBytes(QString::fromWCharArray(path.c_str(), int(n)));
 }
 
-namespace {
-
-// An inheritable pipe end for a program we start; the other end stays ours.
-bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
-    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    if (!CreatePipe(&read, &write, &inherit, 0))
-        return false;
-    ours = theyWrite ? read : write;
-    theirs = theyWrite ? write : read;
-    SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
-    return true;
-}
-
-} // namespace
-
 IoResult startThroughWaiter(const QByteArray& waiter, const QList<QByteArray>& fixed,
                             const QByteArray& program, const QByteArray& romName,
                             const QByteArray& switches, const QByteArray& dir, qint64& startedMs,

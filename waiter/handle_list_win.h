@@ -7,10 +7,24 @@
 
 #include <vector>
 
+// An inheritable pipe end for a program we start; the other end stays ours.
+inline bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0))
+        return false;
+    ours = theyWrite ? read : write;
+    theirs = theyWrite ? write : read;
+    SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
+    return true;
+}
+
 // The handles a started program may have of ours, and no others: a list the
 // system holds the start to (where it cannot, attributes() is null and
 // every inheritable handle goes, which only these are at the time). Used
-// by the waiter and by the launcher's own start of the emulator.
+// by the waiter and by the launcher's own start of the emulator, as the
+// pipe ends above are.
 class HandleList {
 public:
     HandleList(HANDLE* handles, DWORD count) {

@@ -67,19 +67,6 @@ void sendFailure(DWORD error) {
     sendWord(VELK_WAITER_FAILED + std::to_string(error) + '\n');
 }
 
-// An inheritable pipe end for a program we start; the other end stays ours.
-bool pipeFor(HANDLE& ours, HANDLE& theirs, bool theyWrite) {
-    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    if (!CreatePipe(&read, &write, &inherit, 0))
-        return false;
-    ours = theyWrite ? read : write;
-    theirs = theyWrite ? write : read;
-    SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
-    return true;
-}
-
 // What the readers of the emulator's output share.
 struct Reading {
     struct Pipe {
