@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/emulator_process_platform.h"
+#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/folder_path.h"
@@ -17,13 +18,13 @@ namespace {
 // no program, no such file, or a directory.
 QString programProblem(const QByteArray& program) {
     if (program.isEmpty())
-        return QCoreApplication::translate("Messages", "no emulator executable has been chosen");
+        return noEmulatorChosenText();
     const QString shown = fileNameText(program);
     if (isFolderAt(program))
-        return QCoreApplication::translate("Messages", "it is a directory");
+        return emulatorIsFolderText();
     // A Windows shortcut whose program is gone is there itself: its start says what is missing.
     if (!isFileAt(program) && !QFileInfo(shown).exists() && !QFileInfo(shown).isShortcut())
-        return QCoreApplication::translate("Messages", "the file does not exist");
+        return emulatorMissingText();
     return QString();
 }
 

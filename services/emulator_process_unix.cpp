@@ -3,6 +3,7 @@
 
 #include "services/emulator_process_platform.h"
 #include "services/emulator_waiter_platform.h"
+#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/folder_path.h"
@@ -56,8 +57,7 @@ struct StartFailure {
 QString failureText(const StartFailure& failure, const QByteArray& dir) {
     const QString reason = qt_error_string(failure.error);
     if (failure.step == int(StartStep::EnterFolder))
-        return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
-            .arg(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
+        return folderNotEnteredText(QDir::toNativeSeparators(QFile::decodeName(dir)), reason);
     return reason;
 }
 
@@ -157,15 +157,12 @@ StartPlan planStart(const QByteArray& program, const QByteArray& romName,
 IoResult planFailure(const StartPlan& plan, const QList<StartFailure>& failures,
                      const QByteArray& dir) {
     qsizetype at = 0;
-    QString error = plan.executable
-                        ? failureText(failures.value(at++), dir)
-                        : QCoreApplication::translate("Messages", "the file is not executable");
+    QString error = plan.executable ? failureText(failures.value(at++), dir) : notExecutableText();
     if (plan.windowsBuild) {
         if (!plan.wineFound)
-            error += QCoreApplication::translate("Messages", ", and no 'wine' was found to run it");
+            error += noWineText();
         else
-            error += QCoreApplication::translate("Messages", ", and 'wine' failed too: ") +
-                     failureText(failures.value(at), dir);
+            error += wineFailedTooText() + failureText(failures.value(at), dir);
     }
     return IoResult::failure(error);
 }

@@ -3,6 +3,7 @@
 
 #include "services/emulator_process_platform.h"
 #include "services/emulator_waiter_platform.h"
+#include "services/messages.h"
 
 #include "core/file_name.h"
 #include "core/system_path_win.h"
@@ -118,13 +119,7 @@ std::wstring shortcutTarget(const std::wstring& link) {
 }
 
 QString batchRefusal(const QString& name) {
-    return QCoreApplication::translate(
-               "Messages", "cmd, which runs a batch file, would read the %1 of '%2' as part of a "
-                           "command; choose the emulator's program (vx.exe) to start this game")
-        .arg(name.contains(QLatin1Char('%'))
-                 ? QCoreApplication::translate("Messages", "% signs")
-                 : QCoreApplication::translate("Messages", "line break"),
-             name);
+    return batchRefusalText(name, name.contains(QLatin1Char('%')));
 }
 
 std::wstring systemFolder() {
@@ -162,15 +157,11 @@ IoResult prepareStart(const FilePath& programPath, const QByteArray& romName,
     if (hasExtension(application, L".lnk")) {
         const std::wstring target = shortcutTarget(application);
         if (target.empty())
-            return IoResult::failure(
-                QCoreApplication::translate("Messages", "the shortcut names no program"));
+            return IoResult::failure(shortcutNamesNoProgramText());
         // Else the system's "file not found" would read as the shortcut's own.
         if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
             (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
-            return IoResult::failure(
-                QCoreApplication::translate("Messages",
-                                            "the program the shortcut names, '%1', does not exist")
-                    .arg(QString::fromStdWString(target)));
+            return IoResult::failure(shortcutProgramMissingText(QString::fromStdWString(target)));
         application = target;
     }
     const std::wstring rom = fileNameText(romName).toStdWString();
@@ -207,10 +198,7 @@ IoResult prepareStart(const FilePath& programPath, const QByteArray& romName,
     // neither vx.ini nor the ROM.
     const bool closed = !directory.empty() && directory.back() == L'\\';
     if (directory.size() + (closed ? 0 : 1) >= MAX_PATH)
-        return IoResult::failure(
-            QCoreApplication::translate("Messages", "its folder's path is longer than the %1 "
-                                                    "characters Windows allows a working folder")
-                .arg(MAX_PATH - 2));
+        return IoResult::failure(workingFolderTooLongText(MAX_PATH - 2));
     command = {application, commandLine, directory,
                CREATE_UNICODE_ENVIRONMENT | creation | CREATE_NEW_PROCESS_GROUP, program};
     return {};

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/last_launch.h"
+#include "services/messages.h"
 
 #include "core/emulator_ini.h"
 #include "core/file_open.h"
@@ -41,8 +42,7 @@ LastLaunch readLastLaunch() {
         return last;
     }
     if (last.contents.size() > kLongestRecord) {
-        last.read = IoResult::failure(
-            QCoreApplication::translate("Messages", "it is too long to be a launch record"));
+        last.read = IoResult::failure(launchRecordTooLongText());
         last.contents.clear();
         return last;
     }

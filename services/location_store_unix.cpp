@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/location_store.h"
+#include "services/messages.h"
 
 #include "core/file_open.h"
 #include "core/file_save.h"
@@ -123,18 +124,14 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QCoreApplication::translate(
-               "Messages", "Unable to get settings file %1. Please select vx.exe manually")
-        .arg(QDir::toNativeSeparators(storeFile()));
+    return settingsFileUnreadableText(QDir::toNativeSeparators(storeFile()));
 }
 
 QString locationUnreadableCaption() {
     // A store that exists and cannot be read is an error; none at all is a first start.
-    return QFileInfo::exists(storeFile()) ? QCoreApplication::translate("Messages", "Error")
-                                          : QCoreApplication::translate("Messages", "NOTICE");
+    return QFileInfo::exists(storeFile()) ? errorCaptionText() : noticeCaptionText();
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QCoreApplication::translate("Messages", "Unable to save settings file '%1' (%2)")
-        .arg(QDir::toNativeSeparators(storeFile()), saved.reason());
+    return settingsFileNotSavedText(QDir::toNativeSeparators(storeFile()), saved.reason());
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/location_store.h"
+#include "services/messages.h"
 #include "services/store_key_win.h"
 
 #include "core/file_name.h"
@@ -136,17 +137,13 @@ IoResult saveEmulatorLocation(QByteArrayView path) {
 }
 
 QString locationUnreadableMessage() {
-    return QCoreApplication::translate(
-        "Messages",
-        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+    return registryUnreadableText();
 }
 
 QString locationUnreadableCaption() {
-    return QCoreApplication::translate("Messages", "Error");
+    return errorCaptionText();
 }
 
 QString locationNotSavedMessage(const IoResult& saved) {
-    return QCoreApplication::translate("Messages",
-                                       "Unable to save registry key 'software/VELK/exe_path' (%1)")
-        .arg(saved.reason());
+    return registryNotSavedText(saved.reason());
 }

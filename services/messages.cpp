@@ -365,3 +365,100 @@ QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
                 .arg(QDir::toNativeSeparators(fileNameText(outputPath)));
     return text;
 }
+
+QString noEmulatorChosenText() {
+    return QCoreApplication::translate("Messages", "no emulator executable has been chosen");
+}
+
+QString emulatorIsFolderText() {
+    return QCoreApplication::translate("Messages", "it is a directory");
+}
+
+QString emulatorMissingText() {
+    return QCoreApplication::translate("Messages", "the file does not exist");
+}
+
+QString folderNotEnteredText(const QString& folder, const QString& reason) {
+    return QCoreApplication::translate("Messages", "cannot enter the folder '%1': %2")
+        .arg(folder, reason);
+}
+
+QString notExecutableText() {
+    return QCoreApplication::translate("Messages", "the file is not executable");
+}
+
+QString noWineText() {
+    return QCoreApplication::translate("Messages", ", and no 'wine' was found to run it");
+}
+
+QString wineFailedTooText() {
+    return QCoreApplication::translate("Messages", ", and 'wine' failed too: ");
+}
+
+QString batchRefusalText(const QString& name, bool percentSigns) {
+    return QCoreApplication::translate(
+               "Messages", "cmd, which runs a batch file, would read the %1 of '%2' as part of a "
+                           "command; choose the emulator's program (vx.exe) to start this game")
+        .arg(percentSigns ? QCoreApplication::translate("Messages", "% signs")
+                          : QCoreApplication::translate("Messages", "line break"),
+             name);
+}
+
+QString shortcutNamesNoProgramText() {
+    return QCoreApplication::translate("Messages", "the shortcut names no program");
+}
+
+QString shortcutProgramMissingText(const QString& target) {
+    return QCoreApplication::translate("Messages",
+                                       "the program the shortcut names, '%1', does not exist")
+        .arg(target);
+}
+
+QString workingFolderTooLongText(int most) {
+    return QCoreApplication::translate("Messages", "its folder's path is longer than the %1 "
+                                                   "characters Windows allows a working folder")
+        .arg(most);
+}
+
+QString launchRecordTooLongText() {
+    return QCoreApplication::translate("Messages", "it is too long to be a launch record");
+}
+
+QString playHistoryTooLargeText() {
+    return QCoreApplication::translate("Messages", "it is too large to be a play history");
+}
+
+QString settingsHistoryTooLongText() {
+    return QCoreApplication::translate("Messages", "it is too long to be a settings history");
+}
+
+QString settingsFileUnreadableText(const QString& file) {
+    return QCoreApplication::translate(
+               "Messages", "Unable to get settings file %1. Please select vx.exe manually")
+        .arg(file);
+}
+
+QString settingsFileNotSavedText(const QString& file, const QString& reason) {
+    return QCoreApplication::translate("Messages", "Unable to save settings file '%1' (%2)")
+        .arg(file, reason);
+}
+
+QString registryUnreadableText() {
+    return QCoreApplication::translate(
+        "Messages",
+        "Unable to get registry key software/VELK/exepath. Please select vx.exe manually");
+}
+
+QString registryNotSavedText(const QString& reason) {
+    return QCoreApplication::translate("Messages",
+                                       "Unable to save registry key 'software/VELK/exe_path' (%1)")
+        .arg(reason);
+}
+
+QString errorCaptionText() {
+    return QCoreApplication::translate("Messages", "Error");
+}
+
+QString noticeCaptionText() {
+    return QCoreApplication::translate("Messages", "NOTICE");
+}

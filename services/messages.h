@@ -13,9 +13,7 @@ class FolderLock;
 #include <QString>
 
 // The texts the services hand to the window and the command line, in one
-// place, so that the words a user reports lead here. The location store's
-// texts differ per platform and stay in location_store_unix.cpp and
-// location_store_win.cpp.
+// place, so that the words a user reports lead here.
 
 // The status line after a scan: "Found N ROMS", or empty for none.
 QString romScanStatus(int count);
@@ -120,3 +118,35 @@ QString playRunNotRecordedMessage(const QByteArray& path, const IoResult& result
 // play_history.h): how, the last lines it wrote, and the file with the rest.
 QString emulatorEndedMessage(const PlayRun& run, const QStringList& lastLines,
                              const QByteArray& outputPath);
+
+// Why the emulator cannot be started, before any start is tried.
+QString noEmulatorChosenText();
+QString emulatorIsFolderText();
+QString emulatorMissingText();
+// Why a start failed (Unix): the folder not entered, the file not
+// executable, and a Windows build's start through wine.
+QString folderNotEnteredText(const QString& folder, const QString& reason);
+QString notExecutableText();
+QString noWineText();
+QString wineFailedTooText();
+// Why a start was refused or failed (Windows): a batch file's name that cmd
+// would read as a command (its % signs, or a line break), a shortcut without
+// its program, a working folder longer than Windows allows.
+QString batchRefusalText(const QString& name, bool percentSigns);
+QString shortcutNamesNoProgramText();
+QString shortcutProgramMissingText(const QString& target);
+QString workingFolderTooLongText(int most);
+
+// A file far larger than any the launcher writes, not read.
+QString launchRecordTooLongText();
+QString playHistoryTooLargeText();
+QString settingsHistoryTooLongText();
+
+// The location store's words: a settings file on Linux and macOS, the
+// registry on Windows, and the captions of their boxes.
+QString settingsFileUnreadableText(const QString& file);
+QString settingsFileNotSavedText(const QString& file, const QString& reason);
+QString registryUnreadableText();
+QString registryNotSavedText(const QString& reason);
+QString errorCaptionText();
+QString noticeCaptionText();

@@ -181,8 +181,7 @@ IoResult readLines(const QByteArray& path, HistoryLines& lines) {
     if (IoResult opened = openForReading(file, path); !opened)
         return opened;
     if (file.size() > kLongestHistory)
-        return IoResult::failure(
-            QCoreApplication::translate("Messages", "it is too large to be a play history"));
+        return IoResult::failure(playHistoryTooLargeText());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return IoResult::failure(file.errorString());

@@ -183,8 +183,7 @@ SettingsHistory readSettingsHistory(const QByteArray& profilePath) {
         return history;
     }
     if (text.size() > kLongestHistory) {
-        history.read = IoResult::failure(
-            QCoreApplication::translate("Messages", "it is too long to be a settings history"));
+        history.read = IoResult::failure(settingsHistoryTooLongText());
         return history;
     }
     history.versions = parseSettingsHistory(text);
