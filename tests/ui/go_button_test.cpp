@@ -272,12 +272,8 @@ void GoButtonTest::failuresAreShownAsErrors() {
         s.dlg->button(ResId::ChooseExecutable)->click();
         QVERIFY(QDir(fx.path("gone")).removeRecursively());
     }
-    // Past the double-click interval, in which a second GO! starts nothing.
-    QTest::qWait(QApplication::doubleClickInterval() + 10);
     fx.boxes.clear();
-
-    s.dlg->button(ResId::Go)->click();
-    QVERIFY(waitForGo(*s.dlg));
+    pressGo(*s.dlg);
 
     QCOMPARE(fx.boxes.size(), 1);
     QVERIFY2(fx.boxes.first().startsWith("Error | "), qPrintable(fx.boxes.first()));
