@@ -364,9 +364,7 @@ void TemplateDialog::setText(int id, const QString& text) {
         applyText(rows_[row], control, text);
         // A translated window is laid out for the texts it opens with; once
         // open, a new text takes only the free room and the window keeps its size.
-        const bool grows =
-            control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
-            control.kind == ControlKind::PushButton || control.kind == ControlKind::GroupBox;
+        const bool grows = growsAcross(control.kind) || control.kind == ControlKind::GroupBox;
         if (grows && !same && translated_ && !isVisible())
             layoutControls();
         return;

@@ -47,10 +47,14 @@ QStyleOptionButton buttonOption(const QAbstractButton* button, const QString& sh
     return option;
 }
 
+} // namespace
+
 bool growsAcross(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::CheckBox ||
            kind == ControlKind::PushButton;
 }
+
+namespace {
 
 // How far a rectangle may grow each way before it meets another control, a
 // gap away, or the edge of what holds it.

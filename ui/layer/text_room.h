@@ -51,3 +51,7 @@ LayoutGrowth growForTexts(const TextRoomInput& input, const std::vector<QRect>& 
 // Whether the control's text (for a button, as given, before wrapping) fits
 // the control at that size.
 bool textFits(const QWidget* control, const ControlTemplate& row, const QString& text, QSize size);
+
+// The kinds of control whose text may take room to its right (or below, for a
+// button): labels, check boxes and push buttons.
+bool growsAcross(ControlKind kind);
