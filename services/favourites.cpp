@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "services/favourites.h"
+#include "services/messages.h"
 
 #include "core/file_open.h"
 #include "core/file_save.h"
@@ -28,7 +29,7 @@ IoResult readGames(const QByteArray& path, QSet<QByteArray>& games) {
     if (IoResult opened = openForReading(file, path); !opened)
         return opened;
     if (file.size() > kLongestFavourites)
-        return IoResult::failure(QStringLiteral("it is too large to be a list of favourites"));
+        return IoResult::failure(favouritesTooLargeText());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return IoResult::failure(file.errorString());

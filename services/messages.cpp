@@ -432,6 +432,10 @@ QString settingsHistoryTooLongText() {
     return QCoreApplication::translate("Messages", "it is too long to be a settings history");
 }
 
+QString favouritesTooLargeText() {
+    return QCoreApplication::translate("Messages", "it is too large to be a list of favourites");
+}
+
 QString settingsFileUnreadableText(const QString& file) {
     return QCoreApplication::translate(
                "Messages", "Unable to get settings file %1. Please select vx.exe manually")

@@ -141,6 +141,7 @@ QString workingFolderTooLongText(int most);
 QString launchRecordTooLongText();
 QString playHistoryTooLargeText();
 QString settingsHistoryTooLongText();
+QString favouritesTooLargeText();
 
 // The location store's words: a settings file on Linux and macOS, the
 // registry on Windows, and the captions of their boxes.

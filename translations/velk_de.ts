@@ -686,6 +686,10 @@ Starten Sie velk im Ordner des Emulators, dem Ordner mit der vx.ini, oder nennen
         <source>NOTICE</source>
         <translation>HINWEIS</translation>
     </message>
+    <message>
+        <source>it is too large to be a list of favourites</source>
+        <translation>sie ist zu groß für eine Favoritenliste</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

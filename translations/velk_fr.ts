@@ -687,6 +687,10 @@ Lancez velk dans le dossier de l&apos;émulateur, celui qui contient vx.ini, ou 
         <source>NOTICE</source>
         <translation>AVIS</translation>
     </message>
+    <message>
+        <source>it is too large to be a list of favourites</source>
+        <translation>il est trop grand pour une liste de favoris</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
