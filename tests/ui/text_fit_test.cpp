@@ -349,36 +349,37 @@ private slots:
         QRect frame;
         QRect screen;
         int seen = 0;
-        whenModalOpens([&](QWidget* modal) {
-            ++seen;
-            cut = cutTexts(modal);
-            frame = modal->frameGeometry();
-            screen = modal->screen()->availableGeometry();
-            closeModal(modal);
-        });
+        // Each box: nothing cut, and the whole frame on the screen it opened on.
+        const auto measureNextBox = [&] {
+            whenModalOpens([&](QWidget* modal) {
+                ++seen;
+                cut = cutTexts(modal);
+                frame = modal->frameGeometry();
+                screen = modal->screen()->availableGeometry();
+                closeModal(modal);
+            });
+        };
+        const auto checkBox = [&] {
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(frame.x())
+                                                            .arg(frame.y())
+                                                            .arg(frame.width())
+                                                            .arg(frame.height())));
+        };
+        measureNextBox();
         askInMessageBox(nullptr, UiText::tr(UiText::FirstStartQuestion),
                         UiText::tr(UiText::FirstStartCaption),
                         UiText::tr(UiText::FirstStartChoose));
         QCOMPARE(seen, 1);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(frame.x())
-                                                        .arg(frame.y())
-                                                        .arg(frame.width())
-                                                        .arg(frame.height())));
-        whenModalOpens([&](QWidget* modal) {
-            ++seen;
-            cut = cutTexts(modal);
-            frame = modal->frameGeometry();
-            closeModal(modal);
-        });
+        checkBox();
+        measureNextBox();
         showMessageBox(nullptr,
                        UiText::tr(UiText::NotEmulatorFolder)
                            .arg(QStringLiteral("/home/player/games/emulators/vx/builds/latest")),
                        UiText::tr(UiText::Warning));
         QCOMPARE(seen, 2);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        QVERIFY(screen.contains(frame));
+        checkBox();
     }
 };
 
